@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need and is missing: Debian packages
+# (apt-get update once, then only the absent ones) and the npm packages.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+wanted=()
+while read -r line; do
+  line="${line%%#*}"
+  for pkg in $line; do wanted+=("$pkg"); done
+done < <(cat "$root"/scripts/apt-packages.txt "$root"/service/apt-packages.txt 2>/dev/null)
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  echo "install: Debian packages: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm ci only when the lock file changed since the last install.
+stamp="$root/node_modules/.package-lock.json"
+if [[ ! -f "$stamp" || "$root/package-lock.json" -nt "$stamp" ]]; then
+  echo "install: npm packages"
+  (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
+fi
