@@ -1,0 +1,70 @@
+#pragma once
+// The label printer: the installed printers, the paper sizes a printer
+// lists, and one print job per label image.
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+
+namespace qmh::seams {
+
+// Sizes in hundredths of an inch, as the label page is specified.
+struct MediaSize {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  bool operator==(const MediaSize&) const = default;
+};
+
+struct PrintJobError {
+  // The job could not be handed to the printing system at all.
+  bool not_sent = false;
+  std::string text;
+};
+
+class LabelPrinter {
+ public:
+  virtual ~LabelPrinter() = default;
+  // Every installed printer's name, in the system's order; an error text
+  // when the printing system cannot be asked.
+  virtual Result<std::vector<std::string>> printer_names() = 0;
+  virtual Result<std::vector<MediaSize>> media_sizes(const std::string& printer) = 0;
+  // Prints the PNG image stretched over one page of `media`, as one job.
+  virtual Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
+                                                const std::filesystem::path& png) = 0;
+};
+
+// CUPS through libcups, the page drawn with cairo. The server is the one
+// libcups is pointed at (CUPS_SERVER, client.conf or the local socket).
+class CupsLabelPrinter : public LabelPrinter {
+ public:
+  Result<std::vector<std::string>> printer_names() override;
+  Result<std::vector<MediaSize>> media_sizes(const std::string& printer) override;
+  Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
+                                        const std::filesystem::path& png) override;
+};
+
+// Scripted answers; records every job.
+class FakeLabelPrinter : public LabelPrinter {
+ public:
+  struct Job {
+    std::string printer;
+    MediaSize media;
+    std::filesystem::path png;
+  };
+  Result<std::vector<std::string>> names = std::vector<std::string>{};
+  Result<std::vector<MediaSize>> media = std::vector<MediaSize>{};
+  // One answer per job, in order; a job beyond them succeeds.
+  std::deque<Result<Done, PrintJobError>> job_results;
+  std::vector<Job> jobs;
+  int name_queries = 0;
+
+  Result<std::vector<std::string>> printer_names() override;
+  Result<std::vector<MediaSize>> media_sizes(const std::string& printer) override;
+  Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
+                                        const std::filesystem::path& png) override;
+};
+
+}  // namespace qmh::seams
