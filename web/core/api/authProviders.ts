@@ -1,0 +1,38 @@
+// Filled by the authentication and workspace providers when they mount; the client knows neither.
+type TokenProvider = () => Promise<string | null>;
+type TenantProvider = () => string | null;
+type RefreshProvider = () => Promise<unknown>;
+
+let tokenProvider: TokenProvider | undefined;
+let tenantProvider: TenantProvider | undefined;
+let refreshProvider: RefreshProvider | undefined;
+
+export function setAuthTokenProvider(provider: TokenProvider | undefined): void {
+  tokenProvider = provider;
+}
+
+export function setTenantProvider(provider: TenantProvider | undefined): void {
+  tenantProvider = provider;
+}
+
+export function setRefreshProvider(provider: RefreshProvider | undefined): void {
+  refreshProvider = provider;
+}
+
+export async function getAuthToken(): Promise<string | null> {
+  return tokenProvider ? tokenProvider() : null;
+}
+
+export function currentTenantId(): string | null {
+  return tenantProvider ? tenantProvider() : null;
+}
+
+/** True only when a registered refresh provider reports a new session; its failures count as none. */
+export async function refreshSession(): Promise<boolean> {
+  if (!refreshProvider) return false;
+  try {
+    return Boolean(await refreshProvider());
+  } catch {
+    return false;
+  }
+}

@@ -1,0 +1,46 @@
+import { APIClientError } from './APIClientError';
+import { API_CONFIG } from './apiConfig';
+import { TRANSPORT_ERROR_STATUS } from './apiConstants';
+import { errorFromResponse } from './errorFromResponse';
+import { errorMessageOf } from './errorMessageOf';
+import { isAbortError } from './isAbortError';
+import { isNetworkError } from './isNetworkError';
+
+function transportFailure(failure: unknown, timeoutMs: number): APIClientError {
+  if (failure instanceof APIClientError) return failure;
+  if (isAbortError(failure)) {
+    return new APIClientError(
+      `The request timed out after ${Math.round(timeoutMs / 1000)}s. The server may be busy or your connection may be unstable. Please try again.`,
+      TRANSPORT_ERROR_STATUS,
+      'TIMEOUT',
+    );
+  }
+  if (isNetworkError(failure)) {
+    return new APIClientError(
+      "Couldn't reach the server. Please check your internet connection and try again.",
+      TRANSPORT_ERROR_STATUS,
+      'NETWORK_ERROR',
+    );
+  }
+  return new APIClientError(errorMessageOf(failure), undefined, 'UNKNOWN_ERROR');
+}
+
+/** One fetch under the per-attempt time-out, which also covers reading the body. */
+export async function sendOnce(url: string, init: RequestInit): Promise<unknown> {
+  const timeoutMs = API_CONFIG.timeout;
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), timeoutMs);
+  try {
+    const response = await fetch(url, { ...init, signal: controller.signal });
+    const isJson = (response.headers.get('content-type') ?? '').includes('application/json');
+    const body: unknown = isJson ? await response.json() : await response.text();
+    if (response.status < 200 || response.status > 299) {
+      throw errorFromResponse(response.status, response.headers, body, response.statusText);
+    }
+    return body;
+  } catch (failure) {
+    throw transportFailure(failure, timeoutMs);
+  } finally {
+    clearTimeout(timer);
+  }
+}

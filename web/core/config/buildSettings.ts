@@ -1,0 +1,20 @@
+const env = import.meta.env;
+
+/**
+ * Settings fixed when the web application is built (Vite `VITE_*` variables).
+ * The defaults point at the local stand-in; catalogue credentials stay empty unless supplied.
+ */
+export const BUILD_SETTINGS = Object.freeze({
+  apiBaseUrl: env.VITE_API_BASE_URL ?? 'https://api.qmh.localhost:8781',
+  cognitoUserPoolId: env.VITE_COGNITO_USER_POOL_ID ?? 'us-east-1_QMHLOCAL1',
+  cognitoClientId: env.VITE_COGNITO_CLIENT_ID ?? 'qmhlocalclient0000000000',
+  cognitoEndpoint: env.VITE_COGNITO_ENDPOINT ?? 'https://idp.qmh.localhost:8781/',
+  updateHost: env.VITE_UPDATE_HOST ?? 'https://updates.qmh.localhost:8781',
+  storeAddress: env.VITE_STORE_ADDRESS ?? '',
+  icecatShopname: env.VITE_ICECAT_SHOPNAME ?? '',
+  icecatApiToken: env.VITE_ICECAT_API_TOKEN ?? '',
+  icecatContentToken: env.VITE_ICECAT_CONTENT_TOKEN ?? '',
+  icecatBaseUrl: env.VITE_ICECAT_BASE_URL ?? '',
+  searchApiKey: env.VITE_SEARCH_API_KEY ?? '',
+  catalogProvider: env.VITE_CATALOG_PROVIDER ?? '',
+});
