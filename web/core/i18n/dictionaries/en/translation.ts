@@ -1,0 +1,39 @@
+export const CORE_MESSAGES_EN = {
+  language: {
+    switchToSpanish: 'Cambiar a español',
+    switchToEnglish: 'Switch to English',
+  },
+  launcher: {
+    theme: {
+      useLight: 'Use light mode',
+      useDark: 'Use dark mode',
+    },
+  },
+  displaySettings: {
+    title: 'Display settings',
+    subtitle: 'Make text and controls larger or smaller on this device.',
+    close: 'Close',
+    appearance: 'Appearance',
+    light: 'Light',
+    dark: 'Dark',
+    textSize: 'Text size',
+    makeSmaller: 'Make text smaller',
+    makeLarger: 'Make text larger',
+    scales: {
+      smaller: 'Smaller',
+      small: 'Small',
+      default: 'Default',
+      large: 'Large',
+      larger: 'Larger',
+      largest: 'Largest',
+    },
+    shortcuts: {
+      intro: 'Shortcuts anywhere in the app:',
+      larger: 'larger,',
+      smaller: 'smaller,',
+      reset: 'reset.',
+    },
+    reset: 'Reset to default',
+    done: 'Done',
+  },
+};

@@ -1,0 +1,1 @@
+export const REPRESENTATIVES_ES = {};

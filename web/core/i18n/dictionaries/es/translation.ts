@@ -1,0 +1,39 @@
+export const CORE_MESSAGES_ES = {
+  language: {
+    switchToSpanish: 'Cambiar a español',
+    switchToEnglish: 'Switch to English',
+  },
+  launcher: {
+    theme: {
+      useLight: 'Usar modo claro',
+      useDark: 'Usar modo oscuro',
+    },
+  },
+  displaySettings: {
+    title: 'Configuración de pantalla',
+    subtitle: 'Agranda o reduce el texto y los controles en este dispositivo.',
+    close: 'Cerrar',
+    appearance: 'Apariencia',
+    light: 'Claro',
+    dark: 'Oscuro',
+    textSize: 'Tamaño del texto',
+    makeSmaller: 'Reducir el texto',
+    makeLarger: 'Agrandar el texto',
+    scales: {
+      smaller: 'Más pequeño',
+      small: 'Pequeño',
+      default: 'Predeterminado',
+      large: 'Grande',
+      larger: 'Más grande',
+      largest: 'Máximo',
+    },
+    shortcuts: {
+      intro: 'Atajos en toda la aplicación:',
+      larger: 'más grande,',
+      smaller: 'más pequeño,',
+      reset: 'restablecer.',
+    },
+    reset: 'Restablecer',
+    done: 'Listo',
+  },
+};
