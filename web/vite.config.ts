@@ -12,6 +12,7 @@ export default defineConfig({
   test: {
     environment: 'jsdom',
     include: ['**/*.test.{ts,tsx}'],
+    setupFiles: ['./vitest.setup.ts'],
     exclude: ['node_modules/**', 'e2e/**'],
   },
 });

@@ -1,0 +1,92 @@
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { readStoredLanguage, type Language } from '../i18n/language';
+import { applyLanguage, LANGUAGE_EVENT } from './applyLanguage';
+import { applyScale } from './applyScale';
+import { DisplaySettingsDialog } from './DisplaySettingsDialog';
+import { isDisplayScale, readStoredScale, SCALE_EVENT, type DisplayScale } from './displayScale';
+import { PreferencesContext, type DisplayPreferences } from './PreferencesContext';
+import { saveLanguage, saveScale, saveTheme } from './preferenceSetters';
+import { applyTheme, readStoredTheme, THEME_EVENT, type Theme } from './theme';
+import { zoomShortcut } from './zoomShortcut';
+
+export function PreferencesProvider({ children }: { children: ReactNode }) {
+  const [scale, setScaleState] = useState<DisplayScale>(readStoredScale);
+  const [theme, setThemeState] = useState<Theme>(readStoredTheme);
+  const [language, setLanguageState] = useState<Language>(readStoredLanguage);
+  const [dialogOpen, setDialogOpen] = useState(false);
+  const scaleRef = useRef(scale);
+  scaleRef.current = scale;
+  const themeRef = useRef(theme);
+  themeRef.current = theme;
+
+  useEffect(() => {
+    void applyScale(readStoredScale());
+    applyTheme(readStoredTheme());
+    applyLanguage(readStoredLanguage());
+  }, []);
+
+  // The setters only store, apply and announce; state follows the events, whoever sends them.
+  useEffect(() => {
+    const onScale = (event: Event) => {
+      const detail = (event as CustomEvent).detail;
+      if (isDisplayScale(detail)) setScaleState(detail);
+    };
+    const onTheme = (event: Event) => {
+      const detail = (event as CustomEvent).detail;
+      if (detail === 'light' || detail === 'dark') setThemeState(detail);
+    };
+    const onLanguage = (event: Event) => {
+      const detail = (event as CustomEvent).detail;
+      if (detail === 'en' || detail === 'es') setLanguageState(detail);
+    };
+    const onKeyDown = (event: KeyboardEvent) => {
+      const next = zoomShortcut(event, scaleRef.current);
+      if (next === null) return;
+      event.preventDefault();
+      if (next !== scaleRef.current) saveScale(next);
+    };
+    window.addEventListener(SCALE_EVENT, onScale);
+    window.addEventListener(THEME_EVENT, onTheme);
+    window.addEventListener(LANGUAGE_EVENT, onLanguage);
+    window.addEventListener('keydown', onKeyDown);
+    return () => {
+      window.removeEventListener(SCALE_EVENT, onScale);
+      window.removeEventListener(THEME_EVENT, onTheme);
+      window.removeEventListener(LANGUAGE_EVENT, onLanguage);
+      window.removeEventListener('keydown', onKeyDown);
+    };
+  }, []);
+
+  const toggleTheme = useCallback(() => saveTheme(themeRef.current === 'dark' ? 'light' : 'dark'), []);
+  const openDisplaySettings = useCallback(() => setDialogOpen(true), []);
+  const closeDisplaySettings = useCallback(() => setDialogOpen(false), []);
+
+  const value = useMemo<DisplayPreferences>(
+    () => ({
+      scale,
+      setScale: saveScale,
+      theme,
+      setTheme: saveTheme,
+      toggleTheme,
+      language,
+      setLanguage: saveLanguage,
+      openDisplaySettings,
+    }),
+    [scale, theme, language, toggleTheme, openDisplaySettings],
+  );
+
+  return (
+    <PreferencesContext.Provider value={value}>
+      {children}
+      {dialogOpen && (
+        <DisplaySettingsDialog
+          scale={scale}
+          onChange={saveScale}
+          theme={theme}
+          onThemeChange={saveTheme}
+          onClose={closeDisplaySettings}
+        />
+      )}
+    </PreferencesContext.Provider>
+  );
+}

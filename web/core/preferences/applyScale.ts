@@ -1,0 +1,26 @@
+import { invoke, isDesktopHost } from '../host/hostBridge';
+
+function applyBrowserZoom(scale: number): void {
+  const style = document.documentElement.style;
+  if (scale === 1) {
+    style.removeProperty('zoom');
+    style.removeProperty('--qmh-zoom');
+    return;
+  }
+  style.setProperty('zoom', String(scale));
+  style.setProperty('--qmh-zoom', String(scale));
+}
+
+/** The host's own zoom when it can, else CSS zoom that full-height rules divide by (`--qmh-zoom`). */
+export async function applyScale(scale: number): Promise<void> {
+  if (isDesktopHost()) {
+    try {
+      await invoke('plugin:webview|set_webview_zoom', { value: scale });
+      applyBrowserZoom(1);
+      return;
+    } catch {
+      // Native zoom refused or unavailable: the browser-side zoom still works.
+    }
+  }
+  applyBrowserZoom(scale);
+}
