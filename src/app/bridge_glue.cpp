@@ -1,0 +1,113 @@
+#include "app/bridge_glue.h"
+
+#include "app/page_scripts.h"
+#include "config/app_origin.h"
+
+namespace qmh::app {
+
+namespace {
+
+// Keeps the reply object of one call until the answer is ready, which may
+// come from a worker thread: the answer is handed to the main loop.
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+  std::string text;
+};
+
+gboolean deliver_reply(gpointer data) {
+  auto* pending = static_cast<PendingReply*>(data);
+  JSCValue* value = jsc_value_new_string(pending->context, pending->text.c_str());
+  webkit_script_message_reply_return_value(pending->reply, value);
+  g_object_unref(value);
+  webkit_script_message_reply_unref(pending->reply);
+  g_object_unref(pending->context);
+  delete pending;
+  return G_SOURCE_REMOVE;
+}
+
+std::string reply_text(const Result<std::string>& result) {
+  if (result.ok()) return R"({"ok":true,"value":)" + result.value() + "}";
+  return nlohmann::json{{"ok", false}, {"error", result.error()}}.dump();
+}
+
+}  // namespace
+
+BridgeGlue::BridgeGlue(bridge::NativeCommands& commands, bridge::HostOperationRouter& operations)
+    : commands_(commands), operations_(operations) {}
+
+void BridgeGlue::install(WebKitUserContentManager* manager) {
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeHandler, kBridgeWorld);
+  g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kBridgeHandler).c_str(),
+                   G_CALLBACK(on_message), this);
+  const std::string relay = bridge_relay_script(config::kAppOrigin);
+  const std::string page = page_host_script(config::kAppOrigin);
+  WebKitUserScript* relay_script = webkit_user_script_new_for_world(
+      relay.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      kBridgeWorld, nullptr, nullptr);
+  WebKitUserScript* page_script =
+      webkit_user_script_new(page.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, relay_script);
+  webkit_user_content_manager_add_script(manager, page_script);
+  webkit_user_script_unref(relay_script);
+  webkit_user_script_unref(page_script);
+}
+
+gboolean BridgeGlue::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                gpointer data) {
+  auto* self = static_cast<BridgeGlue*>(data);
+  if (self->on_first_message_) {
+    self->on_first_message_();
+    self->on_first_message_ = nullptr;
+  }
+  gchar* raw = jsc_value_to_string(value);
+  std::string message = raw ? raw : "";
+  g_free(raw);
+  auto* pending = new PendingReply{webkit_script_message_reply_ref(reply),
+                                   JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))), {}};
+  self->dispatch(message, [pending](Result<std::string> result) {
+    pending->text = reply_text(result);
+    g_main_context_invoke(nullptr, deliver_reply, pending);
+  });
+  return TRUE;
+}
+
+bridge::Caller BridgeGlue::caller() const {
+  bridge::Caller caller{"main", "main", false, ""};
+  if (view_) {
+    const char* uri = webkit_web_view_get_uri(view_);
+    caller.page_url = uri ? uri : "";
+    caller.local_page = caller.page_url.starts_with(std::string(config::kAppOrigin) + "/");
+  }
+  return caller;
+}
+
+void BridgeGlue::dispatch(const std::string& message, Respond respond) {
+  auto parsed = nlohmann::json::parse(message, nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("name") || !parsed["name"].is_string()) {
+    return respond(fail("malformed bridge message"));
+  }
+  const std::string name = parsed["name"].get<std::string>();
+  const bool bytes = parsed.contains("bytes");
+  nlohmann::json args = bytes ? nlohmann::json{{"bytes", parsed["bytes"]}}
+                              : parsed.value("args", nlohmann::json::object());
+
+  if (extra_ && extra_(name, args, respond)) return;
+
+  if (name.starts_with(bridge::kOperationPrefix)) {
+    const std::string key = name.substr(bridge::kOperationPrefix.size());
+    return operations_.call(key, args, caller(), [respond](Result<nlohmann::json> result) {
+      if (!result) return respond(fail(result.error()));
+      respond(result.value().dump());
+    });
+  }
+
+  bridge::Invocation invocation{name, bytes ? std::nullopt : std::optional<nlohmann::json>(args),
+                                bridge::AppHandle{}, respond};
+  if (!bridge::handle_native_command_once(std::move(invocation), commands_)) {
+    respond(fail("Command " + name + " not found"));
+  }
+}
+
+}  // namespace qmh::app

@@ -1,0 +1,33 @@
+#pragma once
+// The window `main` and its web view, made from the window settings.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+
+#include "config/app_settings.h"
+#include "config/default_window_icon.h"
+#include "seams/opener.h"
+
+namespace qmh::app {
+
+struct MainWindow {
+  GtkWidget* window = nullptr;
+  WebKitWebView* view = nullptr;
+};
+
+struct WebViewOptions {
+  WebKitWebContext* context = nullptr;
+  WebKitUserContentManager* content_manager = nullptr;
+  bool controlled_by_automation = false;
+};
+
+MainWindow create_main_window(const config::WindowSettings& settings, const config::WindowIcon& icon,
+                              const WebViewOptions& options);
+
+// Keeps the top frame on the app's origin; external addresses the user
+// follows go to the opener.
+void guard_navigation(WebKitWebView* view, seams::Opener& opener);
+
+}  // namespace qmh::app

@@ -1,0 +1,22 @@
+#pragma once
+// Scripts the host adds to the top frame of its own pages before the
+// page's own scripts run.
+#include <string>
+#include <string_view>
+
+namespace qmh::app {
+
+// The name of the isolated script world that holds the bridge handler,
+// and of the handler itself.
+inline constexpr const char* kBridgeWorld = "qmh-bridge";
+inline constexpr const char* kBridgeHandler = "qmh";
+
+// Runs in the isolated world: relays calls posted by the page's own top
+// frame to the native handler and posts the answers back.
+std::string bridge_relay_script(std::string_view origin);
+
+// Runs in the page's world: the frozen `window.__QMH_HOST__` and, in
+// plugin order, the dialog, shell and opener page scripts.
+std::string page_host_script(std::string_view origin);
+
+}  // namespace qmh::app

@@ -1,0 +1,24 @@
+#include "app/program_entry.h"
+
+#include "app/own_arguments.h"
+#include "app/startup.h"
+#include "commands/native_commands.h"
+#include "seams/child_process.h"
+#include "seams/known_folders.h"
+#include "seams/label_printer.h"
+
+namespace qmh::app {
+
+
+void program_entry() {
+  seams::RealKnownFolders folders;
+  seams::CupsLabelPrinter printer;
+  seams::RealChildProcessRunner processes;
+  auto commands = commands::make_native_commands(folders, printer, processes);
+  auto opener = seams::make_system_opener();
+  auto restart = seams::make_process_restart(own_arguments());
+  HostParts parts{commands.get(), &folders, opener.get(), restart.get()};
+  run(parts, StartOptions{});
+}
+
+}  // namespace qmh::app

@@ -1,0 +1,161 @@
+#include "app/startup.h"
+
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "app/asset_schemes.h"
+#include "app/generated_context.h"
+#include "app/main_window.h"
+#include "app/setup_hook.h"
+#include "config/app_origin.h"
+#include "operations/link_operations.h"
+
+namespace qmh::app {
+
+namespace {
+
+constexpr std::size_t kContextStackSize = 8 * 1024 * 1024;
+
+bool g_restart_requested = false;
+
+[[noreturn]] void fail_start(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+  std::_Exit(kExitFailedStart);
+}
+
+struct ContextJob {
+  const assets::EmbeddedAssetTable* assets;
+  bool fail;
+  std::unique_ptr<GeneratedContext> context;
+};
+
+void* context_thread_entry(void* data) {
+  auto* job = static_cast<ContextJob*>(data);
+  if (job->fail) {
+    std::fprintf(stderr, "context thread: building the application context failed (requested by the test build)\n");
+    return nullptr;
+  }
+  job->context = std::make_unique<GeneratedContext>(build_generated_context(*job->assets));
+  return job;
+}
+
+GeneratedContext create_context_on_its_thread(bool fail) {
+  ContextJob job{&assets::embedded_asset_table(), fail, nullptr};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kContextStackSize);
+  pthread_t thread;
+  int error = pthread_create(&thread, &attributes, context_thread_entry, &job);
+  pthread_attr_destroy(&attributes);
+  if (error != 0) fail_start(std::string("unable to create thread with 8MiB stack: ") + std::strerror(error));
+  pthread_setname_np(thread, "qmh-context");
+  void* result = nullptr;
+  pthread_join(thread, &result);
+  if (result == nullptr || !job.context) {
+    fail_start("error: the generated application context failed during its creation");
+  }
+  return std::move(*job.context);
+}
+
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  auto* milestone = static_cast<std::function<void(std::string_view)>*>(data);
+  if (event == WEBKIT_LOAD_FINISHED && *milestone) (*milestone)("load-finished");
+}
+
+WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer view) {
+  return WEBKIT_WEB_VIEW(view);
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, "QMH");
+  webkit_application_info_set_version(info, 0, 5, 0);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), view);
+}
+
+// The profile (local storage, cookies, caches) lives per user under the
+// XDG folders, named by the application identifier, and survives restarts.
+WebKitWebContext* create_web_context(const std::string& identifier) {
+  gchar* data_dir = g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr);
+  gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr);
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+      "base-data-directory", data_dir, "base-cache-directory", cache_dir, nullptr);
+  g_free(data_dir);
+  g_free(cache_dir);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  return context;
+}
+
+void on_window_destroyed(GtkWidget*, gpointer) { gtk_main_quit(); }
+
+}  // namespace
+
+void request_restart() {
+  g_restart_requested = true;
+  gtk_main_quit();
+}
+
+void run(HostParts& parts, const StartOptions& options) {
+  // Diagnostics to a closed stdout or stderr must never end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  bridge::HostOperationRouter operations;
+  BridgeGlue bridge(*parts.commands, operations);
+  if (options.extra_commands) bridge.set_extra_commands(options.extra_commands);
+
+  GeneratedContext context = create_context_on_its_thread(options.fail_context);
+
+  if (!gtk_init_check(nullptr, nullptr)) {
+    fail_start("error while running application: the display could not be opened");
+  }
+
+  WebKitWebContext* web_context = create_web_context(context.settings.identifier);
+  if (options.automation) webkit_web_context_set_automation_allowed(web_context, TRUE);
+  auto temp_dir = parts.folders->temp_dir();
+  if (!temp_dir) fail_start("Failed to setup app: " + temp_dir.error());
+  register_asset_schemes(web_context, *context.assets, *temp_dir,
+                         [](const std::filesystem::path&) { return false; });
+
+  WebKitUserContentManager* content_manager = webkit_user_content_manager_new();
+  bridge.install(content_manager);
+  operations::register_link_operations(operations, *parts.opener);
+
+  const config::WindowSettings& settings = context.settings.windows.front();
+  MainWindow main = create_main_window(settings, *context.default_window_icon,
+                                       {web_context, content_manager, options.automation});
+  if (!main.window || !main.view) fail_start("Failed to setup app: the window main could not be created");
+  bridge.set_web_view(main.view);
+  guard_navigation(main.view, *parts.opener);
+  if (options.automation) g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), main.view);
+
+  auto milestone = std::make_unique<std::function<void(std::string_view)>>(options.milestone);
+  if (options.milestone) {
+    g_signal_connect(main.view, "load-changed", G_CALLBACK(on_load_changed), milestone.get());
+    bridge.set_first_message_observer([m = options.milestone] { m("first-bridge-message"); });
+  }
+  if (options.window_created) options.window_created(main.window, main.view);
+  g_signal_connect(main.window, "destroy", G_CALLBACK(on_window_destroyed), nullptr);
+
+  std::string start = std::string(config::kAppStartUrl) + options.start_path;
+  webkit_web_view_load_uri(main.view, start.c_str());
+  gtk_widget_show_all(main.window);
+  if (options.milestone) options.milestone("window-shown");
+  if (auto ready = setup_hook(); !ready) fail_start("Failed to setup app: " + ready.error());
+
+  gtk_main();
+
+  if (g_restart_requested) parts.restart->start_again();
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+}  // namespace qmh::app

@@ -1,0 +1,46 @@
+#pragma once
+// Process start-up: the context thread, the window `main`, the bridge and
+// the event loop, with the exit codes 0 (loop ended) and 101 (failed start).
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/bridge_glue.h"
+#include "bridge/host_operations.h"
+#include "bridge/native_command.h"
+#include "seams/known_folders.h"
+#include "seams/opener.h"
+#include "seams/process_restart.h"
+
+namespace qmh::app {
+
+inline constexpr int kExitFailedStart = 101;
+
+// The parts the executable chooses: real ones in the shipped host, some
+// fakes in the test host.
+struct HostParts {
+  bridge::NativeCommands* commands = nullptr;
+  seams::KnownFolders* folders = nullptr;
+  seams::Opener* opener = nullptr;
+  seams::ProcessRestart* restart = nullptr;
+};
+
+// What only the test host sets.
+struct StartOptions {
+  bool automation = false;
+  // Path below the origin to load instead of the start page.
+  std::string start_path;
+  bool fail_context = false;
+  ExtraCommands extra_commands;
+  // Reports "window-shown", "load-finished" and "first-bridge-message".
+  std::function<void(std::string_view milestone)> milestone;
+  // Lets the test host reach the window (title, size) from its commands.
+  std::function<void(GtkWidget* window, WebKitWebView* view)> window_created;
+};
+
+// Ends the event loop; the process then starts itself again and exits 0.
+void request_restart();
+
+[[noreturn]] void run(HostParts& parts, const StartOptions& options);
+
+}  // namespace qmh::app

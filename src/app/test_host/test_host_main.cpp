@@ -1,0 +1,120 @@
+// The test variant of the host: the real window, schemes and bridge, with
+// a recording opener, a few test-only commands and switches. Never shipped.
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/own_arguments.h"
+#include "app/startup.h"
+#include "commands/native_commands.h"
+#include "seams/child_process.h"
+#include "seams/known_folders.h"
+#include "seams/label_printer.h"
+
+namespace {
+
+using qmh::app::Respond;
+
+struct TestHost {
+  qmh::seams::RealKnownFolders folders;
+  qmh::seams::CupsLabelPrinter printer;
+  qmh::seams::RealChildProcessRunner processes;
+  qmh::seams::FakeOpener opener;
+  GtkWidget* window = nullptr;
+
+  bool answer(const std::string& name, const nlohmann::json& args, const Respond& respond);
+};
+
+long long epoch_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool TestHost::answer(const std::string& name, const nlohmann::json& args, const Respond& respond) {
+  if (name == "test_report") {
+    const bool ok = args.value("ok", false);
+    std::printf("host-test %s: %s\n", ok ? "PASS" : "FAIL", args.value("detail", std::string()).c_str());
+    std::fflush(stdout);
+    std::_Exit(ok ? 0 : 1);
+  }
+  if (name == "test_env") {
+    auto temp = folders.temp_dir();
+    auto downloads = folders.downloads_dir();
+    respond(nlohmann::json{{"tempDir", temp ? temp->string() : ""},
+                           {"downloadsDir", downloads ? downloads->string() : ""}}
+                .dump());
+    return true;
+  }
+  if (name == "test_window_state") {
+    GtkWindow* w = GTK_WINDOW(window);
+    int width = 0, height = 0;
+    gtk_window_get_size(w, &width, &height);
+    GdkGeometry hints{};
+    respond(nlohmann::json{{"title", gtk_window_get_title(w)},
+                           {"width", width},
+                           {"height", height},
+                           {"resizable", static_cast<bool>(gtk_window_get_resizable(w))},
+                           {"decorated", static_cast<bool>(gtk_window_get_decorated(w))},
+                           {"visible", static_cast<bool>(gtk_widget_get_visible(window))},
+                           {"hasIcon", gtk_window_get_icon(w) != nullptr}}
+                .dump());
+    (void)hints;
+    return true;
+  }
+  if (name == "test_resize_window") {
+    gtk_window_resize(GTK_WINDOW(window), args.value("width", 0), args.value("height", 0));
+    respond(std::string("null"));
+    return true;
+  }
+  if (name == "test_opener_calls") {
+    nlohmann::json calls = nlohmann::json::array();
+    for (const auto& call : opener.calls()) calls.push_back({{"kind", call.kind}, {"target", call.target}});
+    respond(calls.dump());
+    return true;
+  }
+  if (name == "test_close_window") {
+    respond(std::string("null"));
+    gtk_window_close(GTK_WINDOW(window));
+    return true;
+  }
+  return false;
+}
+
+std::string switch_value(const std::string& argument, const std::string& name) {
+  return argument.rfind(name + "=", 0) == 0 ? argument.substr(name.size() + 1) : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static TestHost host;
+  qmh::app::StartOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--automation") options.automation = true;
+    if (argument == "--test-fail-context") options.fail_context = true;
+    if (auto page = switch_value(argument, "--test-page"); !page.empty()) options.start_path = page;
+    if (argument == "--test-milestones") {
+      options.milestone = [](std::string_view name) {
+        std::printf("milestone %.*s %lld\n", static_cast<int>(name.size()), name.data(), epoch_ms());
+        std::fflush(stdout);
+      };
+    }
+  }
+  options.extra_commands = [](const std::string& name, const nlohmann::json& args, Respond respond) {
+    return host.answer(name, args, respond);
+  };
+  options.window_created = [](GtkWidget* window, WebKitWebView* view) {
+    host.window = window;
+    // Page console lines show up in the test's output.
+    webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
+  };
+
+  auto commands = qmh::commands::make_native_commands(host.folders, host.printer, host.processes);
+  auto restart = qmh::seams::make_process_restart(qmh::app::own_arguments());
+  qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener, restart.get()};
+  qmh::app::run(parts, options);
+}
