@@ -1,7 +1,13 @@
+import { BrowserRouter } from 'react-router-dom';
+import { PreferencesProvider } from '../core/preferences/PreferencesProvider';
+import { StartScreen } from './StartScreen';
+
 export function App() {
   return (
-    <main className="min-h-screen flex items-center justify-center">
-      <button type="button" className="rounded px-4 py-2 bg-teal-600 text-white">Quillmarsh</button>
-    </main>
+    <BrowserRouter>
+      <PreferencesProvider>
+        <StartScreen />
+      </PreferencesProvider>
+    </BrowserRouter>
   );
 }

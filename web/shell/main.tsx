@@ -1,7 +1,20 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../styles/index.css';
+import { API_CONFIG } from '../core/api/apiConfig';
+import { BUILD_SETTINGS } from '../core/config/buildSettings';
+import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
 import { App } from './App';
+import { installGlobalBuffer } from './installGlobalBuffer';
+import { installNumberInputHelper } from './installNumberInputHelper';
+
+console.debug('[QMH][shell] API base URL:', `${API_CONFIG.baseURL} (${BUILD_SETTINGS.apiBaseUrl})`);
+console.debug('[QMH][inventory-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
+
+void initDefaultI18n();
+installGlobalBuffer();
+// The host's replacement fetch (installNativeFetch from core/host/nativeFetch.ts) is installed here, between Buffer and the number fields.
+installNumberInputHelper();
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
