@@ -2,10 +2,13 @@
 // What the host operations reach outside themselves: the capability table,
 // the platform seams and the facilities of the window. The glue owns all of
 // them and keeps them alive as long as the router.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "operations/resource_table.h"
 
 namespace qmh::capability {
 struct CapabilityTable;
@@ -18,7 +21,6 @@ namespace qmh::seams {
 class KnownFolders;
 class SaveDialog;
 class Opener;
-class ProcessRestart;
 }  // namespace qmh::seams
 
 namespace qmh::operations {
@@ -40,6 +42,14 @@ class EventSink {
                        const std::vector<std::uint32_t>& listener_ids) = 0;
 };
 
+// Ends the event loop so that the program starts again: the glue then
+// starts the same executable with the same arguments and exits with 0.
+class Lifecycle {
+ public:
+  virtual ~Lifecycle() = default;
+  virtual void restart() = 0;
+};
+
 // What the app group's queries answer.
 struct AppIdentity {
   std::string name;
@@ -55,10 +65,12 @@ struct HostOperationServices {
   seams::KnownFolders& known_folders;
   seams::SaveDialog& save_dialog;
   seams::Opener& opener;
-  seams::ProcessRestart& process_restart;
+  Lifecycle& lifecycle;
   http::HttpClient& http_client;
   WebViewControl& web_view;
   EventSink& events;
+  // Open files and HTTP exchanges the page holds handles on.
+  ResourceTable& resources;
   AppIdentity app;
 };
 

@@ -1,0 +1,176 @@
+#include "operations/http_operations.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "http/data_url.h"
+#include "http/url_scope.h"
+#include "operations/base64.h"
+#include "operations/operation_arguments.h"
+
+namespace qmh::operations {
+namespace {
+
+constexpr std::string_view kFetch = "http|fetch";
+
+class ExchangeResource final : public Resource {
+ public:
+  explicit ExchangeResource(std::shared_ptr<http::Exchange> exchange) : exchange(std::move(exchange)) {}
+  void close() override { exchange->cancel(); }
+  std::shared_ptr<http::Exchange> exchange;
+};
+
+// The fetch scope, compiled the first time a request needs it and kept.
+class FetchScope {
+ public:
+  explicit FetchScope(const capability::CapabilityTable& table) : table_(table) {}
+  Result<std::shared_ptr<const http::UrlScope>> get() {
+    std::lock_guard lock(mutex_);
+    if (!scope_) {
+      auto compiled = http::UrlScope::compile(capability::scopes_for(table_, kFetch));
+      if (!compiled) return fail(compiled.error());
+      scope_ = std::make_shared<const http::UrlScope>(std::move(compiled.value()));
+    }
+    return scope_;
+  }
+
+ private:
+  const capability::CapabilityTable& table_;
+  std::mutex mutex_;
+  std::shared_ptr<const http::UrlScope> scope_;
+};
+
+bool is_token(std::string_view text) {
+  static constexpr std::string_view kExtra = "!#$%&'*+-.^_`|~";
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || kExtra.find(c) != std::string_view::npos;
+  });
+}
+
+// Names and values go into the request as they are, so nothing may break
+// out of its line.
+Result<http::Headers> read_headers(const nlohmann::json& value) {
+  http::Headers headers;
+  if (value.is_null()) return headers;
+  if (!value.is_array()) return fail("invalid args `headers` for command `http|fetch`: expected a sequence of pairs");
+  for (const auto& pair : value) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+      return fail("invalid args `headers` for command `http|fetch`: expected a sequence of pairs");
+    }
+    auto name = pair[0].get<std::string>();
+    auto text = pair[1].get<std::string>();
+    if (!is_token(name) || text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+      return fail("invalid header: " + name);
+    }
+    headers.emplace_back(std::move(name), std::move(text));
+  }
+  return headers;
+}
+
+nlohmann::json head_json(const http::ResponseHead& head) {
+  nlohmann::json headers = nlohmann::json::array();
+  for (const auto& [name, value] : head.headers) headers.push_back({name, value});
+  return {{"status", head.status}, {"statusText", head.status_text}, {"url", head.url}, {"headers", headers}};
+}
+
+void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScope& scope,
+                 ResourceTable& resources, bridge::Reply reply) {
+  OperationArguments arguments(kFetch, args);
+  auto address = arguments.text("url");
+  if (!address) return reply(fail(address.error()));
+  auto scheme = http::scheme_of(*address);
+  if (!scheme) return reply(fail("invalid url " + *address + ": relative URL without a base"));
+
+  if (*scheme == "data") {
+    auto body = http::decode_data_url(*address);
+    if (!body) return reply(fail(body.error()));
+    http::ResponseHead head{200, "OK", *address, {{"content-type", body->mime_type}}};
+    auto exchange = http::Exchange::completed(std::move(head), std::move(body->bytes));
+    return reply(nlohmann::json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
+  }
+  if (*scheme != "http" && *scheme != "https") return reply(fail("scheme " + *scheme + " not supported"));
+
+  auto url = http::parse_url(*address);
+  if (!url) return reply(fail("invalid url " + *address + ": " + url.error()));
+  auto allow_list = scope.get();
+  if (!allow_list) return reply(fail(allow_list.error()));
+  if (auto admitted = (*allow_list)->check(*url); !admitted) return reply(fail(admitted.error()));
+
+  auto method = arguments.optional_text("method");
+  if (!method) return reply(fail(method.error()));
+  http::Request request;
+  request.method = method->value_or("GET");
+  std::transform(request.method.begin(), request.method.end(), request.method.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (!is_token(request.method)) return reply(fail("invalid HTTP method " + request.method));
+  request.url = std::move(url.value());
+  auto headers = read_headers(arguments.raw("headers"));
+  if (!headers) return reply(fail(headers.error()));
+  request.headers = std::move(headers.value());
+  if (!arguments.raw("body").is_null()) {
+    auto body = arguments.bytes("body");
+    if (!body) return reply(fail(body.error()));
+    request.body = std::move(body.value());
+  }
+  auto exchange = client.start(std::move(request), [scope = *allow_list](const http::Url& next) {
+    return scope->check(next);
+  });
+  reply(nlohmann::json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
+}
+
+}  // namespace
+
+void register_http_operations(bridge::HostOperationRouter& router, http::HttpClient& client,
+                              const capability::CapabilityTable& table, ResourceTable& resources) {
+  auto scope = std::make_shared<FetchScope>(table);
+  router.add(std::string(kFetch), [&client, &resources, scope](const nlohmann::json& args, const bridge::Caller&,
+                                                               bridge::Reply reply) {
+    start_fetch(args, client, *scope, resources, std::move(reply));
+  });
+
+  router.add("http|fetch_send", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
+    auto rid = OperationArguments("http|fetch_send", args).resource_id();
+    if (!rid) return reply(fail(rid.error()));
+    auto resource = resources.get<ExchangeResource>(*rid);
+    if (!resource) return reply(fail(resource.error()));
+    (*resource)->exchange->await_head([reply, &resources, rid = *rid](Result<http::ResponseHead> head) {
+      if (!head) {
+        resources.remove(rid);
+        return reply(fail(head.error()));
+      }
+      reply(head_json(*head));
+    });
+  });
+
+  router.add("http|fetch_read_body",
+             [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
+               auto rid = OperationArguments("http|fetch_read_body", args).resource_id();
+               if (!rid) return reply(fail(rid.error()));
+               auto resource = resources.get<ExchangeResource>(*rid);
+               if (!resource) return reply(fail(resource.error()));
+               (*resource)->exchange->read([reply, &resources, rid = *rid](Result<http::BodyChunk> chunk) {
+                 if (!chunk) {
+                   resources.remove(rid);
+                   return reply(fail(chunk.error()));
+                 }
+                 if (!chunk->has_value()) {
+                   resources.remove(rid);
+                   return reply(nlohmann::json{{"data", ""}, {"done", true}});
+                 }
+                 reply(nlohmann::json{{"data", encode_base64(**chunk)}, {"done", false}});
+               });
+             });
+
+  for (const char* key : {"http|fetch_cancel", "http|fetch_cancel_body"}) {
+    router.add(key, [&resources, key](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
+      auto rid = OperationArguments(key, args).resource_id();
+      if (!rid) return reply(fail(rid.error()));
+      // Already finished or dropped: nothing is left to cancel.
+      resources.close(*rid);
+      reply(nlohmann::json(nullptr));
+    });
+  }
+}
+
+}  // namespace qmh::operations
