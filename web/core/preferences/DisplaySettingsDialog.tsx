@@ -141,7 +141,7 @@ export function DisplaySettingsDialog({ scale, onChange, theme = 'light', onThem
                 <span aria-hidden="true" className="font-semibold leading-none" style={{ fontSize: `${Math.round(15 * step)}px` }}>
                   Aa
                 </span>
-                <span className="text-xs">{`${t(`displaySettings.scales.${SCALE_NAMES[step]}`)} · ${scalePercent(step)}`}</span>
+                <span className="text-center text-xs leading-tight">{`${t(`displaySettings.scales.${SCALE_NAMES[step]}`)} · ${scalePercent(step)}`}</span>
               </label>
             ))}
           </div>
@@ -149,12 +149,18 @@ export function DisplaySettingsDialog({ scale, onChange, theme = 'light', onThem
 
         <p className="mb-5 flex flex-wrap items-center gap-x-1.5 gap-y-1 text-xs text-primary-dark dark:text-slate-300">
           <span>{t('displaySettings.shortcuts.intro')}</span>
-          <kbd className="qmh-kbd">{`${modifier} +`}</kbd>
-          <span>{t('displaySettings.shortcuts.larger')}</span>
-          <kbd className="qmh-kbd">{`${modifier} \u2212`}</kbd>
-          <span>{t('displaySettings.shortcuts.smaller')}</span>
-          <kbd className="qmh-kbd">{`${modifier} 0`}</kbd>
-          <span>{t('displaySettings.shortcuts.reset')}</span>
+          {(
+            [
+              ['+', 'larger'],
+              ['\u2212', 'smaller'],
+              ['0', 'reset'],
+            ] as const
+          ).map(([key, meaning]) => (
+            <span key={meaning} className="inline-flex items-center gap-1.5 whitespace-nowrap">
+              <kbd className="qmh-kbd">{`${modifier} ${key}`}</kbd>
+              <span>{t(`displaySettings.shortcuts.${meaning}`)}</span>
+            </span>
+          ))}
         </p>
 
         <footer className="flex items-center justify-between gap-3">
