@@ -77,7 +77,8 @@ bool PathScope::matches(const std::vector<Steps>& patterns, const std::filesyste
 }
 
 std::optional<std::filesystem::path> PathScope::admit(const std::filesystem::path& path) const {
-  if (!path.is_absolute()) return std::nullopt;
+  // A NUL would cut the path short when the file is opened.
+  if (!path.is_absolute() || path.native().find('\0') != std::string::npos) return std::nullopt;
   auto resolved = resolve_path(path);
   if (matches(deny_, resolved)) return std::nullopt;
   if (matches(allow_, resolved)) return resolved;
