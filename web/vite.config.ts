@@ -13,6 +13,8 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['**/*.test.{ts,tsx}'],
     setupFiles: ['./vitest.setup.ts'],
+    // Dates must not depend on the machine running the tests.
+    env: { TZ: 'UTC' },
     exclude: ['node_modules/**', 'e2e/**'],
   },
 });

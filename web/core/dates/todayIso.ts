@@ -1,0 +1,5 @@
+import { businessDateIso } from './businessDateIso';
+
+export function todayIso(): string {
+  return businessDateIso(new Date());
+}
