@@ -8,6 +8,9 @@
 
 #include "core/result.h"
 
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace qmh::seams {
 
 // Sizes in hundredths of an inch, as the label page is specified.
@@ -36,8 +39,15 @@ class LabelPrinter {
                                                 const std::filesystem::path& png) = 0;
 };
 
+// Draws the image stretched over the whole page (sizes in points), turned
+// a quarter turn clockwise about the page's top-right corner when the
+// image is landscape and the page portrait, so image point (x, y) lands
+// on page point (width - y, x). Pixels are not smoothed.
+void draw_label_page(cairo_t* cr, cairo_surface_t* image, double page_width, double page_height);
+
 // CUPS through libcups, the page drawn with cairo. The server is the one
 // libcups is pointed at (CUPS_SERVER, client.conf or the local socket).
+// Every connection has time-outs, so a hung server cannot hold the window.
 class CupsLabelPrinter : public LabelPrinter {
  public:
   Result<std::vector<std::string>> printer_names() override;

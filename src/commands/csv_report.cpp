@@ -1,0 +1,125 @@
+#include "commands/csv_report.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace qmh::commands {
+namespace {
+
+// Names tried after the first when each turns out to be taken by the time
+// it is created; the clock would have to stand still for all of them.
+constexpr int kNameAttempts = 100;
+
+bool exists_at(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing reports the last write error on some file systems.
+  bool close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Created only if nothing is there yet, and never through a link planted
+// at that name.
+int create_new(const std::filesystem::path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+Status write_all(FileDescriptor& file, const std::string& contents) {
+  std::size_t written = 0;
+  while (written < contents.size()) {
+    ssize_t done = ::write(file.get(), contents.data() + written, contents.size() - written);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    written += static_cast<std::size_t>(done);
+  }
+  if (!file.close()) return fail(std::strerror(errno));
+  return done();
+}
+
+}  // namespace
+
+bool is_plain_file_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
+  }
+  const bool drive_prefix = name.size() >= 2 && name[1] == ':' &&
+                            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  return !drive_prefix;
+}
+
+Result<std::filesystem::path> unique_report_path(const std::filesystem::path& target,
+                                                 std::chrono::system_clock::time_point now) {
+  const std::string name = target.filename().string();
+  if (name.empty()) return fail("Failed to build unique filename");
+  const std::size_t dot = name.rfind('.');
+  const bool has_extension = dot != std::string::npos && dot != 0 && dot + 1 < name.size();
+  const std::string stem = (dot != std::string::npos && dot != 0) ? name.substr(0, dot) : name;
+
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  if (millis < 0) return fail("Failed to generate unique filename: the system clock is set before 1970-01-01");
+  std::string unique = stem + "_" + std::to_string(millis);
+  if (has_extension) unique += "." + name.substr(dot + 1);
+  return target.parent_path() / unique;
+}
+
+Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders, const std::string& filename,
+                                                    const std::string& contents, std::ostream& log,
+                                                    const Clock& clock) {
+  log << "[Reports] save_csv_to_downloads: start filename=" << filename << "\n" << std::flush;
+  if (!is_plain_file_name(filename)) return fail("Not a plain file name: " + filename);
+  std::optional<std::filesystem::path> downloads = folders.downloads_dir();
+  if (!downloads) return fail("Failed to resolve Downloads directory: unknown path");
+  log << "[Reports] save_csv_to_downloads: downloads_dir=" << downloads->string() << "\n" << std::flush;
+
+  const std::filesystem::path requested = *downloads / filename;
+  std::filesystem::path target = requested;
+  if (exists_at(target)) {
+    Result<std::filesystem::path> unique = unique_report_path(requested, clock());
+    if (!unique) return fail(unique.error());
+    target = *unique;
+  }
+  // A name taken since the check gets the next millisecond's name, so the
+  // file that appeared is left as it is.
+  int fd = create_new(target);
+  for (int attempt = 1; fd < 0 && errno == EEXIST && attempt < kNameAttempts; ++attempt) {
+    Result<std::filesystem::path> unique = unique_report_path(requested, clock() + std::chrono::milliseconds(attempt));
+    if (!unique) return fail(unique.error());
+    target = *unique;
+    fd = create_new(target);
+  }
+  const int open_error = errno;
+  FileDescriptor file(fd);
+  log << "[Reports] save_csv_to_downloads: target_path=" << target.string() << "\n" << std::flush;
+  if (file.get() < 0) return fail(std::string("Failed to write report file: ") + std::strerror(open_error));
+  Status written = write_all(file, contents);
+  if (!written) return fail("Failed to write report file: " + written.error());
+  log << "[Reports] save_csv_to_downloads: write complete\n" << std::flush;
+  return bridge::SaveCsvResult{target.string()};
+}
+
+}  // namespace qmh::commands
