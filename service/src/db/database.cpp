@@ -1,0 +1,58 @@
+#include "db/database.h"
+
+namespace qmh::service {
+
+Database::Lease::~Lease() {
+  if (connection_) owner_->give_back(std::move(connection_));
+}
+
+Database::Database(std::filesystem::path file, std::size_t max_connections)
+    : file_(std::move(file)), max_connections_(max_connections) {
+  // The first connection sets WAL, which the file then keeps.
+  auto first = open_connection();
+  first->exec("PRAGMA journal_mode = WAL");
+  idle_.push_back(std::move(first));
+  open_ = 1;
+}
+
+std::unique_ptr<SQLite::Database> Database::open_connection() const {
+  auto connection = std::make_unique<SQLite::Database>(
+      file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, 10000);
+  // WAL with NORMAL keeps every committed transaction across a killed process;
+  // only a power cut may lose the last ones.
+  connection->exec("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+  return connection;
+}
+
+Database::Lease Database::lease() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (!idle_.empty()) {
+      auto connection = std::move(idle_.back());
+      idle_.pop_back();
+      return Lease(*this, std::move(connection));
+    }
+    if (open_ < max_connections_) {
+      ++open_;
+      lock.unlock();
+      try {
+        return Lease(*this, open_connection());
+      } catch (...) {
+        std::lock_guard relock(mutex_);
+        --open_;
+        throw;
+      }
+    }
+    returned_.wait(lock);
+  }
+}
+
+void Database::give_back(std::unique_ptr<SQLite::Database> connection) {
+  {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(connection));
+  }
+  returned_.notify_one();
+}
+
+}  // namespace qmh::service

@@ -1,0 +1,40 @@
+#include "idp/password_policy.h"
+
+namespace qmh::service {
+namespace {
+constexpr std::size_t kMinLength = 12;
+constexpr std::size_t kMaxLength = 256;
+
+// Characters, not bytes: a multi-byte UTF-8 sequence counts once.
+std::size_t character_count(std::string_view text) {
+  std::size_t count = 0;
+  for (unsigned char c : text)
+    if ((c & 0xc0) != 0x80) ++count;
+  return count;
+}
+}  // namespace
+
+std::optional<std::string> password_policy_violation(std::string_view password) {
+  constexpr std::string_view prefix = "Password does not conform to policy: ";
+  std::size_t length = character_count(password);
+  if (length < kMinLength) return std::string(prefix) + "Password not long enough";
+  if (length > kMaxLength) return std::string(prefix) + "Password too long";
+  bool lower = false, upper = false, digit = false, symbol = false;
+  for (unsigned char c : password) {
+    if (c >= 'a' && c <= 'z')
+      lower = true;
+    else if (c >= 'A' && c <= 'Z')
+      upper = true;
+    else if (c >= '0' && c <= '9')
+      digit = true;
+    else
+      symbol = true;
+  }
+  if (!lower) return std::string(prefix) + "Password must have lowercase characters";
+  if (!upper) return std::string(prefix) + "Password must have uppercase characters";
+  if (!digit) return std::string(prefix) + "Password must have numeric characters";
+  if (!symbol) return std::string(prefix) + "Password must have symbol characters";
+  return std::nullopt;
+}
+
+}  // namespace qmh::service

@@ -1,0 +1,37 @@
+#pragma once
+// Six-digit codes for confirming a sign-up and for resetting a password. They
+// are "sent" by writing them to the outbox table; a code works once, until it
+// expires, and is void after five wrong tries.
+#include <SQLiteCpp/Database.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qmh::service {
+
+enum class CodePurpose { sign_up, forgot_password };
+
+enum class CodeCheck { ok, mismatch, expired, attempts_exhausted };
+
+std::string issue_code(SQLite::Database& db, const std::string& user_id, const std::string& email,
+                       CodePurpose purpose, std::int64_t now);
+
+// A correct code is used up; a wrong one counts against the limit.
+CodeCheck check_code(SQLite::Database& db, const std::string& user_id, CodePurpose purpose,
+                     const std::string& code, std::int64_t now);
+
+// {"Destination": "j***@e***", "DeliveryMedium": "EMAIL", "AttributeName": "email"}
+nlohmann::json code_delivery_details(const std::string& email);
+
+struct SentCode {
+  std::string code;
+  std::string purpose;
+  std::string destination;
+  std::string sent_at;
+};
+std::optional<SentCode> last_sent_code(SQLite::Database& db, const std::string& user_id);
+
+}  // namespace qmh::service

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of qmh-service.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+
+namespace qmh::service {
+
+struct Options {
+  std::optional<std::filesystem::path> init_tls;  // --init-tls DIR: make TLS files and exit
+  std::filesystem::path data_dir;
+  std::optional<std::filesystem::path> tls_dir;
+  int http_port = 8780;
+  int https_port = 8781;
+  std::string bind = "127.0.0.1";
+  bool test_controls = false;
+};
+
+qmh::Result<Options> parse_options(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace qmh::service

@@ -1,0 +1,87 @@
+#include "rest/api_router.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+#include <iostream>
+
+#include "rest/api_error.h"
+#include "rest/authentication.h"
+#include "service_state.h"
+
+namespace qmh::service {
+namespace {
+
+bool host_header_acceptable(const std::string& host) {
+  if (host.empty() || host.size() > 255) return false;
+  for (unsigned char c : host)
+    if (!(std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']')) return false;
+  return true;
+}
+
+std::string origin_of(const httplib::Request& request, const std::string& scheme) {
+  std::string host = request.get_header_value("Host");
+  if (!host_header_acceptable(host)) host = request.local_addr + ":" + std::to_string(request.local_port);
+  return scheme + "://" + host;
+}
+
+}  // namespace
+
+void send_api_error(httplib::Response& response, const ApiError& error) {
+  response.status = error.status;
+  response.set_content(error.body().dump(), "application/json; charset=utf-8");
+  if (error.retry_after_seconds)
+    response.set_header("Retry-After", std::to_string(*error.retry_after_seconds));
+  if (error.status == 401) response.set_header("WWW-Authenticate", "Bearer realm=\"qmh\"");
+}
+
+httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) const {
+  // The router may be gone by the time requests arrive: capture what lasts.
+  return [&service = service_, scheme = scheme_, access, handler = std::move(handler)](
+             const httplib::Request& request, httplib::Response& response) {
+    try {
+      auto lease = service.db.lease();
+      RequestContext context(request, response, service, *lease, origin_of(request, scheme));
+      if (access.authenticated)
+        context.user = authenticate(request, service.tokens, *lease, context.now());
+      if (access.workspace == Access::Workspace::tenant)
+        context.workspace = tenant_workspace(request, *lease, *context.user);
+      else if (access.workspace == Access::Workspace::path)
+        context.workspace = member_workspace(*lease, *context.user, context.path_param(1));
+      if (context.workspace) context.require_role(access.minimum);
+      handler(context);
+    } catch (const ApiError& error) {
+      send_api_error(response, error);
+    } catch (const SQLite::Exception& error) {
+      if (error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED) {
+        send_api_error(response, ApiError::unavailable("The database is busy. Try again.", 1));
+      } else {
+        std::cerr << "qmh-service: " << request.method << " " << request.path
+                  << ": database error: " << error.what() << "\n";
+        send_api_error(response, ApiError(500, "internal_error", "Internal server error."));
+      }
+    } catch (const std::exception& error) {
+      std::cerr << "qmh-service: " << request.method << " " << request.path << ": " << error.what()
+                << "\n";
+      send_api_error(response, ApiError(500, "internal_error", "Internal server error."));
+    }
+  };
+}
+
+void ApiRouter::get(const std::string& pattern, Access access, RouteHandler handler) {
+  server_.Get(pattern, wrap(access, std::move(handler)));
+}
+void ApiRouter::post(const std::string& pattern, Access access, RouteHandler handler) {
+  server_.Post(pattern, wrap(access, std::move(handler)));
+}
+void ApiRouter::put(const std::string& pattern, Access access, RouteHandler handler) {
+  server_.Put(pattern, wrap(access, std::move(handler)));
+}
+void ApiRouter::patch(const std::string& pattern, Access access, RouteHandler handler) {
+  server_.Patch(pattern, wrap(access, std::move(handler)));
+}
+void ApiRouter::del(const std::string& pattern, Access access, RouteHandler handler) {
+  server_.Delete(pattern, wrap(access, std::move(handler)));
+}
+
+}  // namespace qmh::service

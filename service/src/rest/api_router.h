@@ -1,0 +1,57 @@
+#pragma once
+// Registers REST routes on a server with the checks each one needs, so a
+// handler starts with an authenticated user, the workspace it acts in and a
+// role that is allowed, and every failure leaves as the REST error body.
+#include <httplib.h>
+
+#include <functional>
+#include <string>
+
+#include "rest/request_context.h"
+#include "rest/roles.h"
+
+namespace qmh::service {
+
+class ApiError;
+
+struct Access {
+  enum class Workspace { none, tenant, path };
+  bool authenticated = true;
+  Workspace workspace = Workspace::none;
+  Role minimum = Role::read_only;
+
+  // No token needed (the upload target, whose address is the secret).
+  static Access anyone() { return {false, Workspace::none, Role::read_only}; }
+  static Access signed_in() { return {true, Workspace::none, Role::read_only}; }
+  // The workspace of X-Tenant-ID or the user's only one.
+  static Access tenant(Role minimum) { return {true, Workspace::tenant, minimum}; }
+  // The workspace whose id is the route's first capture.
+  static Access path_workspace(Role minimum) { return {true, Workspace::path, minimum}; }
+};
+
+using RouteHandler = std::function<void(RequestContext&)>;
+
+class ApiRouter {
+ public:
+  // scheme is "http" or "https": the server's own, for addresses it hands out.
+  ApiRouter(httplib::Server& server, ServiceState& service, std::string scheme)
+      : server_(server), service_(service), scheme_(std::move(scheme)) {}
+
+  void get(const std::string& pattern, Access access, RouteHandler handler);
+  void post(const std::string& pattern, Access access, RouteHandler handler);
+  void put(const std::string& pattern, Access access, RouteHandler handler);
+  void patch(const std::string& pattern, Access access, RouteHandler handler);
+  void del(const std::string& pattern, Access access, RouteHandler handler);
+
+ private:
+  httplib::Server::Handler wrap(Access access, RouteHandler handler) const;
+
+  httplib::Server& server_;
+  ServiceState& service_;
+  std::string scheme_;
+};
+
+// Writes an error answer; shared with the server's own fallbacks.
+void send_api_error(httplib::Response& response, const ApiError& error);
+
+}  // namespace qmh::service

@@ -1,0 +1,31 @@
+#pragma once
+// From a JSON change set to the columns an UPDATE sets. Only fields of the
+// route's whitelist pass, each to the column named in code; values travel
+// as bound parameters. The SQL text never holds anything the client sent.
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qmh::service {
+
+struct PatchField {
+  const char* name;    // the wire field
+  const char* column;  // the column it is stored in
+  std::size_t max_chars;
+  bool required;  // may not be null or blank
+};
+
+struct ColumnValue {
+  const char* column;
+  std::optional<std::string> value;
+};
+
+// 422 for a field outside the list (row_version excepted, which the
+// versioned update reads), a non-text value, or a broken limit.
+std::vector<ColumnValue> map_patch(const nlohmann::json& body, std::span<const PatchField> fields);
+
+}  // namespace qmh::service

@@ -1,0 +1,16 @@
+#pragma once
+// The REST domains of the service, one file of routes each. A new domain adds
+// its install function here and its call in rest_routes.cpp.
+#include "rest/api_router.h"
+
+namespace qmh::service {
+
+void install_workspace_routes(ApiRouter& router);
+void install_workspace_logo_routes(ApiRouter& router);
+void install_upload_target_routes(ApiRouter& router);
+void install_user_routes(ApiRouter& router);
+void install_location_routes(ApiRouter& router);
+
+void install_rest_routes(ApiRouter& router);
+
+}  // namespace qmh::service

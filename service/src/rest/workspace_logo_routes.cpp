@@ -1,0 +1,139 @@
+// The workspace logo in three steps: an upload address, the upload itself
+// (upload_target_routes.cpp), and attaching the uploaded object; plus reading
+// and removing it.
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "clock.h"
+#include "crypto/bytes.h"
+#include "db/sql.h"
+#include "rest/api_error.h"
+#include "rest/json_body.h"
+#include "rest/rest_routes.h"
+#include "rest/workspace_profile.h"
+
+namespace qmh::service {
+namespace {
+
+constexpr std::array<std::string_view, 3> kLogoTypes = {"image/png", "image/jpeg", "image/webp"};
+constexpr std::int64_t kLogoMaxBytes = 2 * 1024 * 1024;
+constexpr std::int64_t kUploadWindowSeconds = 15 * 60;
+
+void delete_object(SQLite::Database& db, const std::string& key) {
+  SQLite::Statement del(db, "DELETE FROM stored_objects WHERE object_key = ?");
+  del.bind(1, key);
+  del.exec();
+}
+
+std::optional<std::string> current_logo_key(SQLite::Database& db, const std::string& workspace_id) {
+  SQLite::Statement row(db, "SELECT logo_key FROM workspaces WHERE id = ?");
+  row.bind(1, workspace_id);
+  if (!row.executeStep()) throw ApiError::not_found("No such workspace.");
+  return optional_text(row.getColumn(0));
+}
+
+void set_logo_key(SQLite::Database& db, const std::string& workspace_id,
+                  const std::optional<std::string>& key, const std::string& now_iso) {
+  SQLite::Statement update(db,
+                           "UPDATE workspaces SET logo_key = ?, row_version = row_version + 1, "
+                           "updated_at = ? WHERE id = ?");
+  bind_optional(update, 1, key);
+  update.bind(2, now_iso);
+  update.bind(3, workspace_id);
+  update.exec();
+}
+
+void create_upload_address(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto type = body.find("content_type");
+  if (type == body.end() || !type->is_string() ||
+      std::find(kLogoTypes.begin(), kLogoTypes.end(), type->get<std::string>()) == kLogoTypes.end())
+    throw ApiError::invalid_field("content_type", "must be image/png, image/jpeg or image/webp.");
+  auto length = body.find("content_length");
+  if (length == body.end() || !length->is_number_integer() || length->get<std::int64_t>() < 1 ||
+      length->get<std::int64_t>() > kLogoMaxBytes)
+    throw ApiError::invalid_field("content_length", "must be between 1 and 2097152 bytes.");
+
+  const std::string& workspace_id = context.active_workspace().id;
+  std::string key = "workspaces/" + workspace_id + "/logo/" + random_uuid();
+  std::string token = random_token(32);
+  Bytes token_hash = sha256(bytes_of(token));
+  SQLite::Statement insert(context.db,
+                           "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, "
+                           "content_type, max_length, upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)");
+  insert.bind(1, key);
+  insert.bind(2, workspace_id);
+  insert.bind(3, token_hash.data(), static_cast<int>(token_hash.size()));
+  insert.bind(4, type->get<std::string>());
+  insert.bind(5, length->get<std::int64_t>());
+  insert.bind(6, context.now() + kUploadWindowSeconds);
+  insert.exec();
+  context.send_json(200, {{"upload_url", context.origin + "/uploads/" + token}, {"s3_key", key}});
+}
+
+void attach_logo(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto key_field = body.find("s3_key");
+  if (key_field == body.end() || !key_field->is_string())
+    throw ApiError::invalid_field("s3_key", "is required.");
+  std::string key = key_field->get<std::string>();
+  const std::string& workspace_id = context.active_workspace().id;
+
+  WriteTransaction transaction(context.db);
+  SQLite::Statement object(context.db,
+                           "SELECT data IS NOT NULL FROM stored_objects "
+                           "WHERE object_key = ? AND workspace_id = ?");
+  object.bind(1, key);
+  object.bind(2, workspace_id);
+  if (!object.executeStep())
+    throw ApiError::invalid_field("s3_key", "names no upload of this workspace.");
+  if (object.getColumn(0).getInt() == 0)
+    throw ApiError::invalid_field("s3_key", "has not been uploaded yet.");
+  object.reset();
+  auto previous = current_logo_key(context.db, workspace_id);
+  if (previous && *previous != key) delete_object(context.db, *previous);
+  set_logo_key(context.db, workspace_id, key, iso_utc(context.now()));
+  auto profile = workspace_profile(context.db, workspace_id);
+  transaction.commit();
+  context.send_json(200, profile);
+}
+
+void read_logo(RequestContext& context) {
+  SQLite::Statement row(context.db,
+                        "SELECT o.content_type, o.data FROM workspaces w JOIN stored_objects o "
+                        "ON o.object_key = w.logo_key WHERE w.id = ? AND o.data IS NOT NULL");
+  row.bind(1, context.active_workspace().id);
+  if (!row.executeStep()) throw ApiError::not_found("This workspace has no logo.");
+  const auto& data = row.getColumn(1);
+  context.response.status = 200;
+  context.response.set_content(static_cast<const char*>(data.getBlob()),
+                               static_cast<std::size_t>(data.getBytes()),
+                               row.getColumn(0).getString());
+}
+
+void remove_logo(RequestContext& context) {
+  const std::string& workspace_id = context.active_workspace().id;
+  WriteTransaction transaction(context.db);
+  if (auto previous = current_logo_key(context.db, workspace_id)) {
+    delete_object(context.db, *previous);
+    set_logo_key(context.db, workspace_id, std::nullopt, iso_utc(context.now()));
+  }
+  auto profile = workspace_profile(context.db, workspace_id);
+  transaction.commit();
+  context.send_json(200, profile);
+}
+
+}  // namespace
+
+void install_workspace_logo_routes(ApiRouter& router) {
+  router.post("/api/v1/workspaces/([^/]+)/logo/upload-url", Access::path_workspace(Role::admin),
+              create_upload_address);
+  router.put("/api/v1/workspaces/([^/]+)/logo", Access::path_workspace(Role::admin), attach_logo);
+  router.get("/api/v1/workspaces/([^/]+)/logo", Access::path_workspace(Role::read_only), read_logo);
+  router.del("/api/v1/workspaces/([^/]+)/logo", Access::path_workspace(Role::admin), remove_logo);
+}
+
+}  // namespace qmh::service

@@ -1,0 +1,34 @@
+#pragma once
+// Everything the running service shares between its requests.
+#include "clock.h"
+#include "crypto/signing_key.h"
+#include "db/database.h"
+#include "http/fault_rules.h"
+#include "idp/challenge_store.h"
+#include "idp/token_lifetimes.h"
+#include "idp/token_service.h"
+#include "idp/user_pool.h"
+#include "pool_settings.h"
+
+namespace qmh::service {
+
+struct ServiceState {
+  ServiceState(Database& database, SigningKey key, const Clock& clock, bool test_controls)
+      : clock(clock),
+        db(database),
+        tokens(std::move(key), pool),
+        user_pool(database, pool, tokens, lifetimes, challenges, clock),
+        test_controls(test_controls) {}
+
+  const PoolSettings pool;
+  const Clock& clock;
+  Database& db;
+  TokenService tokens;
+  TokenLifetimes lifetimes;
+  ChallengeStore challenges;
+  UserPool user_pool;
+  FaultRules faults;
+  const bool test_controls;
+};
+
+}  // namespace qmh::service

@@ -1,0 +1,105 @@
+#include "test_controls/test_control_routes.h"
+
+#include "db/schema.h"
+#include "db/sql.h"
+#include "idp/refresh_tokens.h"
+#include "idp/user_store.h"
+#include "idp/verification_codes.h"
+#include "rest/api_error.h"
+#include "rest/json_body.h"
+#include "seed/sample_data.h"
+#include "service_state.h"
+
+namespace qmh::service {
+namespace {
+
+constexpr std::int64_t kMaxLifetimeSeconds = 10LL * 365 * 86400;
+
+UserRecord user_named(RequestContext& context, const std::string& login) {
+  auto user = find_user_by_login(context.db, login);
+  // Unconfirmed users are found by their user name only.
+  if (!user) throw ApiError::not_found("No user signs in as " + login + ".");
+  return *user;
+}
+
+void last_code(RequestContext& context) {
+  std::string login = context.request.get_param_value("username");
+  auto user = user_named(context, login);
+  auto code = last_sent_code(context.db, user.id);
+  if (!code) throw ApiError::not_found("No code was sent to " + login + ".");
+  context.send_json(200, {{"username", user.username},
+                          {"code", code->code},
+                          {"purpose", code->purpose},
+                          {"destination", code->destination},
+                          {"sent_at", code->sent_at}});
+}
+
+void set_lifetimes(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto& lifetimes = context.service.lifetimes;
+  auto read = [&](const char* key, std::atomic<std::int64_t>& target) {
+    auto it = body.find(key);
+    if (it == body.end()) return;
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 1 ||
+        it->get<std::int64_t>() > kMaxLifetimeSeconds)
+      throw ApiError::invalid_field(key, "must be a whole number of seconds from 1 to ten years.");
+    target = it->get<std::int64_t>();
+  };
+  read("id_token_seconds", lifetimes.id_seconds);
+  read("access_token_seconds", lifetimes.access_seconds);
+  read("refresh_token_seconds", lifetimes.refresh_seconds);
+  context.send_json(200, {{"id_token_seconds", lifetimes.id_seconds.load()},
+                          {"access_token_seconds", lifetimes.access_seconds.load()},
+                          {"refresh_token_seconds", lifetimes.refresh_seconds.load()}});
+}
+
+void revoke_tokens(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto user = user_named(context, required_text_field(body, "username", 320));
+  WriteTransaction transaction(context.db);
+  int revoked = revoke_refresh_tokens(context.db, user.id, context.now());
+  transaction.commit();
+  context.send_json(200, {{"revoked", revoked}});
+}
+
+void list_faults(RequestContext& context) { context.send_json(200, context.service.faults.list()); }
+
+void add_fault(RequestContext& context) {
+  auto rule = fault_rule_from_json(json_object_body(context.request));
+  if (!rule) throw ApiError(422, "validation_error", rule.error());
+  int id = context.service.faults.add(*rule);
+  rule->id = id;
+  context.send_json(201, rule->to_json());
+}
+
+void clear_faults(RequestContext& context) {
+  context.service.faults.clear();
+  context.send_json(200, nlohmann::json::object());
+}
+
+// Back to the state of a first start: sample data, default lifetimes, no
+// faults, no sign-in in progress.
+void reset(RequestContext& context) {
+  WriteTransaction transaction(context.db);
+  clear_all_tables(context.db);
+  sample::seed(context.db, context.service.pool, context.now());
+  transaction.commit();
+  context.service.challenges.clear();
+  context.service.faults.clear();
+  context.service.lifetimes.reset();
+  context.send_json(200, {{"reset", true}});
+}
+
+}  // namespace
+
+void install_test_control_routes(ApiRouter& router) {
+  router.get("/__test__/last-code", Access::anyone(), last_code);
+  router.put("/__test__/token-lifetimes", Access::anyone(), set_lifetimes);
+  router.post("/__test__/revoke-refresh-tokens", Access::anyone(), revoke_tokens);
+  router.get("/__test__/faults", Access::anyone(), list_faults);
+  router.post("/__test__/faults", Access::anyone(), add_fault);
+  router.del("/__test__/faults", Access::anyone(), clear_faults);
+  router.post("/__test__/reset", Access::anyone(), reset);
+}
+
+}  // namespace qmh::service
