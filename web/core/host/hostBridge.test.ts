@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { invoke, isDesktopHost } from './hostBridge';
-import { installFakeHost, type FakeHost } from './installFakeHost';
+import { installFakeHost, type FakeHost, type FakeHostHandler } from './installFakeHost';
 
 let fake: FakeHost | undefined;
 afterEach(() => {
@@ -42,7 +42,7 @@ describe('inside the desktop host', () => {
       handlers: { print_label: () => { throw new Error('No label files provided'); } },
       expected: 'No label files provided',
     },
-  ])('rejects with the plain host text for $title', async ({ handlers, expected }) => {
+  ] as Array<{ title: string; handlers: Record<string, FakeHostHandler>; expected: string }>)('rejects with the plain host text for $title', async ({ handlers, expected }) => {
     fake = installFakeHost(handlers);
     await expect(invoke('print_label', {})).rejects.toBe(expected);
   });

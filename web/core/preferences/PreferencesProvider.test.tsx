@@ -178,7 +178,7 @@ describe('display settings dialog', () => {
     expect(document.activeElement).toBe(opener);
   });
 
-  it.each<{ title: string; close: () => Promise<void> | void }>([
+  it.each<{ title: string; close: () => Promise<unknown> | void }>([
     { title: 'Escape', close: () => userEvent.keyboard('{Escape}') },
     { title: 'the close button', close: () => userEvent.click(screen.getByRole('button', { name: 'Close' })) },
     { title: 'a mouse-down on the overlay', close: () => void fireEvent.mouseDown(screen.getByRole('dialog').parentElement!) },
