@@ -1,0 +1,20 @@
+import { describe, expect, it } from 'vitest';
+import { base64ToBytes } from './base64ToBytes';
+import { bytesToBase64 } from './bytesToBase64';
+
+describe('Base64 across the bridge', () => {
+  const large = Uint8Array.from({ length: 70_000 }, (_, i) => i % 251);
+  it.each([
+    { title: 'empty', bytes: new Uint8Array(), text: '' },
+    { title: 'one byte', bytes: Uint8Array.of(0xff), text: '/w==' },
+    { title: 'two bytes', bytes: Uint8Array.of(0, 0xfe), text: 'AP4=' },
+    { title: 'three bytes', bytes: Uint8Array.of(0x4d, 0x61, 0x6e), text: 'TWFu' },
+  ])('encodes and decodes $title', ({ bytes, text }) => {
+    expect(bytesToBase64(bytes)).toBe(text);
+    expect(base64ToBytes(text)).toEqual(bytes);
+  });
+
+  it('round-trips a body larger than one slice', () => {
+    expect(base64ToBytes(bytesToBase64(large))).toEqual(large);
+  });
+});

@@ -1,0 +1,135 @@
+import { base64ToBytes } from './base64ToBytes';
+import { bytesToBase64 } from './bytesToBase64';
+import { invoke } from './hostBridge';
+
+/** `http|fetch` arguments: the request as the host's HTTP client sends it. */
+export interface HostFetchArgs {
+  method: string;
+  url: string;
+  headers: Array<[string, string]>;
+  /** The body in Base64, or null for none. */
+  body: string | null;
+}
+
+/** `http|fetch_send` answer: the head of the final response, after redirects. */
+export interface HostResponseHead {
+  status: number;
+  statusText: string;
+  url: string;
+  headers: Array<[string, string]>;
+}
+
+/** `http|fetch_read_body` answer: the next chunk in Base64, or done. */
+export interface HostBodyChunk {
+  data: string;
+  done: boolean;
+}
+
+const NULL_BODY_STATUSES = new Set([101, 103, 204, 205, 304]);
+
+// A body the page drops unread would hold its transfer open in the host.
+const unreadBodies = new FinalizationRegistry<number>((rid) => {
+  void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
+});
+
+function abortReason(signal: AbortSignal): unknown {
+  return signal.reason ?? new DOMException('The operation was aborted.', 'AbortError');
+}
+
+function signalOf(input: RequestInfo | URL, init?: RequestInit): AbortSignal | null {
+  if (init && 'signal' in init) return init.signal ?? null;
+  return input instanceof Request ? input.signal : null;
+}
+
+function rejectOnAbort<T>(promise: Promise<T>, signal: AbortSignal | null): Promise<T> {
+  if (!signal) return promise;
+  return new Promise<T>((resolve, reject) => {
+    const onAbort = () => reject(abortReason(signal));
+    if (signal.aborted) return onAbort();
+    signal.addEventListener('abort', onAbort, { once: true });
+    promise.then(resolve, reject).finally(() => signal.removeEventListener('abort', onAbort));
+  });
+}
+
+function responseHeaders(pairs: Array<[string, string]>): Headers {
+  const headers = new Headers();
+  for (const [name, value] of pairs) {
+    try {
+      headers.append(name, value);
+    } catch {
+      // A header the page's Headers cannot hold is left out, as a browser would.
+    }
+  }
+  return headers;
+}
+
+function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uint8Array> {
+  let finished = false;
+  const cancelBody = () => {
+    if (finished) return;
+    finished = true;
+    void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
+  };
+  return new ReadableStream<Uint8Array>({
+    start(controller) {
+      signal?.addEventListener(
+        'abort',
+        () => {
+          if (finished) return;
+          cancelBody();
+          controller.error(abortReason(signal));
+        },
+        { once: true },
+      );
+    },
+    async pull(controller) {
+      const chunk = await invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid });
+      if (finished) return;
+      if (chunk.done) {
+        finished = true;
+        controller.close();
+      } else {
+        controller.enqueue(base64ToBytes(chunk.data));
+      }
+    },
+    cancel: cancelBody,
+  });
+}
+
+/**
+ * `fetch` through the host's HTTP client and its allow-list: the same arguments and the same
+ * result as the page's own `fetch`. A refusal or transport failure rejects with the host's text;
+ * an abort rejects with the signal's reason and drops the request in the host.
+ */
+export async function nativeFetchRequest(input: RequestInfo | URL, init?: RequestInit): Promise<Response> {
+  const signal = signalOf(input, init);
+  if (signal?.aborted) throw abortReason(signal);
+  // The Request does the page's own normalising of address, method, headers and body.
+  const request = new Request(input, { ...init, signal: null });
+  const body = request.body === null ? null : new Uint8Array(await request.arrayBuffer());
+  const args: HostFetchArgs = {
+    method: request.method,
+    url: request.url,
+    headers: [...request.headers],
+    body: body === null ? null : bytesToBase64(body),
+  };
+  const { rid } = await rejectOnAbort(invoke<{ rid: number }>('plugin:http|fetch', args), signal);
+  const cancel = () => void invoke('plugin:http|fetch_cancel', { rid }).catch(() => undefined);
+  if (signal?.aborted) {
+    cancel();
+    throw abortReason(signal);
+  }
+  signal?.addEventListener('abort', cancel, { once: true });
+  const head = await rejectOnAbort(invoke<HostResponseHead>('plugin:http|fetch_send', { rid }), signal);
+
+  const nullBody = NULL_BODY_STATUSES.has(head.status) || request.method === 'HEAD';
+  if (nullBody) void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
+  const response = new Response(nullBody ? null : bodyStream(rid, signal), {
+    status: head.status,
+    statusText: head.statusText,
+    headers: responseHeaders(head.headers),
+  });
+  Object.defineProperty(response, 'url', { value: head.url });
+  if (!nullBody) unreadBodies.register(response, rid);
+  return response;
+}
