@@ -24,8 +24,10 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string target = uri ? uri : "";
   // WebKitGTK 2.50 reports sub-frame navigations here too and does not say
-  // which frame; the app's frames are its own origin, about: or blob: URLs.
-  if (target.starts_with("blob:" + std::string(config::kAppOrigin) + "/") || target.starts_with("about:")) {
+  // which frame. Frames may hold about:, data: and the app's blob: URLs; a
+  // top frame cannot go to data: (the engine refuses that itself).
+  if (target.starts_with("blob:" + std::string(config::kAppOrigin) + "/") || target.starts_with("about:") ||
+      target.starts_with("data:")) {
     return FALSE;
   }
   switch (decide_top_frame_navigation(target, config::kAppOrigin)) {
@@ -74,6 +76,9 @@ MainWindow create_main_window(const config::WindowSettings& settings, const conf
                                            nullptr));
   WebKitSettings* web_settings = webkit_web_view_get_settings(main.view);
   webkit_settings_set_enable_javascript(web_settings, settings.javascript);
+  // WebKitGTK 2.50 paints nothing through accelerated compositing on a
+  // display without a GPU (plain Xvfb); software painting works everywhere.
+  webkit_settings_set_hardware_acceleration_policy(web_settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   gtk_container_add(GTK_CONTAINER(main.window), GTK_WIDGET(main.view));
   return main;
 }

@@ -1,0 +1,66 @@
+// Starts WebKitWebDriver and a WebDriver session on the desktop host: the
+// driver launches the host executable itself, with --automation.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import { Builder } from 'selenium-webdriver';
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+async function waitForDriver(url, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    try {
+      const response = await fetch(`${url}/status`);
+      if (response.ok) return;
+    } catch {
+      // not listening yet
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error('WebKitWebDriver did not start');
+}
+
+export async function startDriver() {
+  const port = await freePort();
+  const process = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'inherit', 'inherit'] });
+  const url = `http://127.0.0.1:${port}`;
+  await waitForDriver(url, 10000);
+  return {
+    url,
+    stop: () => process.kill('SIGTERM'),
+  };
+}
+
+// A session on `binary`; `args` are passed to the host after --automation.
+export async function openHostSession(driverUrl, binary, args = []) {
+  const capabilities = {
+    browserName: 'QMH',
+    'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] },
+  };
+  return new Builder().usingServer(driverUrl).withCapabilities(capabilities).build();
+}
+
+export const testHost = () => {
+  const binary = process.env.QMH_TEST_HOST_BINARY;
+  if (!binary) throw new Error('QMH_TEST_HOST_BINARY is not set');
+  return binary;
+};
+
+// Closing the session closes the host's only window, which ends the host;
+// the driver may then find the window gone before it answers.
+export async function closeSession(session) {
+  try {
+    await session.quit();
+  } catch (error) {
+    if (error.name !== 'NoSuchWindowError') throw error;
+  }
+}
