@@ -1,0 +1,2 @@
+/** CODE128 barcodes, fetched on first use. */
+export const loadBarcode = () => import('jsbarcode').then((module) => module.default);
