@@ -16,28 +16,28 @@ struct DecoderDeleter {
 std::optional<std::string> inflate_brotli(std::span<const unsigned char> compressed) {
   std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
-  // Starts at the stored length and doubles: most assets shrink to a
-  // third, so a few rounds suffice.
-  std::string out(std::max<std::size_t>(compressed.size(), 64), '\0');
+  // The buffer starts at the stored length and grows as needed. The
+  // decoder's own output is taken as it comes: handing it a fixed buffer
+  // that runs out mid-stream makes it set up its full window first, which
+  // costs several times the decoding itself.
+  std::string out;
+  out.reserve(compressed.size());
   std::size_t available_in = compressed.size();
   const std::uint8_t* next_in = compressed.data();
-  std::size_t written = 0;
   for (;;) {
-    std::size_t available_out = out.size() - written;
-    auto* next_out = reinterpret_cast<std::uint8_t*>(out.data() + written);
+    std::size_t available_out = 0;
     BrotliDecoderResult result =
-        BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
-    written = out.size() - available_out;
+        BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, nullptr, nullptr);
+    std::size_t size = 0;
+    while (const std::uint8_t* chunk = BrotliDecoderTakeOutput(decoder.get(), &size)) {
+      if (size == 0) break;
+      out.append(reinterpret_cast<const char*>(chunk), size);
+    }
     if (result == BROTLI_DECODER_RESULT_SUCCESS) {
       if (available_in != 0) return std::nullopt;
-      out.resize(written);
       return out;
     }
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
-      out.resize(out.size() * 2);
-      continue;
-    }
-    return std::nullopt;
+    if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) return std::nullopt;
   }
 }
 
