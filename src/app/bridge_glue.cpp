@@ -1,5 +1,7 @@
 #include "app/bridge_glue.h"
 
+#include <memory>
+
 #include "app/page_scripts.h"
 #include "config/app_origin.h"
 
@@ -31,7 +33,27 @@ std::string reply_text(const Result<std::string>& result) {
   return nlohmann::json{{"ok", false}, {"error", result.error()}}.dump();
 }
 
+struct ChannelMessage {
+  WebKitWebView* view;
+  std::string script;
+};
+
+gboolean deliver_channel_message(gpointer data) {
+  std::unique_ptr<ChannelMessage> message(static_cast<ChannelMessage*>(data));
+  webkit_web_view_evaluate_javascript(message->view, message->script.c_str(), -1, kBridgeWorld, nullptr,
+                                      nullptr, nullptr, nullptr);
+  return G_SOURCE_REMOVE;
+}
+
 }  // namespace
+
+void BridgeGlue::send(std::uint32_t channel, nlohmann::json message) {
+  if (!view_) return;
+  // Both values are JSON, so the script text holds no page-supplied code.
+  auto* pending = new ChannelMessage{
+      view_, "window.__qmhDeliver(" + std::to_string(channel) + "," + message.dump() + ");"};
+  g_main_context_invoke(nullptr, deliver_channel_message, pending);
+}
 
 BridgeGlue::BridgeGlue(bridge::NativeCommands& commands, bridge::HostOperationRouter& operations)
     : commands_(commands), operations_(operations) {}

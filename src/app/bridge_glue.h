@@ -20,7 +20,7 @@ using Respond = std::function<void(Result<std::string>)>;
 // returns false when the name is not one of them.
 using ExtraCommands = std::function<bool(const std::string& name, const nlohmann::json& args, Respond respond)>;
 
-class BridgeGlue {
+class BridgeGlue : public bridge::ChannelSender {
  public:
   BridgeGlue(bridge::NativeCommands& commands, bridge::HostOperationRouter& operations);
 
@@ -31,6 +31,7 @@ class BridgeGlue {
   void set_first_message_observer(std::function<void()> observer) { on_first_message_ = std::move(observer); }
 
   void dispatch(const std::string& message, Respond respond);
+  void send(std::uint32_t channel, nlohmann::json message) override;
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

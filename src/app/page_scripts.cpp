@@ -20,6 +20,10 @@ constexpr std::string_view kRelay = R"JS((function () {
   const ORIGIN = @ORIGIN@;
   if (window.top !== window || window.location.origin !== ORIGIN) return;
   const handler = window.webkit.messageHandlers.qmh;
+  // The host delivers channel messages by calling this in this world.
+  window.__qmhDeliver = function (channel, message) {
+    window.postMessage({ qmhBridge: 'channel', channel: channel, message: message }, ORIGIN);
+  };
   window.addEventListener('message', function (event) {
     // Only the top frame itself may call: sub-frames post with their own
     // window as source, other origins with their own origin.
@@ -42,10 +46,17 @@ constexpr std::string_view kPageHost = R"JS((function () {
   const ORIGIN = @ORIGIN@;
   if (window.top !== window || window.location.origin !== ORIGIN) return;
   const pending = new Map();
+  const channels = new Map();
   let nextId = 1;
+  let nextChannel = 1;
   window.addEventListener('message', function (event) {
     if (event.source !== window || event.origin !== ORIGIN) return;
     const data = event.data;
+    if (data && data.qmhBridge === 'channel') {
+      const listener = channels.get(data.channel);
+      if (listener) listener(data.message);
+      return;
+    }
     if (!data || data.qmhBridge !== 'reply' || !pending.has(data.id)) return;
     const settle = pending.get(data.id);
     pending.delete(data.id);
@@ -73,7 +84,15 @@ constexpr std::string_view kPageHost = R"JS((function () {
     });
   }
   Object.defineProperty(window, '__QMH_HOST__', {
-    value: Object.freeze({ invoke: invoke }),
+    value: Object.freeze({
+      invoke: invoke,
+      createChannel: function (onMessage) {
+        const id = nextChannel++;
+        channels.set(id, onMessage);
+        return id;
+      },
+      closeChannel: function (id) { channels.delete(id); },
+    }),
     writable: false, configurable: false, enumerable: false,
   });
 

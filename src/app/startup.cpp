@@ -142,7 +142,7 @@ void run(HostParts& parts, const StartOptions& options) {
     g_signal_connect(main.view, "load-changed", G_CALLBACK(on_load_changed), milestone.get());
     bridge.set_first_message_observer([m = options.milestone] { m("first-bridge-message"); });
   }
-  if (options.window_created) options.window_created(main.window, main.view);
+  if (options.window_created) options.window_created(main.window, main.view, bridge);
   g_signal_connect(main.window, "destroy", G_CALLBACK(on_window_destroyed), nullptr);
 
   std::string start = std::string(config::kAppStartUrl) + options.start_path;

@@ -34,8 +34,9 @@ struct StartOptions {
   ExtraCommands extra_commands;
   // Reports "window-shown", "load-finished" and "first-bridge-message".
   std::function<void(std::string_view milestone)> milestone;
-  // Lets the test host reach the window (title, size) from its commands.
-  std::function<void(GtkWidget* window, WebKitWebView* view)> window_created;
+  // Lets the test host reach the window (title, size) and the page's
+  // channels from its commands.
+  std::function<void(GtkWidget* window, WebKitWebView* view, bridge::ChannelSender& channels)> window_created;
 };
 
 // Ends the event loop; the process then starts itself again and exits 0.

@@ -28,6 +28,16 @@ using Reply = std::function<void(Result<nlohmann::json>)>;
 using OperationHandler =
     std::function<void(const nlohmann::json& args, const Caller& caller, Reply reply)>;
 
+// Messages from the host to a channel the page opened with
+// `window.__QMH_HOST__.createChannel(onMessage)`; the page passes the
+// channel's id to an operation among its arguments. Safe to call from any
+// thread; messages of one channel arrive in the order they were sent.
+class ChannelSender {
+ public:
+  virtual ~ChannelSender() = default;
+  virtual void send(std::uint32_t channel, nlohmann::json message) = 0;
+};
+
 inline constexpr std::string_view kOperationPrefix = "plugin:";
 
 class HostOperationRouter {

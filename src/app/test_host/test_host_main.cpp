@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/own_arguments.h"
 #include "app/startup.h"
@@ -24,6 +25,7 @@ struct TestHost {
   qmh::seams::RealChildProcessRunner processes;
   qmh::seams::FakeOpener opener;
   GtkWidget* window = nullptr;
+  qmh::bridge::ChannelSender* channels = nullptr;
 
   bool answer(const std::string& name, const nlohmann::json& args, const Respond& respond);
 };
@@ -75,6 +77,17 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
     respond(calls.dump());
     return true;
   }
+  if (name == "test_channel_echo") {
+    // Sends `count` numbered messages from a worker thread, as the
+    // updater's progress does.
+    const auto channel = args.value("channel", 0u);
+    const int count = args.value("count", 0);
+    std::thread([this, channel, count] {
+      for (int i = 0; i < count; ++i) channels->send(channel, nlohmann::json{{"index", i}});
+    }).detach();
+    respond(std::string("null"));
+    return true;
+  }
   if (name == "test_close_window") {
     respond(std::string("null"));
     gtk_window_close(GTK_WINDOW(window));
@@ -107,8 +120,9 @@ int main(int argc, char** argv) {
   options.extra_commands = [](const std::string& name, const nlohmann::json& args, Respond respond) {
     return host.answer(name, args, respond);
   };
-  options.window_created = [](GtkWidget* window, WebKitWebView* view) {
+  options.window_created = [](GtkWidget* window, WebKitWebView* view, qmh::bridge::ChannelSender& channels) {
     host.window = window;
+    host.channels = &channels;
     // Page console lines show up in the test's output.
     webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
   };
