@@ -56,8 +56,9 @@ WorkspaceAccess member_workspace(SQLite::Database& db, const AuthenticatedUser& 
 
 WorkspaceAccess tenant_workspace(const httplib::Request& request, SQLite::Database& db,
                                  const AuthenticatedUser& user) {
-  if (request.has_header("X-Tenant-ID"))
-    return member_workspace(db, user, request.get_header_value("X-Tenant-ID"));
+  // An empty header names nothing, as when it is absent.
+  if (std::string tenant = request.get_header_value("X-Tenant-ID"); !tenant.empty())
+    return member_workspace(db, user, tenant);
   SQLite::Statement rows(db, "SELECT workspace_id, role FROM workspace_members WHERE user_id = ? LIMIT 2");
   rows.bind(1, user.id);
   std::vector<WorkspaceAccess> found;

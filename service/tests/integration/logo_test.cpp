@@ -1,0 +1,132 @@
+// The three-step logo upload, reading it back and removing it.
+#include "support/standin_fixture.h"
+
+namespace qmh::service::testing {
+namespace {
+
+using LogoTest = StandInTest;
+
+const std::string kHarbor = std::string("/api/v1/workspaces/") + sample::kHarborWorkspaceId;
+const std::string kNorthwind = std::string("/api/v1/workspaces/") + sample::kNorthwindWorkspaceId;
+
+std::string png_bytes(std::size_t size, char fill) {
+  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+  bytes.resize(size, fill);
+  return bytes;
+}
+
+struct UploadAddress {
+  std::string path;  // of upload_url on this server
+  std::string key;
+};
+
+UploadAddress upload_address(const std::string& workspace, const char* user, const std::string& type,
+                             std::size_t length) {
+  Reply reply = StandInTest::api().send("POST", workspace + "/logo/upload-url", user,
+                                        nlohmann::json{{"content_type", type}, {"content_length", length}});
+  EXPECT_EQ(reply.status, 200) << reply.body;
+  std::string url = reply.json()["upload_url"];
+  std::string origin = "http://127.0.0.1:" + std::to_string(StandInTest::server().http_port());
+  EXPECT_EQ(url.rfind(origin + "/uploads/", 0), 0u) << url;
+  return {url.substr(origin.size()), reply.json()["s3_key"]};
+}
+
+TEST_F(LogoTest, UploadSetReadAndDelete) {
+  std::string logo = png_bytes(5000, 'L');
+  auto address = upload_address(kHarbor, sample::kAdminId, "image/png", logo.size());
+  EXPECT_EQ(address.key.rfind(std::string("workspaces/") + sample::kHarborWorkspaceId + "/logo/", 0), 0u);
+
+  // The upload carries no bearer token: the address is the permission.
+  EXPECT_EQ(api().put_bytes(address.path, logo, "image/png").status, 200);
+  EXPECT_EQ(api().put_bytes(address.path, logo, "image/png").status, 403);
+
+  std::int64_t version = api().get(kHarbor, sample::kAdminId).json()["row_version"];
+  Reply set = api().send("PUT", kHarbor + "/logo", sample::kAdminId, nlohmann::json{{"s3_key", address.key}});
+  ASSERT_EQ(set.status, 200) << set.body;
+  EXPECT_EQ(set.json()["has_logo"], true);
+  EXPECT_EQ(set.json()["row_version"], version + 1);
+
+  Reply read = api().get(kHarbor + "/logo", sample::kReadOnlyId);
+  EXPECT_EQ(read.status, 200);
+  EXPECT_EQ(read.header("Content-Type"), "image/png");
+  EXPECT_EQ(read.body, logo);
+
+  Reply removed = api().send("DELETE", kHarbor + "/logo", sample::kOwnerId);
+  EXPECT_EQ(removed.status, 200);
+  EXPECT_EQ(removed.json()["has_logo"], false);
+  EXPECT_EQ(api().get(kHarbor + "/logo", sample::kOwnerId).status, 404);
+  EXPECT_EQ(api().get(kHarbor, sample::kOwnerId).json()["has_logo"], false);
+}
+
+TEST_F(LogoTest, ANewLogoReplacesTheOldOne) {
+  for (char fill : {'A', 'B'}) {
+    std::string logo = png_bytes(300, fill);
+    auto address = upload_address(kHarbor, sample::kOwnerId, "image/png", logo.size());
+    ASSERT_EQ(api().put_bytes(address.path, logo, "image/png").status, 200);
+    ASSERT_EQ(api().send("PUT", kHarbor + "/logo", sample::kOwnerId, nlohmann::json{{"s3_key", address.key}}).status, 200);
+    EXPECT_EQ(api().get(kHarbor + "/logo", sample::kOwnerId).body, logo);
+  }
+}
+
+TEST_F(LogoTest, UploadAddressesOnlyForLogos) {
+  struct Case {
+    const char* name;
+    nlohmann::json body;
+    int status;
+  };
+  const Case cases[] = {
+      {"PNG of 2 MiB", {{"content_type", "image/png"}, {"content_length", 2097152}}, 200},
+      {"JPEG", {{"content_type", "image/jpeg"}, {"content_length", 1}}, 200},
+      {"WebP", {{"content_type", "image/webp"}, {"content_length", 900}}, 200},
+      {"one byte over 2 MiB", {{"content_type", "image/png"}, {"content_length", 2097153}}, 422},
+      {"GIF", {{"content_type", "image/gif"}, {"content_length", 100}}, 422},
+      {"SVG", {{"content_type", "image/svg+xml"}, {"content_length", 100}}, 422},
+      {"empty file", {{"content_type", "image/png"}, {"content_length", 0}}, 422},
+      {"size as text", {{"content_type", "image/png"}, {"content_length", "100"}}, 422},
+      {"no type", {{"content_length", 100}}, 422},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(api().send("POST", kHarbor + "/logo/upload-url", sample::kOwnerId, c.body).status, c.status);
+  }
+}
+
+TEST_F(LogoTest, TheUploadTargetTakesOnlyWhatWasAnnounced) {
+  auto address = upload_address(kHarbor, sample::kOwnerId, "image/png", 100);
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string bytes;
+    std::string type;
+    int status;
+  };
+  const Case cases[] = {
+      {"another type", address.path, png_bytes(100, 'x'), "image/jpeg", 400},
+      {"more bytes than announced", address.path, png_bytes(101, 'x'), "image/png", 413},
+      {"no bytes", address.path, "", "image/png", 413},
+      {"unknown address", "/uploads/AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", png_bytes(100, 'x'), "image/png", 403},
+      {"address with SQL", "/uploads/x'%20OR%20'1'='1", png_bytes(100, 'x'), "image/png", 404},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(api().put_bytes(c.path, c.bytes, c.type).status, c.status);
+  }
+  // The refusals used nothing up.
+  EXPECT_EQ(api().put_bytes(address.path, png_bytes(100, 'x'), "image/png").status, 200);
+}
+
+TEST_F(LogoTest, OnlyUploadsOfTheWorkspaceCanBecomeItsLogo) {
+  auto never_uploaded = upload_address(kHarbor, sample::kOwnerId, "image/png", 100);
+  auto elsewhere = upload_address(kNorthwind, sample::kTwoWorkspacesId, "image/png", 100);
+  ASSERT_EQ(api().put_bytes(elsewhere.path, png_bytes(100, 'n'), "image/png").status, 200);
+  for (const std::string& key : {never_uploaded.key, elsewhere.key, std::string("' OR 1=1 --"), std::string("")}) {
+    SCOPED_TRACE(key);
+    Reply reply = api().send("PUT", kHarbor + "/logo", sample::kOwnerId, nlohmann::json{{"s3_key", key}});
+    EXPECT_EQ(reply.status, 422);
+    EXPECT_EQ(reply.json()["details"]["field"], "s3_key");
+  }
+  EXPECT_EQ(api().get(kHarbor, sample::kOwnerId).json()["has_logo"], false);
+}
+
+}  // namespace
+}  // namespace qmh::service::testing

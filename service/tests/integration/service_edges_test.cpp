@@ -1,0 +1,200 @@
+// What every answer carries (X-Request-ID, CORS), the identity provider's
+// envelope, injected faults, and test controls that exist only when enabled.
+#include <chrono>
+#include <regex>
+#include <set>
+
+#include "support/standin_fixture.h"
+
+namespace qmh::service::testing {
+namespace {
+
+using ServiceEdgesTest = StandInTest;
+
+const std::regex kUuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+
+Reply identity_call(const std::string& target, const nlohmann::json& body) {
+  auto result = StandInTest::api().http().Post(
+      "/", {{"X-Amz-Target", "AWSCognitoIdentityProviderService." + target}}, body.dump(),
+      "application/x-amz-json-1.1");
+  Reply reply;
+  if (result) {
+    reply.status = result->status;
+    reply.body = result->body;
+    reply.headers = result->headers;
+  }
+  return reply;
+}
+
+TEST_F(ServiceEdgesTest, EveryAnswerCarriesARequestIdAndCorsHeaders) {
+  struct Case {
+    const char* name;
+    std::function<Reply()> call;
+    int status;
+  };
+  const Case cases[] = {
+      {"REST success", [] { return api().get("/api/v1/users/me", sample::kOwnerId); }, 200},
+      {"REST without token", [] { return api().get("/api/v1/users/me", std::nullopt); }, 401},
+      {"unknown route", [] { return api().get("/api/v1/no-such-thing", sample::kOwnerId); }, 404},
+      {"preflight", [] {
+         Reply r;
+         auto result = api().http().Options("/api/v1/workspaces", {{"Origin", "http://localhost:5173"},
+                                                                   {"Access-Control-Request-Method", "PATCH"}});
+         r.status = result ? result->status : 0;
+         if (result) r.headers = result->headers;
+         return r;
+       }, 204},
+      {"identity provider", [] { return identity_call("InitiateAuth", {{"ClientId", "nope"}}); }, 400},
+      {"upload target", [] { return api().put_bytes("/uploads/AAAAAAAAAAAAAAAAAAAAAA", "x", "image/png"); }, 403},
+  };
+  std::set<std::string> ids;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply reply = c.call();
+    EXPECT_EQ(reply.status, c.status);
+    std::string id = reply.header("X-Request-ID");
+    EXPECT_TRUE(std::regex_match(id, kUuid)) << id;
+    ids.insert(id);
+    EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+    EXPECT_EQ(reply.header("Access-Control-Expose-Headers"), "X-Request-ID, Retry-After");
+  }
+  EXPECT_EQ(ids.size(), std::size(cases));
+}
+
+TEST_F(ServiceEdgesTest, PreflightAllowsWhatTheAppAndTheSignInLibrarySend) {
+  auto result = api().http().Options("/", {{"Origin", "http://localhost:5173"}});
+  ASSERT_TRUE(result);
+  std::string headers = result->get_header_value("Access-Control-Allow-Headers");
+  for (const char* header : {"Authorization", "Content-Type", "X-Tenant-ID", "Idempotency-Key",
+                             "X-Amz-Target", "X-Amz-User-Agent", "Cache-Control"})
+    EXPECT_NE(headers.find(header), std::string::npos) << header;
+  std::string methods = result->get_header_value("Access-Control-Allow-Methods");
+  for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
+    EXPECT_NE(methods.find(method), std::string::npos) << method;
+}
+
+TEST_F(ServiceEdgesTest, IdentityProviderErrorsUseItsEnvelope) {
+  struct Case {
+    const char* name;
+    std::string target;
+    nlohmann::json body;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"unknown action", "DeleteUserPool", {{"ClientId", "qmhlocalclient0000000000"}}, "UnknownOperationException"},
+      {"another app client", "InitiateAuth", {{"ClientId", "someoneelse"}}, "ResourceNotFoundException"},
+      {"no app client", "SignUp", nlohmann::json::object(), "InvalidParameterException"},
+      {"password flow", "InitiateAuth",
+       {{"ClientId", "qmhlocalclient0000000000"}, {"AuthFlow", "USER_PASSWORD_AUTH"},
+        {"AuthParameters", {{"USERNAME", "olivia.owner"}, {"PASSWORD", "Harbor!Sample42"}}}},
+       "InvalidParameterException"},
+      {"SRP_A of zero", "InitiateAuth",
+       {{"ClientId", "qmhlocalclient0000000000"}, {"AuthFlow", "USER_SRP_AUTH"},
+        {"AuthParameters", {{"USERNAME", "olivia.owner"}, {"SRP_A", "0"}}}},
+       "InvalidParameterException"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply reply = identity_call(c.target, c.body);
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_EQ(reply.header("Content-Type"), "application/x-amz-json-1.1");
+    EXPECT_EQ(reply.json()["__type"], c.type);
+    EXPECT_TRUE(reply.json()["message"].is_string());
+  }
+  auto malformed = api().http().Post("/", {{"X-Amz-Target", "AWSCognitoIdentityProviderService.SignUp"}},
+                                     "{not json", "application/x-amz-json-1.1");
+  ASSERT_TRUE(malformed);
+  EXPECT_EQ(nlohmann::json::parse(malformed->body)["__type"], "SerializationException");
+}
+
+TEST_F(ServiceEdgesTest, InjectedStatusCarriesRetryAfterForItsCount) {
+  ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/locations"}, {"status", 503},
+                                                          {"retry_after", 2}, {"times", 2}}).status, 201);
+  for (int i = 0; i < 2; ++i) {
+    Reply reply = api().get("/api/v1/locations", sample::kOwnerId);
+    EXPECT_EQ(reply.status, 503);
+    EXPECT_EQ(reply.header("Retry-After"), "2");
+    EXPECT_EQ(reply.json()["error"], "injected_fault");
+  }
+  EXPECT_EQ(api().get("/api/v1/locations", sample::kOwnerId).status, 200);
+}
+
+TEST_F(ServiceEdgesTest, InjectedDelayAndDroppedConnection) {
+  ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/users/*"}, {"method", "GET"},
+                                                          {"delay_ms", 400}, {"times", 1}}).status, 201);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(api().get("/api/v1/users/me", sample::kOwnerId).status, 200);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+
+  ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/workspaces"}, {"drop", true}}).status, 201);
+  httplib::Client fresh("127.0.0.1", server().http_port());
+  auto dropped = fresh.Get("/api/v1/workspaces",
+                           {{"Authorization", "Bearer " + minter().id_token(sample::kOwnerId)}});
+  EXPECT_FALSE(dropped) << "expected no answer, got " << (dropped ? dropped->status : 0);
+  ASSERT_EQ(api().control("DELETE", "faults").status, 200);
+  EXPECT_EQ(api().get("/api/v1/workspaces", sample::kOwnerId).status, 200);
+}
+
+TEST_F(ServiceEdgesTest, FaultRulesAreChecked) {
+  const nlohmann::json rules[] = {
+      {{"status", 503}},
+      {{"path", "api/v1/locations"}, {"status", 503}},
+      {{"path", "/api/v1/locations"}, {"status", 200}},
+      {{"path", "/api/v1/locations"}, {"status", 503}, {"drop", true}},
+      {{"path", "/api/v1/locations"}},
+      {{"path", "/api/v1/locations"}, {"delay_ms", -5}},
+      {{"path", "/api/v1/locations"}, {"status", 503}, {"times", 0}},
+  };
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(rule.dump());
+    EXPECT_EQ(api().control("POST", "faults", rule).status, 422);
+  }
+  EXPECT_TRUE(api().control("GET", "faults").json().empty());
+}
+
+TEST_F(ServiceEdgesTest, ResetReturnsToTheSampleData) {
+  ASSERT_EQ(api().send("POST", "/api/v1/workspaces", sample::kNoWorkspaceId,
+                       nlohmann::json{{"name", "Temporary"}, {"slug", "temporary-shop"}}).status, 201);
+  ASSERT_EQ(api().control("PUT", "token-lifetimes", nlohmann::json{{"id_token_seconds", 5}}).status, 200);
+  ASSERT_EQ(api().control("POST", "reset").status, 200);
+  EXPECT_TRUE(api().get("/api/v1/workspaces", sample::kNoWorkspaceId).json().empty());
+  EXPECT_EQ(api().control("PUT", "token-lifetimes", nlohmann::json::object()).json()["id_token_seconds"], 3600);
+  EXPECT_EQ(api().control("PUT", "token-lifetimes", nlohmann::json{{"id_token_seconds", 0}}).status, 422);
+}
+
+TEST(TestControls, AreAbsentUnlessEnabled) {
+  TempDir dir;
+  StandInProcess plain(dir.path(), false);
+  auto client = plain.client();
+  for (const char* path : {"/__test__/reset", "/__test__/faults", "/__test__/revoke-refresh-tokens"}) {
+    SCOPED_TRACE(path);
+    auto result = client->Post(path, "{}", "application/json");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 404);
+  }
+  auto code = client->Get("/__test__/last-code?username=olivia.owner");
+  ASSERT_TRUE(code);
+  EXPECT_EQ(code->status, 404);
+}
+
+TEST(Https, ServesTheCertificateTheLocalCaSigned) {
+  TempDir dir;
+  StandInProcess server(dir.path(), false);
+  for (const char* host : {"localhost", "127.0.0.1"}) {
+    SCOPED_TRACE(host);
+    httplib::SSLClient client(host, server.https_port());
+    client.set_ca_cert_path(standin_ca_file().c_str());
+    client.enable_server_certificate_verification(true);
+    auto result = client.Get("/api/v1/workspaces");
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_EQ(result->status, 401);
+  }
+  // Without the local CA the certificate is not trusted.
+  httplib::SSLClient untrusting("localhost", server.https_port());
+  untrusting.set_ca_cert_path("/etc/ssl/certs/ca-certificates.crt");
+  untrusting.enable_server_certificate_verification(true);
+  EXPECT_FALSE(untrusting.Get("/api/v1/workspaces"));
+}
+
+}  // namespace
+}  // namespace qmh::service::testing

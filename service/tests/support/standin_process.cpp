@@ -1,0 +1,102 @@
+#include "support/standin_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qmh::service::testing {
+namespace {
+
+// The first line qmh-service writes, within the time a start may take.
+std::string first_line(int fd) {
+  std::string line;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  char c;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 200) <= 0) continue;
+    ssize_t n = read(fd, &c, 1);
+    if (n <= 0) break;
+    if (c == '\n') return line;
+    line.push_back(c);
+  }
+  throw std::runtime_error("qmh-service did not report its ports: '" + line + "'");
+}
+
+}  // namespace
+
+std::filesystem::path standin_ca_file() { return std::filesystem::path(QMH_STANDIN_TLS_DIR) / "ca.pem"; }
+
+StandInProcess::StandInProcess(const std::filesystem::path& data_dir, bool test_controls) {
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  std::vector<std::string> args = {QMH_SERVICE_BIN, "--data-dir", data_dir.string(), "--tls-dir",
+                                   QMH_STANDIN_TLS_DIR, "--http-port", "0", "--https-port", "0"};
+  if (test_controls) args.push_back("--test-controls");
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  std::string line;
+  try {
+    line = first_line(out[0]);
+  } catch (...) {
+    close(out[0]);
+    kill_hard();
+    throw;
+  }
+  close(out[0]);
+  std::smatch match;
+  if (!std::regex_match(line, match, std::regex(R"(qmh-service listening http=(\d+) https=(\d+))"))) {
+    kill_hard();
+    throw std::runtime_error("unexpected first line: " + line);
+  }
+  http_port_ = std::stoi(match[1]);
+  https_port_ = std::stoi(match[2]);
+}
+
+StandInProcess::~StandInProcess() {
+  if (pid_ > 0) stop();
+}
+
+std::unique_ptr<httplib::Client> StandInProcess::client() const {
+  auto client = std::make_unique<httplib::Client>("127.0.0.1", http_port_);
+  client->set_read_timeout(30, 0);
+  return client;
+}
+
+int StandInProcess::stop() {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return status;
+}
+
+void StandInProcess::kill_hard() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+}  // namespace qmh::service::testing
