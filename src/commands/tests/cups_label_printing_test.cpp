@@ -65,10 +65,12 @@ class CupsServer : public testing::Test {
   fs::path temp_;
 };
 
-std::vector<fs::path> pdfs_in(const fs::path& folder) {
+// cups-pdf names each file after its job's title, the label's file name.
+std::vector<fs::path> pdfs_in(const fs::path& folder, const std::string& title_part) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".pdf") found.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".pdf" && name.find(title_part) != std::string::npos) found.push_back(entry.path());
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -93,16 +95,16 @@ TEST_F(CupsLabelPrinting, PrintsEachLabelAsOneJobOfOneLabelPage) {
 
   // cups-pdf writes one file per job once the job has run.
   const fs::path out = dir_ / "out";
+  const std::string title_part = "label_" + stamp + "_";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (pdfs_in(out).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+  while (pdfs_in(out, title_part).size() < 2 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  const std::vector<fs::path> pages = pdfs_in(out);
+  const std::vector<fs::path> pages = pdfs_in(out, title_part);
   ASSERT_EQ(pages.size(), 2u) << "jobs' output in " << out;
   seams::RealChildProcessRunner runner;
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    EXPECT_NE(pages[i].filename().string().find("label_" + stamp + "_" + std::to_string(i)), std::string::npos)
-        << pages[i];
+    EXPECT_NE(pages[i].filename().string().find(title_part + std::to_string(i)), std::string::npos) << pages[i];
     Result<seams::ChildProcessOutcome> info = runner.run({"pdfinfo", pages[i].string()}, std::chrono::seconds(20));
     ASSERT_TRUE(info.ok()) << info.error();
     EXPECT_TRUE(std::regex_search(info->standard_output, std::regex("Pages:\\s+1\\n"))) << info->standard_output;
