@@ -191,6 +191,7 @@ describe('DatePicker', () => {
     expect(trigger().textContent).toMatch(/jul/i);
     await userEvent.click(trigger());
     expect(screen.getByRole('dialog', { name: 'Elegir fecha' })).toBeTruthy();
+    expect(screen.getByRole('button', { name: 'Elegir mes y año' }).textContent).toBe('Julio de 2024');
     const weekdays = document.querySelector('.inv-dp-weekdays')!.textContent;
     expect(weekdays?.toLowerCase()).toBe('dolumamijuvisá');
     expect(screen.getByRole('button', { name: 'Hoy' })).toBeTruthy();

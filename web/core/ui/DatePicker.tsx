@@ -25,6 +25,9 @@ interface DatePickerProps {
   size?: 'md' | 'sm';
 }
 
+// Spanish month names are lower case; only the first letter of the title is raised ("Julio de 2024").
+const capitalizeFirst = (text: string) => text.charAt(0).toLocaleUpperCase() + text.slice(1);
+
 const GRID_KEYS: Record<string, (date: Date, shift: boolean) => Date> = {
   ArrowLeft: (d) => addDays(d, -1),
   ArrowRight: (d) => addDays(d, 1),
@@ -201,7 +204,7 @@ export function DatePicker({
                 aria-label={t(view === 'days' ? 'datePicker.chooseMonthYear' : 'datePicker.backToDays')}
                 onClick={() => setView(view === 'days' ? 'months' : 'days')}
               >
-                {view === 'days' ? formats.title.format(focused) : focused.getFullYear()}
+                {view === 'days' ? capitalizeFirst(formats.title.format(focused)) : focused.getFullYear()}
               </button>
               <button
                 type="button"
