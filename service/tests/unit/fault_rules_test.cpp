@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "http/fault_rules.h"
+
+namespace qmh::service {
+namespace {
+
+httplib::Request request(const std::string& method, const std::string& path, const std::string& target = "") {
+  httplib::Request r;
+  r.method = method;
+  r.path = path;
+  if (!target.empty()) r.headers.emplace("X-Amz-Target", "AWSCognitoIdentityProviderService." + target);
+  return r;
+}
+
+TEST(FaultRules, MatchByPathPrefixMethodAndAction) {
+  struct Case {
+    nlohmann::json rule;
+    httplib::Request request;
+    bool matches;
+  };
+  const Case cases[] = {
+      {{{"path", "/api/v1/locations"}, {"status", 503}}, request("GET", "/api/v1/locations"), true},
+      {{{"path", "/api/v1/locations"}, {"status", 503}}, request("GET", "/api/v1/locations/x"), false},
+      {{{"path", "/api/v1/*"}, {"status", 503}}, request("PATCH", "/api/v1/users/me"), true},
+      {{{"path", "/api/v1/*"}, {"status", 503}}, request("GET", "/api/v2/users"), false},
+      {{{"path", "/*"}, {"drop", true}}, request("GET", "/anything"), true},
+      {{{"path", "/api/v1/users/me"}, {"method", "PATCH"}, {"status", 500}}, request("GET", "/api/v1/users/me"), false},
+      {{{"path", "/"}, {"target", "InitiateAuth"}, {"drop", true}}, request("POST", "/", "InitiateAuth"), true},
+      {{{"path", "/"}, {"target", "InitiateAuth"}, {"drop", true}}, request("POST", "/", "SignUp"), false},
+      {{{"path", "/"}, {"target", "InitiateAuth"}, {"drop", true}}, request("POST", "/"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule.dump() + " " + c.request.method + " " + c.request.path);
+    auto rule = fault_rule_from_json(c.rule);
+    ASSERT_TRUE(rule) << rule.error();
+    EXPECT_EQ(rule->matches(c.request), c.matches);
+  }
+}
+
+TEST(FaultRules, ARuleWithACountEndsAfterIt) {
+  FaultRules rules;
+  rules.add(*fault_rule_from_json({{"path", "/a"}, {"status", 503}, {"times", 2}}));
+  rules.add(*fault_rule_from_json({{"path", "/*"}, {"delay_ms", 5}}));
+  EXPECT_EQ(rules.take(request("GET", "/a"))->status, 503);
+  EXPECT_EQ(rules.take(request("GET", "/a"))->status, 503);
+  // The counted rule is gone; the open-ended one now answers, and stays.
+  EXPECT_EQ(rules.take(request("GET", "/a"))->delay_ms, 5);
+  EXPECT_EQ(rules.take(request("GET", "/a"))->delay_ms, 5);
+  EXPECT_EQ(rules.list().size(), 1u);
+  rules.clear();
+  EXPECT_FALSE(rules.take(request("GET", "/a")));
+}
+
+}  // namespace
+}  // namespace qmh::service
