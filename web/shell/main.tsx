@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client';
 import '../styles/index.css';
 import { API_CONFIG } from '../core/api/apiConfig';
 import { BUILD_SETTINGS } from '../core/config/buildSettings';
+import { installNativeFetch } from '../core/host/nativeFetch';
 import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
 import { App } from './App';
 import { installGlobalBuffer } from './installGlobalBuffer';
@@ -13,7 +14,7 @@ console.debug('[QMH][inventory-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
 
 void initDefaultI18n();
 installGlobalBuffer();
-// The host's replacement fetch (installNativeFetch from core/host/nativeFetch.ts) is installed here, between Buffer and the number fields.
+installNativeFetch();
 installNumberInputHelper();
 
 createRoot(document.getElementById('root')!).render(

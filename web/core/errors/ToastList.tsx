@@ -8,12 +8,12 @@ interface ToastListProps {
 
 export function ToastList({ toasts, onDismiss }: ToastListProps) {
   return (
-    <div className="qmh-toast-list fixed top-4 right-4 z-50 flex flex-col gap-2" aria-live="polite" aria-label="Notifications">
+    <div className="fixed top-4 right-4 z-50 flex flex-col gap-2" aria-live="polite" aria-label="Notifications">
       {toasts.map((toast) => (
         <div
           key={toast.id}
           role="alert"
-          className={`qmh-toast flex min-w-[280px] max-w-[400px] items-start gap-3 rounded-lg px-4 py-3 text-sm text-white shadow-lg ${
+          className={`flex min-w-[280px] max-w-[400px] items-start gap-3 rounded-lg px-4 py-3 text-sm text-white shadow-lg ${
             toast.type === 'success' ? 'bg-success' : 'bg-error'
           }`}
         >

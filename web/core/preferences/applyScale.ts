@@ -1,4 +1,5 @@
-import { invoke, isDesktopHost } from '../host/hostBridge';
+import { isDesktopHost } from '../host/hostBridge';
+import { setZoom } from '../host/setZoom';
 
 function applyBrowserZoom(scale: number): void {
   const style = document.documentElement.style;
@@ -15,7 +16,7 @@ function applyBrowserZoom(scale: number): void {
 export async function applyScale(scale: number): Promise<void> {
   if (isDesktopHost()) {
     try {
-      await invoke('plugin:webview|set_webview_zoom', { value: scale });
+      await setZoom(scale);
       applyBrowserZoom(1);
       return;
     } catch {
