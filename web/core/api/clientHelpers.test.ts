@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { API_CONFIG } from './apiConfig';
 import { apiGetBlob } from './apiGetBlob';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { APIClientError } from './APIClientError';
 import { isIdempotentRequest } from './isIdempotentRequest';

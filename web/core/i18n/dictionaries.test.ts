@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { CORE_MESSAGES_EN } from './dictionaries/en/translation';
 import { CORE_MESSAGES_ES } from './dictionaries/es/translation';
