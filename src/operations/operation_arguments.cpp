@@ -71,7 +71,9 @@ Result<double> OperationArguments::number(std::string_view name) const {
 Result<std::uint32_t> OperationArguments::resource_id(std::string_view name) const {
   auto value = required(name);
   if (!value) return fail(value.error());
-  if (!(*value)->is_number_unsigned() || (*value)->get<std::uint64_t>() > UINT32_MAX) {
+  const auto& number = **value;
+  const bool whole = number.is_number_unsigned() || (number.is_number_integer() && number.get<std::int64_t>() >= 0);
+  if (!whole || number.get<std::uint64_t>() > UINT32_MAX) {
     return fail(invalid(name, "invalid type: " + bridge::describe_unexpected(**value) + ", expected u32"));
   }
   return static_cast<std::uint32_t>((*value)->get<std::uint64_t>());
