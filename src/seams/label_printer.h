@@ -1,6 +1,7 @@
 #pragma once
 // The label printer: the installed printers, the paper sizes a printer
 // lists, and one print job per label image.
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -50,10 +51,15 @@ void draw_label_page(cairo_t* cr, cairo_surface_t* image, double page_width, dou
 // Every connection has time-outs, so a hung server cannot hold the window.
 class CupsLabelPrinter : public LabelPrinter {
  public:
+  // Bounds connecting and each request's wait for an answer.
+  explicit CupsLabelPrinter(std::chrono::milliseconds timeout = std::chrono::seconds(30));
   Result<std::vector<std::string>> printer_names() override;
   Result<std::vector<MediaSize>> media_sizes(const std::string& printer) override;
   Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
                                         const std::filesystem::path& png) override;
+
+ private:
+  std::chrono::milliseconds timeout_;
 };
 
 // Scripted answers; records every job.

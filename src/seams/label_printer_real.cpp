@@ -12,8 +12,6 @@
 namespace qmh::seams {
 namespace {
 
-constexpr int kConnectTimeoutMs = 10'000;
-constexpr double kRequestTimeoutSeconds = 30.0;
 constexpr double kPointsPerHundredthInch = 72.0 / 100.0;
 
 struct HttpCloser {
@@ -61,12 +59,12 @@ std::string last_cups_error() {
   return text && *text ? text : ippErrorString(cupsLastError());
 }
 
-Result<Connection> connect_to_server() {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs,
-                              nullptr);
+Result<Connection> connect_to_server(std::chrono::milliseconds timeout) {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              static_cast<int>(timeout.count()), nullptr);
   if (!http) return fail(std::string("cannot reach the print server ") + cupsServer() + ": " + std::strerror(errno));
-  // Without a callback the request fails once the time-out passes.
-  httpSetTimeout(http, kRequestTimeoutSeconds, nullptr, nullptr);
+  // Without a callback a request fails once the time-out passes.
+  httpSetTimeout(http, std::chrono::duration<double>(timeout).count(), nullptr, nullptr);
   return Connection(http);
 }
 
@@ -76,11 +74,20 @@ struct Printer {
   DestInfo info;
 };
 
-Result<Printer> open_printer(const std::string& name) {
-  Result<Connection> http = connect_to_server();
+// The printer is looked up in the list this connection returns: the
+// library's own lookup by name opens a connection of its own without our
+// time-outs.
+Result<Printer> open_printer(const std::string& name, std::chrono::milliseconds timeout) {
+  Result<Connection> http = connect_to_server(timeout);
   if (!http) return fail(http.error());
-  Dest dest(cupsGetNamedDest(http->get(), name.c_str(), nullptr));
-  if (!dest) return fail(last_cups_error());
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(http->get(), &dests);
+  cups_dest_t* found = cupsGetDest(name.c_str(), nullptr, count, dests);
+  cups_dest_t* copy = nullptr;
+  if (found) cupsCopyDest(found, 0, &copy);
+  cupsFreeDests(count, dests);
+  if (!copy) return fail(found ? std::string("out of memory") : "no printer named " + name);
+  Dest dest(copy);
   DestInfo info(cupsCopyDestInfo(http->get(), dest.get()));
   if (!info) return fail(last_cups_error());
   return Printer{std::move(*http), std::move(dest), std::move(info)};
@@ -137,8 +144,10 @@ void draw_label_page(cairo_t* cr, cairo_surface_t* image, double page_width, dou
   cairo_restore(cr);
 }
 
+CupsLabelPrinter::CupsLabelPrinter(std::chrono::milliseconds timeout) : timeout_(timeout) {}
+
 Result<std::vector<std::string>> CupsLabelPrinter::printer_names() {
-  Result<Connection> http = connect_to_server();
+  Result<Connection> http = connect_to_server(timeout_);
   if (!http) return fail(http.error());
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(http->get(), &dests);
@@ -155,7 +164,7 @@ Result<std::vector<std::string>> CupsLabelPrinter::printer_names() {
 }
 
 Result<std::vector<MediaSize>> CupsLabelPrinter::media_sizes(const std::string& name) {
-  Result<Printer> printer = open_printer(name);
+  Result<Printer> printer = open_printer(name, timeout_);
   if (!printer) return fail(printer.error());
   std::vector<MediaSize> sizes;
   const int count = cupsGetDestMediaCount(printer->http.get(), printer->dest.get(), printer->info.get(),
@@ -177,7 +186,7 @@ Result<Done, PrintJobError> CupsLabelPrinter::print_png(const std::string& name,
                                                         const std::filesystem::path& png) {
   Result<std::string> pdf = render_label_pdf(png, media);
   if (!pdf) return job_failure(false, pdf.error());
-  Result<Printer> printer = open_printer(name);
+  Result<Printer> printer = open_printer(name, timeout_);
   if (!printer) return job_failure(true, printer.error());
 
   Options options;

@@ -42,8 +42,9 @@ expected="[Reports] save_csv_to_downloads: start filename=report.csv
 [Reports] save_csv_to_downloads: write complete"
 [[ "$output" == *"$expected"* ]] || fail "the four progress lines of the first save are missing"
 
-for _ in $(seq 1 300); do
-  [[ $(ls "$cups/out" | grep -c '^label_[01]\.png.*\.pdf$') -ge 2 ]] && break
+# cups-pdf writes each page while its job runs: wait until none is active.
+for _ in $(seq 1 600); do
+  [[ -z "$(lpstat -o 2>/dev/null)" ]] && break
   sleep 0.1
 done
 for n in 0 1; do

@@ -93,11 +93,16 @@ TEST_F(CupsLabelPrinting, PrintsEachLabelAsOneJobOfOneLabelPage) {
   EXPECT_EQ(result->errors, std::vector<std::string>{});
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
 
-  // cups-pdf writes one file per job once the job has run.
+  // cups-pdf writes one file per job while the job runs; a job is done
+  // when the server lists it active no more.
   const fs::path out = dir_ / "out";
   const std::string title_part = "label_" + stamp + "_";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (pdfs_in(out, title_part).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+  for (;;) {
+    cups_job_t* jobs = nullptr;
+    const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(active, jobs);
+    if (active == 0 || std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   const std::vector<fs::path> pages = pdfs_in(out, title_part);
