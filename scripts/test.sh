@@ -9,6 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 status=0
 jobs=$(( $(nproc) + 1 ))
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --label-exclude bench) || status=1
+(cd "$root" && npm run typecheck --silent -w web) || status=1
 (cd "$root" && npm test --silent -w web) || status=1
 (cd "$root" && npm run e2e --silent -w web) || status=1
 
