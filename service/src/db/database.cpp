@@ -1,6 +1,21 @@
 #include "db/database.h"
 
+#include <sqlite3.h>
+
+#include <mutex>
+
 namespace qmh::service {
+namespace {
+
+// SQLite counts its memory under one global mutex by default, which every
+// statement's preparation takes: with many connections busy at once that
+// mutex, not the work, sets the pace. The counts are never read here.
+void turn_off_memory_statistics() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
 
 Database::Lease::~Lease() {
   if (connection_) owner_->give_back(std::move(connection_));
@@ -8,6 +23,7 @@ Database::Lease::~Lease() {
 
 Database::Database(std::filesystem::path file, std::size_t max_connections)
     : file_(std::move(file)), max_connections_(max_connections) {
+  turn_off_memory_statistics();
   // The first connection sets WAL, which the file then keeps.
   auto first = open_connection();
   first->exec("PRAGMA journal_mode = WAL");

@@ -1,5 +1,7 @@
 #include "http/service_server.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -20,6 +22,7 @@ namespace {
 // load test; a connection holds its worker while it is open.
 constexpr std::size_t kWorkerThreads = 96;
 constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+constexpr int kListenBacklog = 512;
 
 bool is_test_control(const httplib::Request& request) {
   return request.path.rfind("/__test__/", 0) == 0;
@@ -52,11 +55,25 @@ httplib::Server::HandlerResponse apply_fault(FaultRules& faults, const httplib::
   return httplib::Server::HandlerResponse::Handled;
 }
 
+// cpp-httplib 0.11 listens with a backlog of 5, so a burst of new connections
+// (a page opening six at once, the load test) loses SYNs and waits a second
+// for the retry. Listening again on the bound socket raises the backlog.
+void widen_backlog(int listening_socket) {
+  if (listening_socket >= 0) ::listen(listening_socket, kListenBacklog);
+}
+
 }  // namespace
 
-void ServiceServer::configure(httplib::Server& server, const char* scheme) {
+void ServiceServer::configure(httplib::Server& server, const char* scheme, int& listening_socket) {
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_keep_alive_max_count(1000);
+  // Headers and body leave in separate writes; without this, Nagle's algorithm
+  // holds the body back for the client's delayed ACK (about 40 ms a request).
+  server.set_tcp_nodelay(true);
+  server.set_socket_options([&listening_socket](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening_socket = socket;
+  });
   server.set_payload_max_length(kMaxBodyBytes);
 
   server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -98,11 +115,12 @@ void ServiceServer::configure(httplib::Server& server, const char* scheme) {
 
 qmh::Status ServiceServer::bind_http(const std::string& address, int port) {
   http_ = std::make_unique<httplib::Server>();
-  configure(*http_, "http");
+  configure(*http_, "http", http_socket_);
   http_port_ = port == 0 ? http_->bind_to_any_port(address)
                          : (http_->bind_to_port(address, port) ? port : -1);
   if (http_port_ < 0)
     return qmh::fail("cannot listen on " + address + ":" + std::to_string(port) + " (HTTP)");
+  widen_backlog(http_socket_);
   return qmh::done();
 }
 
@@ -110,11 +128,12 @@ qmh::Status ServiceServer::bind_https(const std::string& address, int port, cons
   https_ = std::make_unique<httplib::SSLServer>(files.server_cert.c_str(), files.server_key.c_str());
   if (!https_->is_valid())
     return qmh::fail("cannot load the server certificate " + files.server_cert.string());
-  configure(*https_, "https");
+  configure(*https_, "https", https_socket_);
   https_port_ = port == 0 ? https_->bind_to_any_port(address)
                           : (https_->bind_to_port(address, port) ? port : -1);
   if (https_port_ < 0)
     return qmh::fail("cannot listen on " + address + ":" + std::to_string(port) + " (HTTPS)");
+  widen_backlog(https_socket_);
   return qmh::done();
 }
 

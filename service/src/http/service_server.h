@@ -28,13 +28,15 @@ class ServiceServer {
   void stop();
 
  private:
-  void configure(httplib::Server& server, const char* scheme);
+  void configure(httplib::Server& server, const char* scheme, int& listening_socket);
 
   ServiceState& state_;
   std::unique_ptr<httplib::Server> http_;
   std::unique_ptr<httplib::SSLServer> https_;
   int http_port_ = -1;
   int https_port_ = -1;
+  int http_socket_ = -1;
+  int https_socket_ = -1;
 };
 
 }  // namespace qmh::service

@@ -3,6 +3,7 @@
 #include <jwt.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "crypto/bytes.h"
@@ -74,6 +75,24 @@ std::string TokenService::access_token(const TokenSubject& subject,
 qmh::Result<nlohmann::json> TokenService::verify_id_token(std::string_view token,
                                                           std::int64_t now) const {
   std::string text(token);
+  {
+    std::shared_lock lock(verified_mutex_);
+    if (auto it = verified_.find(text); it != verified_.end()) {
+      if (it->second.exp <= now) return qmh::fail("The token has expired.");
+      return it->second.claims;
+    }
+  }
+  auto claims = check_signature_and_claims(text, now);
+  if (claims) {
+    std::unique_lock lock(verified_mutex_);
+    if (verified_.size() >= kMaxVerified) verified_.clear();
+    verified_.emplace(text, Verified{*claims, (*claims)["exp"].get<std::int64_t>()});
+  }
+  return claims;
+}
+
+qmh::Result<nlohmann::json> TokenService::check_signature_and_claims(const std::string& text,
+                                                                     std::int64_t now) const {
   jwt_t* raw = nullptr;
   const auto* key = reinterpret_cast<const unsigned char*>(key_.public_pem.data());
   int status = jwt_decode(&raw, text.c_str(), key, static_cast<int>(key_.public_pem.size()));

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +47,23 @@ class TokenService {
 
  private:
   std::string sign(const nlohmann::json& claims) const;
+  qmh::Result<nlohmann::json> check_signature_and_claims(const std::string& token,
+                                                        std::int64_t now) const;
 
   SigningKey key_;
   PoolSettings pool_;
+
+  // libjwt parses the PEM key on every check, which OpenSSL 3 serialises
+  // behind global locks (about 0.7 ms a token, not in parallel). A page sends
+  // the same ID token for its whole life, so each one is checked once; only
+  // the expiry is tested again.
+  struct Verified {
+    nlohmann::json claims;
+    std::int64_t exp;
+  };
+  static constexpr std::size_t kMaxVerified = 4096;
+  mutable std::shared_mutex verified_mutex_;
+  mutable std::unordered_map<std::string, Verified> verified_;
 };
 
 }  // namespace qmh::service
