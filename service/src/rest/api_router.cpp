@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <iostream>
 
 #include "rest/api_error.h"

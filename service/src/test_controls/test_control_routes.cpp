@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::int64_t kMaxLifetimeSeconds = 10LL * 365 * 86400;
 
+// By any name the user signs in with (an unconfirmed user only by user name).
 UserRecord user_named(RequestContext& context, const std::string& login) {
   auto user = find_user_by_login(context.db, login);
-  // Unconfirmed users are found by their user name only.
   if (!user) throw ApiError::not_found("No user signs in as " + login + ".");
   return *user;
 }

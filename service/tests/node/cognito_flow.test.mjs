@@ -178,6 +178,23 @@ describe('new-password challenge', () => {
     const old = await rejection(signIn(pool, 'nina.newpass', 'Temporary!Pass1'));
     assert.equal(old.code, 'NotAuthorizedException');
   });
+
+  it('signs in by the user name chosen afterwards through users/me', async () => {
+    const { session } = await signIn(pool, 'rita.readonly', SAMPLE_PASSWORD);
+    const renamed = await fetch(`${standin.httpUrl}/api/v1/users/me`, {
+      method: 'PATCH',
+      headers: { Authorization: `Bearer ${session.getIdToken().getJwtToken()}`, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ username: 'rita.r' }),
+    });
+    assert.equal(renamed.status, 200);
+    assert.equal((await renamed.json()).username, 'rita.r');
+
+    const again = await signIn(pool, 'rita.r', SAMPLE_PASSWORD);
+    const id = claimsOf(again.session.getIdToken().getJwtToken());
+    // The proof stays bound to the pool's own user name.
+    assert.equal(id['cognito:username'], 'rita.readonly');
+    assert.equal(id.preferred_username, 'rita.r');
+  });
 });
 
 describe('forgotten password', () => {
