@@ -45,6 +45,12 @@ export function confirmSignUp(pool, username, code) {
   });
 }
 
+export function resendCode(pool, username) {
+  return new Promise((resolve, reject) => {
+    userOf(pool, username).resendConfirmationCode((err, result) => (err ? reject(err) : resolve(result)));
+  });
+}
+
 // Resolves {session} or {challenge: {user, userAttributes, requiredAttributes}}.
 export function signIn(pool, username, password) {
   const user = userOf(pool, username);

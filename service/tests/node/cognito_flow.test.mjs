@@ -12,6 +12,7 @@ import {
   forgotPassword,
   poolAt,
   refresh,
+  resendCode,
   signIn,
   signUp,
 } from './cognito.mjs';
@@ -134,6 +135,21 @@ describe('sign-up', () => {
     assert.equal(id['cognito:groups'], undefined);
     const byEmail = await signIn(pool, 'new.person@example.org', password);
     assert.ok(byEmail.session);
+  });
+
+  it('resends a code that replaces the first one', async () => {
+    await signUp(pool, 'resend.person', password, 'resend.person@example.org');
+    const first = await standin.lastCode('resend.person');
+    const resent = await resendCode(pool, 'resend.person');
+    assert.equal(resent.CodeDeliveryDetails.DeliveryMedium, 'EMAIL');
+    const second = await standin.lastCode('resend.person');
+    if (first !== second) {
+      const old = await rejection(confirmSignUp(pool, 'resend.person', first));
+      assert.equal(old.code, 'CodeMismatchException');
+    }
+    await confirmSignUp(pool, 'resend.person', second);
+    const again = await rejection(resendCode(pool, 'resend.person'));
+    assert.equal(again.code, 'InvalidParameterException');
   });
 
   const refusals = [
