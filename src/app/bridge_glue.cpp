@@ -55,6 +55,14 @@ void BridgeGlue::send(std::uint32_t channel, nlohmann::json message) {
   g_main_context_invoke(nullptr, deliver_channel_message, pending);
 }
 
+void BridgeGlue::deliver_event(const std::string& event, const nlohmann::json& payload,
+                               const std::vector<std::uint32_t>& listener_ids) {
+  if (!view_) return;
+  nlohmann::json detail{{"event", event}, {"payload", payload}, {"listenerIds", listener_ids}};
+  auto* pending = new ChannelMessage{view_, "window.__qmhDeliverEvent(" + detail.dump() + ");"};
+  g_main_context_invoke(nullptr, deliver_channel_message, pending);
+}
+
 BridgeGlue::BridgeGlue(bridge::NativeCommands& commands, bridge::HostOperationRouter& operations)
     : commands_(commands), operations_(operations) {}
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "bridge/host_operations.h"
 #include "bridge/native_command.h"
@@ -32,6 +33,10 @@ class BridgeGlue : public bridge::ChannelSender {
 
   void dispatch(const std::string& message, Respond respond);
   void send(std::uint32_t channel, nlohmann::json message) override;
+  // Raises `qmh:host-event` on the page's window for the event group's
+  // listeners.
+  void deliver_event(const std::string& event, const nlohmann::json& payload,
+                     const std::vector<std::uint32_t>& listener_ids);
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

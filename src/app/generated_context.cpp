@@ -8,6 +8,7 @@ GeneratedContext build_generated_context(const assets::EmbeddedAssetTable& asset
   context.assets = &assets;
   context.default_window_icon = &config::default_window_icon();
   context.package = config::build_package_details();
+  context.capabilities = capability::build_capability_table();
   return context;
 }
 

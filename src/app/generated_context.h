@@ -2,6 +2,7 @@
 // The compiled application context, built once per process on the context
 // thread and handed to the start-up.
 #include "assets/embedded_asset_table.h"
+#include "capability/capability_table.h"
 #include "config/app_settings.h"
 #include "config/default_window_icon.h"
 
@@ -18,6 +19,8 @@ struct GeneratedContext {
   bool has_app_icon = false;
   config::PackageDetails package;
   PageToHostPattern pattern = PageToHostPattern::kPlain;
+  // What the page may call, from which pages and windows, within which scopes.
+  capability::CapabilityTable capabilities;
 };
 
 GeneratedContext build_generated_context(const assets::EmbeddedAssetTable& assets);

@@ -24,6 +24,9 @@ constexpr std::string_view kRelay = R"JS((function () {
   window.__qmhDeliver = function (channel, message) {
     window.postMessage({ qmhBridge: 'channel', channel: channel, message: message }, ORIGIN);
   };
+  window.__qmhDeliverEvent = function (detail) {
+    window.postMessage({ qmhBridge: 'event', detail: detail }, ORIGIN);
+  };
   window.addEventListener('message', function (event) {
     // Only the top frame itself may call: sub-frames post with their own
     // window as source, other origins with their own origin.
@@ -55,6 +58,10 @@ constexpr std::string_view kPageHost = R"JS((function () {
     if (data && data.qmhBridge === 'channel') {
       const listener = channels.get(data.channel);
       if (listener) listener(data.message);
+      return;
+    }
+    if (data && data.qmhBridge === 'event') {
+      window.dispatchEvent(new CustomEvent('qmh:host-event', { detail: data.detail }));
       return;
     }
     if (!data || data.qmhBridge !== 'reply' || !pending.has(data.id)) return;

@@ -13,7 +13,10 @@
 #include "app/main_window.h"
 #include "app/setup_hook.h"
 #include "config/app_origin.h"
-#include "operations/link_operations.h"
+#include "app/host_services.h"
+#include "capability/gate.h"
+#include "capability/picked_files.h"
+#include "operations/register_host_operations.h"
 
 namespace qmh::app {
 
@@ -113,6 +116,10 @@ void run(HostParts& parts, const StartOptions& options) {
   if (options.extra_commands) bridge.set_extra_commands(options.extra_commands);
 
   GeneratedContext context = create_context_on_its_thread(options.fail_context);
+  http::ClientOptions http_options = http::default_client_options();
+  if (options.adjust_capabilities) options.adjust_capabilities(context.capabilities, http_options);
+  operations.set_gate(capability::make_gate(context.capabilities));
+  capability::PickedFiles picked_files;
 
   if (!gtk_init_check(nullptr, nullptr)) {
     fail_start("error while running application: the display could not be opened");
@@ -122,18 +129,19 @@ void run(HostParts& parts, const StartOptions& options) {
   if (options.automation) webkit_web_context_set_automation_allowed(web_context, TRUE);
   auto temp_dir = parts.folders->temp_dir();
   if (!temp_dir) fail_start("Failed to setup app: " + temp_dir.error());
-  register_asset_schemes(web_context, *context.assets, *temp_dir,
-                         [](const std::filesystem::path&) { return false; });
+  register_asset_schemes(web_context, *context.assets, *temp_dir, picked_files.predicate());
 
   WebKitUserContentManager* content_manager = webkit_user_content_manager_new();
   bridge.install(content_manager);
-  operations::register_link_operations(operations, *parts.opener);
 
   const config::WindowSettings& settings = context.settings.windows.front();
   MainWindow main = create_main_window(settings, *context.default_window_icon,
                                        {web_context, content_manager, options.automation});
   if (!main.window || !main.view) fail_start("Failed to setup app: the window main could not be created");
   bridge.set_web_view(main.view);
+  HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
+                        options.save_dialog);
+  operations::register_host_operations(operations, services.operations());
   guard_navigation(main.view, *parts.opener);
   if (options.automation) g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), main.view);
 

@@ -8,6 +8,9 @@
 #include "app/bridge_glue.h"
 #include "bridge/host_operations.h"
 #include "bridge/native_command.h"
+#include "capability/capability_table.h"
+#include "http/http_client.h"
+#include "seams/save_dialog.h"
 #include "seams/known_folders.h"
 #include "seams/opener.h"
 #include "seams/process_restart.h"
@@ -37,6 +40,10 @@ struct StartOptions {
   // Lets the test host reach the window (title, size) and the page's
   // channels from its commands.
   std::function<void(GtkWidget* window, WebKitWebView* view, bridge::ChannelSender& channels)> window_created;
+  // Extra allow-list entries and trusted authorities of test servers.
+  std::function<void(capability::CapabilityTable&, http::ClientOptions&)> adjust_capabilities;
+  // Answers in place of the desktop's save dialog.
+  seams::SaveDialog* save_dialog = nullptr;
 };
 
 // Ends the event loop; the process then starts itself again and exits 0.

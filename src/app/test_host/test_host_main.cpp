@@ -10,6 +10,7 @@
 
 #include "app/own_arguments.h"
 #include "app/startup.h"
+#include "app/test_host/test_switches_capability.h"
 #include "commands/native_commands.h"
 #include "seams/child_process.h"
 #include "seams/known_folders.h"
@@ -104,9 +105,11 @@ std::string switch_value(const std::string& argument, const std::string& name) {
 
 int main(int argc, char** argv) {
   static TestHost host;
+  static qmh::app::CapabilityTestSwitches capability;
   qmh::app::StartOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if (qmh::app::read_capability_test_switch(argument, capability)) continue;
     if (argument == "--automation") options.automation = true;
     if (argument == "--test-fail-context") options.fail_context = true;
     if (auto page = switch_value(argument, "--test-page"); !page.empty()) options.start_path = page;
@@ -126,6 +129,11 @@ int main(int argc, char** argv) {
     // Page console lines show up in the test's output.
     webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
   };
+
+  options.adjust_capabilities = [](qmh::capability::CapabilityTable& table, qmh::http::ClientOptions& http) {
+    capability.apply(table, http);
+  };
+  options.save_dialog = capability.save_dialog.get();
 
   auto commands = qmh::commands::make_native_commands(host.folders, host.printer, host.processes);
   auto restart = qmh::seams::make_process_restart(qmh::app::own_arguments());

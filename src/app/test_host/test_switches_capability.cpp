@@ -1,8 +1,7 @@
-#include "app/test_switches_capability.h"
+#include "app/test_host/test_switches_capability.h"
 
 #include <fstream>
 #include <sstream>
-#include <string>
 
 namespace qmh::app {
 namespace {
@@ -17,23 +16,28 @@ bool take(std::string_view argument, std::string_view name, std::string& value) 
 
 }  // namespace
 
-bool read_capability_test_switch(std::string_view argument, CapabilityTestParts& parts) {
+void CapabilityTestSwitches::apply(capability::CapabilityTable& table, http::ClientOptions& options) const {
+  for (const auto& url : extra_allowed_urls) {
+    for (std::uint64_t id = 2; id <= 6; ++id) table.operation_scopes[id].allow_entries.push_back({{"url", url}});
+  }
+  if (!extra_trusted_pem.empty()) options.extra_trusted_pem += "\n" + extra_trusted_pem;
+}
+
+bool read_capability_test_switch(std::string_view argument, CapabilityTestSwitches& switches) {
   std::string value;
   if (take(argument, "--test-allow-url", value)) {
-    for (std::uint64_t id = 2; id <= 6; ++id) {
-      parts.capabilities.operation_scopes[id].allow_entries.push_back({{"url", value}});
-    }
+    switches.extra_allowed_urls.push_back(value);
     return true;
   }
   if (take(argument, "--test-trust-pem", value)) {
     std::ifstream file(value);
     std::stringstream pem;
     pem << file.rdbuf();
-    parts.http_options.extra_trusted_pem += "\n" + pem.str();
+    switches.extra_trusted_pem += pem.str();
     return true;
   }
   if (take(argument, "--test-save-dialog", value)) {
-    parts.save_dialog = std::make_unique<seams::FakeSaveDialog>(
+    switches.save_dialog = std::make_unique<seams::FakeSaveDialog>(
         value == "cancel" ? std::nullopt : std::optional<std::string>(value));
     return true;
   }
