@@ -1,0 +1,20 @@
+import { apiRequest } from '../api/apiRequest';
+import { getAuthToken } from '../api/authProviders';
+import type { HostRequestInit, InventoryHostApi } from './InventoryHostApi';
+import { normalizeHostMethod } from './normalizeHostMethod';
+
+/**
+ * The API session of one workspace, bound to the REST client: the client itself adds the base URL,
+ * the bearer token and the tenant header, and owns time-outs, retries and session expiry.
+ */
+export function createInventoryHostApi(tenantId: string): InventoryHostApi {
+  return {
+    tenantId,
+    accessToken: () => getAuthToken(),
+    request: async (path: string, init: HostRequestInit = {}) => {
+      const method = normalizeHostMethod(init.method);
+      const body: unknown = typeof init.body === 'string' ? JSON.parse(init.body) : undefined;
+      return apiRequest(path, { method, body, headers: init.headers });
+    },
+  };
+}

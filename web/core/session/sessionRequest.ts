@@ -1,0 +1,53 @@
+import { BUILD_SETTINGS } from '../config/buildSettings';
+import { ApiError } from './ApiError';
+import type { HostRequestInit, InventoryHostApi } from './InventoryHostApi';
+
+function recordOf(value: unknown): Record<string, unknown> | undefined {
+  return value !== null && typeof value === 'object' && !Array.isArray(value) ? (value as Record<string, unknown>) : undefined;
+}
+
+/** The REST client's failures carry the answer's status as `statusCode`; 0 or none means no answer came. */
+function answeredFailure(failure: unknown): ApiError | undefined {
+  const fields = recordOf(failure);
+  const status = fields?.statusCode;
+  if (typeof status !== 'number' || !(status > 0)) return undefined;
+  const message = failure instanceof Error ? failure.message : String(fields?.message ?? '');
+  return new ApiError(message, status, { error: fields?.errorCode, details: fields?.details });
+}
+
+function failedRequestMessage(status: number): string {
+  return `QMH API request failed (${status})`;
+}
+
+async function fetchDirectly(path: string, session: InventoryHostApi, init: HostRequestInit): Promise<unknown> {
+  const base = BUILD_SETTINGS.apiBaseUrl.replace(/\/$/, '');
+  if (!base) throw new Error('The API base URL setting (VITE_API_BASE_URL) is not configured.');
+  const token = typeof session.accessToken === 'function' ? await session.accessToken() : session.accessToken;
+  const headers: Record<string, string> = { Accept: 'application/json' };
+  if (token) headers.Authorization = `Bearer ${token}`;
+  headers['X-Tenant-ID'] = session.tenantId;
+  if (init.body !== undefined) headers['Content-Type'] = 'application/json';
+  Object.assign(headers, init.headers);
+
+  const response = await fetch(base + path, { method: init.method, body: init.body, headers });
+  if (response.status < 200 || response.status > 299) {
+    const body = recordOf(await response.json().catch(() => undefined)) ?? {};
+    const message = typeof body.message === 'string' && body.message ? body.message : failedRequestMessage(response.status);
+    throw new ApiError(message, response.status, body);
+  }
+  if (response.status === 204) return undefined;
+  return response.json();
+}
+
+/**
+ * The one road of every suite service to the business service. A failure the service answered arrives
+ * as an `ApiError`; a time-out or a network failure as the REST client's own error.
+ */
+export async function sessionRequest<T = unknown>(path: string, session: InventoryHostApi, init: HostRequestInit = {}): Promise<T> {
+  if (!session.request) return (await fetchDirectly(path, session, init)) as T;
+  try {
+    return (await session.request(path, init)) as T;
+  } catch (failure) {
+    throw answeredFailure(failure) ?? failure;
+  }
+}

@@ -1,0 +1,5 @@
+export interface ProductCategory {
+  id: string;
+  name: string;
+  productCount: number;
+}

@@ -1,0 +1,4 @@
+export interface SerialDto {
+  id: string;
+  store_serial: string;
+}
