@@ -1,0 +1,15 @@
+export type ProductErrorCode = 'NOT_FOUND' | 'CONFLICT' | 'VALIDATION' | 'UNAVAILABLE';
+
+/** Every failure of the products services; screens show the message as it is. */
+export class ProductError extends Error {
+  readonly code: ProductErrorCode;
+  /** The service's details, e.g. the field a validation failure names. */
+  readonly details?: unknown;
+
+  constructor(code: ProductErrorCode, message: string, details?: unknown) {
+    super(message);
+    this.name = 'ProductError';
+    this.code = code;
+    this.details = details;
+  }
+}

@@ -1,0 +1,427 @@
+// @vitest-environment node
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { APIClientError } from '../../../core/api/APIClientError';
+import type { HostRequestInit, InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import type { Product } from '../model/Product';
+import type { ProductDto } from '../model/ProductDto';
+import { ProductError, type ProductErrorCode } from './ProductError';
+import { ProductsApi } from './ProductsApi';
+
+interface Call {
+  path: string;
+  query: Array<[string, string]>;
+  method: string;
+  body: unknown;
+}
+
+type Route = (call: Call) => unknown;
+
+/** A session whose answers come from a route function; every call is kept. */
+function fakeSession(route: Route) {
+  const calls: Call[] = [];
+  const session: InventoryHostApi = {
+    tenantId: 'ws-1',
+    accessToken: null,
+    request: async (full: string, init: HostRequestInit = {}) => {
+      const [path, search = ''] = full.split('?');
+      const call = { path, query: [...new URLSearchParams(search)], method: init.method ?? 'GET', body: init.body ? JSON.parse(init.body) : undefined };
+      calls.push(call);
+      return route(call);
+    },
+  };
+  return { session, calls };
+}
+
+const dto = (over: ProductDto = {}): ProductDto => ({
+  id: 'p-1',
+  row_version: 4,
+  sku: 'QMH-1042',
+  name: 'Drill',
+  sales_description: 'Drill',
+  category_name: 'Power tools',
+  quantity: 12,
+  reorder_point: 2,
+  stock_by_location: [
+    { location_id: 'L1', quantity: 5, bin_location: 'A-1' },
+    { location_id: 'L2', quantity: 7, bin_location: 'B-2' },
+  ],
+  ...over,
+});
+
+const CATEGORIES = [
+  { id: 'c-1', name: 'Power tools', product_count: 3 },
+  { id: 'c-2', name: 'Safety' },
+];
+
+/** The usual answers: categories, one product by SKU or id, and the written product echoed. */
+const standard: Route = (call) => {
+  if (call.path === '/api/v1/categories') return CATEGORIES;
+  if (call.path === '/api/v1/products' && call.method === 'GET') return { items: [dto()], total: 1 };
+  if (call.method === 'PUT' || call.method === 'POST') return dto();
+  return dto();
+};
+
+afterEach(() => {
+  vi.unstubAllGlobals();
+  vi.unstubAllEnvs();
+});
+
+describe('ProductsApi requests', () => {
+  it.each<{ title: string; locationId?: string; run: (api: ProductsApi) => Promise<unknown>; sent: Partial<Call> }>([
+    {
+      title: 'list pages carry limit, offset and the location',
+      locationId: 'L1',
+      run: (api) => api.list(),
+      sent: { path: '/api/v1/products', query: [['limit', '200'], ['offset', '0'], ['location_id', 'L1']] },
+    },
+    { title: 'a store without API location sends no location', run: (api) => api.list(), sent: { query: [['limit', '200'], ['offset', '0']] } },
+    { title: 'summary of the location', locationId: 'L1', run: (api) => api.summary(), sent: { path: '/api/v1/products/summary', query: [['location_id', 'L1']] } },
+    { title: 'summary of the workspace', run: (api) => api.summary(), sent: { path: '/api/v1/products/summary', query: [] } },
+    {
+      title: 'the SKU lookup carries limit and offset, never the location',
+      locationId: 'L1',
+      run: (api) => api.getBySku('QMH 1042&x=1'),
+      sent: { path: '/api/v1/products', query: [['q', 'QMH 1042&x=1'], ['limit', '200'], ['offset', '0']] },
+    },
+    {
+      title: 'receive units with the trimmed note and the location',
+      locationId: 'L1',
+      run: (api) => api.receiveUnits({ id: 'p-1' } as Product, 3, '  from supplier '),
+      sent: { path: '/api/v1/products/p-1/receive', method: 'POST', body: { quantity: 3, location_id: 'L1', note: 'from supplier' } },
+    },
+    {
+      title: 'receive units without a blank note',
+      run: (api) => api.receiveUnits({ id: 'p-1' } as Product, 3, '   '),
+      sent: { path: '/api/v1/products/p-1/receive', body: { quantity: 3 } },
+    },
+    {
+      title: 'generate serials',
+      run: (api) => api.generateSerials({ id: 'p-1' } as Product, 2),
+      sent: { path: '/api/v1/products/p-1/serials/generate', method: 'POST', body: { count: 2 } },
+    },
+    {
+      title: 'retire a serial: the id is one path segment',
+      run: (api) => api.retireSerial({ id: 'p-1' } as Product, 's/1?x'),
+      sent: { path: '/api/v1/products/p-1/serials/s%2F1%3Fx', query: [], method: 'DELETE' },
+    },
+    {
+      title: 'rename a category with its trimmed name',
+      run: (api) => api.renameCategory('c-1', '  Tools '),
+      sent: { path: '/api/v1/categories/c-1', method: 'PUT', body: { name: 'Tools' } },
+    },
+  ])('$title', async ({ locationId, run, sent }) => {
+    const { session, calls } = fakeSession((call) => (call.path.includes('serials') ? [] : standard(call)));
+    await run(new ProductsApi(session, locationId));
+    expect(calls.at(-1)).toMatchObject(sent);
+  });
+
+  it('lists 450 products in three requests of 200, 200 and 50', async () => {
+    const { session, calls } = fakeSession((call) => {
+      const offset = Number(new Map(call.query).get('offset'));
+      const count = Math.max(0, Math.min(200, 450 - offset));
+      return { items: Array.from({ length: count }, (_, i) => dto({ id: `p-${offset + i}`, sku: `S-${offset + i}` })), total: 450 };
+    });
+    const products = await new ProductsApi(session, 'L1').list();
+    expect(products).toHaveLength(450);
+    expect(calls.map((call) => new Map(call.query).get('offset'))).toEqual(['0', '200', '400']);
+    expect(products[0]).toMatchObject({ quantity: 5, location: 'A-1', totalQuantity: 12, status: 'In stock' });
+  });
+
+  it('stops at an empty page when the answer has no total, and after 50 pages at most', async () => {
+    const short = fakeSession((call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [] }));
+    await new ProductsApi(short.session).list();
+    expect(short.calls).toHaveLength(2);
+    const endless = fakeSession(() => ({ items: [dto()] }));
+    await new ProductsApi(endless.session).list();
+    expect(endless.calls).toHaveLength(50);
+  });
+
+  it('search sends its parameters in order and the first 200 SKUs', async () => {
+    const { session, calls } = fakeSession(() => ({ items: [dto()], total: 31 }));
+    const skus = Array.from({ length: 250 }, (_, i) => `S-${i}`);
+    const page = await new ProductsApi(session, 'L2').search({
+      query: '  drill  ',
+      status: 'Low stock',
+      categoryId: 'c-1',
+      location: 'ignored',
+      updatedFrom: '2026-09-25',
+      updatedTo: '2026-09-25',
+      sort: 'cost_asc',
+      skus,
+      page: 3,
+      pageSize: 25,
+    });
+    expect(page.total).toBe(31);
+    expect(page.items[0]).toMatchObject({ quantity: 7, location: 'B-2' });
+    const query = calls[0].query;
+    expect(query.slice(0, 8)).toEqual([
+      ['limit', '25'],
+      ['offset', '50'],
+      ['sort', 'cost_asc'],
+      ['q', 'drill'],
+      ['category_id', 'c-1'],
+      ['stock', 'low_stock'],
+      ['updated_from', '2026-09-25T00:00:00.000Z'],
+      ['updated_to', '2026-09-25T23:59:59.999Z'],
+    ]);
+    expect(query.filter(([name]) => name === 'sku').map(([, value]) => value)).toEqual(skus.slice(0, 200));
+    expect(query.at(-1)).toEqual(['location_id', 'L2']);
+  });
+
+  it('search covers whole local days in another time zone', async () => {
+    const zone = process.env.TZ;
+    process.env.TZ = 'America/New_York';
+    try {
+      const { session, calls } = fakeSession(() => ({ items: [], total: 0 }));
+      await new ProductsApi(session).search({ updatedFrom: '2026-09-25', updatedTo: '2026-09-25', page: 0, pageSize: 10 });
+      expect(calls[0].query).toEqual([
+        ['limit', '10'],
+        ['offset', '0'],
+        ['sort', 'name'],
+        ['updated_from', '2026-09-25T04:00:00.000Z'],
+        ['updated_to', '2026-09-26T03:59:59.999Z'],
+      ]);
+    } finally {
+      process.env.TZ = zone;
+    }
+  });
+
+  it('search with an empty SKU list answers nothing without a request', async () => {
+    const { session, calls } = fakeSession(standard);
+    expect(await new ProductsApi(session).search({ skus: [], page: 1, pageSize: 10 })).toEqual({ items: [], total: 0 });
+    expect(calls).toEqual([]);
+  });
+
+  it.each<{ value: number | string | undefined; read: number }>([
+    { value: 1234.5, read: 1234.5 },
+    { value: '98.10', read: 98.1 },
+    { value: 'n/a', read: 0 },
+    { value: undefined, read: 0 },
+  ])('summary value $value reads as $read', async ({ value, read }) => {
+    const { session } = fakeSession(() => ({ total: 3, in_stock: 1, low_stock: 1, out_of_stock: 1, total_units: 9, total_value: value }));
+    expect(await new ProductsApi(session).summary()).toEqual({ total: 3, inStock: 1, lowStock: 1, outOfStock: 1, totalUnits: 9, totalValue: read });
+  });
+});
+
+describe('ProductsApi writes', () => {
+  const loaded: Product = {
+    id: 'p-1',
+    rowVersion: 4,
+    sku: 'QMH-1042',
+    name: 'Drill',
+    category: ' power TOOLS ',
+    quantity: 5,
+    totalQuantity: 12,
+    stockByLocation: { L1: 5, L2: 7 },
+    location: 'A-1',
+    status: 'In stock',
+    updatedAt: '',
+    taxable: true,
+  };
+
+  it('an edit at one location changes only its share and names the version it was read at', async () => {
+    const { session, calls } = fakeSession(standard);
+    await new ProductsApi(session, 'L1').update('QMH-1042', { ...loaded, quantity: 8 });
+    const put = calls.find((call) => call.method === 'PUT')!;
+    expect(put.path).toBe('/api/v1/products/p-1');
+    expect(put.body).toMatchObject({ quantity: 15, location_id: 'L1', row_version: 4, category_id: 'c-1' });
+  });
+
+  it('an edit from the drawer (no id, total or version) is completed from the product as the service holds it', async () => {
+    const { session, calls } = fakeSession(standard);
+    const fromDrawer: Product = { sku: 'QMH-1042', name: 'Drill', category: 'Safety', quantity: 2, location: 'A-1', status: 'Low stock', updatedAt: '2026-09-25', taxable: true };
+    await new ProductsApi(session, 'L2').update('QMH-1042', fromDrawer);
+    expect(calls[0]).toMatchObject({ path: '/api/v1/products', query: [['q', 'QMH-1042'], ['limit', '200'], ['offset', '0']] });
+    const put = calls.find((call) => call.method === 'PUT')!;
+    // 12 in all, 7 of them here: the other location keeps its 5.
+    expect(put.body).toMatchObject({ quantity: 7, location_id: 'L2', row_version: 4, category_id: 'c-2' });
+  });
+
+  it('a product with an id but without stock is read by id first', async () => {
+    const { session, calls } = fakeSession(standard);
+    await new ProductsApi(session, 'L1').update('QMH-1042', { ...loaded, totalQuantity: undefined, rowVersion: undefined, quantity: 1 });
+    expect(calls[0]).toMatchObject({ path: '/api/v1/products/p-1', method: 'GET' });
+    expect(calls.find((call) => call.method === 'PUT')!.body).toMatchObject({ quantity: 8, row_version: 4 });
+  });
+
+  it('without an API location the quantity is the total', async () => {
+    const { session, calls } = fakeSession(standard);
+    await new ProductsApi(session).update('QMH-1042', { ...loaded, quantity: 3 });
+    const body = calls.find((call) => call.method === 'PUT')!.body as Record<string, unknown>;
+    expect(body.quantity).toBe(3);
+    expect(body).not.toHaveProperty('location_id');
+  });
+
+  it('the SKU needs an exact match among the search results', async () => {
+    const { session } = fakeSession(() => ({ items: [dto({ sku: 'QMH-10421' }), dto({ sku: 'qmh-1042' })], total: 2 }));
+    const api = new ProductsApi(session);
+    await expect(api.requireId('QMH-1042')).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'No product with SKU QMH-1042' });
+    await expect(api.delete('QMH-1042')).rejects.toBeInstanceOf(ProductError);
+    expect(await api.getBySku('QMH-1042')).toBeNull();
+  });
+
+  it('create sends the target location and answers it, read for that location', async () => {
+    const { session, calls } = fakeSession(standard);
+    const created = await new ProductsApi(session, 'L1').create({ ...loaded, id: undefined, locationId: 'L2' });
+    expect(calls.at(-1)!.body).toMatchObject({ location_id: 'L2', category_id: 'c-1' });
+    expect(created).toMatchObject({ locationId: 'L2', quantity: 7, location: 'B-2' });
+  });
+
+  it('two saves at once read the category list once; a change clears it', async () => {
+    const { session, calls } = fakeSession(standard);
+    const api = new ProductsApi(session);
+    await Promise.all([api.create({ ...loaded, id: undefined }), api.create({ ...loaded, id: undefined, sku: 'B' })]);
+    expect(calls.filter((call) => call.path === '/api/v1/categories')).toHaveLength(1);
+    await api.createCategory(' New ');
+    await api.listCategories();
+    expect(calls.filter((call) => call.path === '/api/v1/categories' && call.method === 'GET')).toHaveLength(2);
+  });
+
+  it('an unknown category name saves without category, none is created', async () => {
+    const { session, calls } = fakeSession(standard);
+    await new ProductsApi(session).create({ ...loaded, id: undefined, category: 'Garden' });
+    expect(calls.at(-1)!.body).toMatchObject({ category_id: null });
+    expect(calls.filter((call) => call.method === 'POST' && call.path === '/api/v1/categories')).toEqual([]);
+  });
+
+  it('a failed category read is reported, cleared, and tried again next time', async () => {
+    let fail = true;
+    const { session, calls } = fakeSession((call) => {
+      if (call.path === '/api/v1/categories' && fail) throw new APIClientError('Service down', 503, 'unavailable');
+      return standard(call);
+    });
+    const api = new ProductsApi(session);
+    await expect(api.create({ ...loaded, id: undefined })).rejects.toMatchObject({
+      code: 'UNAVAILABLE',
+      message: "Could not read this workspace's categories (Service down).",
+    });
+    fail = false;
+    await api.create({ ...loaded, id: undefined });
+    expect(calls.filter((call) => call.path === '/api/v1/categories')).toHaveLength(2);
+    expect(await api.listCategories()).toEqual([
+      { id: 'c-1', name: 'Power tools', productCount: 3 },
+      { id: 'c-2', name: 'Safety', productCount: 0 },
+    ]);
+  });
+
+  it('intake posts the stock, then reads the received product', async () => {
+    const { session, calls } = fakeSession((call) => (call.path === '/api/v1/inventory/intake' ? { inventory_id: 'p-9' } : dto({ id: 'p-9' })));
+    const received = await new ProductsApi(session, 'L1').receive({ upc: '012345678905', sku: 'QMH-2000', condition: 'NEW', price: 5, quantity: 2, conditionNotes: 'boxed' });
+    expect(calls[0].body).toEqual({ upc: '012345678905', sku: 'QMH-2000', condition: 'NEW', price: 5, quantity: 2, location_id: 'L1', condition_notes: 'boxed' });
+    expect(Object.keys(calls[0].body as object)).toEqual(['upc', 'sku', 'condition', 'price', 'quantity', 'location_id', 'condition_notes']);
+    expect(calls[1]).toMatchObject({ path: '/api/v1/products/p-9', method: 'GET' });
+    expect(received.id).toBe('p-9');
+  });
+});
+
+describe('ProductsApi images', () => {
+  const product = { id: 'p-1', sku: 'QMH-1042' } as Product;
+  const image = (bytes: number, type = 'image/png') => new Blob([new Uint8Array(bytes)], { type });
+
+  function storage(status: number | Error) {
+    const put = vi.fn(async (_url: string, _init: RequestInit) => {
+      if (status instanceof Error) throw status;
+      return new Response(null, { status });
+    });
+    vi.stubGlobal('fetch', put);
+    return put;
+  }
+
+  /** Each upload address names the announced size, so the kept URLs show which file went where. */
+  const uploads: Route = (call) => {
+    if (!call.path.endsWith('/upload-url')) return standard(call);
+    const size = (call.body as { content_length: number }).content_length;
+    return { upload_url: 'https://store.example/u', s3_key: `k-${size}`, public_url: `https://cdn.example/${size}` };
+  };
+
+  it('an upload goes straight to storage with only its type, then is registered', async () => {
+    const put = storage(200);
+    const { session, calls } = fakeSession(uploads);
+    const url = await new ProductsApi(session).putOneImage('p-1', image(100), true);
+    expect(url).toBe('https://cdn.example/100');
+    expect(calls[0]).toMatchObject({ path: '/api/v1/products/p-1/upload-url', method: 'POST', body: { content_type: 'image/png', content_length: 100 } });
+    const [address, init] = put.mock.calls[0];
+    expect(address).toBe('https://store.example/u');
+    expect(init).toMatchObject({ method: 'PUT', headers: { 'Content-Type': 'image/png' } });
+    expect(calls[1]).toMatchObject({ path: '/api/v1/products/p-1/images', method: 'POST', body: { s3_key: 'k-100', public_url: 'https://cdn.example/100', is_primary: true } });
+  });
+
+  it.each<{ title: string; status: number | Error; message: string }>([
+    { title: 'a refused storage PUT', status: 403, message: 'The image could not be uploaded (403).' },
+    { title: 'a storage PUT without answer', status: new TypeError('fetch failed'), message: 'The image could not be uploaded (0).' },
+  ])('$title', async ({ status, message }) => {
+    storage(status);
+    const { session, calls } = fakeSession(uploads);
+    await expect(new ProductsApi(session).uploadImage(product, image(100))).rejects.toMatchObject({ code: 'UNAVAILABLE', message });
+    expect(calls.filter((call) => call.path.endsWith('/images'))).toEqual([]);
+  });
+
+  it('a GIF is refused before anything is sent', async () => {
+    const put = storage(200);
+    const { session, calls } = fakeSession(uploads);
+    await expect(new ProductsApi(session).uploadImages(product, [image(10, 'image/gif')])).rejects.toMatchObject({
+      code: 'VALIDATION',
+      message: 'Images must be JPEG, PNG or WebP.',
+    });
+    expect(calls).toEqual([]);
+    expect(put).not.toHaveBeenCalled();
+  });
+
+  it('saving slots uploads new files one after another and keeps the URLs in slot order', async () => {
+    storage(200);
+    const { session, calls } = fakeSession(uploads);
+    await new ProductsApi(session).saveImages(product, [
+      { url: 'https://cdn.example/old' },
+      { url: 'blob:new', file: image(7) },
+      { url: 'https://cdn.example/older' },
+      { url: 'blob:new2', file: image(9) },
+    ]);
+    expect(calls.filter((call) => call.path.endsWith('/images') && call.method === 'POST').map((call) => (call.body as { is_primary: boolean }).is_primary)).toEqual([false, false]);
+    expect(calls.at(-1)).toMatchObject({
+      method: 'PUT',
+      path: '/api/v1/products/p-1/images',
+      body: { keep: ['https://cdn.example/old', 'https://cdn.example/7', 'https://cdn.example/older', 'https://cdn.example/9'] },
+    });
+  });
+
+  it('several files: the first is the primary, then the product is read again', async () => {
+    storage(200);
+    const { session, calls } = fakeSession(uploads);
+    await new ProductsApi(session).uploadImages(product, [image(1), image(2)]);
+    expect(calls.filter((call) => call.method === 'POST' && call.path.endsWith('/images')).map((call) => (call.body as { is_primary: boolean }).is_primary)).toEqual([true, false]);
+    expect(calls.at(-1)).toMatchObject({ method: 'GET', path: '/api/v1/products/p-1' });
+  });
+});
+
+describe('ProductsApi failures', () => {
+  it.each<{ title: string; failure: unknown; code: ProductErrorCode; message: string }>([
+    { title: '404', failure: new APIClientError('Product not found.', 404, 'not_found'), code: 'NOT_FOUND', message: 'Product not found.' },
+    {
+      title: '409 concurrency conflict',
+      failure: new APIClientError('This record was changed since you opened it.', 409, 'concurrency_conflict'),
+      code: 'CONFLICT',
+      message: 'This product changed since you opened it. Reload and try again.',
+    },
+    { title: '409 of another kind keeps its message', failure: new APIClientError('Another product already uses this SKU.', 409, 'sku_taken'), code: 'CONFLICT', message: 'Another product already uses this SKU.' },
+    { title: '422', failure: new APIClientError('price: must be 0 or more.', 422, 'validation_error', { field: 'price' }), code: 'VALIDATION', message: 'price: must be 0 or more.' },
+    { title: '400', failure: new APIClientError('The request body must be a JSON object.', 400, 'invalid_json'), code: 'VALIDATION', message: 'The request body must be a JSON object.' },
+    { title: '403', failure: new APIClientError('Your role does not allow this.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'Your role does not allow this.' },
+    { title: '500', failure: new APIClientError('HTTP 500', 500), code: 'UNAVAILABLE', message: 'HTTP 500' },
+    { title: 'a time-out', failure: new APIClientError('The request timed out after 30s.', 0, 'TIMEOUT'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
+    { title: 'a network failure', failure: new TypeError('fetch failed'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
+  ])('$title becomes $code', async ({ failure, code, message }) => {
+    const { session } = fakeSession(() => {
+      throw failure;
+    });
+    const caught = await new ProductsApi(session).update('QMH-1042', { id: 'p-1', rowVersion: 2, totalQuantity: 1 } as Product).catch((e: unknown) => e);
+    expect(caught).toBeInstanceOf(ProductError);
+    expect(caught).toMatchObject({ name: 'ProductError', code, message });
+  });
+
+  it('keeps the details of a validation failure for the form', async () => {
+    const { session } = fakeSession(() => {
+      throw new APIClientError('sku: must not be blank.', 422, 'validation_error', { field: 'sku' });
+    });
+    await expect(new ProductsApi(session).summary()).rejects.toMatchObject({ code: 'VALIDATION', details: { field: 'sku' } });
+  });
+});
