@@ -17,6 +17,10 @@ for pkg in "${wanted[@]}"; do
   fi
 done
 
+# Node.js may come from elsewhere than Debian (with its own npm); only a
+# machine without it gets Debian's.
+command -v npm >/dev/null || missing+=(nodejs npm)
+
 if ((${#missing[@]})); then
   sudo=""
   [[ $(id -u) -ne 0 ]] && sudo="sudo"
