@@ -44,6 +44,8 @@ std::optional<InstallerKind> packaged_installer_kind() { return installer_kind_f
 
 http::ClientOptions updater_client_options(http::ClientOptions base) {
   base.max_redirects = 10;
+  // The page's progress advances in pieces of this size at most.
+  base.body_buffer_limit = 64 * 1024;
   return base;
 }
 

@@ -51,7 +51,8 @@ Result<UpdaterConfig> read_updater_config(const nlohmann::ordered_json& settings
 // The packaging marker compiled into this build (QMH_PACKAGE_KIND).
 std::optional<InstallerKind> packaged_installer_kind();
 
-// The HTTP client settings of the update requests: at most 10 redirects.
+// The HTTP client settings of the update requests: at most 10 redirects,
+// the body handed on in pieces of at most 64 KiB.
 http::ClientOptions updater_client_options(http::ClientOptions base);
 
 }  // namespace qmh::updater

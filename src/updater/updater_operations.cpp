@@ -25,7 +25,7 @@ constexpr std::uint64_t kLongestTimeoutMs = 100ull * 24 * 60 * 60 * 1000;
 Result<std::optional<std::chrono::milliseconds>> read_timeout(const nlohmann::json& args, std::string_view operation) {
   const auto& value = operations::OperationArguments(operation, args).raw("timeout");
   if (value.is_null()) return std::optional<std::chrono::milliseconds>();
-  if (!value.is_number_unsigned()) {
+  if (!value.is_number_integer() || (!value.is_number_unsigned() && value.get<std::int64_t>() < 0)) {
     return fail("invalid args `timeout` for command `" + std::string(operation) +
                 "`: invalid type: " + bridge::describe_unexpected(value) + ", expected u64");
   }

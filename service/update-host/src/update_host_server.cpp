@@ -115,7 +115,9 @@ void UpdateHostServer::install_routes() {
     }
     auto body = std::make_shared<std::string>(std::move(*content));
     const std::string type = content_type(request.path);
-    if (fault == options_.faults.end()) {
+    if (body->empty()) {
+      response.set_content("", type);
+    } else if (fault == options_.faults.end()) {
       response.set_content_provider(body->size(), type, [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
         return write_blocks(body, offset, length, sink);
       });

@@ -11,6 +11,8 @@ struct Case {
   const char* reason;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.text; }
+
 class Rfc3339Test : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Rfc3339Test, ReadsStrictlyAndWritesBack) {
