@@ -1,8 +1,10 @@
 import { defineConfig } from '@playwright/test';
 
-// Runs against the built app in dist/ (npm run build first), in Debian's Chromium.
+// Runs against the built app in dist/ (npm run build first), in Debian's Chromium, and the stand-in service
+// on the ports the built app calls (QMH_SERVICE_BINARY and QMH_STANDIN_TLS name its binary and TLS folder).
 export default defineConfig({
   testDir: './e2e',
+  globalSetup: './e2e/support/resetStandIn.ts',
   fullyParallel: true,
   workers: process.env.CI ? 2 : undefined,
   reporter: [['list']],
@@ -22,10 +24,18 @@ export default defineConfig({
       ],
     },
   },
-  webServer: {
-    command: 'npx vite preview --outDir ../dist --host 127.0.0.1 --port 4173 --strictPort',
-    url: 'http://127.0.0.1:4173',
-    reuseExistingServer: !process.env.CI,
-    timeout: 60_000,
-  },
+  webServer: [
+    {
+      command: 'npx vite preview --outDir ../dist --host 127.0.0.1 --port 4173 --strictPort',
+      url: 'http://127.0.0.1:4173',
+      reuseExistingServer: !process.env.CI,
+      timeout: 60_000,
+    },
+    {
+      command: 'node e2e/support/startStandIn.mjs',
+      url: 'http://127.0.0.1:8780/__test__/faults',
+      reuseExistingServer: !process.env.CI,
+      timeout: 60_000,
+    },
+  ],
 });

@@ -6,6 +6,8 @@ import tailwindcss from '@tailwindcss/vite';
 export default defineConfig({
   base: '/',
   plugins: [react(), tailwindcss()],
+  // The sign-in library bundles a Node-era Buffer that reads `global` when it loads.
+  define: { global: 'globalThis' },
   build: {
     outDir: '../dist',
     emptyOutDir: true,

@@ -6,7 +6,7 @@ type Calls = Array<{ name: string }>;
 test('inside the desktop host, https requests go to the host and the page’s own files do not', async ({ page }) => {
   await page.addInitScript(fakeHostInitScript, { errors: { 'plugin:http|fetch': 'error sending request for url' } });
   await page.goto('/');
-  await page.getByRole('heading', { name: 'Quillmarsh' }).waitFor();
+  await page.getByRole('heading', { name: 'Welcome back' }).waitFor();
   const outcome = await page.evaluate(async () => {
     const https = await fetch('https://api.qmh.localhost:8781/health').then(
       () => 'resolved',
@@ -22,7 +22,7 @@ test('inside the desktop host, https requests go to the host and the page’s ow
 
 test('in a browser, the page has a global Buffer and no host', async ({ page }) => {
   await page.goto('/');
-  await page.getByRole('heading', { name: 'Quillmarsh' }).waitFor();
+  await page.getByRole('heading', { name: 'Welcome back' }).waitFor();
   const state = await page.evaluate(() => ({
     buffer: (globalThis as unknown as { Buffer?: { from(text: string): { toString(enc: string): string } } }).Buffer?.from('QMH').toString('base64'),
     host: '__QMH_HOST__' in window,

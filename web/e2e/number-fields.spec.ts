@@ -3,7 +3,7 @@ import { expect, test } from '@playwright/test';
 // The helper listens on the whole document; these fields stand in for a screen's number inputs.
 test.beforeEach(async ({ page }) => {
   await page.goto('/');
-  await page.getByRole('heading', { name: 'Quillmarsh' }).waitFor();
+  await page.getByRole('heading', { name: 'Welcome back' }).waitFor();
   await page.evaluate(() => {
     const add = (label: string, value: string, refill: boolean) => {
       const input = document.createElement('input');

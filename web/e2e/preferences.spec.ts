@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript } from '../core/host/fakeHostInitScript';
+import { SAMPLE_PASSWORD } from './support/standIn';
 
 const documentState = (page: Page) =>
   page.evaluate(() => {
@@ -19,15 +20,20 @@ const documentState = (page: Page) =>
 
 test('text size, theme and language change by control and by shortcut and survive a reload', async ({ page }, testInfo) => {
   await page.goto('/');
-  await expect(page.getByRole('heading', { name: 'Quillmarsh' })).toBeVisible();
+  await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible();
   expect(await documentState(page)).toMatchObject({ theme: 'light', lang: 'en', zoom: '' });
   await page.screenshot({ path: testInfo.outputPath('start-light-en.png') });
 
   await page.getByRole('button', { name: 'Use dark mode' }).click();
   await page.getByRole('button', { name: 'Cambiar a español' }).click();
-  await expect(page.getByRole('button', { name: 'Configuración de pantalla' })).toBeVisible();
+  await expect(page.getByRole('heading', { name: 'Te damos la bienvenida' })).toBeVisible();
   expect(await documentState(page)).toMatchObject({ theme: 'dark', lang: 'es', stored: { theme: 'dark', lang: 'es' } });
   await page.screenshot({ path: testInfo.outputPath('start-dark-es.png') });
+
+  // The display settings open from the signed-in screen.
+  await page.getByLabel('Usuario o correo electrónico').fill('olivia.owner');
+  await page.getByLabel('Contraseña', { exact: true }).fill(SAMPLE_PASSWORD);
+  await page.getByRole('button', { name: 'Iniciar sesión' }).click();
 
   await page.getByRole('button', { name: 'Configuración de pantalla' }).click();
   const dialog = page.getByRole('dialog', { name: 'Configuración de pantalla' });
@@ -70,7 +76,7 @@ test.describe('inside the desktop host', () => {
   test('zooms the web view natively instead of the page', async ({ page }) => {
     await page.addInitScript(fakeHostInitScript, { results: { 'plugin:webview|set_webview_zoom': null } });
     await page.goto('/');
-    await expect(page.getByRole('heading', { name: 'Quillmarsh' })).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible();
     await page.keyboard.press('Control+=');
     await expect
       .poll(() => page.evaluate(() => (window as unknown as { __QMH_FAKE_HOST_CALLS__: unknown[] }).__QMH_FAKE_HOST_CALLS__))
@@ -81,7 +87,7 @@ test.describe('inside the desktop host', () => {
   test('falls back to the page zoom when the host refuses', async ({ page }) => {
     await page.addInitScript(fakeHostInitScript, { errors: { 'plugin:webview|set_webview_zoom': 'webview.set_webview_zoom not allowed' } });
     await page.goto('/');
-    await page.getByRole('heading', { name: 'Quillmarsh' }).waitFor();
+    await page.getByRole('heading', { name: 'Welcome back' }).waitFor();
     await page.keyboard.press('Control+=');
     await expect.poll(async () => (await documentState(page)).qmhZoom).toBe('1.1');
   });

@@ -1,12 +1,15 @@
 import { BrowserRouter } from 'react-router-dom';
+import { AuthProvider } from '../core/auth/AuthProvider';
 import { PreferencesProvider } from '../core/preferences/PreferencesProvider';
-import { StartScreen } from './StartScreen';
+import { AppRoutes } from './AppRoutes';
 
 export function App() {
   return (
     <BrowserRouter>
       <PreferencesProvider>
-        <StartScreen />
+        <AuthProvider>
+          <AppRoutes />
+        </AuthProvider>
       </PreferencesProvider>
     </BrowserRouter>
   );

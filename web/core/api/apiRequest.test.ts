@@ -382,6 +382,18 @@ describe('401 handling', () => {
       events: 1,
       outcome: 401,
     },
+    {
+      title: 'the refresh cannot reach the identity provider: no expiry, the transport failure, repeated like one',
+      token: 'old',
+      refresh: async () => {
+        throw new APIClientError("Couldn't reach the server.", 0, 'NETWORK_ERROR');
+      },
+      replies: [json(401, {})],
+      sends: 4,
+      refreshes: 4,
+      events: 0,
+      outcome: 0,
+    },
     { title: 'no refresh provider', token: 'old', replies: [json(401, {})], sends: 1, refreshes: 0, events: 1, outcome: 401 },
     {
       title: 'the repeat meets 401 again',

@@ -1,3 +1,5 @@
+import { APIClientError } from './APIClientError';
+
 // Filled by the authentication and workspace providers when they mount; the client knows neither.
 type TokenProvider = () => Promise<string | null>;
 type TenantProvider = () => string | null;
@@ -27,12 +29,17 @@ export function currentTenantId(): string | null {
   return tenantProvider ? tenantProvider() : null;
 }
 
-/** True only when a registered refresh provider reports a new session; its failures count as none. */
+/**
+ * True only when a registered refresh provider reports a new session; its failures count as none, except
+ * an `APIClientError`: the refresh could not be made (the identity provider did not answer), so the session
+ * has not ended and the request fails with that error instead.
+ */
 export async function refreshSession(): Promise<boolean> {
   if (!refreshProvider) return false;
   try {
     return Boolean(await refreshProvider());
-  } catch {
+  } catch (failure) {
+    if (failure instanceof APIClientError) throw failure;
     return false;
   }
 }

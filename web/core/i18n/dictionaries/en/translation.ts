@@ -1,3 +1,7 @@
+// Groups of the default dictionary kept in their own files beside the core's own texts.
+import { AUTH_EN } from './auth';
+import { SHELL_SCREENS_EN } from './shellScreens';
+
 export const CORE_MESSAGES_EN = {
   language: {
     switchToSpanish: 'Cambiar a español',
@@ -36,4 +40,6 @@ export const CORE_MESSAGES_EN = {
     reset: 'Reset to default',
     done: 'Done',
   },
+  auth: AUTH_EN,
+  ...SHELL_SCREENS_EN,
 };

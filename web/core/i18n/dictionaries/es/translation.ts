@@ -1,3 +1,7 @@
+// Groups of the default dictionary kept in their own files beside the core's own texts.
+import { AUTH_ES } from './auth';
+import { SHELL_SCREENS_ES } from './shellScreens';
+
 export const CORE_MESSAGES_ES = {
   language: {
     switchToSpanish: 'Cambiar a español',
@@ -36,4 +40,6 @@ export const CORE_MESSAGES_ES = {
     reset: 'Restablecer',
     done: 'Listo',
   },
+  auth: AUTH_ES,
+  ...SHELL_SCREENS_ES,
 };

@@ -1,0 +1,269 @@
+import type { CognitoUser } from 'amazon-cognito-identity-js';
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useNavigate } from 'react-router-dom';
+import { apiGet, apiPatch } from '../api/apiMethods';
+import { setAuthTokenProvider, setRefreshProvider } from '../api/authProviders';
+import { API_ENDPOINTS } from '../api/endpoints';
+import { SESSION_EXPIRED_EVENT } from '../api/sessionExpiredEvent';
+import { AuthContext, type AuthContextValue } from './AuthContext';
+import type { AuthFailure } from './AuthFailure';
+import type { AuthTokens } from './AuthTokens';
+import type { AuthUser } from './AuthUser';
+import { cognitoCompleteNewPassword } from './cognitoCompleteNewPassword';
+import { cognitoConfirmPassword } from './cognitoConfirmPassword';
+import { cognitoForgotPassword } from './cognitoForgotPassword';
+import { cognitoSignIn } from './cognitoSignIn';
+import { createBearerTokenProvider } from './createBearerTokenProvider';
+import { createRefreshProvider } from './createRefreshProvider';
+import { createSessionRefresh } from './createSessionRefresh';
+import { isTokenValid } from './isTokenValid';
+import { loginFailureMessage } from './loginFailureMessage';
+import { SessionExpiredModal } from './SessionExpiredModal';
+import { sessionTokenStore as store } from './sessionTokenStore';
+import { userFromIdToken } from './userFromIdToken';
+
+const session = createSessionRefresh(store);
+
+interface PendingChallenge {
+  cognitoUser: CognitoUser;
+  userAttributes: Record<string, string>;
+  requiredAttributes: string[];
+}
+
+function messageOf(failure: unknown, fallback: string): string {
+  const message = (failure as { message?: unknown } | null)?.message;
+  return typeof message === 'string' && message !== '' ? message : fallback;
+}
+
+async function storeTokens(tokens: AuthTokens, username: string): Promise<void> {
+  await store.set('id_token', tokens.idToken);
+  await store.set('access_token', tokens.accessToken);
+  await store.set('refresh_token', tokens.refreshToken);
+  await store.set('username', username);
+}
+
+/** The stored session's user, refreshed first when the access token is gone or expired; null signs out. */
+async function restoredUser(): Promise<AuthUser | null> {
+  if (!(await store.hasTokens())) return null;
+  const accessToken = await store.get('access_token');
+  if (!accessToken || !isTokenValid(accessToken)) {
+    // Only a refused refresh ends the session: starting offline keeps it for when the service answers.
+    if ((await session.refreshStoredSession()) === 'refused') {
+      await store.clearAll();
+      return null;
+    }
+  }
+  const idToken = await store.get('id_token');
+  const user = idToken ? userFromIdToken(idToken) : null;
+  if (!user) await store.clearAll();
+  return user;
+}
+
+function displayNameOf(answer: unknown): string {
+  const record = (answer ?? {}) as { display_name?: unknown; username?: unknown };
+  const pick = (value: unknown) => (typeof value === 'string' ? value.trim() : '');
+  return pick(record.display_name) || pick(record.username);
+}
+
+export function AuthProvider({ children }: { children: ReactNode }) {
+  const navigate = useNavigate();
+  const navigateRef = useRef(navigate);
+  navigateRef.current = navigate;
+
+  const [user, setUser] = useState<AuthUser | null>(null);
+  const [isLoading, setIsLoading] = useState(true);
+  const [error, setError] = useState<Error | null>(null);
+  const [challenge, setChallenge] = useState<PendingChallenge | null>(null);
+  const [pendingUsername, setPendingUsername] = useState<string | null>(null);
+  const [dialogOpen, setDialogOpen] = useState(false);
+  const [hasUnsavedWork, setHasUnsavedWork] = useState(false);
+  const startedRef = useRef(false);
+  const namedUserRef = useRef<string | null>(null);
+
+  const expireSession = useCallback(async () => {
+    await store.clearAll();
+    namedUserRef.current = null;
+    setUser(null);
+    setDialogOpen(true);
+    navigateRef.current('/');
+  }, []);
+
+  useEffect(() => {
+    const needs = { store, refreshTokensOnce: session.refreshTokensOnce, expireSession };
+    setAuthTokenProvider(createBearerTokenProvider(needs));
+    setRefreshProvider(createRefreshProvider(needs));
+    return () => {
+      setAuthTokenProvider(undefined);
+      setRefreshProvider(undefined);
+    };
+  }, [expireSession]);
+
+  useEffect(() => {
+    const onExpired = () => void expireSession();
+    window.addEventListener(SESSION_EXPIRED_EVENT, onExpired);
+    return () => window.removeEventListener(SESSION_EXPIRED_EVENT, onExpired);
+  }, [expireSession]);
+
+  useEffect(() => {
+    if (startedRef.current) return;
+    startedRef.current = true;
+    void (async () => {
+      try {
+        const restored = await restoredUser();
+        setUser(restored);
+        if (restored) {
+          // A 401 here takes the client's refresh-and-repeat road and ends the session when that fails.
+          await apiGet(API_ENDPOINTS.workspaces.list).catch(() => undefined);
+        }
+      } finally {
+        setIsLoading(false);
+      }
+    })();
+  }, []);
+
+  const userId = user?.id ?? '';
+  useEffect(() => {
+    if (!userId || userId === namedUserRef.current) return;
+    namedUserRef.current = userId;
+    apiGet(API_ENDPOINTS.users.me).then(
+      (answer) => {
+        const name = displayNameOf(answer);
+        if (name) setUser((current) => (current && current.id === userId ? { ...current, name, username: name } : current));
+      },
+      () => undefined,
+    );
+  }, [userId]);
+
+  const login = useCallback(async (username: string, password: string) => {
+    setError(null);
+    setIsLoading(true);
+    try {
+      const tokens = await cognitoSignIn(username, password);
+      await storeTokens(tokens, username);
+      const signedIn = userFromIdToken(tokens.idToken);
+      if (signedIn) setUser(signedIn);
+      else setError(new Error('Failed to parse user information from token.'));
+    } catch (failure) {
+      const rejection = failure as AuthFailure;
+      if (rejection?.code === 'NewPasswordRequired' && rejection.cognitoUser) {
+        setChallenge({
+          cognitoUser: rejection.cognitoUser,
+          userAttributes: rejection.userAttributes ?? {},
+          requiredAttributes: rejection.requiredAttributes ?? [],
+        });
+        setPendingUsername(rejection.cognitoUser.getUsername() || null);
+      } else {
+        setError(new Error(loginFailureMessage(failure)));
+      }
+    } finally {
+      setIsLoading(false);
+    }
+  }, []);
+
+  const completeNewPassword = useCallback(
+    async (newPassword: string, username: string) => {
+      if (!challenge) {
+        setError(new Error('No pending password challenge.'));
+        return;
+      }
+      setError(null);
+      setIsLoading(true);
+      try {
+        const attributes: Record<string, string> = {};
+        for (const required of challenge.requiredAttributes) {
+          const name = required.replace(/^userAttributes\./, '');
+          const value = challenge.userAttributes[name];
+          if (value !== undefined) attributes[name] = value;
+        }
+        const tokens = await cognitoCompleteNewPassword(challenge.cognitoUser, newPassword, attributes);
+        const challengeUsername = challenge.cognitoUser.getUsername();
+        await storeTokens(tokens, challengeUsername);
+        const chosen = username.trim();
+        if (chosen && chosen !== pendingUsername) {
+          await apiPatch(API_ENDPOINTS.users.updateMe, { username: chosen }).catch(() => undefined);
+        }
+        const signedIn = userFromIdToken(tokens.idToken);
+        if (signedIn) setUser(signedIn);
+        setChallenge(null);
+        setPendingUsername(null);
+      } catch (failure) {
+        setError(new Error(messageOf(failure, 'Failed to set new password')));
+      } finally {
+        setIsLoading(false);
+      }
+    },
+    [challenge, pendingUsername],
+  );
+
+  const requestPasswordReset = useCallback(async (username: string) => {
+    setError(null);
+    setIsLoading(true);
+    try {
+      await cognitoForgotPassword(username);
+    } catch (failure) {
+      setError(new Error(messageOf(failure, 'Failed to request password reset')));
+      throw failure;
+    } finally {
+      setIsLoading(false);
+    }
+  }, []);
+
+  const confirmPasswordReset = useCallback(async (username: string, code: string, newPassword: string) => {
+    setError(null);
+    setIsLoading(true);
+    try {
+      await cognitoConfirmPassword(username, code, newPassword);
+    } catch (failure) {
+      setError(new Error(messageOf(failure, 'Failed to reset password')));
+      throw failure;
+    } finally {
+      setIsLoading(false);
+    }
+  }, []);
+
+  const logout = useCallback(async () => {
+    await store.clearAll();
+    namedUserRef.current = null;
+    setUser(null);
+    setError(null);
+    setDialogOpen(false);
+    navigateRef.current('/');
+  }, []);
+
+  const signInAgain = useCallback(async () => {
+    setDialogOpen(false);
+    await store.clearAll();
+    setUser(null);
+    navigateRef.current('/');
+  }, []);
+
+  const clearError = useCallback(() => setError(null), []);
+  const handleSessionExpiration = useCallback(() => setDialogOpen(true), []);
+
+  const value = useMemo<AuthContextValue>(
+    () => ({
+      user,
+      isAuthenticated: user !== null,
+      isLoading,
+      error,
+      clearError,
+      newPasswordRequired: challenge !== null,
+      pendingUsername,
+      login,
+      completeNewPassword,
+      requestPasswordReset,
+      confirmPasswordReset,
+      logout,
+      handleSessionExpiration,
+      setHasUnsavedWork,
+    }),
+    [user, isLoading, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, handleSessionExpiration],
+  );
+
+  return (
+    <AuthContext.Provider value={value}>
+      {children}
+      <SessionExpiredModal isOpen={dialogOpen} onSignInAgain={() => void signInAgain()} hasUnsavedWork={hasUnsavedWork} />
+    </AuthContext.Provider>
+  );
+}

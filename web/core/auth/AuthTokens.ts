@@ -1,0 +1,5 @@
+export interface AuthTokens {
+  idToken: string;
+  accessToken: string;
+  refreshToken: string;
+}

@@ -1,0 +1,43 @@
+import { expect, type Page } from '@playwright/test';
+
+/** The stand-in's plain-HTTP port, where its test controls answer. */
+export const STAND_IN = 'http://127.0.0.1:8780';
+export const SAMPLE_PASSWORD = 'Harbor!Sample42';
+
+export async function control(method: string, path: string, body?: unknown): Promise<unknown> {
+  const response = await fetch(`${STAND_IN}/__test__/${path}`, {
+    method,
+    headers: { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const data: unknown = await response.json();
+  if (!response.ok) throw new Error(`${method} ${path}: ${response.status} ${JSON.stringify(data)}`);
+  return data;
+}
+
+export async function lastCode(username: string): Promise<string> {
+  const answer = (await control('GET', `last-code?username=${encodeURIComponent(username)}`)) as { code: string };
+  return answer.code;
+}
+
+/** Calls the stand-in's REST interface as a user, over plain HTTP with an ID token of the user pool. */
+export async function restAs(idToken: string, path: string): Promise<unknown> {
+  const response = await fetch(`${STAND_IN}${path}`, { headers: { Authorization: `Bearer ${idToken}` } });
+  return response.json();
+}
+
+export async function signIn(page: Page, username: string, password = SAMPLE_PASSWORD): Promise<void> {
+  await page.goto('/');
+  await page.getByLabel('Username or email').fill(username);
+  await page.getByLabel('Password', { exact: true }).fill(password);
+  await page.getByRole('button', { name: 'Sign in' }).click();
+}
+
+export async function storedKeys(page: Page): Promise<Record<string, string>> {
+  return page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((key) => [key, localStorage.getItem(key) ?? ''])));
+}
+
+export async function expectSignedInLanding(page: Page, name: string): Promise<void> {
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await expect(page.getByText(`Signed in as ${name}`)).toBeVisible();
+}
