@@ -1,0 +1,14 @@
+import { createRoot } from 'react-dom/client';
+import '../../styles/index.css';
+import { setAuthTokenProvider } from '../../core/api/authProviders';
+import { DocumentsHarness } from './DocumentsHarness';
+
+declare global {
+  interface Window {
+    /** Put in place by the test, which signed in on the stand-in's user pool. */
+    __QMH_TEST_ID_TOKEN__?: string;
+  }
+}
+
+setAuthTokenProvider(async () => window.__QMH_TEST_ID_TOKEN__ ?? null);
+createRoot(document.getElementById('root')!).render(<DocumentsHarness />);
