@@ -118,3 +118,10 @@ describe('the product logo', () => {
     expect(pngDataUrlOf(svg)).toBe(expected);
   });
 });
+
+describe('the logo asset', () => {
+  it('is the same document as the compiled product logo', async () => {
+    const { readFileSync } = await import('node:fs');
+    expect(readFileSync(new URL('../../public/logo.svg', import.meta.url), 'utf8')).toBe(BRAND_LOGO_SVG);
+  });
+});
