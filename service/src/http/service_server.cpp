@@ -21,7 +21,8 @@ namespace {
 // Enough workers for every kept-alive connection of a busy page and of the
 // load test; a connection holds its worker while it is open.
 constexpr std::size_t kWorkerThreads = 96;
-constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// A product image may be 10 MiB; the upload target takes it in one body.
+constexpr std::size_t kMaxBodyBytes = 10 * 1024 * 1024 + 64 * 1024;
 constexpr int kListenBacklog = 512;
 
 bool is_test_control(const httplib::Request& request) {

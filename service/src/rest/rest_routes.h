@@ -10,6 +10,12 @@ void install_workspace_logo_routes(ApiRouter& router);
 void install_upload_target_routes(ApiRouter& router);
 void install_user_routes(ApiRouter& router);
 void install_location_routes(ApiRouter& router);
+void install_product_routes(ApiRouter& router);
+void install_category_routes(ApiRouter& router);
+void install_serial_routes(ApiRouter& router);
+void install_intake_routes(ApiRouter& router);
+void install_product_image_routes(ApiRouter& router);
+void install_catalog_routes(ApiRouter& router);
 
 void install_rest_routes(ApiRouter& router);
 

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "idp/user_store.h"
+#include "seed/sample_inventory.h"
 
 namespace qmh::service::sample {
 namespace {
@@ -164,6 +165,7 @@ void seed(SQLite::Database& db, const PoolSettings& pool, std::int64_t now) {
     insert.bind(12, stamp);
     insert.exec();
   }
+  seed_inventory(db, now);
 }
 
 }  // namespace qmh::service::sample

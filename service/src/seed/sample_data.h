@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in's own sample data: a workspace with its stores, a user for
 // every role, a user of two workspaces, one who must choose a new password at
-// the first sign-in and one without a workspace. README.md lists them.
+// the first sign-in and one without a workspace, and the sample products
+// (sample_inventory.h). README.md lists them.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>

@@ -1,0 +1,50 @@
+#include "rest/money.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "rest/api_error.h"
+
+namespace qmh::service {
+namespace {
+
+constexpr std::int64_t kMaxCents = 100000000000;  // a billion dollars
+
+ApiError not_an_amount(const std::string& field) {
+  return ApiError::invalid_field(field, "must be an amount of 0 or more with at most two decimals.");
+}
+
+}  // namespace
+
+std::int64_t cents_of(const nlohmann::json& value, const std::string& field) {
+  std::int64_t cents = -1;
+  if (value.is_number()) {
+    double amount = value.get<double>();
+    if (!std::isfinite(amount) || amount < 0 || amount * 100 > static_cast<double>(kMaxCents))
+      throw not_an_amount(field);
+    cents = std::llround(amount * 100);
+    if (std::fabs(amount * 100 - static_cast<double>(cents)) > 1e-6 * std::max(1.0, amount))
+      throw not_an_amount(field);
+  } else if (value.is_string()) {
+    static const std::regex kAmount(R"(^(\d{1,9})(?:\.(\d{1,2}))?$)");
+    std::smatch parts;
+    const auto& text = value.get_ref<const std::string&>();
+    if (!std::regex_match(text, parts, kAmount)) throw not_an_amount(field);
+    std::string fraction = parts[2].str();
+    fraction.resize(2, '0');
+    cents = std::stoll(parts[1].str()) * 100 + std::stoll(fraction);
+  } else {
+    throw not_an_amount(field);
+  }
+  if (cents > kMaxCents) throw not_an_amount(field);
+  return cents;
+}
+
+std::string dollars_text(std::int64_t cents) {
+  std::string fraction = std::to_string(cents % 100);
+  if (fraction.size() < 2) fraction.insert(0, 1, '0');
+  return std::to_string(cents / 100) + "." + fraction;
+}
+
+}  // namespace qmh::service

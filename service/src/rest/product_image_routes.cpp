@@ -1,0 +1,193 @@
+// Product images in three steps, as with the workspace logo: an upload
+// address, the upload itself (upload_target_routes.cpp), and registering the
+// uploaded object with the product; plus keeping a chosen list in order.
+// Registered images are served publicly from the stand-in's own /media/
+// address, which is what `public_url` names.
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "clock.h"
+#include "crypto/bytes.h"
+#include "db/sql.h"
+#include "rest/api_error.h"
+#include "rest/json_body.h"
+#include "rest/product_answer.h"
+#include "rest/rest_routes.h"
+
+namespace qmh::service {
+namespace {
+
+constexpr std::array<std::string_view, 3> kImageTypes = {"image/png", "image/jpeg", "image/webp"};
+constexpr std::int64_t kImageMaxBytes = 10 * 1024 * 1024;
+constexpr std::int64_t kUploadWindowSeconds = 15 * 60;
+constexpr std::size_t kMaxImages = 5;
+constexpr const char* kMediaPath = "/media/";
+
+struct Image {
+  std::string url;
+  std::optional<std::string> object_key;
+};
+
+std::string key_prefix(const std::string& workspace_id, const std::string& product_id) {
+  return "workspaces/" + workspace_id + "/products/" + product_id + "/";
+}
+
+std::vector<Image> images_of(SQLite::Database& db, const std::string& product_id) {
+  SQLite::Statement rows(db, "SELECT url, object_key FROM product_images WHERE product_id = ? ORDER BY position");
+  rows.bind(1, product_id);
+  std::vector<Image> images;
+  while (rows.executeStep()) images.push_back({rows.getColumn(0).getString(), optional_text(rows.getColumn(1))});
+  return images;
+}
+
+void write_images(SQLite::Database& db, const std::string& product_id, const std::vector<Image>& images) {
+  SQLite::Statement clear(db, "DELETE FROM product_images WHERE product_id = ?");
+  clear.bind(1, product_id);
+  clear.exec();
+  int position = 0;
+  for (const auto& image : images) {
+    SQLite::Statement insert(db, "INSERT INTO product_images (product_id, position, url, object_key) VALUES (?, ?, ?, ?)");
+    insert.bind(1, product_id);
+    insert.bind(2, position++);
+    insert.bind(3, image.url);
+    bind_optional(insert, 4, image.object_key);
+    insert.exec();
+  }
+}
+
+void create_upload_address(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto type = body.find("content_type");
+  if (type == body.end() || !type->is_string() ||
+      std::find(kImageTypes.begin(), kImageTypes.end(), type->get<std::string>()) == kImageTypes.end())
+    throw ApiError::invalid_field("content_type", "must be image/png, image/jpeg or image/webp.");
+  auto length = body.find("content_length");
+  if (length == body.end() || !length->is_number_integer() || length->get<std::int64_t>() < 1 ||
+      length->get<std::int64_t>() > kImageMaxBytes)
+    throw ApiError::invalid_field("content_length", "must be between 1 and 10485760 bytes.");
+  const std::string& workspace_id = context.active_workspace().id;
+  std::string product_id = context.path_param(1);
+  require_product(context.db, workspace_id, product_id);
+
+  std::string key = key_prefix(workspace_id, product_id) + random_uuid();
+  std::string token = random_token(32);
+  Bytes token_hash = sha256(bytes_of(token));
+  SQLite::Statement insert(context.db,
+                           "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, "
+                           "content_type, max_length, upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)");
+  insert.bind(1, key);
+  insert.bind(2, workspace_id);
+  insert.bind(3, token_hash.data(), static_cast<int>(token_hash.size()));
+  insert.bind(4, type->get<std::string>());
+  insert.bind(5, length->get<std::int64_t>());
+  insert.bind(6, context.now() + kUploadWindowSeconds);
+  insert.exec();
+  context.send_json(200, {{"upload_url", context.origin + "/uploads/" + token},
+                          {"s3_key", key},
+                          {"public_url", context.origin + kMediaPath + key}});
+}
+
+void register_image(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto key_field = body.find("s3_key");
+  if (key_field == body.end() || !key_field->is_string()) throw ApiError::invalid_field("s3_key", "is required.");
+  std::string key = key_field->get<std::string>();
+  auto primary = body.find("is_primary");
+  if (primary != body.end() && !primary->is_boolean())
+    throw ApiError::invalid_field("is_primary", "must be true or false.");
+  const std::string& workspace_id = context.active_workspace().id;
+  std::string product_id = context.path_param(1);
+
+  WriteTransaction transaction(context.db);
+  require_product(context.db, workspace_id, product_id);
+  // Only an object uploaded for this very product can become one of its images.
+  SQLite::Statement object(context.db, "SELECT data IS NOT NULL FROM stored_objects WHERE object_key = ? AND workspace_id = ?");
+  object.bind(1, key);
+  object.bind(2, workspace_id);
+  if (key.rfind(key_prefix(workspace_id, product_id), 0) != 0 || !object.executeStep())
+    throw ApiError::invalid_field("s3_key", "names no upload for this product.");
+  if (object.getColumn(0).getInt() == 0) throw ApiError::invalid_field("s3_key", "has not been uploaded yet.");
+  object.reset();
+  std::string url = context.origin + kMediaPath + key;
+  if (auto sent = body.find("public_url"); sent != body.end() && !(sent->is_string() && sent->get<std::string>() == url))
+    throw ApiError::invalid_field("public_url", "is not the address of this upload.");
+
+  auto images = images_of(context.db, product_id);
+  for (const auto& image : images)
+    if (image.object_key == key) throw ApiError::invalid_field("s3_key", "is registered already.");
+  if (images.size() >= kMaxImages) throw ApiError::invalid_field("s3_key", "would be a sixth image: a product has at most 5.");
+  Image added{url, key};
+  if (primary != body.end() && primary->get<bool>())
+    images.insert(images.begin(), added);
+  else
+    images.push_back(added);
+  write_images(context.db, product_id, images);
+  touch_product(context.db, product_id, iso_utc(context.now()));
+  auto answer = product_answer(context.db, workspace_id, product_id);
+  transaction.commit();
+  context.send_json(200, answer);
+}
+
+void keep_images(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto keep = body.find("keep");
+  if (keep == body.end() || !keep->is_array() || keep->size() > kMaxImages)
+    throw ApiError::invalid_field("keep", "must be a list of at most 5 image addresses.");
+  const std::string& workspace_id = context.active_workspace().id;
+  std::string product_id = context.path_param(1);
+
+  WriteTransaction transaction(context.db);
+  require_product(context.db, workspace_id, product_id);
+  auto current = images_of(context.db, product_id);
+  std::vector<Image> kept;
+  for (const auto& url : *keep) {
+    auto found = std::find_if(current.begin(), current.end(),
+                              [&url](const Image& image) { return url.is_string() && image.url == url.get<std::string>(); });
+    if (found == current.end()) throw ApiError::invalid_field("keep", "names an address that is not one of this product's images.");
+    if (std::any_of(kept.begin(), kept.end(), [&found](const Image& image) { return image.url == found->url; }))
+      throw ApiError::invalid_field("keep", "names an image twice.");
+    kept.push_back(*found);
+  }
+  for (const auto& image : current) {
+    bool stays = std::any_of(kept.begin(), kept.end(), [&image](const Image& k) { return k.url == image.url; });
+    if (stays || !image.object_key) continue;
+    SQLite::Statement del(context.db, "DELETE FROM stored_objects WHERE object_key = ? AND workspace_id = ?");
+    del.bind(1, *image.object_key);
+    del.bind(2, workspace_id);
+    del.exec();
+  }
+  write_images(context.db, product_id, kept);
+  touch_product(context.db, product_id, iso_utc(context.now()));
+  auto answer = product_answer(context.db, workspace_id, product_id);
+  transaction.commit();
+  context.send_json(200, answer);
+}
+
+// No token: like a storage bucket's public address, the unguessable key is
+// the permission, and only images registered with a product are served.
+void serve_image(RequestContext& context) {
+  SQLite::Statement row(context.db,
+                        "SELECT o.content_type, o.data FROM stored_objects o JOIN product_images i "
+                        "ON i.object_key = o.object_key WHERE o.object_key = ? AND o.data IS NOT NULL");
+  row.bind(1, context.path_param(1));
+  if (!row.executeStep()) throw ApiError::not_found("No such image.");
+  const auto& data = row.getColumn(1);
+  context.response.status = 200;
+  context.response.set_content(static_cast<const char*>(data.getBlob()), static_cast<std::size_t>(data.getBytes()),
+                               row.getColumn(0).getString());
+}
+
+}  // namespace
+
+void install_product_image_routes(ApiRouter& router) {
+  router.post("/api/v1/products/([^/]+)/upload-url", Access::tenant(Role::staff), create_upload_address);
+  router.post("/api/v1/products/([^/]+)/images", Access::tenant(Role::staff), register_image);
+  router.put("/api/v1/products/([^/]+)/images", Access::tenant(Role::staff), keep_images);
+  router.get("/media/(workspaces/[0-9a-f-]{36}/products/[0-9a-f-]{36}/[0-9a-f-]{36})", Access::anyone(), serve_image);
+}
+
+}  // namespace qmh::service

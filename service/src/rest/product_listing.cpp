@@ -1,0 +1,186 @@
+#include "rest/product_listing.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <cmath>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <regex>
+
+#include "clock.h"
+#include "rest/api_error.h"
+#include "rest/product_stock.h"
+
+namespace qmh::service {
+namespace {
+
+constexpr std::size_t kMaxSkuFilter = 200;
+constexpr std::size_t kMaxQueryChars = 200;
+
+// The units a product is judged by: at the request's location, else in all.
+constexpr const char* kUnitsHere = "IFNULL(here.quantity, 0)";
+constexpr const char* kUnitsTotal =
+    "IFNULL((SELECT SUM(s.quantity) FROM product_stock s WHERE s.product_id = p.id), 0)";
+
+const std::map<std::string, std::string>& sort_orders() {
+  static const std::map<std::string, std::string> orders = {
+      {"name", "p.name COLLATE NOCASE, p.sku"},
+      {"name_desc", "p.name COLLATE NOCASE DESC, p.sku DESC"},
+      {"category", "c.name IS NULL, c.name COLLATE NOCASE, p.name COLLATE NOCASE, p.sku"},
+      {"category_desc", "c.name IS NULL, c.name COLLATE NOCASE DESC, p.name COLLATE NOCASE, p.sku"},
+      {"quantity_asc", "units, p.name COLLATE NOCASE, p.sku"},
+      {"quantity_desc", "units DESC, p.name COLLATE NOCASE, p.sku"},
+      {"price_asc", "p.price_cents, p.name COLLATE NOCASE, p.sku"},
+      {"price_desc", "p.price_cents DESC, p.name COLLATE NOCASE, p.sku"},
+      {"cost_asc", "p.cost_cents IS NULL, p.cost_cents, p.name COLLATE NOCASE, p.sku"},
+      {"cost_desc", "p.cost_cents IS NULL, p.cost_cents DESC, p.name COLLATE NOCASE, p.sku"},
+      {"updated", "p.updated_at DESC, p.name COLLATE NOCASE, p.sku"},
+      {"updated_asc", "p.updated_at, p.name COLLATE NOCASE, p.sku"},
+      {"newest", "p.created_at DESC, p.name COLLATE NOCASE, p.sku"},
+      {"sku", "p.sku"},
+  };
+  return orders;
+}
+
+// LIKE with the request's text taken literally.
+std::string contains_pattern(const std::string& text) {
+  std::string pattern = "%";
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
+std::string iso_bound(const httplib::Request& request, const char* name, bool upper) {
+  auto seconds = parse_iso_instant(request.get_param_value(name));
+  if (!seconds) throw ApiError::invalid_field(name, "must be an ISO 8601 timestamp with a time zone.");
+  // Stored times have whole seconds: round the bound inwards.
+  return iso_utc(static_cast<std::int64_t>(upper ? std::floor(*seconds) : std::ceil(*seconds)));
+}
+
+using Binder = std::function<void(SQLite::Statement&)>;
+
+}  // namespace
+
+std::optional<double> parse_iso_instant(const std::string& text) {
+  static const std::regex kInstant(
+      R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(Z|([+-])(\d{2}):(\d{2}))$)");
+  std::smatch m;
+  if (!std::regex_match(text, m, kInstant)) return std::nullopt;
+  std::tm parts{};
+  parts.tm_year = std::stoi(m[1]) - 1900;
+  parts.tm_mon = std::stoi(m[2]) - 1;
+  parts.tm_mday = std::stoi(m[3]);
+  parts.tm_hour = std::stoi(m[4]);
+  parts.tm_min = std::stoi(m[5]);
+  parts.tm_sec = std::stoi(m[6]);
+  if (parts.tm_mon > 11 || parts.tm_mday < 1 || parts.tm_mday > 31 || parts.tm_hour > 23 || parts.tm_min > 59 ||
+      parts.tm_sec > 59)
+    return std::nullopt;
+  std::tm normalized = parts;
+  double seconds = static_cast<double>(timegm(&normalized));
+  if (normalized.tm_mday != parts.tm_mday) return std::nullopt;  // no 31 September
+  if (m[7].matched) seconds += std::stod("0" + m[7].str());
+  if (m[9].matched) {
+    int offset = std::stoi(m[10]) * 3600 + std::stoi(m[11]) * 60;
+    seconds -= m[9] == "+" ? offset : -offset;
+  }
+  return seconds;
+}
+
+ProductListing list_products(SQLite::Database& db, const std::string& workspace_id,
+                             const httplib::Request& request) {
+  ProductListing listing;
+  listing.page = page_of(request, {50, 200});
+  if (request.has_param("location_id")) {
+    listing.location_id = request.get_param_value("location_id");
+    require_location(db, workspace_id, *listing.location_id);
+  }
+  std::string sort = request.has_param("sort") ? request.get_param_value("sort") : "name";
+  auto order = sort_orders().find(sort);
+  if (order == sort_orders().end()) throw ApiError::invalid_field("sort", "is not a known order.");
+
+  std::vector<Binder> binders;
+  std::string where = " WHERE p.workspace_id = :workspace";
+  binders.push_back([&](SQLite::Statement& s) { s.bind(":workspace", workspace_id); });
+  const char* units = listing.location_id ? kUnitsHere : kUnitsTotal;
+
+  if (std::string text = request.get_param_value("q"); !text.empty()) {
+    if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
+    where += " AND (p.name LIKE :q ESCAPE '\\' OR p.sku LIKE :q ESCAPE '\\' OR p.upc LIKE :q ESCAPE '\\'"
+             " OR p.model_number LIKE :q ESCAPE '\\' OR p.vendor_serial_number LIKE :q ESCAPE '\\'"
+             " OR p.brand LIKE :q ESCAPE '\\' OR c.name LIKE :q ESCAPE '\\'"
+             " OR EXISTS (SELECT 1 FROM product_serials s WHERE s.product_id = p.id AND s.retired_at IS NULL"
+             " AND s.store_serial LIKE :q ESCAPE '\\'))";
+    binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
+  }
+  if (request.has_param("category_id")) {
+    where += " AND p.category_id = :category";
+    binders.push_back([value = request.get_param_value("category_id")](SQLite::Statement& s) {
+      s.bind(":category", value);
+    });
+  }
+  if (request.has_param("stock")) {
+    std::string stock = request.get_param_value("stock");
+    if (stock == "out_of_stock")
+      where += std::string(" AND ") + units + " <= 0";
+    else if (stock == "low_stock")
+      where += std::string(" AND ") + units + " > 0 AND " + units + " <= p.reorder_point";
+    else if (stock == "in_stock")
+      where += std::string(" AND ") + units + " > p.reorder_point";
+    else
+      throw ApiError::invalid_field("stock", "must be in_stock, low_stock or out_of_stock.");
+  }
+  if (request.has_param("updated_from")) {
+    where += " AND p.updated_at >= :from";
+    binders.push_back([bound = iso_bound(request, "updated_from", false)](SQLite::Statement& s) {
+      s.bind(":from", bound);
+    });
+  }
+  if (request.has_param("updated_to")) {
+    where += " AND p.updated_at <= :to";
+    binders.push_back([bound = iso_bound(request, "updated_to", true)](SQLite::Statement& s) {
+      s.bind(":to", bound);
+    });
+  }
+  if (std::size_t count = request.get_param_value_count("sku"); count > 0) {
+    if (count > kMaxSkuFilter) throw ApiError::invalid_field("sku", "may be given at most 200 times.");
+    where += " AND p.sku IN (";
+    for (std::size_t i = 0; i < count; ++i) {
+      // Parameter names are made here from the index, never from the request.
+      std::string name = ":sku" + std::to_string(i);
+      where += (i ? ", " : "") + name;
+      binders.push_back([name, value = request.get_param_value("sku", i)](SQLite::Statement& s) {
+        s.bind(name, value);
+      });
+    }
+    where += ")";
+  }
+
+  std::string from =
+      " FROM products p LEFT JOIN categories c ON c.id = p.category_id"
+      " LEFT JOIN product_stock here ON here.product_id = p.id AND here.location_id = :location";
+  binders.push_back([location = listing.location_id](SQLite::Statement& s) {
+    if (location)
+      s.bind(":location", *location);
+    else
+      s.bind(":location");
+  });
+
+  SQLite::Statement count(db, "SELECT COUNT(*)" + from + where);
+  for (const auto& bind : binders) bind(count);
+  count.executeStep();
+  listing.total = count.getColumn(0).getInt64();
+
+  SQLite::Statement page(db, std::string("SELECT p.id, ") + units + " AS units" + from + where + " ORDER BY " +
+                                 order->second + ", p.id LIMIT :limit OFFSET :offset");
+  for (const auto& bind : binders) bind(page);
+  page.bind(":limit", listing.page.limit);
+  page.bind(":offset", listing.page.offset);
+  while (page.executeStep()) listing.ids.push_back(page.getColumn(0).getString());
+  return listing;
+}
+
+}  // namespace qmh::service
