@@ -75,7 +75,8 @@ test('a new account signs up, confirms its e-mail and lands on onboarding', asyn
   await page.getByLabel('6-digit code').fill(await lastCode(username));
   await page.getByRole('button', { name: 'Confirm email' }).click();
   await expect(page).toHaveURL(/\/onboarding$/);
-  await expect.poll(async () => (await storedKeys(page)).qmh_username).toBe(username);
+  await expect(page.getByRole('heading', { name: 'Name your workspace' })).toBeVisible();
+  expect((await storedKeys(page)).qmh_username).toBe(username);
 });
 
 test('a session whose refresh token was revoked ends with the dialog that leads back to sign-in', async ({ page }) => {

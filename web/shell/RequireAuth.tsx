@@ -1,6 +1,7 @@
 import { useEffect, type ReactNode } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { useAuth } from '../core/auth/useAuth';
+import { WorkspaceGate } from '../core/workspace/WorkspaceGate';
 
 /** The sign-in guard: signed-out visitors go to "/" with this entry replaced; nothing of the page shows. */
 export function RequireAuth({ children }: { children: ReactNode }) {
@@ -9,5 +10,5 @@ export function RequireAuth({ children }: { children: ReactNode }) {
   useEffect(() => {
     if (!isLoading && !isAuthenticated) navigate('/', { replace: true });
   }, [isLoading, isAuthenticated, navigate]);
-  return isAuthenticated ? <>{children}</> : null;
+  return isAuthenticated ? <WorkspaceGate>{children}</WorkspaceGate> : null;
 }

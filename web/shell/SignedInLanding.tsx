@@ -1,9 +1,11 @@
 import { LogOut, SlidersHorizontal } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
+import { useWorkspaceProfile } from '../core/account/useWorkspaceProfile';
 import { useAuth } from '../core/auth/useAuth';
 import { LanguageButton } from '../core/preferences/LanguageButton';
 import { ThemeButton } from '../core/preferences/ThemeButton';
 import { usePreferences } from '../core/preferences/usePreferences';
+import { useWorkspace } from '../core/workspace/useWorkspace';
 
 const prefButton =
   'flex h-9 min-w-9 items-center justify-center rounded-lg border border-slate-300 px-2 text-sm font-semibold ' +
@@ -12,6 +14,10 @@ const prefButton =
 /** Where a signed-in user lands until the apps launcher is built: who is signed in, and the way out. */
 export function SignedInLanding() {
   const { user, logout } = useAuth();
+  const { workspaces, activeWorkspaceId } = useWorkspace();
+  const workspace = workspaces.find((entry) => entry.id === activeWorkspaceId);
+  // The business name, as the service holds it for the active workspace.
+  const { profile } = useWorkspaceProfile(workspace?.id);
   const preferences = usePreferences();
   const { t } = useTranslation();
   return (
@@ -23,6 +29,7 @@ export function SignedInLanding() {
       <section className="flex flex-1 flex-col items-center justify-center gap-4 px-6 pb-16 text-center">
         <h1 className="text-3xl font-bold tracking-tight">{t('signedIn.title')}</h1>
         <p className="text-lg">{t('signedIn.greeting', { name: user?.name || user?.username })}</p>
+        {workspace && <p className="font-semibold">{t('signedIn.workspace', { name: profile?.business_name || workspace.name })}</p>}
         <p className="text-sm text-slate-500 dark:text-slate-400">{t('signedIn.note')}</p>
         <div className="mt-4 flex gap-3">
           <button

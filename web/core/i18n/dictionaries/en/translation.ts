@@ -1,6 +1,8 @@
 // Groups of the default dictionary kept in their own files beside the core's own texts.
 import { AUTH_EN } from './auth';
+import { ONBOARDING_EN } from './onboarding';
 import { SHELL_SCREENS_EN } from './shellScreens';
+import { WORKSPACE_SELECTION_EN } from './workspaceSelection';
 
 export const CORE_MESSAGES_EN = {
   language: {
@@ -41,5 +43,7 @@ export const CORE_MESSAGES_EN = {
     done: 'Done',
   },
   auth: AUTH_EN,
+  onboarding: ONBOARDING_EN,
+  ...WORKSPACE_SELECTION_EN,
   ...SHELL_SCREENS_EN,
 };

@@ -1,6 +1,8 @@
 // Groups of the default dictionary kept in their own files beside the core's own texts.
 import { AUTH_ES } from './auth';
+import { ONBOARDING_ES } from './onboarding';
 import { SHELL_SCREENS_ES } from './shellScreens';
+import { WORKSPACE_SELECTION_ES } from './workspaceSelection';
 
 export const CORE_MESSAGES_ES = {
   language: {
@@ -41,5 +43,7 @@ export const CORE_MESSAGES_ES = {
     done: 'Listo',
   },
   auth: AUTH_ES,
+  onboarding: ONBOARDING_ES,
+  ...WORKSPACE_SELECTION_ES,
   ...SHELL_SCREENS_ES,
 };

@@ -1,0 +1,3 @@
+export function isOwnerOrAdmin(role: string): boolean {
+  return role === 'owner' || role === 'admin';
+}

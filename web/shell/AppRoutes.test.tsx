@@ -1,0 +1,137 @@
+import { render, screen, waitFor } from '@testing-library/react';
+import { MemoryRouter, useLocation, useNavigationType } from 'react-router-dom';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { AuthContext, type AuthContextValue } from '../core/auth/AuthContext';
+import type { AuthUser } from '../core/auth/AuthUser';
+import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
+import { UpdaterContext } from '../core/updater/UpdaterContext';
+import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/WorkspaceContext';
+import { AppRoutes } from './AppRoutes';
+import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
+
+const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
+
+function authValue(signedIn: AuthUser | null, isLoading = false): AuthContextValue {
+  const nothing = async () => undefined;
+  return {
+    user: signedIn,
+    isAuthenticated: signedIn !== null,
+    isLoading,
+    error: null,
+    clearError: () => undefined,
+    newPasswordRequired: false,
+    pendingUsername: null,
+    login: nothing,
+    completeNewPassword: nothing,
+    requestPasswordReset: nothing,
+    confirmPasswordReset: nothing,
+    logout: nothing,
+    handleSessionExpiration: () => undefined,
+    setHasUnsavedWork: () => undefined,
+  };
+}
+
+const oneWorkspace: WorkspaceContextValue = {
+  workspaces: [{ id: 'w1', name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }],
+  activeWorkspaceId: 'w1',
+  isMultiWorkspace: false,
+  needsSelection: false,
+  isLoading: false,
+  loaded: true,
+  error: null,
+  selectWorkspace: () => undefined,
+  clearSelection: () => undefined,
+  reload: async () => undefined,
+};
+
+const updater = {
+  status: 'idle',
+  required: false,
+  currentVersion: '0.5.0',
+  progress: null,
+  checkNow: async () => undefined,
+  downloadAndApply: async () => undefined,
+  relaunchApp: async () => undefined,
+} as unknown as Parameters<typeof UpdaterContext.Provider>[0]['value'];
+
+let at: { path: string; type: string };
+function Where() {
+  const location = useLocation();
+  at = { path: location.pathname, type: useNavigationType() };
+  return null;
+}
+
+function renderAt(path: string, auth: AuthContextValue) {
+  render(
+    <MemoryRouter initialEntries={[path]}>
+      <AuthContext.Provider value={auth}>
+        <WorkspaceContext.Provider value={oneWorkspace}>
+          <AuditPolicyProvider>
+            <UpdaterContext.Provider value={updater}>
+              <Where />
+              <AppRoutes />
+            </UpdaterContext.Provider>
+          </AuditPolicyProvider>
+        </WorkspaceContext.Provider>
+      </AuthContext.Provider>
+    </MemoryRouter>,
+  );
+}
+
+beforeAll(async () => {
+  await initDefaultI18n();
+});
+beforeEach(() => {
+  localStorage.clear();
+  vi.stubGlobal('fetch', vi.fn(async () => new Response('{}', { status: 200, headers: { 'content-type': 'application/json' } })));
+});
+afterEach(() => vi.unstubAllGlobals());
+
+const NOT_AVAILABLE = 'Not available yet';
+
+describe('the route table and its guards', () => {
+  it.each<{ title: string; path: string; who: AuthUser | null; lands: string; replaced?: boolean; shows: string | null }>([
+    { title: 'a signed-out visit to an older page', path: '/invoices', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
+    { title: 'a signed-out visit to the launcher', path: '/dashboard', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
+    { title: 'a signed-out visit to the suite', path: '/suite/inventory', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
+    { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'You’re signed in' },
+    { title: 'an older page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: NOT_AVAILABLE },
+    { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
+    { title: 'staff at the administration', path: '/admin', who: user(['Staff']), lands: '/dashboard', replaced: true, shows: 'You’re signed in' },
+    { title: 'an accountant deep in the administration', path: '/admin/members', who: user(['Accountants']), lands: '/dashboard', replaced: true, shows: 'You’re signed in' },
+    { title: 'an owner at the administration', path: '/admin', who: user(['Owners']), lands: '/admin', shows: NOT_AVAILABLE },
+    { title: 'an admin deep in the administration', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/locations/x', shows: NOT_AVAILABLE },
+    { title: 'a manager at the audit', path: '/audit', who: user(['Managers']), lands: '/audit', shows: NOT_AVAILABLE },
+    { title: 'an admin at the audit', path: '/audit', who: user(['Admins']), lands: '/audit', shows: NOT_AVAILABLE },
+    { title: 'an owner at the audit', path: '/audit', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'You’re signed in' },
+    { title: 'managers spelt otherwise at the audit', path: '/audit', who: user(['managers']), lands: '/dashboard', replaced: true, shows: 'You’re signed in' },
+    { title: 'an admin at user management', path: '/users', who: user(['Admins']), lands: '/users', shows: NOT_AVAILABLE },
+    { title: 'a manager at user management', path: '/users', who: user(['Managers']), lands: '/users/profile', replaced: true, shows: NOT_AVAILABLE },
+    { title: 'an owner at user management', path: '/users', who: user(['Owners']), lands: '/users/profile', replaced: true, shows: NOT_AVAILABLE },
+    { title: 'the e-commerce app, signed in', path: '/suite/ecommerce', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'You’re signed in' },
+    { title: 'the CRM app, signed in', path: '/suite/crm', who: user([]), lands: '/dashboard', replaced: true, shows: 'You’re signed in' },
+    { title: 'the e-commerce app, signed out', path: '/suite/ecommerce', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
+    { title: 'the CRM app, signed out', path: '/suite/crm', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
+    { title: 'a product page without sign-in', path: '/p/42', who: null, lands: '/p/42', shows: NOT_AVAILABLE },
+    { title: 'the onboarding preview without sign-in', path: '/onboarding/preview', who: null, lands: '/onboarding/preview', shows: 'Name your workspace' },
+    { title: 'a path outside the table', path: '/nowhere', who: user([]), lands: '/nowhere', shows: null },
+  ])('$title: $path lands on $lands', async ({ path, who, lands, replaced, shows }) => {
+    renderAt(path, authValue(who));
+    await waitFor(() => expect(at.path).toBe(lands));
+    if (replaced) expect(at.type).toBe('REPLACE');
+    if (shows) expect(await screen.findByRole('heading', { name: shows })).toBeTruthy();
+    else expect(screen.queryByRole('heading')).toBeNull();
+  });
+
+  it('holds the administration while the session is still being restored', async () => {
+    renderAt('/admin', authValue(user(['Staff']), true));
+    expect((await screen.findByRole('status')).textContent).toBe('Loading…');
+    expect(at.path).toBe('/admin');
+  });
+
+  it('shows nothing of a guarded page while the sign-in state loads', () => {
+    renderAt('/invoices', authValue(null, true));
+    expect(at.path).toBe('/invoices');
+    expect(screen.queryByRole('heading')).toBeNull();
+  });
+});
