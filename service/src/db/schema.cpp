@@ -162,6 +162,8 @@ CREATE TABLE products (
   updated_at TEXT NOT NULL
 );
 CREATE UNIQUE INDEX products_one_sku ON products(workspace_id, sku);
+-- The list's default order, so a page is read off the index instead of sorting the workspace.
+CREATE INDEX products_by_name ON products(workspace_id, name COLLATE NOCASE, sku, id);
 CREATE INDEX products_by_category ON products(category_id);
 -- Units per location; a NULL location holds the units of a workspace without locations.
 CREATE TABLE product_stock (

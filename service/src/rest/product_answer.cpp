@@ -71,16 +71,17 @@ std::vector<nlohmann::json> product_answers(SQLite::Database& db, const std::str
       db,
       "SELECT p.id, p.row_version, p.sku, p.vendor_serial_number, p.model_number, p.brand, p.name, "
       "p.sales_description, c.name, p.category_id, p.supplier, p.color, p.reorder_point, p.bin_location, "
-      "p.upc, p.price_cents, p.cost_cents, p.condition, p.taxable, p.created_at, p.updated_at "
+      "p.upc, p.price_cents, p.cost_cents, p.condition, p.taxable, p.created_at, p.updated_at, p.workspace_id "
       "FROM products p LEFT JOIN categories c ON c.id = p.category_id "
-      "WHERE p.workspace_id = ? AND p.id IN (" + placeholders(ids.size()) + ")");
-  rows.bind(1, workspace_id);
-  for (std::size_t i = 0; i < ids.size(); ++i) rows.bind(static_cast<int>(i + 2), ids[i]);
+      "WHERE p.id IN (" + placeholders(ids.size()) + ")");
+  for (std::size_t i = 0; i < ids.size(); ++i) rows.bind(static_cast<int>(i + 1), ids[i]);
   auto stock = stock_of(db, ids);
   auto images = images_of(db, ids);
 
   std::map<std::string, nlohmann::json> found;
   while (rows.executeStep()) {
+    // Checked here rather than in SQL, where it would make the planner walk the whole workspace.
+    if (rows.getColumn(21).getString() != workspace_id) continue;
     std::string id = rows.getColumn(0).getString();
     const Stock& units = stock[id];
     std::int64_t reorder_point = rows.getColumn(12).getInt64();

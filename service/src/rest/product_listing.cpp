@@ -159,24 +159,26 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
     where += ")";
   }
 
-  std::string from =
-      " FROM products p LEFT JOIN categories c ON c.id = p.category_id"
-      " LEFT JOIN product_stock here ON here.product_id = p.id AND here.location_id = :location";
-  binders.push_back([location = listing.location_id](SQLite::Statement& s) {
-    if (location)
-      s.bind(":location", *location);
-    else
-      s.bind(":location");
-  });
+  // Joins only where a filter or the order reads them: the count of a plain list is one index walk.
+  const bool text_filter = request.has_param("q") && !request.get_param_value("q").empty();
+  const bool stock_filter = request.has_param("stock");
+  const std::string category_join = " LEFT JOIN categories c ON c.id = p.category_id";
+  const std::string here_join =
+      listing.location_id ? " LEFT JOIN product_stock here ON here.product_id = p.id AND here.location_id = :location" : "";
+  auto bind_all = [&](SQLite::Statement& statement, bool with_here) {
+    for (const auto& bind : binders) bind(statement);
+    if (with_here && listing.location_id) statement.bind(":location", *listing.location_id);
+  };
 
-  SQLite::Statement count(db, "SELECT COUNT(*)" + from + where);
-  for (const auto& bind : binders) bind(count);
+  SQLite::Statement count(db, "SELECT COUNT(*) FROM products p" + (text_filter ? category_join : "") +
+                                  (stock_filter ? here_join : "") + where);
+  bind_all(count, stock_filter);
   count.executeStep();
   listing.total = count.getColumn(0).getInt64();
 
-  SQLite::Statement page(db, std::string("SELECT p.id, ") + units + " AS units" + from + where + " ORDER BY " +
-                                 order->second + ", p.id LIMIT :limit OFFSET :offset");
-  for (const auto& bind : binders) bind(page);
+  SQLite::Statement page(db, std::string("SELECT p.id, ") + units + " AS units FROM products p" + category_join +
+                                 here_join + where + " ORDER BY " + order->second + ", p.id LIMIT :limit OFFSET :offset");
+  bind_all(page, true);
   page.bind(":limit", listing.page.limit);
   page.bind(":offset", listing.page.offset);
   while (page.executeStep()) listing.ids.push_back(page.getColumn(0).getString());

@@ -1,0 +1,14 @@
+import { defineConfig } from 'vitest/config';
+
+// Printed figures against a running stand-in, not timed tests: `npm run bench:inventory -w web`.
+export default defineConfig({
+  test: {
+    environment: 'node',
+    include: ['**/*.benchmark.ts'],
+    exclude: ['node_modules/**'],
+    globalSetup: ['./core/session/testing/standInGlobalSetup.ts'],
+    fileParallelism: false,
+    testTimeout: 600_000,
+    hookTimeout: 120_000,
+  },
+});
