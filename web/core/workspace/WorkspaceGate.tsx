@@ -72,6 +72,13 @@ export function WorkspaceGate({ children }: { children: ReactNode }) {
       </div>
     );
   }
-  if (needsSelection) return <WorkspacePicker workspaces={workspaces} onSelect={selectWorkspace} />;
+  if (needsSelection) {
+    // The picker dims the app's own surface: no page is rendered behind it.
+    return (
+      <div className="min-h-screen bg-workspace-surface dark:bg-workspace-navy">
+        <WorkspacePicker workspaces={workspaces} onSelect={selectWorkspace} />
+      </div>
+    );
+  }
   return <>{children}</>;
 }
