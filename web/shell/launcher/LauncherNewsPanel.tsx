@@ -4,7 +4,7 @@ import { useTranslation } from 'react-i18next';
 export function LauncherNewsPanel({ onOpenInventory }: { onOpenInventory: () => void }) {
   const { t } = useTranslation();
   return (
-    <section aria-labelledby="suite-news-title" className="rounded-2xl bg-gradient-to-br from-[#12283b] via-[#173a55] to-[#0e1c2b] p-5 text-white shadow-sm">
+    <section aria-labelledby="suite-news-title" className="rounded-2xl bg-gradient-to-br from-[#12283b] via-[#173a55] to-[#0e1c2b] p-5 text-white shadow-sm ring-1 ring-white/10">
       <span className="inline-flex items-center gap-1.5 rounded-full bg-white/15 px-2.5 py-1 text-xs font-semibold">
         <Megaphone size={13} aria-hidden="true" />
         {t('launcher.news.badge')}

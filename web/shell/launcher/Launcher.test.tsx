@@ -1,0 +1,271 @@
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import i18next from 'i18next';
+import { I18nextProvider } from 'react-i18next';
+import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { apiGet } from '../../core/api/apiMethods';
+import { AuthContext, type AuthContextValue } from '../../core/auth/AuthContext';
+import type { AuthUser } from '../../core/auth/AuthUser';
+import { LAUNCHER_EN } from '../../core/i18n/dictionaries/en/launcher';
+import { LAUNCHER_ES } from '../../core/i18n/dictionaries/es/launcher';
+import { WorkspaceContext, type WorkspaceContextValue } from '../../core/workspace/WorkspaceContext';
+import { Launcher } from './Launcher';
+
+vi.mock('../../core/api/apiMethods', () => ({ apiGet: vi.fn() }));
+
+const ROLES_EN = { owner: 'Owner', admin: 'Admin', accountant: 'Accountant', staff: 'Staff', read_only: 'Read only' };
+const ROLES_ES = { owner: 'Propietario', admin: 'Administrador', accountant: 'Contador', staff: 'Personal', read_only: 'Solo lectura' };
+
+async function i18nIn(language: 'en' | 'es') {
+  const instance = i18next.createInstance();
+  await instance.init({
+    lng: language,
+    fallbackLng: 'en',
+    resources: {
+      en: { translation: { ...LAUNCHER_EN, roles: ROLES_EN } },
+      es: { translation: { ...LAUNCHER_ES, roles: ROLES_ES } },
+    },
+    interpolation: { escapeValue: false },
+  });
+  return instance;
+}
+
+const OLIVIA: AuthUser = { id: 'u-1', username: 'olivia.owner', name: 'olivia owner', email: 'olivia@harbor.example', groups: ['Owners'] };
+const SAM: AuthUser = { id: 'u-2', username: 'sam.staff', name: 'Sam Staff', email: 'sam@harbor.example', groups: ['Staff'] };
+
+function Where() {
+  return <output data-testid="where">{useLocation().pathname}</output>;
+}
+
+let workspaceSeq = 0;
+
+async function renderLauncher({ user = OLIVIA, language = 'en' as 'en' | 'es', logout = vi.fn(async () => {}) } = {}) {
+  const workspaceId = `ws-launcher-${++workspaceSeq}`;
+  const auth = { user, logout, isAuthenticated: true, isLoading: false } as unknown as AuthContextValue;
+  const workspace = {
+    workspaces: [{ id: workspaceId, name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }],
+    activeWorkspaceId: workspaceId,
+  } as unknown as WorkspaceContextValue;
+  const i18n = await i18nIn(language);
+  render(
+    <I18nextProvider i18n={i18n}>
+      <AuthContext.Provider value={auth}>
+        <WorkspaceContext.Provider value={workspace}>
+          <MemoryRouter initialEntries={['/dashboard']}>
+            <Routes>
+              <Route path="/dashboard" element={<Launcher />} />
+              <Route path="*" element={<Where />} />
+            </Routes>
+          </MemoryRouter>
+        </WorkspaceContext.Provider>
+      </AuthContext.Provider>
+    </I18nextProvider>,
+  );
+  return { logout };
+}
+
+const card = (name: string) => screen.getByRole('button', { name: new RegExp(`^${name}$`) });
+const where = () => screen.queryByTestId('where')?.textContent ?? '/dashboard';
+
+beforeEach(() => {
+  localStorage.clear();
+  vi.mocked(apiGet).mockResolvedValue({ name: 'Harbor Goods', business_name: 'Harbor Goods LLC', has_logo: false });
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.resetAllMocks();
+});
+
+describe('greeting', () => {
+  it.each<[string, string, AuthUser, 'en' | 'es']>([
+    ['2026-03-02T11:59:00Z', 'Good morning, Olivia · Monday, March 2', OLIVIA, 'en'],
+    ['2026-03-02T12:00:00Z', 'Good afternoon, Olivia · Monday, March 2', OLIVIA, 'en'],
+    ['2026-03-02T17:59:00Z', 'Good afternoon, Olivia · Monday, March 2', OLIVIA, 'en'],
+    ['2026-03-02T18:00:00Z', 'Buenas noches, Olivia · lunes, 2 de marzo', OLIVIA, 'es'],
+    ['2026-03-02T09:00:00Z', 'Good morning, there · Monday, March 2', { ...OLIVIA, name: '', username: '' }, 'en'],
+    ['2026-03-02T09:00:00Z', 'Buenos días · lunes, 2 de marzo', { ...OLIVIA, name: '', username: '' }, 'es'],
+  ])('at %s reads "%s"', async (now, line, user, language) => {
+    vi.useFakeTimers({ now: new Date(now), toFake: ['Date'] });
+    await renderLauncher({ user, language });
+    expect(screen.getByText(line)).toBeTruthy();
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Harbor Goods');
+  });
+
+  it('shows QMH as initials for a user without any name', async () => {
+    await renderLauncher({ user: { ...OLIVIA, name: '', username: '' }, language: 'es' });
+    expect(within(screen.getByRole('button', { name: 'Abrir el menú de usuario' })).getByText('QMH')).toBeTruthy();
+  });
+});
+
+describe('the applications', () => {
+  it('locks E-commerce and CRM for everybody, and opens inventory', async () => {
+    await renderLauncher();
+    for (const name of ['E-commerce Website', 'CRM System']) {
+      const locked = card(name);
+      expect([locked.getAttribute('aria-disabled'), locked.tabIndex, locked.title]).toEqual(['true', -1, 'This app is not available in the current beta yet']);
+      await userEvent.click(locked);
+      expect(where()).toBe('/dashboard');
+    }
+    await userEvent.click(card('Inventory Management'));
+    expect(where()).toBe('/suite/inventory');
+    expect(JSON.parse(localStorage.getItem('last_opened_app')!)).toMatchObject({ appId: 'inventory' });
+  });
+
+  it.each<[string, string]>([
+    ['{Enter}', 'Enter'],
+    ['{ }', 'Space'],
+  ])('opens a card from the keyboard with %s', async (key) => {
+    await renderLauncher();
+    card('Inventory Management').focus();
+    await userEvent.keyboard(key);
+    expect(where()).toBe('/suite/inventory');
+  });
+
+  it('restricts Administration for staff: badge, footer, tooltip, no focus, no opening and no menu item', async () => {
+    await renderLauncher({ user: SAM });
+    const admin = card('Administration');
+    expect([admin.getAttribute('aria-disabled'), admin.tabIndex]).toEqual(['true', -1]);
+    expect(admin.title).toBe('Only workspace owners and admins can open Administration');
+    expect(within(admin).getByText('Owners & admins')).toBeTruthy();
+    expect(within(admin).getByText('Restricted')).toBeTruthy();
+    await userEvent.click(admin);
+    fireEvent.keyDown(admin, { key: 'Enter' });
+    expect(where()).toBe('/dashboard');
+    expect(localStorage.getItem('recent_activity_log')).toBeNull();
+    await userEvent.click(screen.getByRole('button', { name: 'Open user menu' }));
+    expect(screen.queryByRole('menuitem', { name: 'Administration' })).toBeNull();
+    expect(screen.getByText('Staff · Harbor Goods')).toBeTruthy();
+  });
+
+  it('lets an owner open Administration from its card and from the menu', async () => {
+    await renderLauncher();
+    expect(within(card('Administration')).getByText('Active')).toBeTruthy();
+    await userEvent.click(screen.getByRole('button', { name: 'Open user menu' }));
+    await userEvent.click(screen.getByRole('menuitem', { name: 'Administration' }));
+    expect(where()).toBe('/admin');
+  });
+
+  it('opens inventory from its attention row and the news button, and leaves the locked rows inert', async () => {
+    await renderLauncher();
+    const attention = within(screen.getByRole('region', { name: 'Needs your attention' }));
+    await userEvent.click(attention.getByRole('button', { name: /4 CRM campaigns need attention/ }));
+    await userEvent.click(attention.getByRole('button', { name: /8 customer orders are ready to dispatch/ }));
+    expect(where()).toBe('/dashboard');
+    await userEvent.click(attention.getByRole('button', { name: /12 inventory orders need attention/ }));
+    expect(where()).toBe('/suite/inventory');
+  });
+
+  it('shows the counts in the hero chips', async () => {
+    await renderLauncher();
+    expect(screen.getByText('4 applications')).toBeTruthy();
+    expect(screen.getByText('3 need attention')).toBeTruthy();
+    expect(screen.getByText('3 new')).toBeTruthy();
+  });
+});
+
+describe('search', () => {
+  it('filters by any text of a card and offers to clear a search without matches', async () => {
+    await renderLauncher();
+    expect(screen.getByText('4 available')).toBeTruthy();
+    const search = screen.getByRole('searchbox', { name: 'Search applications' });
+    await userEvent.type(search, 'serial');
+    expect(screen.getByText('1 of 4')).toBeTruthy();
+    const catalog = within(screen.getByRole('region', { name: 'Your applications' }));
+    expect(catalog.getAllByRole('button')).toEqual([catalog.getByRole('button', { name: 'Inventory Management' })]);
+    await userEvent.clear(search);
+    await userEvent.type(search, 'zzz');
+    expect(screen.getByText('No applications match “zzz”.')).toBeTruthy();
+    await userEvent.click(screen.getByRole('button', { name: 'Clear search' }));
+    expect(screen.getByText('4 available')).toBeTruthy();
+    expect((search as HTMLInputElement).value).toBe('');
+  });
+
+  it('takes "/" to the search box unless a field has the focus', async () => {
+    await renderLauncher();
+    const search = screen.getByRole('searchbox', { name: 'Search applications' }) as HTMLInputElement;
+    await userEvent.keyboard('/');
+    expect(document.activeElement).toBe(search);
+    expect(search.value).toBe('');
+    await userEvent.keyboard('/');
+    expect(search.value).toBe('/');
+  });
+});
+
+describe('resume and history', () => {
+  const entry = (appId: string, minute: number) => ({
+    id: `${appId}-${minute}`,
+    appId,
+    appName: appId === 'inventory' ? 'Inventory Management' : 'Administration',
+    description: 'Opened',
+    timestamp: `2026-03-02T10:${String(minute).padStart(2, '0')}:00.000Z`,
+  });
+
+  it('resumes the last opened application with the time of its newest opening, and shows five of the stored entries', async () => {
+    localStorage.setItem('last_opened_app', JSON.stringify({ appId: 'inventory', openedAt: '2026-03-02T10:07:00.000Z' }));
+    localStorage.setItem('recent_activity_log', JSON.stringify([7, 6, 5, 4, 3, 2, 1, 0].map((minute) => entry('inventory', minute))));
+    await renderLauncher();
+    const resume = screen.getByRole('button', { name: /Continue where you left off/ });
+    expect(resume.textContent).toContain('Inventory Management');
+    expect(resume.textContent).toContain('Mar 2, 10:07 AM');
+    const activity = within(screen.getByRole('region', { name: 'Recent activity' }));
+    expect(activity.getAllByText('Opened Inventory Management')).toHaveLength(5);
+    await userEvent.click(activity.getByRole('button', { name: 'Clear recent activity' }));
+    expect(activity.getByText('No recent activity')).toBeTruthy();
+    expect(screen.getByText('Your next step starts here')).toBeTruthy();
+    expect(localStorage.getItem('recent_activity_log')).toBeNull();
+  });
+
+  it('offers no resume of Administration to staff', async () => {
+    localStorage.setItem('last_opened_app', JSON.stringify({ appId: 'admin', openedAt: '2026-03-02T10:00:00.000Z' }));
+    await renderLauncher({ user: SAM });
+    expect(screen.queryByRole('button', { name: /Continue where you left off/ })).toBeNull();
+    expect(screen.getByText('Your next step starts here')).toBeTruthy();
+  });
+
+  it('names activity in the interface language', async () => {
+    localStorage.setItem('recent_activity_log', JSON.stringify([entry('inventory', 1)]));
+    await renderLauncher({ language: 'es' });
+    expect(screen.getByText('Abriste Gestión de inventario')).toBeTruthy();
+  });
+});
+
+describe('the account menu', () => {
+  it('shows who is signed in, and closes by Escape and by a press outside', async () => {
+    await renderLauncher();
+    const button = screen.getByRole('button', { name: 'Open user menu' });
+    expect(button.getAttribute('aria-haspopup')).toBe('menu');
+    await userEvent.click(button);
+    expect(button.getAttribute('aria-expanded')).toBe('true');
+    const menu = within(screen.getByRole('menu'));
+    expect(menu.getByText('Olivia Owner')).toBeTruthy();
+    expect(menu.getByText('olivia@harbor.example')).toBeTruthy();
+    expect(menu.getByText('Owner · Harbor Goods')).toBeTruthy();
+    await userEvent.keyboard('{Escape}');
+    expect(screen.queryByRole('menu')).toBeNull();
+    await userEvent.click(button);
+    fireEvent.mouseDown(document.body);
+    expect(screen.queryByRole('menu')).toBeNull();
+  });
+
+  it('signs out, disabled and saying so while it runs', async () => {
+    let finish!: () => void;
+    const { logout } = await renderLauncher({ logout: vi.fn(() => new Promise<void>((resolve) => (finish = resolve))) });
+    await userEvent.click(screen.getByRole('button', { name: 'Open user menu' }));
+    await userEvent.click(screen.getByRole('menuitem', { name: 'Sign out' }));
+    const item = screen.getByRole('menuitem', { name: 'Signing out…' }) as HTMLButtonElement;
+    expect(item.disabled).toBe(true);
+    expect(logout).toHaveBeenCalledTimes(1);
+    await act(async () => finish());
+    expect(screen.getByRole('menuitem', { name: 'Sign out' })).toBeTruthy();
+  });
+
+  it('has no display settings item outside the preferences, and keeps its own theme there', async () => {
+    await renderLauncher();
+    await userEvent.click(screen.getByRole('button', { name: 'Open user menu' }));
+    expect(screen.queryByRole('menuitem', { name: 'Display settings' })).toBeNull();
+    await userEvent.click(screen.getByRole('button', { name: 'Use dark mode' }));
+    expect(screen.getByRole('button', { name: 'Use light mode' })).toBeTruthy();
+  });
+});
