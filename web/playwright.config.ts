@@ -36,6 +36,8 @@ export default defineConfig({
       url: 'http://127.0.0.1:8780/__test__/faults',
       reuseExistingServer: !process.env.CI,
       timeout: 60_000,
+      // A signal it can answer, so its data folder is removed; the default is SIGKILL.
+      gracefulShutdown: { signal: 'SIGTERM', timeout: 5_000 },
     },
   ],
 });
