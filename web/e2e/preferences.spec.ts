@@ -35,7 +35,8 @@ test('text size, theme and language change by control and by shortcut and surviv
   await page.getByLabel('Contraseña', { exact: true }).fill(SAMPLE_PASSWORD);
   await page.getByRole('button', { name: 'Iniciar sesión' }).click();
 
-  await page.getByRole('button', { name: 'Configuración de pantalla' }).click();
+  await page.getByRole('button', { name: 'Abrir el menú de usuario' }).click();
+  await page.getByRole('menuitem', { name: 'Configuración de pantalla' }).click();
   const dialog = page.getByRole('dialog', { name: 'Configuración de pantalla' });
   await expect(dialog).toBeVisible();
   await dialog.getByRole('button', { name: 'Agrandar el texto' }).click();
@@ -58,7 +59,7 @@ test('text size, theme and language change by control and by shortcut and surviv
   await expect.poll(async () => (await documentState(page)).qmhZoom).toBe('0.9');
 
   await page.reload();
-  await expect(page.getByRole('button', { name: 'Configuración de pantalla' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Abrir el menú de usuario' })).toBeVisible();
   expect(await documentState(page)).toEqual({
     theme: 'light',
     lang: 'es',
@@ -68,7 +69,8 @@ test('text size, theme and language change by control and by shortcut and surviv
   });
 
   await page.getByRole('button', { name: 'Switch to English' }).click();
-  await page.getByRole('button', { name: 'Display settings' }).click();
+  await page.getByRole('button', { name: 'Open user menu' }).click();
+  await page.getByRole('menuitem', { name: 'Display settings' }).click();
   await page.screenshot({ path: testInfo.outputPath('settings-light-en.png') });
 });
 

@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test';
-import { control, expectSignedInLanding, lastCode, SAMPLE_PASSWORD, signIn, storedKeys } from './support/standIn';
+import { control, expectSignedInLanding, lastCode, SAMPLE_PASSWORD, signIn, signOutFromLauncher, storedKeys } from './support/standIn';
 
 // Each test signs in as its own sample user, so the tests can run side by side on one stand-in. The
 // landing shows the service's name for the user: the sample users have no display name, so their user name.
@@ -11,7 +11,7 @@ test('a sample user signs in, stays signed in across a reload and leaves no toke
   await page.reload();
   await expectSignedInLanding(page, 'olivia.owner');
 
-  await page.getByRole('button', { name: 'Sign out' }).click();
+  await signOutFromLauncher(page);
   await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible();
   await expect(page).toHaveURL(/\/$/);
   const left = await storedKeys(page);
@@ -36,7 +36,7 @@ test('a user who must set a new password answers the challenge and signs in with
   await page.getByRole('button', { name: 'Set new password' }).click();
   await expectSignedInLanding(page, 'nina.newpass');
 
-  await page.getByRole('button', { name: 'Sign out' }).click();
+  await signOutFromLauncher(page);
   await signIn(page, 'nina.newpass', 'Nina!Chosen2024');
   await expectSignedInLanding(page, 'nina.newpass');
 });
@@ -117,5 +117,5 @@ test('the sign-in page works in Spanish', async ({ page }) => {
 
   await page.getByLabel('Contraseña', { exact: true }).fill(SAMPLE_PASSWORD);
   await page.getByRole('button', { name: 'Iniciar sesión' }).click();
-  await expect(page.getByText('Sesión iniciada como rita.readonly')).toBeVisible();
+  await expect(page.getByText(/, rita\.readonly · /i)).toBeVisible();
 });

@@ -40,7 +40,7 @@ test('a user without a workspace names one in onboarding, once even when the ans
   await page.getByRole('button', { name: 'Continue' }).click();
 
   await expect(page).toHaveURL(/\/dashboard$/);
-  await expect(page.getByText('Workspace: Wes Workshop')).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'Wes Workshop' })).toBeVisible();
   expect(keys).toHaveLength(2);
   expect(keys[1]).toBe(keys[0]);
   const workspaces = (await restAs((await storedKeys(page)).qmh_id_token, '/api/v1/workspaces')) as Array<{ slug: string; role: string }>;
@@ -57,7 +57,7 @@ test('a user of two workspaces picks one, and the requests after the choice name
 
   const before = seen.length;
   await picker.getByRole('button', { name: /Northwind Studio/ }).click();
-  await expect(page.getByText('Workspace: Northwind Studio')).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'Northwind Studio' })).toBeVisible();
   const after = seen.slice(before);
   expect(after.length).toBeGreaterThan(0);
   const northwind = after[0].path.split('/').pop();
@@ -65,21 +65,21 @@ test('a user of two workspaces picks one, and the requests after the choice name
 
   // The choice holds for the tab across a reload.
   await page.reload();
-  await expect(page.getByText('Workspace: Northwind Studio')).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'Northwind Studio' })).toBeVisible();
   await expect(page.getByTestId('workspace-selection-overlay')).toHaveCount(0);
 });
 
 test('a user of one workspace never names a tenant', async ({ page }) => {
   const seen = recordApiRequests(page);
   await signIn(page, 'olivia.owner');
-  await expect(page.getByText('Workspace: Harbor Goods')).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'Harbor Goods' })).toBeVisible();
   expect(seen.map((request) => request.path)).toContain('/api/v1/workspaces');
   expect(seen.filter((request) => request.tenant !== undefined)).toEqual([]);
 });
 
 test.describe('administration', () => {
   for (const { user, lands, sees } of [
-    { user: 'sam.staff', lands: /\/dashboard$/, sees: 'Signed in as' },
+    { user: 'sam.staff', lands: /\/dashboard$/, sees: 'Your applications' },
     { user: 'olivia.owner', lands: /\/admin$/, sees: 'Not available yet' },
   ]) {
     test(`${user} opening /admin lands on ${lands}`, async ({ page }) => {
@@ -87,7 +87,7 @@ test.describe('administration', () => {
       await expect(page).toHaveURL(/\/dashboard$/);
       await page.goto('/admin');
       await expect(page).toHaveURL(lands);
-      await expect(page.getByText(sees)).toBeVisible();
+      await expect(page.getByRole('heading', { name: sees })).toBeVisible();
     });
   }
 });
@@ -102,6 +102,6 @@ test('the held-back suite apps lead to the dashboard, signed in or not', async (
   for (const path of ['/suite/ecommerce', '/suite/crm']) {
     await page.goto(path);
     await expect(page).toHaveURL(/\/dashboard$/);
-    await expect(page.getByText('Signed in as rita.readonly')).toBeVisible();
+    await expect(page.getByText(/, rita\.readonly · /i)).toBeVisible();
   }
 });

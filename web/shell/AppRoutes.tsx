@@ -4,12 +4,12 @@ import { AdminGuard } from '../core/roles/AdminGuard';
 import { AuditGuard } from './audit/AuditGuard';
 import { ClassicPageRoute } from './ClassicPageRoute';
 import { isAppBetaLocked } from './launcher/isAppBetaLocked';
+import { Launcher } from './launcher/Launcher';
 import { LoginPage } from './login/LoginPage';
 import { NotAvailableYet } from './NotAvailableYet';
 import { OnboardingPage } from './onboarding/OnboardingPage';
 import { OnboardingWizard } from './onboarding/OnboardingWizard';
 import { RequireAuth } from './RequireAuth';
-import { SignedInLanding } from './SignedInLanding';
 import { UsersRoute } from './UsersRoute';
 
 // The older route-per-page screens; their pages arrive with their subsystems.
@@ -54,7 +54,7 @@ export function AppRoutes() {
       <Route path="/onboarding" element={<OnboardingPage />} />
       <Route path="/onboarding/preview" element={<OnboardingWizard />} />
       <Route path="/p/:productId" element={<NotAvailableYet />} />
-      <Route path="/dashboard" element={classicPage('/dashboard', <SignedInLanding />)} />
+      <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
       {CLASSIC_PAGES.map((path) => (
         <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
       ))}

@@ -19,6 +19,9 @@ function leaves(tree: Tree, prefix = ''): Map<string, string> {
   return found;
 }
 
+// Texts that are empty on purpose: Spanish greets a user without a name with the greeting alone.
+const EMPTY_BY_DESIGN: Record<string, string[]> = { es: ['launcher.fallbackName'] };
+
 const placeholders = (text: string) => [...text.matchAll(/\{\{\s*(\w+)\s*\}\}/g)].map((m) => m[1]).sort();
 
 /** Differences between two dictionaries: keys on one side only, placeholders that differ, empty or non-text leaves. */
@@ -33,7 +36,10 @@ function parityProblems(en: Tree, es: Tree): string[] {
     if (other !== undefined && placeholders(text).join() !== placeholders(other).join()) problems.push(`placeholders differ: ${key}`);
   }
   for (const [side, map] of [['en', a], ['es', b]] as const) {
-    for (const [key, text] of map) if (text.trim() === '' || text.startsWith('<not a text')) problems.push(`bad text in ${side}: ${key}`);
+    for (const [key, text] of map) {
+      const emptyByDesign = text === '' && (EMPTY_BY_DESIGN[side] ?? []).includes(key);
+      if ((text.trim() === '' && !emptyByDesign) || text.startsWith('<not a text')) problems.push(`bad text in ${side}: ${key}`);
+    }
   }
   return problems;
 }

@@ -37,7 +37,14 @@ export async function storedKeys(page: Page): Promise<Record<string, string>> {
   return page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((key) => [key, localStorage.getItem(key) ?? ''])));
 }
 
+/** Signs out through the launcher's account menu. */
+export async function signOutFromLauncher(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Open user menu' }).click();
+  await page.getByRole('menuitem', { name: 'Sign out' }).click();
+}
+
+/** The launcher greets the user by the name the ID token carries, else the user name. */
 export async function expectSignedInLanding(page: Page, name: string): Promise<void> {
   await expect(page).toHaveURL(/\/dashboard$/);
-  await expect(page.getByText(`Signed in as ${name}`)).toBeVisible();
+  await expect(page.getByText(new RegExp(`, ${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} · `, 'i'))).toBeVisible();
 }

@@ -4,14 +4,6 @@ export const SHELL_SCREENS_EN = {
     loading: 'Loading…',
     accessDenied: 'You don’t have access to workspace administration. Only owners and admins can open this area.',
   },
-  signedIn: {
-    title: 'You’re signed in',
-    greeting: 'Signed in as {{name}}',
-    workspace: 'Workspace: {{name}}',
-    note: 'The apps launcher is not available yet in this build.',
-    displaySettings: 'Display settings',
-    signOut: 'Sign out',
-  },
   notAvailable: {
     title: 'Not available yet',
     body: 'This page is not part of this build yet.',

@@ -1,5 +1,6 @@
 // Groups of the default dictionary kept in their own files beside the core's own texts.
 import { AUTH_EN } from './auth';
+import { LAUNCHER_EN } from './launcher';
 import { ONBOARDING_EN } from './onboarding';
 import { SHELL_SCREENS_EN } from './shellScreens';
 import { WORKSPACE_SELECTION_EN } from './workspaceSelection';
@@ -8,12 +9,6 @@ export const CORE_MESSAGES_EN = {
   language: {
     switchToSpanish: 'Cambiar a español',
     switchToEnglish: 'Switch to English',
-  },
-  launcher: {
-    theme: {
-      useLight: 'Use light mode',
-      useDark: 'Use dark mode',
-    },
   },
   displaySettings: {
     title: 'Display settings',
@@ -46,4 +41,5 @@ export const CORE_MESSAGES_EN = {
   onboarding: ONBOARDING_EN,
   ...WORKSPACE_SELECTION_EN,
   ...SHELL_SCREENS_EN,
+  ...LAUNCHER_EN,
 };

@@ -1,5 +1,6 @@
 // Groups of the default dictionary kept in their own files beside the core's own texts.
 import { AUTH_ES } from './auth';
+import { LAUNCHER_ES } from './launcher';
 import { ONBOARDING_ES } from './onboarding';
 import { SHELL_SCREENS_ES } from './shellScreens';
 import { WORKSPACE_SELECTION_ES } from './workspaceSelection';
@@ -8,12 +9,6 @@ export const CORE_MESSAGES_ES = {
   language: {
     switchToSpanish: 'Cambiar a español',
     switchToEnglish: 'Switch to English',
-  },
-  launcher: {
-    theme: {
-      useLight: 'Usar modo claro',
-      useDark: 'Usar modo oscuro',
-    },
   },
   displaySettings: {
     title: 'Configuración de pantalla',
@@ -46,4 +41,5 @@ export const CORE_MESSAGES_ES = {
   onboarding: ONBOARDING_ES,
   ...WORKSPACE_SELECTION_ES,
   ...SHELL_SCREENS_ES,
+  ...LAUNCHER_ES,
 };
