@@ -1,27 +1,57 @@
-// The real web app inside the real host, driven over WebDriver.
+// The real web app inside the real host, driven over WebDriver: sign-in
+// goes through the host's HTTP client and allow-list to the stand-in over
+// HTTPS.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { closeSession, openHostSession, startDriver, testHost } from './hostSession.mjs';
 
+const SAMPLE_PASSWORD = 'Harbor!Sample42';
 let driver;
 before(async () => {
   driver = await startDriver();
 });
 after(() => driver?.stop());
 
-test('the embedded app loads at its origin and answers a click', async () => {
+async function signIn(session, username, password) {
+  const user = await session.wait(until.elementLocated(By.css('#username')), 20000);
+  // The form stays disabled while the page checks for a stored session.
+  await session.wait(until.elementIsEnabled(user), 20000);
+  await user.sendKeys(username);
+  await session.findElement(By.css('#password')).sendKeys(password);
+  await session.findElement(By.css('form button[type="submit"]')).click();
+}
+
+const path = (session) => session.executeScript('return location.pathname');
+
+test('a wrong password shows the message from the identity provider', async () => {
   const session = await openHostSession(driver.url, testHost());
   try {
-    const open = await session.wait(until.elementLocated(By.xpath('//button[contains(., "Display settings")]')), 15000);
     assert.equal(await session.getCurrentUrl(), 'qmh://app.localhost/');
-    await open.click();
-    const dialog = await session.wait(until.elementLocated(By.css('[role="dialog"]')), 5000);
-    assert.match(await dialog.getText(), /Display settings/);
-    const isDesktop = await session.executeScript('return typeof window.__QMH_HOST__ === "object"');
-    assert.equal(isDesktop, true);
+    await signIn(session, 'olivia.owner', 'not-the-password');
+    const alert = await session.wait(until.elementLocated(By.xpath('//*[contains(., "Incorrect username or password.")][not(*)]')), 20000);
+    assert.ok(await alert.isDisplayed());
+    assert.equal(await path(session), '/');
   } finally {
     await closeSession(session);
+  }
+});
+
+test('a sample account signs in, and a restart of the host keeps the session', async () => {
+  const first = await openHostSession(driver.url, testHost());
+  try {
+    await signIn(first, 'olivia.owner', SAMPLE_PASSWORD);
+    await first.wait(async () => (await path(first)) === '/dashboard', 20000);
+    assert.equal(await first.executeScript('return typeof window.__QMH_HOST__'), 'object');
+  } finally {
+    await closeSession(first);
+  }
+  // Same user, same profile: the tokens kept in local storage sign the next start in.
+  const second = await openHostSession(driver.url, testHost());
+  try {
+    await second.wait(async () => (await path(second)) === '/dashboard', 20000);
+  } finally {
+    await closeSession(second);
   }
 });
 
