@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "commands/native_commands.h"
 #include "seams/child_process.h"
+#include "seams/installer_launch.h"
 #include "seams/known_folders.h"
 #include "seams/label_printer.h"
 
@@ -17,7 +18,8 @@ void program_entry() {
   auto commands = commands::make_native_commands(folders, printer, processes);
   auto opener = seams::make_system_opener();
   auto restart = seams::make_process_restart(own_arguments());
-  HostParts parts{commands.get(), &folders, opener.get(), restart.get()};
+  seams::RealInstallerLaunch installer;
+  HostParts parts{commands.get(), &folders, opener.get(), restart.get(), &installer};
   run(parts, StartOptions{});
 }
 

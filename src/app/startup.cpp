@@ -11,12 +11,14 @@
 #include "app/asset_schemes.h"
 #include "app/generated_context.h"
 #include "app/main_window.h"
+#include "app/own_arguments.h"
 #include "app/setup_hook.h"
 #include "config/app_origin.h"
 #include "app/host_services.h"
 #include "capability/gate.h"
 #include "capability/picked_files.h"
 #include "operations/register_host_operations.h"
+#include "updater/updater_operations.h"
 
 namespace qmh::app {
 
@@ -100,6 +102,14 @@ WebKitWebContext* create_web_context(const std::string& identifier) {
 
 void on_window_destroyed(GtkWidget*, gpointer) { gtk_main_quit(); }
 
+// Once an update installer has started, the loop ends and the process exits 0.
+void end_after_install() {
+  g_idle_add(+[](gpointer) -> gboolean {
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+  }, nullptr);
+}
+
 }  // namespace
 
 void request_restart() {
@@ -120,6 +130,11 @@ void run(HostParts& parts, const StartOptions& options) {
   if (options.adjust_capabilities) options.adjust_capabilities(context.capabilities, http_options);
   operations.set_gate(capability::make_gate(context.capabilities));
   capability::PickedFiles picked_files;
+  nlohmann::ordered_json updater_settings = context.settings.plugins.at("updater");
+  if (options.adjust_updater_settings) options.adjust_updater_settings(updater_settings);
+  auto updater_config = updater::read_updater_config(updater_settings, context.package, own_arguments());
+  if (!updater_config) fail_start("error while running application: updater: " + updater_config.error());
+  http::HttpClient updater_http(updater::updater_client_options(http_options));
 
   if (!gtk_init_check(nullptr, nullptr)) {
     fail_start("error while running application: the display could not be opened");
@@ -142,6 +157,14 @@ void run(HostParts& parts, const StartOptions& options) {
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
                         options.save_dialog);
   operations::register_host_operations(operations, services.operations());
+  updater::UpdaterServices updater{.config = *updater_config,
+                                   .http_client = updater_http,
+                                   .resources = services.operations().resources,
+                                   .channels = bridge,
+                                   .folders = *parts.folders,
+                                   .installer = *parts.installer,
+                                   .end_process = end_after_install};
+  updater::register_updater_operations(operations, updater);
   guard_navigation(main.view, *parts.opener);
   if (options.automation) g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), main.view);
 

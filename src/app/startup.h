@@ -11,6 +11,7 @@
 #include "capability/capability_table.h"
 #include "http/http_client.h"
 #include "seams/save_dialog.h"
+#include "seams/installer_launch.h"
 #include "seams/known_folders.h"
 #include "seams/opener.h"
 #include "seams/process_restart.h"
@@ -26,6 +27,7 @@ struct HostParts {
   seams::KnownFolders* folders = nullptr;
   seams::Opener* opener = nullptr;
   seams::ProcessRestart* restart = nullptr;
+  seams::InstallerLaunch* installer = nullptr;
 };
 
 // What only the test host sets.
@@ -42,6 +44,8 @@ struct StartOptions {
   std::function<void(GtkWidget* window, WebKitWebView* view, bridge::ChannelSender& channels)> window_created;
   // Extra allow-list entries and trusted authorities of test servers.
   std::function<void(capability::CapabilityTable&, http::ClientOptions&)> adjust_capabilities;
+  // Changes the updater's settings (endpoint, key) before the updater reads them.
+  std::function<void(nlohmann::ordered_json& updater_settings)> adjust_updater_settings;
   // Answers in place of the desktop's save dialog.
   seams::SaveDialog* save_dialog = nullptr;
 };

@@ -2,11 +2,6 @@
 # and signed package made at test time): check, download with progress,
 # and the installer started, after which the host exits 0; or the start
 # failing, which the page receives while the window stays open.
-# They run once the host carries the updater's operations.
-get_target_property(qmh_host_libraries qmh_host LINK_LIBRARIES)
-if(NOT "qmh_updater" IN_LIST qmh_host_libraries)
-  return()
-endif()
 
 foreach(flow install launch_fails)
   set(home ${CMAKE_CURRENT_BINARY_DIR}/home/updater_${flow})

@@ -37,7 +37,7 @@ function fakeUpdaterHost(script: UpdaterHostScript): void {
     'plugin:http|fetch_send': (args) => ({
       status: 200,
       statusText: 'OK',
-      url: 'https://updates.qmh.localhost:8781/updates/latest.json',
+      url: 'https://updates.qmh.localhost:8790/updates/latest.json',
       headers: [['content-type', 'application/json']],
       rid: args.rid,
     }),

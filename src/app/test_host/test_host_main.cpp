@@ -11,6 +11,7 @@
 #include "app/own_arguments.h"
 #include "app/startup.h"
 #include "app/test_host/test_switches_capability.h"
+#include "app/test_host/test_switches_updater.h"
 #include "commands/native_commands.h"
 #include "seams/child_process.h"
 #include "seams/known_folders.h"
@@ -106,10 +107,12 @@ std::string switch_value(const std::string& argument, const std::string& name) {
 int main(int argc, char** argv) {
   static TestHost host;
   static qmh::app::CapabilityTestSwitches capability;
+  static qmh::app::UpdaterTestParts updater_parts;
   qmh::app::StartOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (qmh::app::read_capability_test_switch(argument, capability)) continue;
+    if (qmh::app::read_updater_test_switch(argument, updater_parts)) continue;
     if (argument == "--automation") options.automation = true;
     if (argument == "--test-fail-context") options.fail_context = true;
     if (auto page = switch_value(argument, "--test-page"); !page.empty()) options.start_path = page;
@@ -134,9 +137,14 @@ int main(int argc, char** argv) {
     capability.apply(table, http);
   };
   options.save_dialog = capability.save_dialog.get();
+  options.adjust_updater_settings = [](nlohmann::ordered_json& settings) {
+    qmh::app::apply_updater_test_settings(updater_parts, settings);
+  };
 
   auto commands = qmh::commands::make_native_commands(host.folders, host.printer, host.processes);
   auto restart = qmh::seams::make_process_restart(qmh::app::own_arguments());
-  qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener, restart.get()};
+  qmh::seams::RealInstallerLaunch real_installer;
+  qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener, restart.get(),
+                            updater_parts.installer ? updater_parts.installer.get() : &real_installer};
   qmh::app::run(parts, options);
 }

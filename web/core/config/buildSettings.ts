@@ -9,7 +9,7 @@ export const BUILD_SETTINGS = Object.freeze({
   cognitoUserPoolId: env.VITE_COGNITO_USER_POOL_ID ?? 'us-east-1_QMHLOCAL1',
   cognitoClientId: env.VITE_COGNITO_CLIENT_ID ?? 'qmhlocalclient0000000000',
   cognitoEndpoint: env.VITE_COGNITO_ENDPOINT ?? 'https://idp.qmh.localhost:8781/',
-  updateHost: env.VITE_UPDATE_HOST ?? 'https://updates.qmh.localhost:8781',
+  updateHost: env.VITE_UPDATE_HOST ?? 'https://updates.qmh.localhost:8790',
   storeAddress: env.VITE_STORE_ADDRESS ?? '',
   icecatShopname: env.VITE_ICECAT_SHOPNAME ?? '',
   icecatApiToken: env.VITE_ICECAT_API_TOKEN ?? '',

@@ -26,5 +26,5 @@ it.each<[string, () => Promise<Response>, boolean]>([
 });
 
 it('asks the update host for its latest manifest', () => {
-  expect(UPDATE_MANIFEST_URL).toBe('https://updates.qmh.localhost:8781/updates/latest.json');
+  expect(UPDATE_MANIFEST_URL).toBe('https://updates.qmh.localhost:8790/updates/latest.json');
 });

@@ -1,4 +1,4 @@
-#include "app/test_switches_updater.h"
+#include "app/test_host/test_switches_updater.h"
 
 #include <cstdio>
 
