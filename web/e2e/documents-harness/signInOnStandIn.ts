@@ -1,26 +1,11 @@
-import { AuthenticationDetails, CognitoUser, CognitoUserPool, type ICognitoStorage } from 'amazon-cognito-identity-js';
+import { AuthenticationDetails, CognitoUser, CognitoUserPool } from 'amazon-cognito-identity-js';
+import { memoryStorage } from '../../core/auth/memoryStorage';
 
 const POOL = { UserPoolId: 'us-east-1_QMHLOCAL1', ClientId: 'qmhlocalclient0000000000', endpoint: 'http://127.0.0.1:8780/' };
 
-class MemoryStorage implements ICognitoStorage {
-  private items = new Map<string, string>();
-  setItem(key: string, value: string) {
-    this.items.set(key, value);
-  }
-  getItem(key: string) {
-    return this.items.get(key) ?? null;
-  }
-  removeItem(key: string) {
-    this.items.delete(key);
-  }
-  clear() {
-    this.items.clear();
-  }
-}
-
 /** An ID token of a sample user, signed in over SRP from the test process. */
 export function idTokenOf(username: string, password = 'Harbor!Sample42'): Promise<string> {
-  const Storage = new MemoryStorage();
+  const Storage = memoryStorage();
   const pool = new CognitoUserPool({ ...POOL, Storage });
   const user = new CognitoUser({ Username: username, Pool: pool, Storage });
   return new Promise((resolve, reject) => {

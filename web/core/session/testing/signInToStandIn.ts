@@ -1,28 +1,12 @@
-import { AuthenticationDetails, CognitoUser, CognitoUserPool, type ICognitoStorage } from 'amazon-cognito-identity-js';
+import { AuthenticationDetails, CognitoUser, CognitoUserPool } from 'amazon-cognito-identity-js';
+import { memoryStorage } from '../../auth/memoryStorage';
 import { setAuthTokenProvider, setTenantProvider } from '../../api/authProviders';
 import { BUILD_SETTINGS } from '../../config/buildSettings';
 
 export const SAMPLE_PASSWORD = 'Harbor!Sample42';
 
-/** Node has no window storage; the library only needs these four calls. */
-class MemoryStorage implements ICognitoStorage {
-  private items = new Map<string, string>();
-  setItem(key: string, value: string) {
-    this.items.set(key, value);
-  }
-  getItem(key: string) {
-    return this.items.get(key) ?? null;
-  }
-  removeItem(key: string) {
-    this.items.delete(key);
-  }
-  clear() {
-    this.items.clear();
-  }
-}
-
 function idTokenOf(username: string): Promise<string> {
-  const Storage = new MemoryStorage();
+  const Storage = memoryStorage();
   const pool = new CognitoUserPool({
     UserPoolId: BUILD_SETTINGS.cognitoUserPoolId,
     ClientId: BUILD_SETTINGS.cognitoClientId,
