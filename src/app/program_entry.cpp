@@ -1,6 +1,5 @@
 #include "app/program_entry.h"
 
-#include "app/own_arguments.h"
 #include "app/startup.h"
 #include "commands/native_commands.h"
 #include "seams/child_process.h"
@@ -17,9 +16,8 @@ void program_entry() {
   seams::RealChildProcessRunner processes;
   auto commands = commands::make_native_commands(folders, printer, processes);
   auto opener = seams::make_system_opener();
-  auto restart = seams::make_process_restart(own_arguments());
   seams::RealInstallerLaunch installer;
-  HostParts parts{commands.get(), &folders, opener.get(), restart.get(), &installer};
+  HostParts parts{commands.get(), &folders, opener.get(), &installer};
   run(parts, StartOptions{});
 }
 

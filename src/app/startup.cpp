@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/own_arguments.h"
 #include "app/setup_hook.h"
+#include "seams/process_restart.h"
 #include "config/app_origin.h"
 #include "app/host_services.h"
 #include "capability/gate.h"
@@ -132,7 +133,9 @@ void run(HostParts& parts, const StartOptions& options) {
   capability::PickedFiles picked_files;
   nlohmann::ordered_json updater_settings = context.settings.plugins.at("updater");
   if (options.adjust_updater_settings) options.adjust_updater_settings(updater_settings);
-  auto updater_config = updater::read_updater_config(updater_settings, context.package, own_arguments());
+  // Read once: the updater passes them to an installer, a restart reuses them.
+  const std::vector<std::string> arguments = own_arguments();
+  auto updater_config = updater::read_updater_config(updater_settings, context.package, arguments);
   if (!updater_config) fail_start("error while running application: updater: " + updater_config.error());
   http::HttpClient updater_http(updater::updater_client_options(http_options));
 
@@ -184,7 +187,7 @@ void run(HostParts& parts, const StartOptions& options) {
 
   gtk_main();
 
-  if (g_restart_requested) parts.restart->start_again();
+  if (g_restart_requested) seams::make_process_restart(arguments)->start_again();
   std::fflush(stdout);
   std::_Exit(0);
 }

@@ -14,7 +14,6 @@
 #include "seams/installer_launch.h"
 #include "seams/known_folders.h"
 #include "seams/opener.h"
-#include "seams/process_restart.h"
 
 namespace qmh::app {
 
@@ -26,7 +25,6 @@ struct HostParts {
   bridge::NativeCommands* commands = nullptr;
   seams::KnownFolders* folders = nullptr;
   seams::Opener* opener = nullptr;
-  seams::ProcessRestart* restart = nullptr;
   seams::InstallerLaunch* installer = nullptr;
 };
 

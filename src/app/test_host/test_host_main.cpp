@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "app/own_arguments.h"
 #include "app/startup.h"
 #include "app/test_host/test_switches_capability.h"
 #include "app/test_host/test_switches_updater.h"
@@ -56,7 +55,6 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
     GtkWindow* w = GTK_WINDOW(window);
     int width = 0, height = 0;
     gtk_window_get_size(w, &width, &height);
-    GdkGeometry hints{};
     respond(nlohmann::json{{"title", gtk_window_get_title(w)},
                            {"width", width},
                            {"height", height},
@@ -65,7 +63,6 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
                            {"visible", static_cast<bool>(gtk_widget_get_visible(window))},
                            {"hasIcon", gtk_window_get_icon(w) != nullptr}}
                 .dump());
-    (void)hints;
     return true;
   }
   if (name == "test_resize_window") {
@@ -142,9 +139,8 @@ int main(int argc, char** argv) {
   };
 
   auto commands = qmh::commands::make_native_commands(host.folders, host.printer, host.processes);
-  auto restart = qmh::seams::make_process_restart(qmh::app::own_arguments());
   qmh::seams::RealInstallerLaunch real_installer;
-  qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener, restart.get(),
+  qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener,
                             updater_parts.installer ? updater_parts.installer.get() : &real_installer};
   qmh::app::run(parts, options);
 }
