@@ -1,5 +1,5 @@
 import { AlertTriangle, ArrowRight, Clock } from 'lucide-react';
-import { useEffect, useRef } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 
 const REDIRECT_AFTER_LOGIN_KEY = 'redirectAfterLogin';
 
@@ -15,7 +15,8 @@ export function SessionExpiredModal({ isOpen, onSignInAgain, hasUnsavedWork = fa
   const signInAgainRef = useRef(onSignInAgain);
   signInAgainRef.current = onSignInAgain;
 
-  useEffect(() => {
+  // Layout effect: Escape and focus work from the moment the dialog is on screen.
+  useLayoutEffect(() => {
     if (!isOpen) return;
     buttonRef.current?.focus();
     document.body.style.overflow = 'hidden';
