@@ -1,4 +1,7 @@
+import { INVENTORY_DETAIL_EN } from './inventoryDetail';
+
 export const INVENTORY_EN = {
+  ...INVENTORY_DETAIL_EN,
   stockStatus: {
     'In stock': 'In stock',
     'Low stock': 'Low stock',

@@ -1,4 +1,7 @@
+import { INVENTORY_DETAIL_ES } from './inventoryDetail';
+
 export const INVENTORY_ES = {
+  ...INVENTORY_DETAIL_ES,
   stockStatus: {
     'In stock': 'En stock',
     'Low stock': 'Stock bajo',
