@@ -1,0 +1,141 @@
+import { Boxes, Trash2, X } from 'lucide-react';
+import { useId, useRef, useState } from 'react';
+import { useT } from '../../../core/i18n/useT';
+import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import type { ProductsService } from '../api/ProductsService';
+import type { Product } from '../model/Product';
+import type { TransitStatus } from '../section/sectionTransit';
+import { StockStatusBadge } from '../section/StockStatusBadge';
+import { ImageWithFallback } from '../media/ImageWithFallback';
+import { DrawerActions } from './DrawerActions';
+import { DrawerGallery } from './DrawerGallery';
+import { DrawerStock } from './DrawerStock';
+import { ProductDetails } from './ProductDetails';
+import { SerialList } from './SerialList';
+import { useProductSerials } from './useProductSerials';
+
+export interface ProductDetailDrawerProps {
+  product: Product | null;
+  inTransit: number;
+  transitStatus: TransitStatus;
+  canTransfer?: boolean;
+  onClose: () => void;
+  onEdit: (sku: string) => void;
+  onMoveToTransit: (sku: string) => void;
+  onTransfer?: (sku: string) => void;
+  onReceive?: (sku: string) => void;
+  onLabels: (sku: string) => void;
+  onPdf: (product: Product) => unknown;
+  onDelete: (product: Product) => void;
+  repository: ProductsService;
+}
+
+function imagesOf(product: Product): string[] {
+  if (product.imageUrls && product.imageUrls.length > 0) return product.imageUrls;
+  return product.imageUrl ? [product.imageUrl] : [];
+}
+
+type ContentProps = Omit<ProductDetailDrawerProps, 'product'> & { product: Product; titleId: string };
+
+/** Keyed by SKU, so the image, viewer and PDF state start afresh for another product. */
+function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf, onDelete, ...actions }: ContentProps) {
+  const { t } = useT('inventory');
+  const [pdfBusy, setPdfBusy] = useState(false);
+  const [imageIndex, setImageIndex] = useState(0);
+  const [viewerOpen, setViewerOpen] = useState(false);
+  const pdfBusyRef = useRef(false);
+  const serials = useProductSerials(repository, product);
+  const images = imagesOf(product);
+
+  const startPdf = async () => {
+    if (pdfBusyRef.current) return;
+    pdfBusyRef.current = true;
+    setPdfBusy(true);
+    try {
+      await onPdf(product);
+    } catch {
+      // The section reports its own failures; the button only has to come back.
+    } finally {
+      pdfBusyRef.current = false;
+      setPdfBusy(false);
+    }
+  };
+
+  return (
+    <>
+      <header className="inventory-drawer-header">
+        <div className="inventory-drawer-icon">
+          <ImageWithFallback src={product.imageUrl} fallback={<Boxes size={22} aria-hidden="true" />} />
+        </div>
+        <div className="inventory-drawer-title">
+          <small>{product.category}</small>
+          <h2 id={titleId}>{product.name}</h2>
+          <div className="inventory-drawer-meta">
+            <StockStatusBadge status={product.status} />
+            <code>{product.sku}</code>
+          </div>
+        </div>
+        <button type="button" className="row-action" aria-label={t('detail.close')} onClick={onClose}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
+      <DrawerActions
+        product={product}
+        titleId={titleId}
+        transitStatus={actions.transitStatus}
+        canTransfer={actions.canTransfer ?? false}
+        pdfBusy={pdfBusy}
+        onEdit={actions.onEdit}
+        onMoveToTransit={actions.onMoveToTransit}
+        onTransfer={actions.onTransfer}
+        onReceive={actions.onReceive}
+        onLabels={actions.onLabels}
+        onPdf={() => void startPdf()}
+      />
+      <div className="inventory-drawer-body">
+        {images.length > 0 && (
+          <DrawerGallery
+            name={product.name}
+            images={images}
+            imageIndex={imageIndex}
+            onImageIndex={setImageIndex}
+            viewerOpen={viewerOpen}
+            onViewerOpen={setViewerOpen}
+          />
+        )}
+        <DrawerStock product={product} inTransit={inTransit} />
+        <ProductDetails product={product} />
+        <SerialList serials={serials} />
+        <h3>{t('detail.manage')}</h3>
+        <button type="button" className="inventory-danger-link" onClick={() => onDelete(product)}>
+          <Trash2 size={14} aria-hidden="true" />
+          {t('detail.delete')}
+        </button>
+      </div>
+    </>
+  );
+}
+
+/** The side panel of one product; it stays mounted and slides in whenever it is given a product. */
+export function ProductDetailDrawer({ product, ...rest }: ProductDetailDrawerProps) {
+  const { t } = useT('inventory');
+  const titleId = useId();
+  const panelRef = useRef<HTMLElement>(null);
+  const open = product !== null;
+  useFocusTrap(panelRef, open, rest.onClose);
+  return (
+    <>
+      <div className={`inventory-drawer-backdrop${open ? ' visible' : ''}`} onClick={open ? rest.onClose : undefined} />
+      <aside
+        ref={panelRef}
+        className={`inventory-drawer${open ? ' open' : ''}`}
+        aria-label={t('detail.label')}
+        tabIndex={-1}
+        aria-hidden={open ? undefined : true}
+        {...(open ? { role: 'dialog', 'aria-modal': true, 'aria-labelledby': titleId } : {})}
+      >
+        {product && <DrawerContent key={product.sku} product={product} titleId={titleId} {...rest} />}
+      </aside>
+    </>
+  );
+}

@@ -1,0 +1,91 @@
+import { ChevronLeft, ChevronRight, ImageOff, X } from 'lucide-react';
+import { useEffect, useRef } from 'react';
+import { createPortal } from 'react-dom';
+import { useT } from '../../../core/i18n/useT';
+import { ImageWithFallback } from './ImageWithFallback';
+
+export interface ProductImageViewerProps {
+  /** At least one. */
+  images: string[];
+  index: number;
+  onIndex: (index: number) => void;
+  onClose: () => void;
+}
+
+/** The product's images over the whole page, one at a time, with wrap-around navigation. */
+export function ProductImageViewer({ images, index, onIndex, onClose }: ProductImageViewerProps) {
+  const { t } = useT('inventory');
+  const closeRef = useRef<HTMLButtonElement>(null);
+  const latest = useRef({ images, index, onIndex, onClose });
+  latest.current = { images, index, onIndex, onClose };
+  const count = images.length;
+  const shown = Math.min(Math.max(index, 0), count - 1);
+
+  useEffect(() => {
+    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    closeRef.current?.focus();
+    // Captured first, so the drawer underneath never sees the Escape that closes the viewer.
+    const onKeyDown = (event: KeyboardEvent) => {
+      const { images: list, index: at, onIndex: show, onClose: close } = latest.current;
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        event.stopPropagation();
+        close();
+      } else if (list.length > 1 && (event.key === 'ArrowRight' || event.key === 'ArrowLeft')) {
+        event.preventDefault();
+        event.stopPropagation();
+        const step = event.key === 'ArrowRight' ? 1 : -1;
+        show((at + step + list.length) % list.length);
+      }
+    };
+    document.addEventListener('keydown', onKeyDown, true);
+    return () => {
+      document.removeEventListener('keydown', onKeyDown, true);
+      if (previous && document.contains(previous)) previous.focus({ preventScroll: true });
+    };
+  }, []);
+
+  const step = (by: number) => onIndex((shown + by + count) % count);
+
+  return createPortal(
+    <div
+      className="product-image-viewer"
+      role="dialog"
+      aria-modal="true"
+      aria-label={t('drawer.viewer.label')}
+      onMouseDown={(event) => {
+        if (event.target === event.currentTarget) onClose();
+      }}
+    >
+      <button ref={closeRef} type="button" className="product-image-viewer-close" aria-label={t('drawer.viewer.close')} onClick={onClose}>
+        <X size={18} aria-hidden="true" />
+      </button>
+      {count > 1 ? (
+        <button type="button" className="product-image-viewer-nav prev" aria-label={t('drawer.viewer.previous')} onClick={() => step(-1)}>
+          <ChevronLeft size={22} aria-hidden="true" />
+        </button>
+      ) : (
+        <span />
+      )}
+      <figure className="product-image-viewer-stage">
+        <ImageWithFallback
+          src={images[shown]}
+          alt={t('drawer.images.alt', { n: shown + 1 })}
+          fallback={<ImageOff size={48} role="img" aria-label={t('drawer.images.unavailable')} />}
+        />
+        <figcaption>
+          {shown + 1} / {count}
+          {shown === 0 ? t('drawer.viewer.primary') : ''}
+        </figcaption>
+      </figure>
+      {count > 1 ? (
+        <button type="button" className="product-image-viewer-nav next" aria-label={t('drawer.viewer.next')} onClick={() => step(1)}>
+          <ChevronRight size={22} aria-hidden="true" />
+        </button>
+      ) : (
+        <span />
+      )}
+    </div>,
+    document.body,
+  );
+}
