@@ -1,3 +1,5 @@
+import type { AiClient } from './AiClient';
+
 /** What one REST call through the session carries; the body is JSON text. */
 export interface HostRequestInit {
   method?: string;
@@ -11,4 +13,5 @@ export interface InventoryHostApi {
   accessToken: (() => Promise<string | null>) | string | null;
   /** Absent in a session that only carries a token; calls then go straight to the service. */
   request?: (path: string, init?: HostRequestInit) => Promise<unknown>;
+  ai?: AiClient;
 }

@@ -1,5 +1,5 @@
 // @vitest-environment node
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { APIClientError } from '../api/APIClientError';
 import { apiRequest } from '../api/apiRequest';
 import { setAuthTokenProvider } from '../api/authProviders';
@@ -12,6 +12,10 @@ beforeEach(() => {
   request.mockReset();
   request.mockResolvedValue({ ok: true });
 });
+
+afterEach(() => vi.unstubAllEnvs());
+
+const AVAILABLE = { configured: true, reachable: true, ready: true, needsWorkspace: false };
 
 describe('createInventoryHostApi', () => {
   it('carries the workspace id and hands out the REST client bearer token', async () => {
@@ -66,5 +70,22 @@ describe('createInventoryHostApi', () => {
     const failure = new APIClientError('Gone', 404, 'not_found');
     request.mockRejectedValueOnce(failure);
     await expect(session.request!('/api/v1/x')).rejects.toBe(failure);
+  });
+
+  it.each<{ title: string; setting: string | undefined; getter: boolean; ai: boolean }>([
+    { title: 'no AI base URL', setting: undefined, getter: true, ai: false },
+    { title: 'a blank AI base URL', setting: '  ', getter: true, ai: false },
+    { title: 'an AI base URL that is only the AI path', setting: '/api/ai/', getter: true, ai: false },
+    { title: 'an AI base URL but no getter', setting: 'https://ai.example', getter: false, ai: false },
+    { title: 'an AI base URL and a getter', setting: 'https://ai.example/api/ai/', getter: true, ai: true },
+  ])('ai member: $title', ({ setting, getter, ai }) => {
+    if (setting !== undefined) vi.stubEnv('VITE_AI_BASE_URL', setting);
+    let latest = AVAILABLE;
+    const session = createInventoryHostApi('ws', getter ? () => latest : undefined);
+    expect('ai' in session).toBe(ai);
+    if (ai) {
+      latest = { ...AVAILABLE, reachable: false, ready: false };
+      expect(session.ai!.availability()).toBe(latest);
+    }
   });
 });

@@ -1,0 +1,49 @@
+import { useEffect, useRef, type RefObject } from 'react';
+
+type ElementRef = RefObject<HTMLElement | null>;
+
+function insideAny(refs: readonly ElementRef[], target: EventTarget | null): boolean {
+  return target instanceof Node && refs.some((ref) => ref.current?.contains(target) === true);
+}
+
+/** Closes a popover on a press outside its elements and on Escape; optionally on outside scrolls and resizes. */
+export function useOutsideDismiss(
+  refs: ElementRef | readonly ElementRef[],
+  active: boolean,
+  dismiss: () => void,
+  { closeOnScroll = false }: { closeOnScroll?: boolean } = {},
+): void {
+  // The latest values, so a new list or action each render does not re-attach the listeners.
+  const latest = useRef({ refs, dismiss });
+  latest.current = { refs, dismiss };
+
+  useEffect(() => {
+    if (!active) return;
+    const elements = () => {
+      const given = latest.current.refs;
+      return Array.isArray(given) ? given : [given as ElementRef];
+    };
+    const onPress = (event: MouseEvent) => {
+      if (!insideAny(elements(), event.target)) latest.current.dismiss();
+    };
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') latest.current.dismiss();
+    };
+    const onScroll = (event: Event) => {
+      if (!insideAny(elements(), event.target)) latest.current.dismiss();
+    };
+    const onResize = () => latest.current.dismiss();
+    document.addEventListener('mousedown', onPress);
+    document.addEventListener('keydown', onKey);
+    if (closeOnScroll) {
+      document.addEventListener('scroll', onScroll, true);
+      window.addEventListener('resize', onResize);
+    }
+    return () => {
+      document.removeEventListener('mousedown', onPress);
+      document.removeEventListener('keydown', onKey);
+      document.removeEventListener('scroll', onScroll, true);
+      window.removeEventListener('resize', onResize);
+    };
+  }, [active, closeOnScroll]);
+}
