@@ -1,7 +1,271 @@
+import { PackagePlus, ScanLine, Tags } from 'lucide-react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { createPortal } from 'react-dom';
+import { useT } from '../../../core/i18n/useT';
+import { useApiSession } from '../../../core/session/ApiSessionContext';
+import { useStore } from '../../../core/session/useStore';
 import type { IntentProps } from '../../../core/suite/SectionIntent';
+import { useShellToast } from '../../../core/suite/useShellToast';
+import { PdfPreviewDialog } from '../../../core/documents/PdfPreviewDialog';
+import { CategoryManager } from '../categories/CategoryManager';
+import { ProductDetailDrawer } from '../detail/ProductDetailDrawer';
+import { SerialLabelDialog } from '../labels/SerialLabelDialog';
+import { buildProductSheetPdf } from '../sheet/buildProductSheetPdf';
+import { loadProductSheetInput } from '../sheet/loadProductSheetInput';
+import { productSheetFileName } from '../sheet/productSheetFileName';
+import type { Product } from '../model/Product';
+import { applyInventoryIntent } from './applyInventoryIntent';
+import { DeleteProductDialog } from './DeleteProductDialog';
+import { InventoryEmptyState } from './InventoryEmptyState';
+import { InventoryFilterBar } from './InventoryFilterBar';
+import { InventoryMetrics } from './InventoryMetrics';
+import { InventoryPager } from './InventoryPager';
+import { InventoryTable } from './InventoryTable';
+import { InventoryTabs } from './InventoryTabs';
+import { nextSort, type SortColumn } from './inventorySorts';
+import { ProductActionMenu } from './ProductActionMenu';
+import { NO_TRANSIT } from './sectionTransit';
+import { transitBlocker } from './transitBlocker';
+import { UnavailableNotice, type UnavailableFeature } from './UnavailableNotice';
+import { updatedRangeStart, type UpdatedRange } from './updatedRanges';
+import { useCategoryActions } from './useCategoryActions';
+import { useInventoryQuery } from './useInventoryQuery';
+import { useInventoryService } from './useInventoryService';
+import { useProductsBySku } from './useProductsBySku';
+import { useRecordActivity } from './useRecordActivity';
+import { useRowMenu } from './useRowMenu';
+import { zonesOf } from './zonesOf';
+
+const failureMessage = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {
-  void intent;
-  void onIntentHandled;
-  return <section className="inventory-section" aria-label="Inventory" />;
+  const { t } = useT('inventory');
+  const session = useApiSession();
+  const { stores, currentStore } = useStore();
+  const service = useInventoryService();
+  const list = useInventoryQuery(service);
+  const { show: showToast, toast } = useShellToast();
+  const record = useRecordActivity();
+  const transit = NO_TRANSIT;
+
+  const [detailSku, setDetailSku] = useState<string | null>(null);
+  const [labelsSku, setLabelsSku] = useState<string | null>(null);
+  const [pdfSku, setPdfSku] = useState<string | null>(null);
+  const [deleteTarget, setDeleteTarget] = useState<Product | null>(null);
+  const [categoriesOpen, setCategoriesOpen] = useState(false);
+  const [unavailable, setUnavailable] = useState<UnavailableFeature | null>(null);
+  const [updatedRange, setUpdatedRange] = useState<UpdatedRange>('any');
+  const rowMenu = useRowMenu();
+
+  const onMissing = useCallback(
+    (sku: string, reason?: string) => {
+      showToast(reason ? t('toasts.openFailed', { reason }) : t('toasts.gone'), 'error');
+      const unlessSku = (current: string | null) => (current === sku ? null : current);
+      setDetailSku(unlessSku);
+      setLabelsSku(unlessSku);
+      setPdfSku(unlessSku);
+    },
+    [showToast, t],
+  );
+  const lookup = useProductsBySku(service, list.items, [detailSku, labelsSku, pdfSku], !list.loading, onMissing);
+
+  const { setTab, setQuery, reset, setSkus } = list;
+  useEffect(() => {
+    if (!intent) return;
+    applyInventoryIntent(intent, {
+      setTab,
+      setQuery,
+      reset,
+      setUpdatedRange,
+      setSkus,
+      openDetail: setDetailSku,
+      openAdd: () => setUnavailable('addProduct'),
+    });
+    onIntentHandled();
+  }, [intent, onIntentHandled, setTab, setQuery, reset, setSkus]);
+
+  const canTransfer = session !== null && stores.filter((store) => store.apiLocationId).length > 1;
+  const zones = useMemo(() => (session ? [] : zonesOf(list.items)), [session, list.items]);
+  const inTransitOf = useCallback((product: Product) => transit.inTransitFor(product.id ?? product.sku), [transit]);
+  const onSort = useCallback((column: SortColumn) => list.setSort(nextSort(list.sort, column)), [list]);
+  const categoryActions = useCategoryActions(service, list.categories, list.refresh);
+
+  const chooseRange = (range: UpdatedRange) => {
+    setUpdatedRange(range);
+    list.setFilters({ ...list.filters, from: updatedRangeStart(range), to: '' });
+  };
+  const clearFilters = () => {
+    list.setTab('All');
+    setUpdatedRange('any');
+    list.reset();
+  };
+  const showClearFilters =
+    list.query.trim() !== '' ||
+    list.tab !== 'All' ||
+    list.filters.categoryId !== 'All' ||
+    list.filters.location !== 'All' ||
+    updatedRange !== 'any' ||
+    list.skus !== null;
+
+  const deleteProduct = async (product: Product) => {
+    try {
+      await service.delete(product.sku);
+    } catch (failure) {
+      const reason = failureMessage(failure);
+      showToast(
+        reason ? t('toasts.deleteFailedReason', { name: product.name, reason }) : t('toasts.deleteFailed', { name: product.name }),
+        'error',
+      );
+      return;
+    }
+    list.refresh();
+    setDeleteTarget(null);
+    setDetailSku(null);
+    showToast(t('toasts.deleted', { name: product.name }));
+    record('Product deleted', product.sku);
+  };
+
+  const detailProduct = lookup(detailSku);
+  const pdfProduct = lookup(pdfSku);
+  const menuItem = rowMenu.menu ? list.items.find((item) => item.sku === rowMenu.menu?.sku) : undefined;
+
+  return (
+    <section className="page inventory-page">
+      <div className="page-heading">
+        <div>
+          <small>{t('page.eyebrow')}</small>
+          <h1>{t('page.title')}</h1>
+          <p>{t('page.subtitle')}</p>
+        </div>
+        <div className="page-actions">
+          <button type="button" className="button button--secondary" onClick={() => setCategoriesOpen(true)}>
+            <Tags size={16} aria-hidden="true" />
+            {t('page.categories')}
+          </button>
+          <button type="button" className="button button--secondary" onClick={() => setUnavailable('scanner')}>
+            <ScanLine size={16} aria-hidden="true" />
+            {t('page.scan')}
+          </button>
+          <button type="button" className="button" onClick={() => setUnavailable('addProduct')}>
+            <PackagePlus size={16} aria-hidden="true" />
+            {t('page.add')}
+          </button>
+        </div>
+      </div>
+
+      <InventoryMetrics summary={list.summary} />
+      <InventoryTabs tab={list.tab} counts={list.counts} onTab={list.setTab} />
+      <InventoryFilterBar
+        query={list.query}
+        onQuery={list.setQuery}
+        categories={list.categories}
+        filters={list.filters}
+        onFilters={list.setFilters}
+        zones={zones}
+        updatedRange={updatedRange}
+        onUpdatedRange={chooseRange}
+        skuCount={list.skus === null ? null : list.skus.length}
+        onClearSkus={() => list.setSkus(null)}
+        showClearFilters={showClearFilters}
+        onClearFilters={clearFilters}
+        loading={list.loading}
+        total={list.total}
+      />
+
+      <section className="panel inventory-table-panel">
+        {list.items.length > 0 ? (
+          <>
+            <InventoryTable
+              items={list.items}
+              sort={list.sort}
+              menuSku={rowMenu.menu?.sku ?? null}
+              inTransitOf={inTransitOf}
+              onSort={onSort}
+              onOpen={setDetailSku}
+              onMenu={rowMenu.toggle}
+            />
+            <InventoryPager page={list.page} pageCount={list.pageCount} total={list.total} onPage={list.setPage} />
+          </>
+        ) : (
+          <InventoryEmptyState error={list.error} loading={list.loading} filtered={list.filtered} />
+        )}
+      </section>
+
+      {rowMenu.menu &&
+        menuItem &&
+        createPortal(
+          <div className="inventory-module inventory-menu-layer">
+            <ProductActionMenu
+              menuRef={rowMenu.menuRef}
+              item={menuItem}
+              position={rowMenu.menu}
+              transitBlocker={transitBlocker(menuItem, transit.status)}
+              canTransfer={canTransfer}
+              onClose={rowMenu.close}
+              onView={() => setDetailSku(menuItem.sku)}
+              onEdit={() => setUnavailable('addProduct')}
+              onPdf={() => setPdfSku(menuItem.sku)}
+              onLabels={() => setLabelsSku(menuItem.sku)}
+              onMoveToTransit={() => setUnavailable('transit')}
+              onTransfer={() => setUnavailable('transfer')}
+              onDelete={() => setDeleteTarget(menuItem)}
+            />
+          </div>,
+          document.body,
+        )}
+
+      {deleteTarget && (
+        <DeleteProductDialog
+          product={deleteTarget}
+          onCancel={() => setDeleteTarget(null)}
+          onConfirm={() => deleteProduct(deleteTarget)}
+        />
+      )}
+      {categoriesOpen && (
+        <CategoryManager categories={list.categories} onClose={() => setCategoriesOpen(false)} {...categoryActions} />
+      )}
+      {unavailable && <UnavailableNotice feature={unavailable} onClose={() => setUnavailable(null)} />}
+      <ProductDetailDrawer
+        product={detailProduct}
+        inTransit={detailProduct ? inTransitOf(detailProduct) : 0}
+        transitStatus={transit.status}
+        canTransfer={canTransfer}
+        repository={service}
+        onClose={() => setDetailSku(null)}
+        onEdit={() => setUnavailable('addProduct')}
+        onMoveToTransit={() => setUnavailable('transit')}
+        onTransfer={() => setUnavailable('transfer')}
+        onReceive={() => setUnavailable('receive')}
+        onLabels={setLabelsSku}
+        onPdf={(product) => setPdfSku(product.sku)}
+        onDelete={setDeleteTarget}
+      />
+      {labelsSku && (
+        <SerialLabelDialog
+          product={lookup(labelsSku)}
+          storeId={currentStore.id}
+          repository={service}
+          onClose={() => setLabelsSku(null)}
+        />
+      )}
+      {pdfProduct && (
+        <PdfPreviewDialog
+          title={pdfProduct.name}
+          subtitle={t('pdfPreviewSubtitle', { sku: pdfProduct.sku })}
+          filename={productSheetFileName(pdfProduct)}
+          build={async () =>
+            buildProductSheetPdf(
+              await loadProductSheetInput(service, {
+                product: pdfProduct,
+                store: { name: currentStore.name, location: currentStore.location },
+              }),
+            )
+          }
+          onClose={() => setPdfSku(null)}
+          onDownloaded={() => showToast(t('toasts.pdfDownloaded', { name: pdfProduct.name }))}
+        />
+      )}
+      {toast}
+    </section>
+  );
 }

@@ -1,0 +1,41 @@
+import { AlertTriangle, CircleDollarSign, Package, PackageX } from 'lucide-react';
+import { useT } from '../../../core/i18n/useT';
+import { usdFormatter } from '../../../core/suite/usdFormatter';
+import type { ProductSummary } from '../model/ProductSummary';
+import { MetricCard } from './MetricCard';
+
+export function InventoryMetrics({ summary }: { summary: ProductSummary }) {
+  const { t, locale } = useT('inventory');
+  return (
+    <div className="metrics">
+      <MetricCard
+        icon={<Package size={18} aria-hidden="true" />}
+        tone="green"
+        label={t('metrics.totalUnits')}
+        value={summary.totalUnits.toLocaleString(locale)}
+        detail={t('metrics.acrossSkus', { count: summary.total })}
+      />
+      <MetricCard
+        icon={<CircleDollarSign size={18} aria-hidden="true" />}
+        tone="blue"
+        label={t('metrics.inventoryValue')}
+        value={usdFormatter.format(summary.totalValue)}
+        detail={t('metrics.atSellingPrice')}
+      />
+      <MetricCard
+        icon={<AlertTriangle size={18} aria-hidden="true" />}
+        tone={summary.lowStock > 0 ? 'amber' : 'neutral'}
+        label={t('metrics.lowStock')}
+        value={String(summary.lowStock)}
+        detail={summary.lowStock > 0 ? t('metrics.requiresAttention') : t('metrics.nothingLow')}
+      />
+      <MetricCard
+        icon={<PackageX size={18} aria-hidden="true" />}
+        tone={summary.outOfStock > 0 ? 'red' : 'neutral'}
+        label={t('metrics.outOfStock')}
+        value={String(summary.outOfStock)}
+        detail={t('metrics.noAvailable')}
+      />
+    </div>
+  );
+}
