@@ -3,6 +3,7 @@
 #include "idp/idp_request.h"
 #include "idp/password_policy.h"
 #include "idp/user_pool.h"
+#include "idp/code_check_error.h"
 #include "idp/verification_codes.h"
 
 namespace qmh::service {
@@ -49,22 +50,12 @@ IdpResult UserPool::confirm_forgot_password(const nlohmann::json& request) {
   auto db = db_.lease();
   std::int64_t now = clock_.now_seconds();
   WriteTransaction transaction(*db);
-  switch (check_code(*db, user->id, CodePurpose::forgot_password, *code, now)) {
-    case CodeCheck::ok:
-      set_password(*db, user->id, verifier, user_status::kConfirmed, iso_utc(now));
-      transaction.commit();
-      return nlohmann::json::object();
-    case CodeCheck::mismatch:
-      transaction.commit();
-      return idp_fail("CodeMismatchException", idp_text::kCodeMismatch);
-    case CodeCheck::expired:
-      transaction.commit();
-      return idp_fail("ExpiredCodeException", idp_text::kCodeExpired);
-    case CodeCheck::attempts_exhausted:
-      transaction.commit();
-      return idp_fail("LimitExceededException", idp_text::kAttemptLimit);
-  }
-  return idp_fail("InternalErrorException", "Unexpected code state.");
+  CodeCheck check = check_code(*db, user->id, CodePurpose::forgot_password, *code, now);
+  if (check == CodeCheck::ok) set_password(*db, user->id, verifier, user_status::kConfirmed, iso_utc(now));
+  // A wrong try is kept even though the call fails: it counts against the limit.
+  transaction.commit();
+  if (check != CodeCheck::ok) return idp_fail(code_check_error(check));
+  return nlohmann::json::object();
 }
 
 }  // namespace qmh::service

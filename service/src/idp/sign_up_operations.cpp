@@ -4,6 +4,7 @@
 #include "idp/login_names.h"
 #include "idp/password_policy.h"
 #include "idp/user_pool.h"
+#include "idp/code_check_error.h"
 #include "idp/verification_codes.h"
 
 namespace qmh::service {
@@ -87,22 +88,12 @@ IdpResult UserPool::confirm_sign_up(const nlohmann::json& request) {
   if (user->status != user_status::kUnconfirmed)
     return idp_fail("NotAuthorizedException",
                     "User cannot be confirmed. Current status is " + user->status);
-  switch (check_code(*db, user->id, CodePurpose::sign_up, *code, now)) {
-    case CodeCheck::ok:
-      confirm_user(*db, user->id, iso_utc(now));
-      transaction.commit();
-      return nlohmann::json::object();
-    case CodeCheck::mismatch:
-      transaction.commit();
-      return idp_fail("CodeMismatchException", idp_text::kCodeMismatch);
-    case CodeCheck::expired:
-      transaction.commit();
-      return idp_fail("ExpiredCodeException", idp_text::kCodeExpired);
-    case CodeCheck::attempts_exhausted:
-      transaction.commit();
-      return idp_fail("LimitExceededException", idp_text::kAttemptLimit);
-  }
-  return idp_fail("InternalErrorException", "Unexpected code state.");
+  CodeCheck check = check_code(*db, user->id, CodePurpose::sign_up, *code, now);
+  if (check == CodeCheck::ok) confirm_user(*db, user->id, iso_utc(now));
+  // A wrong try is kept even though the call fails: it counts against the limit.
+  transaction.commit();
+  if (check != CodeCheck::ok) return idp_fail(code_check_error(check));
+  return nlohmann::json::object();
 }
 
 IdpResult UserPool::resend_confirmation_code(const nlohmann::json& request) {

@@ -6,8 +6,6 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include "clock.h"
@@ -17,13 +15,12 @@
 #include "rest/json_body.h"
 #include "rest/product_answer.h"
 #include "rest/rest_routes.h"
+#include "rest/upload_slots.h"
 
 namespace qmh::service {
 namespace {
 
-constexpr std::array<std::string_view, 3> kImageTypes = {"image/png", "image/jpeg", "image/webp"};
 constexpr std::int64_t kImageMaxBytes = 10 * 1024 * 1024;
-constexpr std::int64_t kUploadWindowSeconds = 15 * 60;
 constexpr std::size_t kMaxImages = 5;
 constexpr const char* kMediaPath = "/media/";
 
@@ -60,33 +57,12 @@ void write_images(SQLite::Database& db, const std::string& product_id, const std
 }
 
 void create_upload_address(RequestContext& context) {
-  auto body = json_object_body(context.request);
-  auto type = body.find("content_type");
-  if (type == body.end() || !type->is_string() ||
-      std::find(kImageTypes.begin(), kImageTypes.end(), type->get<std::string>()) == kImageTypes.end())
-    throw ApiError::invalid_field("content_type", "must be image/png, image/jpeg or image/webp.");
-  auto length = body.find("content_length");
-  if (length == body.end() || !length->is_number_integer() || length->get<std::int64_t>() < 1 ||
-      length->get<std::int64_t>() > kImageMaxBytes)
-    throw ApiError::invalid_field("content_length", "must be between 1 and 10485760 bytes.");
+  auto upload = read_image_upload(json_object_body(context.request), kImageMaxBytes);
   const std::string& workspace_id = context.active_workspace().id;
   std::string product_id = context.path_param(1);
   require_product(context.db, workspace_id, product_id);
-
   std::string key = key_prefix(workspace_id, product_id) + random_uuid();
-  std::string token = random_token(32);
-  Bytes token_hash = sha256(bytes_of(token));
-  SQLite::Statement insert(context.db,
-                           "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, "
-                           "content_type, max_length, upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)");
-  insert.bind(1, key);
-  insert.bind(2, workspace_id);
-  insert.bind(3, token_hash.data(), static_cast<int>(token_hash.size()));
-  insert.bind(4, type->get<std::string>());
-  insert.bind(5, length->get<std::int64_t>());
-  insert.bind(6, context.now() + kUploadWindowSeconds);
-  insert.exec();
-  context.send_json(200, {{"upload_url", context.origin + "/uploads/" + token},
+  context.send_json(200, {{"upload_url", open_upload_slot(context, key, upload)},
                           {"s3_key", key},
                           {"public_url", context.origin + kMediaPath + key}});
 }
@@ -105,13 +81,9 @@ void register_image(RequestContext& context) {
   WriteTransaction transaction(context.db);
   require_product(context.db, workspace_id, product_id);
   // Only an object uploaded for this very product can become one of its images.
-  SQLite::Statement object(context.db, "SELECT data IS NOT NULL FROM stored_objects WHERE object_key = ? AND workspace_id = ?");
-  object.bind(1, key);
-  object.bind(2, workspace_id);
-  if (key.rfind(key_prefix(workspace_id, product_id), 0) != 0 || !object.executeStep())
+  if (key.rfind(key_prefix(workspace_id, product_id), 0) != 0)
     throw ApiError::invalid_field("s3_key", "names no upload for this product.");
-  if (object.getColumn(0).getInt() == 0) throw ApiError::invalid_field("s3_key", "has not been uploaded yet.");
-  object.reset();
+  require_uploaded(context.db, workspace_id, key, "names no upload for this product.");
   std::string url = context.origin + kMediaPath + key;
   if (auto sent = body.find("public_url"); sent != body.end() && !(sent->is_string() && sent->get<std::string>() == url))
     throw ApiError::invalid_field("public_url", "is not the address of this upload.");

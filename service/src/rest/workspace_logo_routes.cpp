@@ -3,9 +3,6 @@
 // and removing it.
 #include <SQLiteCpp/Statement.h>
 
-#include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "clock.h"
 #include "crypto/bytes.h"
@@ -13,14 +10,13 @@
 #include "rest/api_error.h"
 #include "rest/json_body.h"
 #include "rest/rest_routes.h"
+#include "rest/upload_slots.h"
 #include "rest/workspace_profile.h"
 
 namespace qmh::service {
 namespace {
 
-constexpr std::array<std::string_view, 3> kLogoTypes = {"image/png", "image/jpeg", "image/webp"};
 constexpr std::int64_t kLogoMaxBytes = 2 * 1024 * 1024;
-constexpr std::int64_t kUploadWindowSeconds = 15 * 60;
 
 void delete_object(SQLite::Database& db, const std::string& key) {
   SQLite::Statement del(db, "DELETE FROM stored_objects WHERE object_key = ?");
@@ -47,31 +43,9 @@ void set_logo_key(SQLite::Database& db, const std::string& workspace_id,
 }
 
 void create_upload_address(RequestContext& context) {
-  auto body = json_object_body(context.request);
-  auto type = body.find("content_type");
-  if (type == body.end() || !type->is_string() ||
-      std::find(kLogoTypes.begin(), kLogoTypes.end(), type->get<std::string>()) == kLogoTypes.end())
-    throw ApiError::invalid_field("content_type", "must be image/png, image/jpeg or image/webp.");
-  auto length = body.find("content_length");
-  if (length == body.end() || !length->is_number_integer() || length->get<std::int64_t>() < 1 ||
-      length->get<std::int64_t>() > kLogoMaxBytes)
-    throw ApiError::invalid_field("content_length", "must be between 1 and 2097152 bytes.");
-
-  const std::string& workspace_id = context.active_workspace().id;
-  std::string key = "workspaces/" + workspace_id + "/logo/" + random_uuid();
-  std::string token = random_token(32);
-  Bytes token_hash = sha256(bytes_of(token));
-  SQLite::Statement insert(context.db,
-                           "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, "
-                           "content_type, max_length, upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)");
-  insert.bind(1, key);
-  insert.bind(2, workspace_id);
-  insert.bind(3, token_hash.data(), static_cast<int>(token_hash.size()));
-  insert.bind(4, type->get<std::string>());
-  insert.bind(5, length->get<std::int64_t>());
-  insert.bind(6, context.now() + kUploadWindowSeconds);
-  insert.exec();
-  context.send_json(200, {{"upload_url", context.origin + "/uploads/" + token}, {"s3_key", key}});
+  auto upload = read_image_upload(json_object_body(context.request), kLogoMaxBytes);
+  std::string key = "workspaces/" + context.active_workspace().id + "/logo/" + random_uuid();
+  context.send_json(200, {{"upload_url", open_upload_slot(context, key, upload)}, {"s3_key", key}});
 }
 
 void attach_logo(RequestContext& context) {
@@ -83,16 +57,7 @@ void attach_logo(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
 
   WriteTransaction transaction(context.db);
-  SQLite::Statement object(context.db,
-                           "SELECT data IS NOT NULL FROM stored_objects "
-                           "WHERE object_key = ? AND workspace_id = ?");
-  object.bind(1, key);
-  object.bind(2, workspace_id);
-  if (!object.executeStep())
-    throw ApiError::invalid_field("s3_key", "names no upload of this workspace.");
-  if (object.getColumn(0).getInt() == 0)
-    throw ApiError::invalid_field("s3_key", "has not been uploaded yet.");
-  object.reset();
+  require_uploaded(context.db, workspace_id, key, "names no upload of this workspace.");
   auto previous = current_logo_key(context.db, workspace_id);
   if (previous && *previous != key) delete_object(context.db, *previous);
   set_logo_key(context.db, workspace_id, key, iso_utc(context.now()));
