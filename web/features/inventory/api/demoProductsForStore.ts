@@ -1,6 +1,6 @@
 import type { Store } from '../../../core/session/Store';
 import type { Product } from '../model/Product';
-import { SAMPLE_PRODUCTS } from './sampleProducts';
+import { SAMPLE_PRODUCTS } from '../../../core/demo/sampleProducts';
 
 /** The sample catalogue at a store's scale: quantities by its inventory factor, bins prefixed with its letter. Statuses as in the rows. */
 export function demoProductsForStore(store: Store): Product[] {

@@ -1,4 +1,5 @@
-import type { StockStatus } from '../model/StockStatus';
+/** The stock status texts as the sample rows carry them. */
+export type SampleStockStatus = 'In stock' | 'Low stock' | 'Out of stock';
 
 export interface SampleProduct {
   sku: string;
@@ -7,7 +8,7 @@ export interface SampleProduct {
   quantity: number;
   /** Bin, without the store's letter. */
   location: string;
-  status: StockStatus;
+  status: SampleStockStatus;
   /** Bare day. */
   updatedAt: string;
   barcode?: string;
