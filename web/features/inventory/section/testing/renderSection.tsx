@@ -1,0 +1,22 @@
+import { render } from '@testing-library/react';
+import type { ReactNode } from 'react';
+import { ApiSessionProvider } from '../../../../core/session/ApiSessionContext';
+import { StoreProvider } from '../../../../core/session/StoreProvider';
+import { ConfirmProvider } from '../../../../core/ui/ConfirmProvider';
+
+/** The contexts the suite puts above a section, in demo mode. */
+function Suite({ children }: { children: ReactNode }) {
+  return (
+    <ApiSessionProvider value={null}>
+      <StoreProvider>
+        <div className="inventory-module">
+          <ConfirmProvider>{children}</ConfirmProvider>
+        </div>
+      </StoreProvider>
+    </ApiSessionProvider>
+  );
+}
+
+export function renderInSuite(children: ReactNode) {
+  return render(children, { wrapper: Suite });
+}
