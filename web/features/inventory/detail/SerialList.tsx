@@ -27,7 +27,7 @@ export function SerialList({ serials }: { serials: ProductSerials }) {
       <h3>{t('detail.serials', { count: serials.serials.length })}</h3>
       {error && <p className="inventory-serials-error">{error}</p>}
       {copyFailed && <p className="inventory-serials-error">{t('detail.copyFailed')}</p>}
-      <span className="inventory-serials-live sr-only" aria-live="polite">
+      <span className="inventory-serials-live" aria-live="polite">
         {copiedSerialId ? t('detail.copied') : ''}
       </span>
       <div className="inventory-serials">

@@ -128,7 +128,7 @@ function OpenSerialLabelDialog({ product, storeId, repository, onClose, onPrint 
         {missing > 0 && !loading && (
           <div className="serial-label-missing">
             <p>{t('labels.missing', { count: missing })}</p>
-            <button type="button" className="inventory-secondary" disabled={busy} onClick={() => void generate(missing)}>
+            <button type="button" className="button button--secondary" disabled={busy} onClick={() => void generate(missing)}>
               {busy ? t('labels.generating') : t('labels.generate', { count: missing })}
             </button>
           </div>
@@ -141,10 +141,10 @@ function OpenSerialLabelDialog({ product, storeId, repository, onClose, onPrint 
           )}
         </div>
         <footer className="serial-label-footer">
-          <button type="button" className="inventory-secondary" onClick={onClose}>
+          <button type="button" className="button button--secondary" onClick={onClose}>
             {t('labels.close')}
           </button>
-          <button type="button" className="inventory-primary" disabled={selected.length === 0} onClick={print}>
+          <button type="button" className="button button--primary" disabled={selected.length === 0} onClick={print}>
             <Printer size={16} aria-hidden="true" />
             {t('labels.print')}
           </button>
