@@ -10,6 +10,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { OnboardingPage } from './onboarding/OnboardingPage';
 import { OnboardingWizard } from './onboarding/OnboardingWizard';
 import { RequireAuth } from './RequireAuth';
+import { InventoryAppRoute } from './suite/InventoryAppRoute';
 import { UsersRoute } from './UsersRoute';
 
 // The older route-per-page screens; their pages arrive with their subsystems.
@@ -60,14 +61,7 @@ export function AppRoutes() {
       ))}
       <Route path="/suite/ecommerce" element={suiteApp('ecommerce')} />
       <Route path="/suite/crm" element={suiteApp('crm')} />
-      <Route
-        path="/suite/inventory"
-        element={
-          <RequireAuth>
-            <NotAvailableYet />
-          </RequireAuth>
-        }
-      />
+      <Route path="/suite/inventory" element={<InventoryAppRoute />} />
       <Route
         path="/audit"
         element={

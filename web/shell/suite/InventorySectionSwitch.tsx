@@ -1,0 +1,24 @@
+import type { AccountSummary } from '../../core/account/AccountSummary';
+import { useStore } from '../../core/session/useStore';
+import { ConfirmProvider } from '../../core/ui/ConfirmProvider';
+import { InventoryShell } from './InventoryShell';
+import { SECTION_VIEWS } from './sectionViews';
+import { useSectionNavigation } from './useSectionNavigation';
+
+export function InventorySectionSwitch({ onExit, session }: { onExit: () => void; session: AccountSummary }) {
+  const { currentStore } = useStore();
+  const { activeSection, onNavigate, onIntentHandled, intentFor } = useSectionNavigation();
+  const View = SECTION_VIEWS[activeSection];
+  return (
+    <div className="inventory-module">
+      <ConfirmProvider>
+        <InventoryShell activeSection={activeSection} onNavigate={onNavigate} onExit={onExit} session={session}>
+          {/* Keyed by store and section: either change mounts the section afresh, with no state carried over. */}
+          <div key={`${currentStore.id}:${activeSection}`} className="section-frame">
+            <View section={activeSection} onNavigate={onNavigate} intent={intentFor(activeSection)} onIntentHandled={onIntentHandled} />
+          </div>
+        </InventoryShell>
+      </ConfirmProvider>
+    </div>
+  );
+}
