@@ -1,6 +1,6 @@
-import { useCallback, useContext } from 'react';
-import { AuthContext } from '../../../core/auth/AuthContext';
+import { useCallback } from 'react';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
+import { useBusiness } from '../../../core/session/useBusiness';
 import { useStore } from '../../../core/session/useStore';
 import { recordLocalActivity } from './recordLocalActivity';
 
@@ -10,7 +10,7 @@ const TIME_FORMAT: Intl.DateTimeFormatOptions = { hour: 'numeric', minute: '2-di
 export function useRecordActivity() {
   const session = useApiSession();
   const { currentStore } = useStore();
-  const user = useContext(AuthContext)?.user?.name ?? '';
+  const user = useBusiness().name;
   return useCallback(
     (activity: string, reference: string, status = 'Completed') => {
       if (session) return;

@@ -1,7 +1,7 @@
 import { useCallback, useRef, useState } from 'react';
 import { zoomAwareRect } from '../../../core/ui/zoomAwareRect';
 import { menuPosition } from './menuPosition';
-import { useOutsideDismiss } from './useOutsideDismiss';
+import { useOutsideDismiss } from '../../../core/suite/useOutsideDismiss';
 
 export interface RowMenu {
   sku: string;
