@@ -134,7 +134,7 @@ export function CategoryManager({ categories, onClose, onCreate, onRename, onDel
             onChange={(event) => setNewName(event.target.value)}
             {...createForm.field('newCategory')}
           />
-          <button type="submit" className="button">
+          <button type="submit" className="button button--primary">
             <PackagePlus size={16} aria-hidden="true" />
             {t('categories.create')}
           </button>

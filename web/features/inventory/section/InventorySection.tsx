@@ -133,7 +133,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
     <section className="page inventory-page">
       <div className="page-heading">
         <div>
-          <small>{t('page.eyebrow')}</small>
+          <p className="eyebrow">{t('page.eyebrow')}</p>
           <h1>{t('page.title')}</h1>
           <p>{t('page.subtitle')}</p>
         </div>
@@ -146,7 +146,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
             <ScanLine size={16} aria-hidden="true" />
             {t('page.scan')}
           </button>
-          <button type="button" className="button" onClick={() => setUnavailable('addProduct')}>
+          <button type="button" className="button button--primary" onClick={() => setUnavailable('addProduct')}>
             <PackagePlus size={16} aria-hidden="true" />
             {t('page.add')}
           </button>

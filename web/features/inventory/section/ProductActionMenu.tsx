@@ -69,7 +69,7 @@ export function ProductActionMenu(props: ProductActionMenuProps) {
   ];
 
   useEffect(() => {
-    menuRef.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
+    menuRef.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus({ preventScroll: true });
   }, [menuRef]);
 
   const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
