@@ -1,4 +1,7 @@
-import CODE128AUTO from 'jsbarcode/bin/barcodes/CODE128/CODE128_AUTO.js';
+import encoderModule from 'jsbarcode/bin/barcodes/CODE128/CODE128_AUTO.js';
+
+// The CommonJS module comes wrapped once more in the production bundle than in the test runner.
+const CODE128AUTO = typeof encoderModule === 'function' ? encoderModule : encoderModule.default;
 
 /** Modules of blank space left and right of the symbol. */
 export const LABEL_QUIET_ZONE = 10;
