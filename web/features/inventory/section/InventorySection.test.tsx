@@ -97,6 +97,40 @@ describe('intents', () => {
     await waitFor(() => expect(lastQuery()).not.toHaveProperty('skus'));
     expect(lastQuery()).toMatchObject({ status: 'Low stock' });
   });
+
+  it('applies an intent once when the shell re-renders with a new callback before dropping it', async () => {
+    const intent: SectionIntent = { section: 'inventory', action: 'add-product' };
+    const view = await openSection(intent);
+    view.rerender(<InventorySection intent={intent} onIntentHandled={vi.fn()} />);
+    fireEvent.click(await screen.findByRole('button', { name: 'Close' }));
+    expect(screen.queryByRole('dialog', { name: 'Not available yet' })).toBeNull();
+  });
+});
+
+describe('filters', () => {
+  it('offers the zones of the page’s shelves in demo mode and sends the chosen one', async () => {
+    fake = fakeProductsService([
+      product('A-1', { location: ' A-01 ' }),
+      product('B-1', { location: 'B-07' }),
+      product('A-2', { location: 'A-03' }),
+      product('NONE', { location: '  ' }),
+    ]);
+    await openSection(null, vi.fn(), 'Product A-1');
+    const zone = screen.getByRole('combobox', { name: 'Warehouse zone' });
+    expect([...zone.querySelectorAll('option')].map((option) => option.textContent)).toEqual(['All zones', 'Zone A', 'Zone B']);
+    fireEvent.change(zone, { target: { value: 'B' } });
+    await waitFor(() => expect(lastQuery()).toMatchObject({ location: 'B', page: 1 }));
+    expect(screen.getByRole('button', { name: 'Clear filters' })).toBeTruthy();
+  });
+
+  it('shows the failure in place of the table and keeps the metrics', async () => {
+    await openSection();
+    fake.search.mockRejectedValueOnce(new ProductError('UNAVAILABLE', 'The products service is unreachable.'));
+    fireEvent.click(screen.getByRole('tab', { name: /Low stock/ }));
+    expect(await screen.findByText('Inventory could not be loaded')).toBeTruthy();
+    expect(screen.getByText('The products service is unreachable.')).toBeTruthy();
+    expect(screen.getByRole('tab', { name: /All products/ }).textContent).toContain('25');
+  });
 });
 
 describe('sorting by a header', () => {
@@ -133,7 +167,7 @@ describe('deleting a product', () => {
     expect(fake.delete).toHaveBeenCalledTimes(1);
     expect(fake.delete).toHaveBeenCalledWith('SKU-01');
     expect(screen.queryByRole('alertdialog')).toBeNull();
-    expect(fake.search.mock.calls.length).toBeGreaterThan(loadsBefore);
+    await waitFor(() => expect(fake.search.mock.calls.length).toBeGreaterThan(loadsBefore));
   });
 
   it.each<[string, Error, string]>([

@@ -1,10 +1,10 @@
 import { PackagePlus, ScanLine, Tags } from 'lucide-react';
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
-import type { IntentProps } from '../../../core/suite/SectionIntent';
+import type { IntentProps, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
 import { PdfPreviewDialog } from '../../../core/documents/PdfPreviewDialog';
 import { CategoryManager } from '../categories/CategoryManager';
@@ -70,8 +70,11 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const lookup = useProductsBySku(service, list.items, [detailSku, labelsSku, pdfSku], !list.loading, onMissing);
 
   const { setTab, setQuery, reset, setSkus } = list;
+  // Once per intent, even when the shell hands a new callback before it has dropped it.
+  const appliedIntent = useRef<SectionIntent | null>(null);
   useEffect(() => {
-    if (!intent) return;
+    if (!intent || appliedIntent.current === intent) return;
+    appliedIntent.current = intent;
     applyInventoryIntent(intent, {
       setTab,
       setQuery,
