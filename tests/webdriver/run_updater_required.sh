@@ -11,11 +11,17 @@ rm -rf "$work"; mkdir -p "$root/updates" "$root/packages"
 minisign -G -W -p "$work/key.pub" -s "$work/key.key" </dev/null >/dev/null || exit 1
 package="$root/packages/qmh_0.6.0_amd64.deb"
 # An ar archive whose first member is debian-binary, large enough to arrive in several pieces.
-{ printf '!<arch>\ndebian-binary   0           0     0     100644  4         `\n2.0\n'; head -c 307200 /dev/zero | tr '\0' 'q'; } >"$package"
+{
+  printf '!<arch>\ndebian-binary   0           0     0     100644  4         `\n2.0\n'
+  head -c 307200 /dev/zero | tr '\0' 'q'
+} >"$package"
 minisign -S -s "$work/key.key" -m "$package" -x "$package.minisig" </dev/null >/dev/null || exit 1
 origin="https://updates.qmh.localhost:$port"
-printf '{"version":"0.6.0","notes":"Security fix","pub_date":"2024-05-01T10:00:00Z","required":true,"platforms":{"linux-x86_64":{"url":"%s","signature":"%s"}}}' \
-  "$origin/packages/qmh_0.6.0_amd64.deb" "$(base64 -w0 "$package.minisig")" >"$root/updates/latest.json"
+signature="$(base64 -w0 "$package.minisig")"
+cat >"$root/updates/latest.json" <<JSON
+{"version": "0.6.0", "notes": "Security fix", "pub_date": "2024-05-01T10:00:00Z", "required": true,
+ "platforms": {"linux-x86_64": {"url": "$origin/packages/qmh_0.6.0_amd64.deb", "signature": "$signature"}}}
+JSON
 
 "$update_host" --root "$root" --tls-dir "$tls" --port "$port" >"$work/update-host.log" 2>&1 &
 update_host_pid=$!

@@ -46,15 +46,17 @@ const WATCH_DIALOG = `
     if (seen !== last) console.log(${JSON.stringify(DIALOG_LINE)} + (last = seen));
   }).observe(document.body, { subtree: true, childList: true, characterData: true });`;
 
+// Complete lines only: the host may be writing the last one.
 function linesAfter(output, prefix) {
   return output
     .split('\n')
+    .slice(0, -1)
     .filter((line) => line.includes(prefix))
     .map((line) => JSON.parse(line.slice(line.indexOf(prefix) + prefix.length)));
 }
 
 test('a required update opens its dialog, installs and ends the host without a click', { timeout: 120000 }, async (t) => {
-  assert.ok(HOST_OUTPUT && HOST_EXIT && process.env.QMH_TEST_UPDATE_PACKAGE, 'run this flow through run_updater_required.sh');
+  assert.ok(HOST_OUTPUT && HOST_EXIT && process.env.QMH_TEST_UPDATE_PACKAGE, 'run it through run_updater_required.sh');
   t.after(() => console.log(`host output:\n${hostOutput()}`));
   const session = await openHostSession(driver.url, testHost(), [
     `--test-updater-endpoint=${process.env.QMH_TEST_UPDATER_ENDPOINT}`,
@@ -90,7 +92,8 @@ test('a required update opens its dialog, installs and ends the host without a c
     assert.equal(args.length, 2);
     assert.equal(args[0], '-i');
     assert.equal(workingDirectory, dirname(args[1]));
-    assert.ok(readFileSync(args[1]).equals(readFileSync(process.env.QMH_TEST_UPDATE_PACKAGE)), 'the installer got other bytes than the published package');
+    const published = readFileSync(process.env.QMH_TEST_UPDATE_PACKAGE);
+    assert.ok(readFileSync(args[1]).equals(published), 'the installer got other bytes than the published package');
 
     // The host's end ends the session: the driver answers, and says so.
     await assert.rejects(session.getTitle(), { name: 'NoSuchSessionError' });
