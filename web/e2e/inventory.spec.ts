@@ -121,7 +121,10 @@ test('lists the store’s products with its metrics and counts, searches, filter
   await expect(rows(page).first()).toContainText('$220.00');
 
   await openRowMenu(page, 'More actions for Trail Lantern 22');
-  await page.getByRole('menu', { name: 'Actions for Trail Lantern 22' }).getByRole('menuitem', { name: /Delete product/ }).click();
+  const menu = page.getByRole('menu', { name: 'Actions for Trail Lantern 22' });
+  await expect(menu.getByRole('menuitem', { name: /Move to transit/ })).toHaveAttribute('aria-disabled', 'true');
+  await page.screenshot({ path: testInfo.outputPath('inventory-menu-light-en.png') });
+  await menu.getByRole('menuitem', { name: /Delete product/ }).click();
   const confirm = page.getByRole('alertdialog', { name: 'Delete product?' });
   await expect(confirm).toContainText('This deletes Trail Lantern 22 from every location');
   await page.screenshot({ path: testInfo.outputPath('inventory-delete-light-en.png') });
@@ -131,6 +134,18 @@ test('lists the store’s products with its metrics and counts, searches, filter
   await expect(page.locator('.inventory-result-count')).toHaveText('22 products');
   await expect(rows(page).first()).toContainText('Trail Lantern 21');
   expect(((await api('GET', `/api/v1/products?limit=50&offset=0&sku=${LANTERNS[21].sku}`)) as { total: number }).total).toBe(0);
+
+  await rows(page).filter({ hasText: 'Trail Lantern 21' }).getByRole('button', { name: 'View' }).click();
+  const drawer = page.locator('.inventory-drawer.open');
+  await expect(drawer).toContainText('Trail Lantern 21');
+  await page.keyboard.press('Escape');
+  await expect(drawer).toHaveCount(0);
+
+  await page.getByRole('button', { name: 'Add product' }).click();
+  const notice = page.getByRole('dialog', { name: 'Not available yet' });
+  await expect(notice).toContainText('Adding and editing products is not available in this build yet.');
+  await notice.getByRole('button', { name: 'Close' }).click();
+  await expect(notice).toBeHidden();
 
   await page.getByRole('button', { name: 'Use dark theme' }).click();
   await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
