@@ -68,6 +68,8 @@ async function openDrawer(page: Page, texts: Texts, productName: string): Promis
   });
   await signIn(page, 'olivia.owner');
   await expect(page).toHaveURL(/\/dashboard$/);
+  // The sign-in helper reads English labels; the suite then opens in the language under test.
+  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), texts === ES ? 'es' : 'en');
   await page.goto('/suite/inventory');
   await page.getByRole('navigation', { name: /Main|Principal/ }).getByRole('button', { name: texts.section, exact: true }).click();
   const row = page.getByRole('row', { name: new RegExp(productName) });
@@ -95,10 +97,6 @@ async function pdfText(bytes: Buffer): Promise<string> {
 
 for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
   test.describe(`in ${language}`, () => {
-    test.beforeEach(async ({ page }) => {
-      await page.addInitScript((lang) => localStorage.setItem('qmh_lang', lang), language);
-    });
-
     test('shows stock by location, generates, copies and retires serials', async ({ page, context }, testInfo) => {
       await context.grantPermissions(['clipboard-read', 'clipboard-write']);
       const drawer = await openDrawer(page, texts, 'Hydraulic Floor Jack 3 Ton');
