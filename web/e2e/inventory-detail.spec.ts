@@ -152,7 +152,7 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
     });
 
     // The open detail drawer still lies over the PDF preview and takes its clicks.
-    test.fixme('previews and downloads the product sheet', async ({ page }) => {
+    test('previews and downloads the product sheet', async ({ page }) => {
       const drawer = await openDrawer(page, texts, 'Cordless Impact Driver');
       await drawer.getByRole('button', { name: texts.pdf, exact: true }).click();
       const preview = page.getByRole('dialog', { name: 'Cordless Impact Driver' }).filter({ has: page.locator('#pdf-preview-title') });
