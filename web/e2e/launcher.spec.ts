@@ -38,8 +38,8 @@ test('greets the owner by name, shows every application with its lock, and opens
 
   await card(page, 'Inventory Management').click();
   await expect(page).toHaveURL(/\/suite\/inventory$/);
-  await expect(page.getByRole('heading', { name: 'Not available yet' })).toBeVisible();
-  await page.getByRole('link', { name: 'Back to dashboard' }).click();
+  await expect(page.getByRole('navigation', { name: 'Main' })).toBeVisible();
+  await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: 'Back to workspace' }).click();
   const resume = page.getByRole('button', { name: /Continue where you left off/ });
   await expect(resume).toContainText('Inventory Management');
   await expect(page.getByRole('region', { name: 'Recent activity' }).getByText('Opened Inventory Management')).toHaveCount(1);
