@@ -16,11 +16,11 @@ std::string engine_version() {
 HostServices::HostServices(const GeneratedContext& context, const MainWindow& window, BridgeGlue& bridge,
                            capability::PickedFiles& picked_files, seams::KnownFolders& folders,
                            seams::Opener& opener, http::ClientOptions http_options,
-                           seams::SaveDialog* save_dialog)
+                           seams::SaveDialog* save_dialog, seams::PagePrinter& printer)
     : bridge_(bridge),
       http_client_(std::move(http_options)),
       desktop_save_dialog_(GTK_WINDOW(window.window)),
-      web_view_(window.view),
+      web_view_(window.view, printer),
       services_{context.capabilities,
                 picked_files,
                 folders,

@@ -12,6 +12,7 @@
 #include "operations/webkit_web_view_control.h"
 #include "seams/known_folders.h"
 #include "seams/opener.h"
+#include "seams/page_printer.h"
 #include "seams/save_dialog.h"
 
 namespace qmh::app {
@@ -21,7 +22,7 @@ class HostServices final : public operations::Lifecycle, public operations::Even
   // `save_dialog` replaces the desktop's dialog when not null (test host).
   HostServices(const GeneratedContext& context, const MainWindow& window, BridgeGlue& bridge,
                capability::PickedFiles& picked_files, seams::KnownFolders& folders, seams::Opener& opener,
-               http::ClientOptions http_options, seams::SaveDialog* save_dialog);
+               http::ClientOptions http_options, seams::SaveDialog* save_dialog, seams::PagePrinter& printer);
 
   operations::HostOperationServices& operations() { return services_; }
 

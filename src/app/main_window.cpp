@@ -48,6 +48,10 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   return TRUE;
 }
 
+gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
+  return static_cast<seams::PagePrinter*>(data)->print_frame(operation);
+}
+
 }  // namespace
 
 MainWindow create_main_window(const config::WindowSettings& settings, const config::WindowIcon& icon,
@@ -85,6 +89,10 @@ MainWindow create_main_window(const config::WindowSettings& settings, const conf
 
 void guard_navigation(WebKitWebView* view, seams::Opener& opener) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), &opener);
+}
+
+void route_printing(WebKitWebView* view, seams::PagePrinter& printer) {
+  g_signal_connect(view, "print", G_CALLBACK(on_print), &printer);
 }
 
 }  // namespace qmh::app
