@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the print and save flow of web/host-e2e on a private X display,
+# with a fresh stand-in on the allow-listed port and the host's print jobs
+# going to the private cupsd's queue.
+#
+#   run_print.sh <home> <flow> <test host> <stand-in> <tls dir> <cups dir> <queue>
+set -uo pipefail
+home="$1"; flow="$2"; export QMH_TEST_HOST_BINARY="$3"; service="$4"; tls="$5"; cups="$6"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+if [[ -f "$cups/skip" ]]; then echo "skipped: $(cat "$cups/skip")"; exit 77; fi
+command -v pdfinfo > /dev/null || { echo "skipped: pdfinfo is missing (poppler-utils)"; exit 77; }
+rm -rf "$home"; mkdir -p "$home"/{data,cache,config,runtime,service}; chmod 700 "$home/runtime"
+# Only this flow's jobs may be in the output folder when it starts.
+find "$cups/out" -maxdepth 1 -name '*.pdf' ! -name 'label_*' -delete
+export QMH_CUPS_DIR="$cups" QMH_PRINT_QUEUE="$7" QMH_SAVE_PATH="$home/saved/product-sheet.pdf" CUPS_SERVER="$(cat "$cups/server")"
+mkdir -p "$home/saved"
+
+"$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 8781 >"$home/service.log" 2>&1 &
+service_pid=$!
+for _ in $(seq 1 100); do grep -q "listening" "$home/service.log" && break; sleep 0.1; done
+grep -q "listening" "$home/service.log" || { echo "the stand-in did not start:"; cat "$home/service.log"; kill $service_pid; exit 1; }
+
+export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config"
+export XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 GDK_BACKEND=x11 LIBGL_ALWAYS_SOFTWARE=1
+cd "$root"
+# timeout leads a process group of its own (Xvfb, node, the driver, the
+# hosts): on every way out the whole group goes, then the stand-in.
+timeout -k 5 200 "$root/tests/host/with_xvfb.sh" node --test "web/host-e2e/$flow" &
+flow_pid=$!
+trap 'kill -KILL -- -$flow_pid 2>/dev/null; kill $service_pid 2>/dev/null; wait $service_pid 2>/dev/null' EXIT
+wait $flow_pid
