@@ -2,7 +2,7 @@
 // driver launches the host executable itself, with --automation.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import { Builder } from 'selenium-webdriver';
+import { Builder, By } from 'selenium-webdriver';
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -63,4 +63,39 @@ export async function closeSession(session) {
   } catch (error) {
     if (error.name !== 'NoSuchWindowError') throw error;
   }
+}
+
+// Clicks what `locator` finds once it is there, finding it again when the page
+// re-rendered it between the find and the click.
+export async function clickWhenReady(session, locator, timeoutMs = 20000) {
+  await session.wait(async () => {
+    try {
+      await (await session.findElement(locator)).click();
+      return true;
+    } catch (error) {
+      if (error.name === 'StaleElementReferenceError' || error.name === 'NoSuchElementError') return false;
+      throw error;
+    }
+  }, timeoutMs);
+}
+
+const pathOf = (session) => session.executeScript('return location.pathname');
+
+// Signs in as `username` unless a session kept by an earlier flow of the same
+// profile lands on the launcher by itself; the sign-in page may re-render or
+// redirect while it is being filled in, so the form is found afresh each round.
+export async function reachLauncher(session, username, password) {
+  await session.wait(async () => {
+    if ((await pathOf(session)) === '/dashboard') return true;
+    try {
+      const [field] = await session.findElements(By.css('#username'));
+      if (!field || !(await field.isEnabled()) || (await field.getAttribute('value'))) return false;
+      await field.sendKeys(username);
+      await session.findElement(By.css('#password')).sendKeys(password);
+      await session.findElement(By.css('form button[type="submit"]')).click();
+    } catch (error) {
+      if (error.name !== 'StaleElementReferenceError' && error.name !== 'NoSuchElementError') throw error;
+    }
+    return false;
+  }, 30000);
 }

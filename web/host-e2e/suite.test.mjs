@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { closeSession, openHostSession, startDriver, testHost } from './hostSession.mjs';
+import { clickWhenReady, closeSession, openHostSession, reachLauncher, startDriver, testHost } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 let driver;
@@ -18,32 +18,17 @@ const path = (session) => session.executeScript('return location.pathname');
 const texts = (session, selector) =>
   session.executeScript('return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent.trim())', selector);
 
-// A session kept by an earlier flow of the same profile lands on the launcher without the form.
-async function reachLauncher(session) {
-  await session.wait(async () => ['/', '/dashboard'].includes(await path(session)), 20000);
-  const form = await session.findElements(By.css('#username'));
-  if (form.length > 0 && (await path(session)) === '/') {
-    await session.wait(until.elementIsEnabled(form[0]), 20000);
-    if ((await path(session)) === '/') {
-      await form[0].sendKeys('olivia.owner');
-      await session.findElement(By.css('#password')).sendKeys(SAMPLE_PASSWORD);
-      await session.findElement(By.css('form button[type="submit"]')).click();
-    }
-  }
-  await session.wait(async () => (await path(session)) === '/dashboard', 20000);
-}
-
 test('the signed-in user opens the suite from the launcher and the store switcher lists the locations', async () => {
   const session = await openHostSession(driver.url, testHost());
   try {
-    await reachLauncher(session);
-    const card = await session.wait(until.elementLocated(By.xpath('//*[@role="button"][.//h3[normalize-space(.)="Inventory Management"]]')), 20000);
-    await card.click();
+    await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
+    await clickWhenReady(session, By.xpath('//*[@role="button"][.//h3[normalize-space(.)="Inventory Management"]]'));
     await session.wait(async () => (await path(session)) === '/suite/inventory', 20000);
 
-    const switcher = await session.wait(until.elementLocated(By.css('.workspace-selector[aria-haspopup="listbox"]')), 20000);
+    const switcher = By.css('.workspace-selector[aria-haspopup="listbox"]');
+    await session.wait(until.elementLocated(switcher), 20000);
     assert.deepEqual(await texts(session, '.workspace-selector strong'), ['Harbor Main Store']);
-    await switcher.click();
+    await clickWhenReady(session, switcher);
     await session.wait(until.elementLocated(By.css('.workspace-menu [role="option"]')), 10000);
     assert.deepEqual(await texts(session, '.workspace-menu [role="option"] strong'), ['Harbor Main Store', 'Harbor Outlet', 'North Branch']);
   } finally {
