@@ -157,8 +157,7 @@ void run(HostParts& parts, const StartOptions& options) {
                                        {web_context, content_manager, options.automation});
   if (!main.window || !main.view) fail_start("Failed to setup app: the window main could not be created");
   bridge.set_web_view(main.view);
-  seams::DialogPagePrinter desktop_printer;
-  seams::PagePrinter& printer = options.page_printer ? *options.page_printer : desktop_printer;
+  seams::DialogPagePrinter printer;
   route_printing(main.view, printer);
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
                         options.save_dialog, printer);

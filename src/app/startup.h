@@ -14,7 +14,6 @@
 #include "seams/installer_launch.h"
 #include "seams/known_folders.h"
 #include "seams/opener.h"
-#include "seams/page_printer.h"
 
 namespace qmh::app {
 
@@ -47,8 +46,6 @@ struct StartOptions {
   std::function<void(nlohmann::ordered_json& updater_settings)> adjust_updater_settings;
   // Answers in place of the desktop's save dialog.
   seams::SaveDialog* save_dialog = nullptr;
-  // Prints in place of the desktop's print dialog.
-  seams::PagePrinter* page_printer = nullptr;
 };
 
 // Ends the event loop; the process then starts itself again and exits 0.

@@ -134,7 +134,6 @@ int main(int argc, char** argv) {
     capability.apply(table, http);
   };
   options.save_dialog = capability.save_dialog.get();
-  options.page_printer = capability.page_printer.get();
   options.adjust_updater_settings = [](nlohmann::ordered_json& settings) {
     qmh::app::apply_updater_test_settings(updater_parts, settings);
   };

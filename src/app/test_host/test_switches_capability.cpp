@@ -41,11 +41,6 @@ bool read_capability_test_switch(std::string_view argument, CapabilityTestSwitch
         value == "cancel" ? std::nullopt : std::optional<std::string>(value));
     return true;
   }
-  // An empty name would mean "the default printer", which a test never wants.
-  if (take(argument, "--test-print-to", value) && !value.empty()) {
-    switches.page_printer = std::make_unique<seams::QueuePagePrinter>(value);
-    return true;
-  }
   return false;
 }
 

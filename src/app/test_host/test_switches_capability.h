@@ -5,7 +5,6 @@
 //   --test-trust-pem=<file>      one more trusted authority, read at start
 //   --test-save-dialog=<path>    the save dialog answers this path at once
 //   --test-save-dialog=cancel    the save dialog answers a cancel
-//   --test-print-to=<printer>    printing goes to that printer with no choice
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +12,6 @@
 
 #include "capability/capability_table.h"
 #include "http/http_client.h"
-#include "seams/page_printer.h"
 #include "seams/save_dialog.h"
 
 namespace qmh::app {
@@ -23,8 +21,6 @@ struct CapabilityTestSwitches {
   std::string extra_trusted_pem;
   // Null: the real dialog over the main window.
   std::unique_ptr<seams::SaveDialog> save_dialog;
-  // Null: the desktop's print dialog.
-  std::unique_ptr<seams::QueuePagePrinter> page_printer;
 
   // Adds the extra entries to every HTTP operation's scope and the
   // authorities to the client's trust.
