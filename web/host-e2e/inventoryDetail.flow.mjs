@@ -5,7 +5,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { closeSession, openHostSession, startDriver, testHost } from './hostSession.mjs';
+import { closeSession, openHostSession, reachLauncher, startDriver, testHost } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const PRODUCT = 'Cordless Impact Driver';
@@ -47,22 +47,8 @@ async function withPicture(session, name, flow) {
   }
 }
 
-async function signIn(session) {
-  await session.wait(async () => ['/', '/dashboard'].includes(await path(session)), 20000);
-  const form = await session.findElements(By.css('#username'));
-  if (form.length > 0 && (await path(session)) === '/') {
-    await session.wait(until.elementIsEnabled(form[0]), 20000);
-    if ((await path(session)) === '/') {
-      await form[0].sendKeys('olivia.owner');
-      await session.findElement(By.css('#password')).sendKeys(SAMPLE_PASSWORD);
-      await session.findElement(By.css('form button[type="submit"]')).click();
-    }
-  }
-  await session.wait(async () => (await path(session)) === '/dashboard', 20000);
-}
-
 async function openDrawer(session) {
-  await signIn(session);
+  await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
   await click(session, '//*[@role="button"][.//h3[normalize-space(.)="Inventory Management"]]', 'the Inventory Management card');
   await session.wait(async () => (await path(session)) === '/suite/inventory', 20000);
   await click(session, '//nav//button[normalize-space(.)="Inventory"]', 'the Inventory section');
