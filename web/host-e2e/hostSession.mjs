@@ -1,6 +1,6 @@
 // Starts WebKitWebDriver and a WebDriver session on the desktop host: the
 // driver launches the host executable itself, with --automation.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { createServer } from 'node:net';
 import { Builder, By } from 'selenium-webdriver';
 
@@ -29,14 +29,24 @@ async function waitForDriver(url, timeoutMs) {
   throw new Error('WebKitWebDriver did not start');
 }
 
+// Stopping the driver first stops the hosts it started and then waits for it,
+// so no host outlives its flow holding the test runner's output open.
 export async function startDriver() {
   const port = await freePort();
-  const process = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'inherit', 'inherit'] });
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'inherit', 'inherit'] });
+  const exited = new Promise((resolve) => driver.once('exit', resolve));
   const url = `http://127.0.0.1:${port}`;
   await waitForDriver(url, 10000);
   return {
     url,
-    stop: () => process.kill('SIGTERM'),
+    stop: async () => {
+      if (driver.exitCode !== null || driver.signalCode !== null) return;
+      spawnSync('pkill', ['-TERM', '-P', String(driver.pid)]);
+      driver.kill('SIGTERM');
+      const kill = setTimeout(() => driver.kill('SIGKILL'), 5000);
+      await exited;
+      clearTimeout(kill);
+    },
   };
 }
 

@@ -2,7 +2,7 @@
 # Runs the save flow of the inventory detail drawer (web/host-e2e) on a
 # private X display, with a fresh stand-in on the allow-listed port.
 #
-#   run_print.sh <home> <flow> <test host> <stand-in> <tls dir>
+#   run_drawer_flow.sh <home> <flow> <test host> <stand-in> <tls dir>
 #
 # Labels are not printed here: WebKit drops window.print() in a page that
 # is controlled by automation (its DOM window returns before asking the
