@@ -8,6 +8,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/rest_routes.h"
 #include "rest/versioned_update.h"
@@ -67,11 +68,7 @@ void create(RequestContext& context) {
   auto idempotent = IdempotentRequest::of(context.request, context.signed_in().id,
                                           "POST /api/v1/categories " + workspace.id, body);
   WriteTransaction transaction(context.db);
-  if (idempotent)
-    if (auto answer = idempotent->replay(context.db)) {
-      context.send_json(answer->status, answer->body);
-      return;
-    }
+  if (send_replayed_answer(idempotent, context)) return;
   require_name_free(context.db, workspace.id, name, "");
   std::string id = random_uuid();
   std::string now = iso_utc(context.now());

@@ -9,6 +9,7 @@
 #include "rest/api_error.h"
 #include "rest/catalog_fixture.h"
 #include "rest/idempotency.h"
+#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
 #include "rest/product_stock.h"
@@ -124,11 +125,7 @@ void intake(RequestContext& context) {
                                           "POST /api/v1/inventory/intake " + workspace_id, body);
 
   WriteTransaction transaction(context.db);
-  if (idempotent)
-    if (auto answer = idempotent->replay(context.db)) {
-      context.send_json(answer->status, answer->body);
-      return;
-    }
+  if (send_replayed_answer(idempotent, context)) return;
   auto location = stock_location(context.db, workspace_id, intake.location_id);
   std::string now = iso_utc(context.now());
   auto existing = product_with_sku(context.db, workspace_id, intake.sku);

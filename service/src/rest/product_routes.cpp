@@ -10,6 +10,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
 #include "rest/product_answer.h"
@@ -107,11 +108,7 @@ void create(RequestContext& context) {
                                           "POST /api/v1/products " + workspace.id, body);
 
   WriteTransaction transaction(context.db);
-  if (idempotent)
-    if (auto answer = idempotent->replay(context.db)) {
-      context.send_json(answer->status, answer->body);
-      return;
-    }
+  if (send_replayed_answer(idempotent, context)) return;
   require_category(context.db, workspace.id, write.category_id);
   auto location = stock_location(context.db, workspace.id, write.location_id);
   std::string sku = write.sku ? *write.sku
@@ -252,11 +249,7 @@ void receive_units(RequestContext& context) {
                                           "POST /api/v1/products/" + id + "/receive", body);
 
   WriteTransaction transaction(context.db);
-  if (idempotent)
-    if (auto answer = idempotent->replay(context.db)) {
-      context.send_json(answer->status, answer->body);
-      return;
-    }
+  if (send_replayed_answer(idempotent, context)) return;
   require_product(context.db, workspace.id, id);
   auto location = stock_location(context.db, workspace.id, named);
   std::string now = iso_utc(context.now());

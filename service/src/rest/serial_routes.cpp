@@ -6,6 +6,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/product_answer.h"
 #include "rest/rest_routes.h"
@@ -34,11 +35,7 @@ void generate(RequestContext& context) {
                                           "POST /api/v1/products/" + id + "/serials/generate", body);
 
   WriteTransaction transaction(context.db);
-  if (idempotent)
-    if (auto answer = idempotent->replay(context.db)) {
-      context.send_json(answer->status, answer->body);
-      return;
-    }
+  if (send_replayed_answer(idempotent, context)) return;
   require_product(context.db, workspace.id, id);
   std::string now = iso_utc(context.now());
   StoredAnswer answer{201, generate_serials(context.db, workspace.id, id, count->get<std::int64_t>(), now)};

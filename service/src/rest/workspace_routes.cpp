@@ -9,6 +9,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/patch_mapping.h"
 #include "rest/rest_routes.h"
@@ -77,12 +78,7 @@ void create_workspace(RequestContext& context) {
   auto idempotent = IdempotentRequest::of(context.request, user.id, "POST /api/v1/workspaces", body);
 
   WriteTransaction transaction(context.db);
-  if (idempotent) {
-    if (auto answer = idempotent->replay(context.db)) {
-      context.send_json(answer->status, answer->body);
-      return;
-    }
-  }
+  if (send_replayed_answer(idempotent, context)) return;
   if (slug_in_use(context.db, slug, "")) throw slug_taken(slug);
 
   std::string id = random_uuid();
