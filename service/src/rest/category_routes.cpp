@@ -8,8 +8,8 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
-#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
+#include "rest/replayed_answer.h"
 #include "rest/rest_routes.h"
 #include "rest/versioned_update.h"
 

@@ -9,12 +9,12 @@
 #include "rest/api_error.h"
 #include "rest/catalog_fixture.h"
 #include "rest/idempotency.h"
-#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
-#include "rest/product_stock.h"
 #include "rest/product_answer.h"
+#include "rest/product_stock.h"
 #include "rest/product_write.h"
+#include "rest/replayed_answer.h"
 #include "rest/rest_routes.h"
 
 namespace qmh::service {

@@ -6,9 +6,9 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
-#include "rest/replayed_answer.h"
 #include "rest/json_body.h"
 #include "rest/product_answer.h"
+#include "rest/replayed_answer.h"
 #include "rest/rest_routes.h"
 #include "rest/store_serials.h"
 
