@@ -30,10 +30,10 @@ TEST(PathFunctions, ResolveAgainstTheWorkingFolder) {
     const char* resolved;
   };
   const Case cases[] = {
-      {{"x.pdf"}, "/work/x.pdf"},       {{"/a", "b", "/c", "d"}, "/c/d"}, {{"/a/", "../b/"}, "/b"},
-      {{}, "/work"},                     {{"../../.."}, "/"},
+      {{"x.pdf"}, "/cwd/x.pdf"},        {{"/a", "b", "/c", "d"}, "/c/d"}, {{"/a/", "../b/"}, "/b"},
+      {{}, "/cwd"},                      {{"../../.."}, "/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(resolve_paths(c.parts, "/work"), c.resolved);
+  for (const auto& c : cases) EXPECT_EQ(resolve_paths(c.parts, "/cwd"), c.resolved);
 }
 
 TEST(PathFunctions, PartsOfAPath) {

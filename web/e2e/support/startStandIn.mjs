@@ -4,9 +4,12 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const binary = process.env.QMH_SERVICE_BINARY || '/work/main/build/service/qmh-service';
-const tlsDir = process.env.QMH_STANDIN_TLS || '/work/main/build/standin-tls';
+// Without the two settings, the stand-in and TLS folder of this clone's own build.
+const build = (path) => fileURLToPath(new URL(`../../../build/${path}`, import.meta.url));
+const binary = process.env.QMH_SERVICE_BINARY || build('service/qmh-service');
+const tlsDir = process.env.QMH_STANDIN_TLS || build('standin-tls');
 const dataDir = mkdtempSync(join(tmpdir(), 'qmh-e2e-standin-'));
 
 const child = spawn(

@@ -5,9 +5,11 @@ import { once } from 'node:events';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { createInterface } from 'node:readline';
 
-const DEFAULT_BINARY = '/work/main/build/service/qmh-service';
+// Without QMH_SERVICE_BINARY, the stand-in of this clone's own build.
+const DEFAULT_BINARY = fileURLToPath(new URL('../../../../build/service/qmh-service', import.meta.url));
 
 export default async function startStandIn(): Promise<() => Promise<void>> {
   const binary = process.env.QMH_SERVICE_BINARY || DEFAULT_BINARY;
