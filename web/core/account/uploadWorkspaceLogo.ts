@@ -1,12 +1,12 @@
 import { APIClientError } from '../api/APIClientError';
 import { apiPost, apiPut } from '../api/apiMethods';
 import { API_ENDPOINTS } from '../api/endpoints';
+import { uploadThroughAddress, type UploadAddress } from '../api/uploadThroughAddress';
 import { loadWorkspaceProfile } from './loadWorkspaceProfile';
 import { validateLogoFile } from './validateLogoFile';
 import type { WorkspaceProfile } from './WorkspaceProfile';
 
-interface UploadAddress {
-  upload_url: string;
+interface LogoUploadAddress extends UploadAddress {
   s3_key: string;
 }
 
@@ -15,16 +15,11 @@ export async function uploadWorkspaceLogo(workspaceId: string, file: File): Prom
   const refusal = validateLogoFile(file);
   if (refusal) throw new Error(refusal);
   const id = encodeURIComponent(workspaceId);
-  const address = await apiPost<UploadAddress>(API_ENDPOINTS.workspaces.logoUploadUrl(id), {
-    content_type: file.type,
-    content_length: file.size,
+  const profile = await uploadThroughAddress(file, {
+    ask: (announced) => apiPost<LogoUploadAddress>(API_ENDPOINTS.workspaces.logoUploadUrl(id), announced),
+    attach: (address) => apiPut<WorkspaceProfile>(API_ENDPOINTS.workspaces.logo(id), { s3_key: address.s3_key }),
+    refused: (status) => new APIClientError('The logo could not be uploaded.', status, 'logo_upload_failed'),
   });
-  // The address itself is the permission: no bearer token or tenant header goes with the bytes.
-  const transfer = await fetch(address.upload_url, { method: 'PUT', headers: { 'Content-Type': file.type }, body: file });
-  if (transfer.status < 200 || transfer.status > 299) {
-    throw new APIClientError('The logo could not be uploaded.', transfer.status, 'logo_upload_failed');
-  }
-  const profile = await apiPut<WorkspaceProfile>(API_ENDPOINTS.workspaces.logo(id), { s3_key: address.s3_key });
   await loadWorkspaceProfile(workspaceId, profile);
   return profile;
 }

@@ -9,7 +9,7 @@ import { ProductsApi } from './ProductsApi';
 import type { ProductSearchQuery } from './ProductsService';
 import { readLocalProducts } from './readLocalProducts';
 import { seedProductsForStore } from './seedProductsForStore';
-import { workspaceStoreKey } from './WorkspaceStore';
+import { workspaceStoreKey } from '../../../core/demo/WorkspaceStore';
 import { writeLocalProducts } from './writeLocalProducts';
 
 const MAIN: Store = { id: 'main', name: 'Main Store', shortName: 'Main', location: 'Santo Domingo', warehouse: 'Central', inventoryFactor: 1, revenueFactor: 1 };

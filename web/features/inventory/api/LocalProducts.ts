@@ -21,7 +21,7 @@ import type {
   ProductsService,
 } from './ProductsService';
 import { sortProducts } from './sortProducts';
-import { WorkspaceStore } from './WorkspaceStore';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 
 /** A store serial as the demo keeps it: retired ones stay, so their numbers are never given out again. */
 export interface LocalSerial extends StoreSerial {

@@ -1,4 +1,6 @@
-export type ProductErrorCode = 'NOT_FOUND' | 'CONFLICT' | 'VALIDATION' | 'UNAVAILABLE';
+import type { ServiceErrorKind } from '../../../core/session/ServiceErrorKind';
+
+export type ProductErrorCode = ServiceErrorKind;
 
 /** Every failure of the products services; screens show the message as it is. */
 export class ProductError extends Error {

@@ -1,5 +1,8 @@
-import type { HostRequestInit, InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { sessionRequest } from '../../../core/session/sessionRequest';
+import { uploadThroughAddress } from '../../../core/api/uploadThroughAddress';
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import { jsonBody } from '../../../core/session/jsonBody';
+import { sessionCaller } from '../../../core/session/sessionCaller';
+import { withQuery, type Query } from '../../../core/session/withQuery';
 import { normalizeProduct } from '../model/normalizeProduct';
 import type { Product } from '../model/Product';
 import type { ProductCategory } from '../model/ProductCategory';
@@ -56,30 +59,18 @@ interface UploadUrlDto {
   public_url: string;
 }
 
-type Query = Array<[string, string | number]>;
-
-function withQuery(path: string, query: Query): string {
-  const text = new URLSearchParams(query.map(([name, value]) => [name, String(value)])).toString();
-  return text ? `${path}?${text}` : path;
-}
-
-const jsonBody = (body: unknown): HostRequestInit['body'] => JSON.stringify(body);
+const imageRefused = (status: number) => new ProductError('UNAVAILABLE', `The image could not be uploaded (${status}).`);
 
 /** The products of one workspace seen from one store, over the REST service. */
 export class ProductsApi implements ProductsService {
   private categories: Promise<CategoryDto[]> | null = null;
+  private readonly request;
 
   constructor(
-    private readonly context: InventoryHostApi,
+    context: InventoryHostApi,
     private readonly locationId?: string,
-  ) {}
-
-  private async request<T>(path: string, init?: HostRequestInit): Promise<T> {
-    try {
-      return await sessionRequest<T>(path, this.context, init);
-    } catch (failure) {
-      throw productErrorOf(failure);
-    }
+  ) {
+    this.request = sessionCaller(context, productErrorOf);
   }
 
   private read(dto: ProductDto, locationId = this.locationId): Product {
@@ -288,21 +279,16 @@ export class ProductsApi implements ProductsService {
     } catch (failure) {
       throw new ProductError('VALIDATION', failure instanceof Error ? failure.message : String(failure));
     }
-    const address = await this.request<UploadUrlDto>(PRODUCT_PATHS.uploadUrl(id), {
-      method: 'POST',
-      body: jsonBody({ content_type: prepared.type, content_length: prepared.size }),
+    return uploadThroughAddress(prepared, {
+      ask: (announced) => this.request<UploadUrlDto>(PRODUCT_PATHS.uploadUrl(id), { method: 'POST', body: jsonBody(announced) }),
+      attach: async (address) => {
+        const registered = { s3_key: address.s3_key, public_url: address.public_url, is_primary: primary };
+        await this.request(PRODUCT_PATHS.images(id), { method: 'POST', body: jsonBody(registered) });
+        return address.public_url;
+      },
+      refused: imageRefused,
+      unreachable: () => imageRefused(0),
     });
-    // The storage address carries its own permission: no token, no tenant, no repeats.
-    const stored = await fetch(address.upload_url, { method: 'PUT', headers: { 'Content-Type': prepared.type }, body: prepared }).then(
-      (response) => response.status,
-      () => 0,
-    );
-    if (stored < 200 || stored > 299) throw new ProductError('UNAVAILABLE', `The image could not be uploaded (${stored}).`);
-    await this.request(PRODUCT_PATHS.images(id), {
-      method: 'POST',
-      body: jsonBody({ s3_key: address.s3_key, public_url: address.public_url, is_primary: primary }),
-    });
-    return address.public_url;
   }
 
   async uploadImage(product: Product, file: Blob, primary = true): Promise<Product> {

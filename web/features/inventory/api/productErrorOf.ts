@@ -1,4 +1,5 @@
 import { requestFailure } from '../../../core/session/requestFailure';
+import { serviceErrorKindOf } from '../../../core/session/ServiceErrorKind';
 import { ProductError } from './ProductError';
 import { PRODUCT_CHANGED_MESSAGE, PRODUCTS_UNREACHABLE_MESSAGE } from './productMessages';
 
@@ -7,8 +8,6 @@ export function productErrorOf(failure: unknown): ProductError {
   if (failure instanceof ProductError) return failure;
   const { status, code, message, details } = requestFailure(failure);
   if (status === undefined) return new ProductError('UNAVAILABLE', PRODUCTS_UNREACHABLE_MESSAGE);
-  if (status === 404) return new ProductError('NOT_FOUND', message, details);
-  if (status === 409) return new ProductError('CONFLICT', code === 'concurrency_conflict' ? PRODUCT_CHANGED_MESSAGE : message, details);
-  if (status === 400 || status === 422) return new ProductError('VALIDATION', message, details);
-  return new ProductError('UNAVAILABLE', message, details);
+  const kind = serviceErrorKindOf(status);
+  return new ProductError(kind, kind === 'CONFLICT' && code === 'concurrency_conflict' ? PRODUCT_CHANGED_MESSAGE : message, details);
 }

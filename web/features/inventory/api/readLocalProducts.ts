@@ -3,7 +3,7 @@ import { isProductRecord } from '../model/isProductRecord';
 import type { Product } from '../model/Product';
 import { demoProductsForStore } from './demoProductsForStore';
 import { legacyProductsKey } from './legacyProductsKey';
-import { WorkspaceStore } from './WorkspaceStore';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 
 /**
  * What returns, transit and audits read in demo mode: the list the local products service last wrote

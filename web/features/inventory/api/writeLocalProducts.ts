@@ -1,7 +1,7 @@
 import type { Store } from '../../../core/session/Store';
 import type { Product } from '../model/Product';
 import { legacyProductsKey } from './legacyProductsKey';
-import { WorkspaceStore } from './WorkspaceStore';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 
 export function writeLocalProducts(store: Store, products: Product[], storage?: Storage): void {
   const workspace = new WorkspaceStore(store.id, storage);

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { WorkspaceStore } from '../api/WorkspaceStore';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import { fakeSerialService, testProduct } from '../detail/fakeSerialService';
 import { LABEL_FORMAT_KEY } from './labelFormatStorage';
 import { SerialLabelDialog } from './SerialLabelDialog';

@@ -1,4 +1,4 @@
-import { WorkspaceStore } from '../api/WorkspaceStore';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import type { SerialLabelSet } from './SerialLabelSet';
 
 export const SERIAL_LABEL_HISTORY_LIMIT = 100;

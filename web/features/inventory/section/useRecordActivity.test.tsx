@@ -5,7 +5,7 @@ import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { StoreProvider } from '../../../core/session/StoreProvider';
 import { useStore } from '../../../core/session/useStore';
-import { WorkspaceStore } from '../api/WorkspaceStore';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import { useRecordActivity } from './useRecordActivity';
 
 function renderRecord(session: InventoryHostApi | null) {

@@ -2,7 +2,7 @@ import { useCallback } from 'react';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useBusiness } from '../../../core/session/useBusiness';
 import { useStore } from '../../../core/session/useStore';
-import { recordLocalActivity } from './recordLocalActivity';
+import { recordLocalActivity } from '../../../core/demo/recordLocalActivity';
 
 const TIME_FORMAT: Intl.DateTimeFormatOptions = { hour: 'numeric', minute: '2-digit' };
 

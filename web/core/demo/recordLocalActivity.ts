@@ -1,4 +1,4 @@
-import { WorkspaceStore } from '../api/WorkspaceStore';
+import { WorkspaceStore } from './WorkspaceStore';
 
 export interface ActivityRow {
   time: string;

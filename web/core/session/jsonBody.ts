@@ -1,0 +1,3 @@
+import type { HostRequestInit } from './InventoryHostApi';
+
+export const jsonBody = (body: unknown): HostRequestInit['body'] => JSON.stringify(body);
