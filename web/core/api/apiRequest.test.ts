@@ -2,7 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { APIClientError } from './APIClientError';
 import { API_CONFIG } from './apiConfig';
 import { apiGet, apiPost } from './apiMethods';
-import { apiRequest, apiSemaphore, type RequestOptions } from './apiRequest';
+import { apiRequest, type RequestOptions } from './apiRequest';
+import { apiSemaphore } from './sendThroughClient';
 import { setAuthTokenProvider, setRefreshProvider, setTenantProvider } from './authProviders';
 
 type Reply = Response | Error | string | ((init: RequestInit) => Promise<Response>);

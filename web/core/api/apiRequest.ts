@@ -1,20 +1,11 @@
 import { APIClientError } from './APIClientError';
 import { API_CONFIG } from './apiConfig';
-import {
-  API_MAX_CONCURRENCY,
-  API_RETRY_ATTEMPTS,
-  API_RETRY_BASE_DELAY_MS,
-  API_RETRY_MAX_DELAY_MS,
-} from './apiConstants';
 import { currentTenantId, getAuthToken, refreshSession } from './authProviders';
 import { buildUrl, type QueryParams } from './buildUrl';
-import { debugLog } from './debugLog';
 import { isIdempotentRequest } from './isIdempotentRequest';
-import { isRetryableError } from './isRetryableError';
-import { Semaphore } from './Semaphore';
 import { sendOnce } from './sendOnce';
+import { sendThroughClient } from './sendThroughClient';
 import { announceSessionExpired } from './sessionExpiredEvent';
-import { withRetry } from './withRetry';
 
 export interface RequestOptions {
   method?: string;
@@ -24,9 +15,6 @@ export interface RequestOptions {
   requiresAuth?: boolean;
   baseURL?: string;
 }
-
-/** Shared by every request of the page: at most this many in flight, the rest wait in order. */
-export const apiSemaphore = new Semaphore(API_MAX_CONCURRENCY);
 
 const CLIENT_OWNED_HEADERS = ['authorization', 'x-tenant-id'];
 
@@ -76,16 +64,5 @@ export async function apiRequest<T = unknown>(path: string, options: RequestOpti
     }
   };
 
-  const repeatable = isIdempotentRequest(method, callerHeaders);
-  const result = await apiSemaphore.run(() =>
-    withRetry(attempt, {
-      maxAttempts: API_RETRY_ATTEMPTS,
-      baseDelayMs: API_RETRY_BASE_DELAY_MS,
-      maxDelayMs: API_RETRY_MAX_DELAY_MS,
-      isRetryable: (error) => repeatable && isRetryableError(error),
-      onRetry: ({ attempt: number, delayMs, error }) =>
-        debugLog('api', `${method} ${path} failed, attempt ${number}; repeating in ${delayMs} ms`, error),
-    }),
-  );
-  return result as T;
+  return (await sendThroughClient(`${method} ${path}`, isIdempotentRequest(method, callerHeaders), attempt)) as T;
 }

@@ -25,22 +25,25 @@ function transportFailure(failure: unknown, timeoutMs: number): APIClientError {
   return new APIClientError(errorMessageOf(failure), undefined, 'UNKNOWN_ERROR');
 }
 
+/** The failure of an answer outside 200-299, from its status, headers, read body and status text. */
+export type AnswerFailure = (status: number, headers: Headers, body: unknown, statusText: string) => Error;
+
 /** One fetch under the per-attempt time-out, which also covers reading the body. */
-export async function sendOnce(url: string, init: RequestInit): Promise<unknown> {
+export async function sendOnce(url: string, init: RequestInit, answerFailure: AnswerFailure = errorFromResponse): Promise<unknown> {
   const timeoutMs = API_CONFIG.timeout;
   const controller = new AbortController();
   const timer = setTimeout(() => controller.abort(), timeoutMs);
+  let response: Response;
+  let body: unknown;
   try {
-    const response = await fetch(url, { ...init, signal: controller.signal });
+    response = await fetch(url, { ...init, signal: controller.signal });
     const isJson = (response.headers.get('content-type') ?? '').includes('application/json');
-    const body: unknown = isJson ? await response.json() : await response.text();
-    if (response.status < 200 || response.status > 299) {
-      throw errorFromResponse(response.status, response.headers, body, response.statusText);
-    }
-    return body;
+    body = isJson ? await response.json() : await response.text();
   } catch (failure) {
     throw transportFailure(failure, timeoutMs);
   } finally {
     clearTimeout(timer);
   }
+  if (response.status < 200 || response.status > 299) throw answerFailure(response.status, response.headers, body, response.statusText);
+  return body;
 }

@@ -111,4 +111,34 @@ describe('sessionRequest without a bridge', () => {
     expect(caught).toBeInstanceOf(ApiError);
     expect(caught).toMatchObject({ message, status: response.status, body });
   });
+
+  it.each<{ title: string; method: string; headers?: Record<string, string>; sends: number }>([
+    { title: 'a GET that meets 503 is repeated', method: 'GET', sends: 2 },
+    { title: 'a DELETE that meets 503 is repeated', method: 'DELETE', sends: 2 },
+    { title: 'a POST that meets 503 is not', method: 'POST', sends: 1 },
+    { title: 'a POST with an idempotency key is', method: 'POST', headers: { 'Idempotency-Key': 'k-1' }, sends: 2 },
+  ])('$title, on the REST client\'s transport', async ({ method, headers, sends }) => {
+    const answers = [new Response('{"message":"busy"}', { status: 503 }), new Response('{"ok":true}', { status: 200 })];
+    const fetch = vi.fn(async () => answers.shift()!);
+    vi.stubGlobal('fetch', fetch);
+    const outcome = await sessionRequest('/api/v1/x', tokenOnly(null), { method, body: '{}', headers }).catch((e: unknown) => e);
+    expect(fetch).toHaveBeenCalledTimes(sends);
+    expect(outcome).toEqual(sends === 2 ? { ok: true } : expect.objectContaining({ status: 503, message: 'busy' }));
+  });
+
+  it('gives up on an answer that does not come, with the client\'s time-out', async () => {
+    vi.useFakeTimers();
+    try {
+      const fetch = vi.fn(
+        (_url: string, init: RequestInit) =>
+          new Promise<Response>((_resolve, reject) => init.signal?.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError')))),
+      );
+      vi.stubGlobal('fetch', fetch);
+      const outcome = sessionRequest('/api/v1/x', tokenOnly(null), { method: 'POST', body: '{}' }).catch((e: unknown) => e);
+      await vi.advanceTimersByTimeAsync(30_000);
+      expect(await outcome).toMatchObject({ name: 'APIClientError', statusCode: 0, errorCode: 'TIMEOUT' });
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });

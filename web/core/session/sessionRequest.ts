@@ -1,3 +1,6 @@
+import { isIdempotentRequest } from '../api/isIdempotentRequest';
+import { sendOnce, type AnswerFailure } from '../api/sendOnce';
+import { sendThroughClient } from '../api/sendThroughClient';
 import { BUILD_SETTINGS } from '../config/buildSettings';
 import { ApiError } from './ApiError';
 import type { HostRequestInit, InventoryHostApi } from './InventoryHostApi';
@@ -19,7 +22,25 @@ function failedRequestMessage(status: number): string {
   return `QMH API request failed (${status})`;
 }
 
-async function fetchDirectly(path: string, session: InventoryHostApi, init: HostRequestInit): Promise<unknown> {
+function parsedJson(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
+}
+
+/** The answer read as JSON whatever its content type says. */
+const asJson = (body: unknown): unknown => (typeof body === 'string' ? parsedJson(body) : body);
+
+const apiErrorOfAnswer: AnswerFailure = (status, _headers, body) => {
+  const record = recordOf(asJson(body)) ?? {};
+  const message = typeof record.message === 'string' && record.message ? record.message : failedRequestMessage(status);
+  return new ApiError(message, status, record);
+};
+
+/** Without a bridge: the session's own token and tenant, on the REST client's transport (time-out, permits, repeats). */
+async function sendWithoutBridge(path: string, session: InventoryHostApi, init: HostRequestInit): Promise<unknown> {
   const base = BUILD_SETTINGS.apiBaseUrl.replace(/\/$/, '');
   if (!base) throw new Error('The API base URL setting (VITE_API_BASE_URL) is not configured.');
   const token = typeof session.accessToken === 'function' ? await session.accessToken() : session.accessToken;
@@ -29,14 +50,12 @@ async function fetchDirectly(path: string, session: InventoryHostApi, init: Host
   if (init.body !== undefined) headers['Content-Type'] = 'application/json';
   Object.assign(headers, init.headers);
 
-  const response = await fetch(base + path, { method: init.method, body: init.body, headers });
-  if (response.status < 200 || response.status > 299) {
-    const body = recordOf(await response.json().catch(() => undefined)) ?? {};
-    const message = typeof body.message === 'string' && body.message ? body.message : failedRequestMessage(response.status);
-    throw new ApiError(message, response.status, body);
-  }
-  if (response.status === 204) return undefined;
-  return response.json();
+  const method = init.method ?? 'GET';
+  const request: RequestInit = { method, body: init.body, headers };
+  const answer = await sendThroughClient(`${method} ${path}`, isIdempotentRequest(method, init.headers), () =>
+    sendOnce(base + path, request, apiErrorOfAnswer),
+  );
+  return answer === '' ? undefined : asJson(answer);
 }
 
 /**
@@ -44,7 +63,7 @@ async function fetchDirectly(path: string, session: InventoryHostApi, init: Host
  * as an `ApiError`; a time-out or a network failure as the REST client's own error.
  */
 export async function sessionRequest<T = unknown>(path: string, session: InventoryHostApi, init: HostRequestInit = {}): Promise<T> {
-  if (!session.request) return (await fetchDirectly(path, session, init)) as T;
+  if (!session.request) return (await sendWithoutBridge(path, session, init)) as T;
   try {
     return (await session.request(path, init)) as T;
   } catch (failure) {
