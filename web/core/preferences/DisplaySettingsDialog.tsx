@@ -1,6 +1,7 @@
 import { Minus, Moon, Monitor, Plus, RotateCcw, Sun, X } from 'lucide-react';
-import { useEffect, useId, useRef } from 'react';
+import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
+import { ModalDialog } from '../ui/ModalDialog';
 import { DEFAULT_SCALE, DISPLAY_SCALES, scalePercent, stepScale, type DisplayScale } from './displayScale';
 import { shortcutModifier } from './shortcutModifier';
 import type { Theme } from './theme';
@@ -35,153 +36,130 @@ const iconButtonClass =
 export function DisplaySettingsDialog({ scale, onChange, theme = 'light', onThemeChange, onClose }: DisplaySettingsDialogProps) {
   const { t } = useTranslation();
   const titleId = useId();
-  const dialogRef = useRef<HTMLDivElement>(null);
   const modifier = shortcutModifier();
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-
-  useEffect(() => {
-    const opener = document.activeElement as HTMLElement | null;
-    dialogRef.current?.querySelector<HTMLInputElement>('input[type=radio]:checked')?.focus();
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') closeRef.current();
-    };
-    document.addEventListener('keydown', onKeyDown);
-    return () => {
-      document.removeEventListener('keydown', onKeyDown);
-      opener?.focus?.();
-    };
-  }, []);
 
   return (
-    <div
-      className="qmh-overlay fixed inset-0 z-[2000] flex items-center justify-center bg-slate-900/50 p-4"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
+    <ModalDialog
+      overlayClassName="qmh-overlay fixed inset-0 z-[2000] flex items-center justify-center bg-slate-900/50 p-4"
+      className="qmh-dialog w-full max-w-md overflow-y-auto rounded-2xl bg-white p-6 text-primary-darkest shadow-2xl dark:bg-workspace-navy-soft dark:text-slate-100"
+      labelledBy={titleId}
+      initialFocus="input[type=radio]:checked"
+      onDismiss={onClose}
     >
-      <div
-        ref={dialogRef}
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-        className="qmh-dialog w-full max-w-md overflow-y-auto rounded-2xl bg-white p-6 text-primary-darkest shadow-2xl dark:bg-workspace-navy-soft dark:text-slate-100"
-      >
-        <header className="mb-5 flex items-start gap-3">
-          <span className="flex h-10 w-10 shrink-0 items-center justify-center rounded-xl bg-accent-teal/15 text-accent-teal">
-            <Monitor size={20} aria-hidden="true" />
-          </span>
-          <div className="flex-1">
-            <h2 id={titleId} className="text-lg font-semibold">
-              {t('displaySettings.title')}
-            </h2>
-            <p className="text-sm text-primary-dark dark:text-slate-300">{t('displaySettings.subtitle')}</p>
-          </div>
-          <button type="button" className={iconButtonClass} aria-label={t('displaySettings.close')} onClick={onClose}>
-            <X size={18} aria-hidden="true" />
-          </button>
-        </header>
+      <header className="mb-5 flex items-start gap-3">
+        <span className="flex h-10 w-10 shrink-0 items-center justify-center rounded-xl bg-accent-teal/15 text-accent-teal">
+          <Monitor size={20} aria-hidden="true" />
+        </span>
+        <div className="flex-1">
+          <h2 id={titleId} className="text-lg font-semibold">
+            {t('displaySettings.title')}
+          </h2>
+          <p className="text-sm text-primary-dark dark:text-slate-300">{t('displaySettings.subtitle')}</p>
+        </div>
+        <button type="button" className={iconButtonClass} aria-label={t('displaySettings.close')} onClick={onClose}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
 
-        {onThemeChange && (
-          <section className="mb-5">
-            <h3 className="mb-2 text-sm font-medium">{t('displaySettings.appearance')}</h3>
-            <div role="radiogroup" aria-label={t('displaySettings.appearance')} className="grid grid-cols-2 gap-2">
-              {(['light', 'dark'] as const).map((option) => (
-                <label key={option} className={optionClass}>
-                  <input
-                    type="radio"
-                    name={`${titleId}-theme`}
-                    className="sr-only"
-                    checked={theme === option}
-                    onChange={() => onThemeChange(option)}
-                  />
-                  {option === 'light' ? <Sun size={16} aria-hidden="true" /> : <Moon size={16} aria-hidden="true" />}
-                  {t(`displaySettings.${option}`)}
-                </label>
-              ))}
-            </div>
-          </section>
-        )}
-
-        <section className="mb-4">
-          <div className="mb-2 flex items-center gap-3">
-            <h3 className="flex-1 text-sm font-medium">{t('displaySettings.textSize')}</h3>
-            <button
-              type="button"
-              className={iconButtonClass}
-              aria-label={t('displaySettings.makeSmaller')}
-              disabled={scale === DISPLAY_SCALES[0]}
-              onClick={() => onChange(stepScale(scale, -1))}
-            >
-              <Minus size={16} aria-hidden="true" />
-            </button>
-            <span aria-live="polite" className="w-12 text-center text-sm font-semibold tabular-nums">
-              {scalePercent(scale)}
-            </span>
-            <button
-              type="button"
-              className={iconButtonClass}
-              aria-label={t('displaySettings.makeLarger')}
-              disabled={scale === DISPLAY_SCALES[DISPLAY_SCALES.length - 1]}
-              onClick={() => onChange(stepScale(scale, 1))}
-            >
-              <Plus size={16} aria-hidden="true" />
-            </button>
-          </div>
-          <div role="radiogroup" aria-label={t('displaySettings.textSize')} className="grid grid-cols-3 gap-2">
-            {DISPLAY_SCALES.map((step) => (
-              <label key={step} className={`${optionClass} flex-col gap-1`}>
+      {onThemeChange && (
+        <section className="mb-5">
+          <h3 className="mb-2 text-sm font-medium">{t('displaySettings.appearance')}</h3>
+          <div role="radiogroup" aria-label={t('displaySettings.appearance')} className="grid grid-cols-2 gap-2">
+            {(['light', 'dark'] as const).map((option) => (
+              <label key={option} className={optionClass}>
                 <input
                   type="radio"
-                  name={`${titleId}-scale`}
+                  name={`${titleId}-theme`}
                   className="sr-only"
-                  checked={scale === step}
-                  onChange={() => onChange(step)}
+                  checked={theme === option}
+                  onChange={() => onThemeChange(option)}
                 />
-                <span aria-hidden="true" className="font-semibold leading-none" style={{ fontSize: `${Math.round(15 * step)}px` }}>
-                  Aa
-                </span>
-                <span className="text-center text-xs leading-tight">{`${t(`displaySettings.scales.${SCALE_NAMES[step]}`)} · ${scalePercent(step)}`}</span>
+                {option === 'light' ? <Sun size={16} aria-hidden="true" /> : <Moon size={16} aria-hidden="true" />}
+                {t(`displaySettings.${option}`)}
               </label>
             ))}
           </div>
         </section>
+      )}
 
-        <p className="mb-5 flex flex-wrap items-center gap-x-1.5 gap-y-1 text-xs text-primary-dark dark:text-slate-300">
-          <span>{t('displaySettings.shortcuts.intro')}</span>
-          {(
-            [
-              ['+', 'larger'],
-              ['\u2212', 'smaller'],
-              ['0', 'reset'],
-            ] as const
-          ).map(([key, meaning]) => (
-            <span key={meaning} className="inline-flex items-center gap-1.5 whitespace-nowrap">
-              <kbd className="qmh-kbd">{`${modifier} ${key}`}</kbd>
-              <span>{t(`displaySettings.shortcuts.${meaning}`)}</span>
-            </span>
+      <section className="mb-4">
+        <div className="mb-2 flex items-center gap-3">
+          <h3 className="flex-1 text-sm font-medium">{t('displaySettings.textSize')}</h3>
+          <button
+            type="button"
+            className={iconButtonClass}
+            aria-label={t('displaySettings.makeSmaller')}
+            disabled={scale === DISPLAY_SCALES[0]}
+            onClick={() => onChange(stepScale(scale, -1))}
+          >
+            <Minus size={16} aria-hidden="true" />
+          </button>
+          <span aria-live="polite" className="w-12 text-center text-sm font-semibold tabular-nums">
+            {scalePercent(scale)}
+          </span>
+          <button
+            type="button"
+            className={iconButtonClass}
+            aria-label={t('displaySettings.makeLarger')}
+            disabled={scale === DISPLAY_SCALES[DISPLAY_SCALES.length - 1]}
+            onClick={() => onChange(stepScale(scale, 1))}
+          >
+            <Plus size={16} aria-hidden="true" />
+          </button>
+        </div>
+        <div role="radiogroup" aria-label={t('displaySettings.textSize')} className="grid grid-cols-3 gap-2">
+          {DISPLAY_SCALES.map((step) => (
+            <label key={step} className={`${optionClass} flex-col gap-1`}>
+              <input
+                type="radio"
+                name={`${titleId}-scale`}
+                className="sr-only"
+                checked={scale === step}
+                onChange={() => onChange(step)}
+              />
+              <span aria-hidden="true" className="font-semibold leading-none" style={{ fontSize: `${Math.round(15 * step)}px` }}>
+                Aa
+              </span>
+              <span className="text-center text-xs leading-tight">{`${t(`displaySettings.scales.${SCALE_NAMES[step]}`)} · ${scalePercent(step)}`}</span>
+            </label>
           ))}
-        </p>
+        </div>
+      </section>
 
-        <footer className="flex items-center justify-between gap-3">
-          <button
-            type="button"
-            className="flex items-center gap-2 rounded-lg px-3 py-2 text-sm text-primary-dark hover:bg-slate-100 disabled:cursor-not-allowed disabled:opacity-40 dark:text-slate-300 dark:hover:bg-slate-700"
-            disabled={scale === DEFAULT_SCALE}
-            onClick={() => onChange(DEFAULT_SCALE)}
-          >
-            <RotateCcw size={15} aria-hidden="true" />
-            {t('displaySettings.reset')}
-          </button>
-          <button
-            type="button"
-            className="rounded-lg bg-accent-teal px-5 py-2 text-sm font-semibold text-white hover:bg-workspace-accent"
-            onClick={onClose}
-          >
-            {t('displaySettings.done')}
-          </button>
-        </footer>
-      </div>
-    </div>
+      <p className="mb-5 flex flex-wrap items-center gap-x-1.5 gap-y-1 text-xs text-primary-dark dark:text-slate-300">
+        <span>{t('displaySettings.shortcuts.intro')}</span>
+        {(
+          [
+            ['+', 'larger'],
+            ['\u2212', 'smaller'],
+            ['0', 'reset'],
+          ] as const
+        ).map(([key, meaning]) => (
+          <span key={meaning} className="inline-flex items-center gap-1.5 whitespace-nowrap">
+            <kbd className="qmh-kbd">{`${modifier} ${key}`}</kbd>
+            <span>{t(`displaySettings.shortcuts.${meaning}`)}</span>
+          </span>
+        ))}
+      </p>
+
+      <footer className="flex items-center justify-between gap-3">
+        <button
+          type="button"
+          className="flex items-center gap-2 rounded-lg px-3 py-2 text-sm text-primary-dark hover:bg-slate-100 disabled:cursor-not-allowed disabled:opacity-40 dark:text-slate-300 dark:hover:bg-slate-700"
+          disabled={scale === DEFAULT_SCALE}
+          onClick={() => onChange(DEFAULT_SCALE)}
+        >
+          <RotateCcw size={15} aria-hidden="true" />
+          {t('displaySettings.reset')}
+        </button>
+        <button
+          type="button"
+          className="rounded-lg bg-accent-teal px-5 py-2 text-sm font-semibold text-white hover:bg-workspace-accent"
+          onClick={onClose}
+        >
+          {t('displaySettings.done')}
+        </button>
+      </footer>
+    </ModalDialog>
   );
 }

@@ -38,8 +38,12 @@ describe('UserMenu', () => {
     expect(button.getAttribute('aria-expanded')).toBe('true');
     expect(screen.getByRole('menu').textContent).toContain('olivia@harbor.example');
     expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual(['Back to workspace', 'Display settings', 'Sign out']);
+    const focusWhenOpened = vi.fn(() => document.activeElement);
+    onOpenDisplaySettings.mockImplementation(focusWhenOpened);
     await userEvent.click(screen.getByRole('menuitem', { name: 'Display settings' }));
     expect(onOpenDisplaySettings).toHaveBeenCalledTimes(1);
+    // The item goes away with the menu: the settings start from its button, so they give the focus back there.
+    expect(focusWhenOpened).toHaveReturnedWith(button);
     expect(screen.queryByRole('menu')).toBeNull();
     await userEvent.click(button);
     await userEvent.click(screen.getByRole('menuitem', { name: 'Back to workspace' }));

@@ -10,11 +10,14 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
   const [open, setOpen] = useState(false);
   const [signingOut, setSigningOut] = useState(false);
   const root = useRef<HTMLDivElement>(null);
+  const button = useRef<HTMLButtonElement>(null);
   useOutsideDismiss(root, open, () => setOpen(false));
 
   const initials = userInitials(session.name);
+  // The chosen item goes away with the menu; its button is where a dialog the item opens gives the focus back.
   const runThenClose = (action: () => void) => () => {
     setOpen(false);
+    button.current?.focus();
     action();
   };
   const signOut = async () => {
@@ -31,7 +34,7 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
 
   return (
     <div className="user-menu" ref={root}>
-      <button type="button" className="profile-button" aria-haspopup="menu" aria-expanded={open} onClick={() => setOpen((was) => !was)}>
+      <button ref={button} type="button" className="profile-button" aria-haspopup="menu" aria-expanded={open} onClick={() => setOpen((was) => !was)}>
         <span className="avatar" aria-hidden="true">
           {initials}
         </span>

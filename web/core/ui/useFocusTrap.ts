@@ -7,18 +7,54 @@ function focusablesIn(container: HTMLElement): HTMLElement[] {
   return [...container.querySelectorAll<HTMLElement>(FOCUSABLE)].filter((element) => !element.closest('[hidden]'));
 }
 
-/** Keeps Tab inside a modal dialog or drawer while it is active and gives the focus back afterwards. */
-export function useFocusTrap(containerRef: RefObject<HTMLElement | null>, active: boolean, onEscape?: () => void): void {
+const DIALOG = '[role="dialog"], [role="alertdialog"]';
+
+function focusInside(container: HTMLElement, selector?: string): void {
+  const first = (selector ? container.querySelector<HTMLElement>(selector) : null) ?? focusablesIn(container)[0];
+  if (!first && !container.hasAttribute('tabindex')) container.setAttribute('tabindex', '-1');
+  (first ?? container).focus({ preventScroll: true });
+}
+
+/** Back onto a dialog that lost the focus: the dialog itself when it can hold it, else its first control. */
+function refocus(container: HTMLElement): void {
+  if (container.hasAttribute('tabindex')) container.focus({ preventScroll: true });
+  else focusInside(container);
+}
+
+const focusIsLost = () => document.activeElement === null || document.activeElement === document.body;
+
+/**
+ * Where the focus goes back to: the opener while it is still there, else the dialog or drawer that held it
+ * (a retired serial's button is gone, its drawer is not), so Escape still reaches that one.
+ */
+function giveFocusBack(opener: HTMLElement | null, openerDialog: HTMLElement | null): void {
+  if (opener?.isConnected) opener.focus({ preventScroll: true });
+  else if (openerDialog?.isConnected) refocus(openerDialog);
+}
+
+export interface FocusTrapOptions {
+  /** A selector of the element to start on; else the first control. */
+  initialFocus?: string;
+}
+
+/** Takes the focus into a modal dialog or drawer while it is active, keeps Tab inside, and gives it back afterwards. */
+export function useFocusTrap(
+  containerRef: RefObject<HTMLElement | null>,
+  active: boolean,
+  onEscape?: () => void,
+  { initialFocus }: FocusTrapOptions = {},
+): void {
   const escapeRef = useRef(onEscape);
   escapeRef.current = onEscape;
+  const initialFocusRef = useRef(initialFocus);
+  initialFocusRef.current = initialFocus;
 
   useEffect(() => {
     const container = containerRef.current;
     if (!active || !container) return;
-    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    const first = focusablesIn(container)[0];
-    if (!first && !container.hasAttribute('tabindex')) container.setAttribute('tabindex', '-1');
-    (first ?? container).focus({ preventScroll: true });
+    const opener = document.activeElement instanceof HTMLElement && document.activeElement !== document.body ? document.activeElement : null;
+    const openerDialog = opener?.closest<HTMLElement>(DIALOG) ?? null;
+    focusInside(container, initialFocusRef.current);
 
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key === 'Escape') {
@@ -47,9 +83,15 @@ export function useFocusTrap(containerRef: RefObject<HTMLElement | null>, active
       }
     };
     container.addEventListener('keydown', onKeyDown);
+    // The focused control can go away (a retired serial's row); the focus then stays with this dialog.
+    const keeper = new MutationObserver(() => {
+      if (focusIsLost()) refocus(container);
+    });
+    keeper.observe(container, { childList: true, subtree: true });
     return () => {
+      keeper.disconnect();
       container.removeEventListener('keydown', onKeyDown);
-      if (previous && document.contains(previous)) previous.focus({ preventScroll: true });
+      giveFocusBack(opener, openerDialog);
     };
   }, [containerRef, active]);
 }

@@ -30,6 +30,7 @@ export function LauncherAccountMenu({ initials, session, roleLabel, workspaceNam
   const [open, setOpen] = useState(false);
   const [signingOut, setSigningOut] = useState(false);
   const boxRef = useRef<HTMLDivElement>(null);
+  const buttonRef = useRef<HTMLButtonElement>(null);
 
   useEffect(() => {
     if (!open) return;
@@ -63,6 +64,7 @@ export function LauncherAccountMenu({ initials, session, roleLabel, workspaceNam
   return (
     <div ref={boxRef} className="relative">
       <button
+        ref={buttonRef}
         type="button"
         aria-label={t('accountMenu.open')}
         aria-haspopup="menu"
@@ -95,6 +97,8 @@ export function LauncherAccountMenu({ initials, session, roleLabel, workspaceNam
               className={item}
               onClick={() => {
                 setOpen(false);
+                // The item goes away with the menu; the settings give the focus back to the menu's button.
+                buttonRef.current?.focus();
                 openDisplaySettings();
               }}
             >

@@ -1,11 +1,11 @@
 import { PackagePlus, X } from 'lucide-react';
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { FieldError } from '../../../core/forms/FieldError';
 import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { useConfirm } from '../../../core/ui/useConfirm';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { ModalDialog } from '../../../core/ui/ModalDialog';
 import type { ProductCategory } from '../model/ProductCategory';
 import { CategoryRow } from './CategoryRow';
 import { validateCategoryName } from './validateCategoryName';
@@ -21,8 +21,6 @@ export interface CategoryManagerProps {
 export function CategoryManager({ categories, onClose, onCreate, onRename, onDelete }: CategoryManagerProps) {
   const { t } = useT('inventory');
   const confirm = useConfirm();
-  const dialogRef = useRef<HTMLElement>(null);
-  useFocusTrap(dialogRef, true, onClose);
 
   const [newName, setNewName] = useState('');
   const [renaming, setRenaming] = useState<string | null>(null);
@@ -96,74 +94,65 @@ export function CategoryManager({ categories, onClose, onCreate, onRename, onDel
   const errorCount = createForm.count + renameForm.count;
 
   return (
-    <div
-      className="inventory-category-overlay"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
+    <ModalDialog
+      overlayClassName="inventory-category-overlay"
+      className="inventory-category-manager"
+      labelledBy="category-manager-title"
+      onDismiss={onClose}
     >
-      <section
-        ref={dialogRef}
-        className="inventory-category-manager"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby="category-manager-title"
-        tabIndex={-1}
-      >
-        <header>
-          <div>
-            <small>{t('categories.eyebrow')}</small>
-            <h2 id="category-manager-title">{t('categories.title')}</h2>
-          </div>
-          <button type="button" className="icon-button" aria-label={t('categories.close')} onClick={onClose}>
-            <X size={18} aria-hidden="true" />
-          </button>
-        </header>
-        <form
-          className="inventory-category-create"
-          noValidate
-          onSubmit={(event) => {
-            event.preventDefault();
-            void create();
-          }}
-        >
-          <input
-            value={newName}
-            aria-label={t('categories.nameLabel')}
-            placeholder={t('categories.placeholder')}
-            onChange={(event) => setNewName(event.target.value)}
-            {...createForm.field('newCategory')}
-          />
-          <button type="submit" className="button button--primary">
-            <PackagePlus size={16} aria-hidden="true" />
-            {t('categories.create')}
-          </button>
-          <FieldError form={createForm} name="newCategory" />
-        </form>
-        {errorCount > 0 && (
-          <div className="inventory-category-summary">
-            <FormErrorSummary form={{ ...createForm, count: errorCount }} />
-          </div>
-        )}
-        <p className="inventory-category-error" role="alert">
-          {actionError}
-        </p>
-        <div className="inventory-category-list">
-          {categories.map((category) => (
-            <CategoryRow
-              key={category.id}
-              category={category}
-              renaming={renaming === category.name}
-              renameText={renameText}
-              renameForm={renameForm}
-              onRenameText={setRenameText}
-              onStartRename={() => startRename(category)}
-              onSave={() => void saveRename()}
-              onDelete={() => void remove(category)}
-            />
-          ))}
+      <header>
+        <div>
+          <small>{t('categories.eyebrow')}</small>
+          <h2 id="category-manager-title">{t('categories.title')}</h2>
         </div>
-      </section>
-    </div>
+        <button type="button" className="icon-button" aria-label={t('categories.close')} onClick={onClose}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
+      <form
+        className="inventory-category-create"
+        noValidate
+        onSubmit={(event) => {
+          event.preventDefault();
+          void create();
+        }}
+      >
+        <input
+          value={newName}
+          aria-label={t('categories.nameLabel')}
+          placeholder={t('categories.placeholder')}
+          onChange={(event) => setNewName(event.target.value)}
+          {...createForm.field('newCategory')}
+        />
+        <button type="submit" className="button button--primary">
+          <PackagePlus size={16} aria-hidden="true" />
+          {t('categories.create')}
+        </button>
+        <FieldError form={createForm} name="newCategory" />
+      </form>
+      {errorCount > 0 && (
+        <div className="inventory-category-summary">
+          <FormErrorSummary form={{ ...createForm, count: errorCount }} />
+        </div>
+      )}
+      <p className="inventory-category-error" role="alert">
+        {actionError}
+      </p>
+      <div className="inventory-category-list">
+        {categories.map((category) => (
+          <CategoryRow
+            key={category.id}
+            category={category}
+            renaming={renaming === category.name}
+            renameText={renameText}
+            renameForm={renameForm}
+            onRenameText={setRenameText}
+            onStartRename={() => startRename(category)}
+            onSave={() => void saveRename()}
+            onDelete={() => void remove(category)}
+          />
+        ))}
+      </div>
+    </ModalDialog>
   );
 }

@@ -1,7 +1,7 @@
 import { Barcode, Printer, X } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { ModalDialog } from '../../../core/ui/ModalDialog';
 import type { ProductsService } from '../api/ProductsService';
 import { useProductSerials } from '../detail/useProductSerials';
 import type { Product } from '../model/Product';
@@ -30,11 +30,9 @@ export function SerialLabelDialog({ product, ...rest }: SerialLabelDialogProps) 
 
 function OpenSerialLabelDialog({ product, storeId, repository, onClose, onPrint = printHtmlDocument }: SerialLabelDialogProps & { product: Product }) {
   const { t } = useT('inventory');
-  const dialogRef = useRef<HTMLElement>(null);
   const [formatId, setFormatId] = useState<LabelFormatId>(readLabelFormat);
   const { serials, loading, busy, error, missing, generate } = useProductSerials(repository, product);
   const [count, setCount] = useState(0);
-  useFocusTrap(dialogRef, true, onClose);
 
   useEffect(() => setCount(serials.length), [serials.length]);
 
@@ -67,89 +65,82 @@ function OpenSerialLabelDialog({ product, storeId, repository, onClose, onPrint 
   const modelSerial = product.serialNumber?.trim();
 
   return (
-    <div
-      className="inventory-confirm-overlay"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
-    >
-      <section ref={dialogRef} className="serial-label-modal" role="dialog" aria-modal="true" aria-labelledby="serial-label-title">
-        <header className="serial-label-header">
-          <Barcode size={20} aria-hidden="true" />
-          <h2 id="serial-label-title">{t('labels.title')}</h2>
-          <button type="button" className="row-action" aria-label={t('labels.close')} onClick={onClose}>
-            <X size={18} aria-hidden="true" />
-          </button>
-        </header>
-        <div className="serial-label-summary">
+    <ModalDialog overlayClassName="inventory-confirm-overlay" className="serial-label-modal" labelledBy="serial-label-title" onDismiss={onClose}>
+      <header className="serial-label-header">
+        <Barcode size={20} aria-hidden="true" />
+        <h2 id="serial-label-title">{t('labels.title')}</h2>
+        <button type="button" className="row-action" aria-label={t('labels.close')} onClick={onClose}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
+      <div className="serial-label-summary">
+        <p>
+          <span>{t('labels.product')}</span> <strong>{product.name}</strong>
+        </p>
+        {modelSerial && (
           <p>
-            <span>{t('labels.product')}</span> <strong>{product.name}</strong>
+            <span>{t('labels.modelSerial')}</span> <strong>{modelSerial}</strong>
           </p>
-          {modelSerial && (
-            <p>
-              <span>{t('labels.modelSerial')}</span> <strong>{modelSerial}</strong>
-            </p>
-          )}
-          <p>
-            <span>{t('labels.labels')}</span> <strong>{t('labels.ofUnits', { printed: selected.length, count: product.quantity })}</strong>
-          </p>
-          <label>
-            {t('labels.toPrint')}
-            <input
-              type="number"
-              min={1}
-              max={serials.length}
-              step={1}
-              value={count === 0 ? '' : count}
-              disabled={serials.length === 0}
-              onChange={(event) => setCount(clampLabelCount(event.target.value, serials.length))}
-            />
-          </label>
-          <label>
-            {t('labels.printer')}
-            <select value={format.printer} onChange={(event) => choose(formatsForPrinter(event.target.value as LabelPrinterKind)[0])}>
-              <option value="label">{t('labels.labelPrinter')}</option>
-              <option value="sheet">{t('labels.sheetPrinter')}</option>
-            </select>
-          </label>
-          <label>
-            {t('labels.size')}
-            <select value={formatId} onChange={(event) => choose(event.target.value as LabelFormatId)}>
-              {formatsForPrinter(format.printer).map((id) => (
-                <option key={id} value={id}>
-                  {formatName(id)}
-                </option>
-              ))}
-            </select>
-          </label>
-        </div>
-        <p className="serial-label-printer-hint">{hint}</p>
-        {error && <p className="inventory-serials-error">{error}</p>}
-        {missing > 0 && !loading && (
-          <div className="serial-label-missing">
-            <p>{t('labels.missing', { count: missing })}</p>
-            <button type="button" className="button button--secondary" disabled={busy} onClick={() => void generate(missing)}>
-              {busy ? t('labels.generating') : t('labels.generate', { count: missing })}
-            </button>
-          </div>
         )}
-        <div className={`serial-label-grid ${html ? 'serial-label-grid--document' : 'serial-label-grid--empty'}`}>
-          {html ? (
-            <iframe className="serial-label-frame" title={t('labels.preview')} srcDoc={html} />
-          ) : (
-            <SerialLabelEmpty loading={loading} quantity={product.quantity} serialCount={serials.length} />
-          )}
+        <p>
+          <span>{t('labels.labels')}</span> <strong>{t('labels.ofUnits', { printed: selected.length, count: product.quantity })}</strong>
+        </p>
+        <label>
+          {t('labels.toPrint')}
+          <input
+            type="number"
+            min={1}
+            max={serials.length}
+            step={1}
+            value={count === 0 ? '' : count}
+            disabled={serials.length === 0}
+            onChange={(event) => setCount(clampLabelCount(event.target.value, serials.length))}
+          />
+        </label>
+        <label>
+          {t('labels.printer')}
+          <select value={format.printer} onChange={(event) => choose(formatsForPrinter(event.target.value as LabelPrinterKind)[0])}>
+            <option value="label">{t('labels.labelPrinter')}</option>
+            <option value="sheet">{t('labels.sheetPrinter')}</option>
+          </select>
+        </label>
+        <label>
+          {t('labels.size')}
+          <select value={formatId} onChange={(event) => choose(event.target.value as LabelFormatId)}>
+            {formatsForPrinter(format.printer).map((id) => (
+              <option key={id} value={id}>
+                {formatName(id)}
+              </option>
+            ))}
+          </select>
+        </label>
+      </div>
+      <p className="serial-label-printer-hint">{hint}</p>
+      {error && <p className="inventory-serials-error">{error}</p>}
+      {missing > 0 && !loading && (
+        <div className="serial-label-missing">
+          <p>{t('labels.missing', { count: missing })}</p>
+          <button type="button" className="button button--secondary" disabled={busy} onClick={() => void generate(missing)}>
+            {busy ? t('labels.generating') : t('labels.generate', { count: missing })}
+          </button>
         </div>
-        <footer className="serial-label-footer">
-          <button type="button" className="button button--secondary" onClick={onClose}>
-            {t('labels.close')}
-          </button>
-          <button type="button" className="button button--primary" disabled={selected.length === 0} onClick={print}>
-            <Printer size={16} aria-hidden="true" />
-            {t('labels.print')}
-          </button>
-        </footer>
-      </section>
-    </div>
+      )}
+      <div className={`serial-label-grid ${html ? 'serial-label-grid--document' : 'serial-label-grid--empty'}`}>
+        {html ? (
+          <iframe className="serial-label-frame" title={t('labels.preview')} srcDoc={html} />
+        ) : (
+          <SerialLabelEmpty loading={loading} quantity={product.quantity} serialCount={serials.length} />
+        )}
+      </div>
+      <footer className="serial-label-footer">
+        <button type="button" className="button button--secondary" onClick={onClose}>
+          {t('labels.close')}
+        </button>
+        <button type="button" className="button button--primary" disabled={selected.length === 0} onClick={print}>
+          <Printer size={16} aria-hidden="true" />
+          {t('labels.print')}
+        </button>
+      </footer>
+    </ModalDialog>
   );
 }

@@ -1,6 +1,7 @@
 import { Trash2 } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { ModalDialog } from '../../../core/ui/ModalDialog';
 import type { Product } from '../model/Product';
 
 export function DeleteProductDialog({
@@ -30,34 +31,28 @@ export function DeleteProductDialog({
   };
 
   return (
-    <div
-      className="inventory-confirm-overlay"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget && !busyRef.current) onCancel();
-      }}
+    <ModalDialog
+      role="alertdialog"
+      overlayClassName="inventory-confirm-overlay"
+      className="inventory-confirm-modal"
+      labelledBy="delete-product-title"
+      describedBy="delete-product-message"
+      onDismiss={busy ? undefined : onCancel}
     >
-      <section
-        className="inventory-confirm-modal"
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby="delete-product-title"
-        aria-describedby="delete-product-message"
-      >
-        <span className="inventory-confirm-icon">
-          <Trash2 size={20} aria-hidden="true" />
-        </span>
-        <h2 id="delete-product-title">{t('deleteProduct.title')}</h2>
-        <p id="delete-product-message">{t('deleteProduct.message', { name: product.name })}</p>
-        <div className="inventory-confirm-actions">
-          <button type="button" className="button button--secondary" disabled={busy} onClick={onCancel}>
-            {t('deleteProduct.cancel')}
-          </button>
-          <button type="button" className="button inventory-delete-button" disabled={busy} onClick={() => void confirm()}>
-            <Trash2 size={16} aria-hidden="true" />
-            {busy ? t('deleteProduct.deleting') : t('deleteProduct.confirm')}
-          </button>
-        </div>
-      </section>
-    </div>
+      <span className="inventory-confirm-icon">
+        <Trash2 size={20} aria-hidden="true" />
+      </span>
+      <h2 id="delete-product-title">{t('deleteProduct.title')}</h2>
+      <p id="delete-product-message">{t('deleteProduct.message', { name: product.name })}</p>
+      <div className="inventory-confirm-actions">
+        <button type="button" className="button button--secondary" disabled={busy} onClick={onCancel}>
+          {t('deleteProduct.cancel')}
+        </button>
+        <button type="button" className="button inventory-delete-button" disabled={busy} onClick={() => void confirm()}>
+          <Trash2 size={16} aria-hidden="true" />
+          {busy ? t('deleteProduct.deleting') : t('deleteProduct.confirm')}
+        </button>
+      </div>
+    </ModalDialog>
   );
 }
