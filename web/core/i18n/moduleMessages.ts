@@ -26,56 +26,32 @@ import { ACCOUNTING_ES } from './dictionaries/es/accounting';
 import { AUDIT_EN } from './dictionaries/en/audit';
 import { AUDIT_ES } from './dictionaries/es/audit';
 
-export const MODULE_NAMESPACES = [
-  'common',
-  'shell',
-  'dashboard',
-  'inventory',
-  'invoices',
-  'customers',
-  'representatives',
-  'transit',
-  'returns',
-  'waivers',
-  'statistics',
-  'accounting',
-  'audit',
-] as const;
-
-export type ModuleNamespace = (typeof MODULE_NAMESPACES)[number];
-
 export type Dictionary = { [key: string]: string | string[] | Dictionary };
 
+/** One line per namespace, with its texts in every language; adding a namespace is adding its line. */
+const NAMESPACES = {
+  common: { en: COMMON_EN, es: COMMON_ES },
+  shell: { en: SHELL_EN, es: SHELL_ES },
+  dashboard: { en: DASHBOARD_EN, es: DASHBOARD_ES },
+  inventory: { en: INVENTORY_EN, es: INVENTORY_ES },
+  invoices: { en: INVOICES_EN, es: INVOICES_ES },
+  customers: { en: CUSTOMERS_EN, es: CUSTOMERS_ES },
+  representatives: { en: REPRESENTATIVES_EN, es: REPRESENTATIVES_ES },
+  transit: { en: TRANSIT_EN, es: TRANSIT_ES },
+  returns: { en: RETURNS_EN, es: RETURNS_ES },
+  waivers: { en: WAIVERS_EN, es: WAIVERS_ES },
+  statistics: { en: STATISTICS_EN, es: STATISTICS_ES },
+  accounting: { en: ACCOUNTING_EN, es: ACCOUNTING_ES },
+  audit: { en: AUDIT_EN, es: AUDIT_ES },
+} satisfies Record<string, Record<Language, Dictionary>>;
+
+export type ModuleNamespace = keyof typeof NAMESPACES;
+
+export const MODULE_NAMESPACES = Object.keys(NAMESPACES) as ModuleNamespace[];
+
+function messagesIn(language: Language): Record<ModuleNamespace, Dictionary> {
+  return Object.fromEntries(MODULE_NAMESPACES.map((namespace) => [namespace, NAMESPACES[namespace][language]])) as Record<ModuleNamespace, Dictionary>;
+}
+
 /** The suite's dictionaries: the same namespaces and keys in both languages. */
-export const MODULE_MESSAGES: Record<Language, Record<ModuleNamespace, Dictionary>> = {
-  en: {
-    common: COMMON_EN,
-    shell: SHELL_EN,
-    dashboard: DASHBOARD_EN,
-    inventory: INVENTORY_EN,
-    invoices: INVOICES_EN,
-    customers: CUSTOMERS_EN,
-    representatives: REPRESENTATIVES_EN,
-    transit: TRANSIT_EN,
-    returns: RETURNS_EN,
-    waivers: WAIVERS_EN,
-    statistics: STATISTICS_EN,
-    accounting: ACCOUNTING_EN,
-    audit: AUDIT_EN,
-  },
-  es: {
-    common: COMMON_ES,
-    shell: SHELL_ES,
-    dashboard: DASHBOARD_ES,
-    inventory: INVENTORY_ES,
-    invoices: INVOICES_ES,
-    customers: CUSTOMERS_ES,
-    representatives: REPRESENTATIVES_ES,
-    transit: TRANSIT_ES,
-    returns: RETURNS_ES,
-    waivers: WAIVERS_ES,
-    statistics: STATISTICS_ES,
-    accounting: ACCOUNTING_ES,
-    audit: AUDIT_ES,
-  },
-};
+export const MODULE_MESSAGES: Record<Language, Record<ModuleNamespace, Dictionary>> = { en: messagesIn('en'), es: messagesIn('es') };

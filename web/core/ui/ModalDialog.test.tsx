@@ -62,7 +62,7 @@ describe('the modal frame', () => {
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Inside' }));
   });
 
-  it.each<{ title: string; kind: 'frame' | 'prompt'; close: () => Promise<void>; focused: () => HTMLElement }>([
+  it.each<{ title: string; kind: 'frame' | 'prompt'; close: () => Promise<unknown>; focused: () => HTMLElement }>([
     {
       title: 'Escape in a frame gives the focus back to its opener',
       kind: 'frame',

@@ -11,7 +11,7 @@ import type { StoreSerial } from '../model/StoreSerial';
 import { filterProducts } from './filterProducts';
 import { legacyProductsKey } from './legacyProductsKey';
 import { ProductError } from './ProductError';
-import { PRODUCT_CHANGED_MESSAGE } from './productMessages';
+import { productMessage } from './productMessages';
 import type {
   CategoryRef,
   ProductImageEntry,
@@ -36,7 +36,7 @@ function readFile(blob: Blob): Promise<string> {
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
     reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(new ProductError('VALIDATION', 'The image could not be read.'));
+    reader.onerror = () => reject(new ProductError('VALIDATION', productMessage('imageNotRead')));
     reader.readAsDataURL(blob);
   });
 }
@@ -130,10 +130,10 @@ export class LocalProducts implements ProductsService {
 
   async createCategory(name: string): Promise<CategoryRef> {
     const trimmed = name.trim();
-    if (!trimmed) throw new ProductError('VALIDATION', 'Enter a category name.');
+    if (!trimmed) throw new ProductError('VALIDATION', productMessage('categoryNameMissing'));
     const names = await this.categoryNames();
     if (names.some((listed) => listed.toLowerCase() === trimmed.toLowerCase())) {
-      throw new ProductError('CONFLICT', 'That category already exists.');
+      throw new ProductError('CONFLICT', productMessage('categoryExists'));
     }
     this.writeCategories([...names, trimmed]);
     return { id: trimmed, name: trimmed };
@@ -141,7 +141,7 @@ export class LocalProducts implements ProductsService {
 
   async renameCategory(oldName: string, newName: string): Promise<CategoryRef> {
     const trimmed = newName.trim();
-    if (!trimmed) throw new ProductError('VALIDATION', 'Enter a category name.');
+    if (!trimmed) throw new ProductError('VALIDATION', productMessage('categoryNameMissing'));
     for (const product of await this.list()) {
       if (product.category === oldName) await this.update(product.sku, { ...product, category: trimmed });
     }
@@ -151,7 +151,7 @@ export class LocalProducts implements ProductsService {
 
   async deleteCategory(name: string): Promise<void> {
     if ((await this.list()).some((product) => product.category === name)) {
-      throw new ProductError('VALIDATION', 'This category is assigned to products and cannot be deleted.');
+      throw new ProductError('VALIDATION', productMessage('categoryInUse'));
     }
     this.writeCategories((await this.categoryNames()).filter((listed) => listed !== name));
   }
@@ -164,7 +164,7 @@ export class LocalProducts implements ProductsService {
     const created = normalizeProduct({ ...product, rowVersion: 1 });
     const products = await this.list();
     if (products.some((listed) => listed.sku === created.sku)) {
-      throw new ProductError('CONFLICT', `Product ${created.sku} already exists.`);
+      throw new ProductError('CONFLICT', productMessage('productExists', { sku: created.sku }));
     }
     this.write([created, ...products]);
     return created;
@@ -174,10 +174,10 @@ export class LocalProducts implements ProductsService {
   async update(sku: string, product: Product): Promise<Product> {
     const products = await this.list();
     const index = products.findIndex((listed) => listed.sku === sku);
-    if (index < 0) throw new ProductError('NOT_FOUND', `Product ${sku} was not found.`);
+    if (index < 0) throw new ProductError('NOT_FOUND', productMessage('productNotFound', { sku }));
     const stored = products[index].rowVersion;
     if (product.rowVersion !== undefined && stored !== undefined && product.rowVersion !== stored) {
-      throw new ProductError('CONFLICT', PRODUCT_CHANGED_MESSAGE);
+      throw new ProductError('CONFLICT', productMessage('changed'));
     }
     const updated = normalizeProduct({ ...product, rowVersion: Number(stored ?? 0) + 1 });
     this.write(products.map((listed, at) => (at === index ? updated : listed)));
@@ -219,9 +219,9 @@ export class LocalProducts implements ProductsService {
   }
 
   async receiveUnits(product: Product, count: number): Promise<Product> {
-    if (!Number.isInteger(count) || count < 1) throw new ProductError('VALIDATION', 'Units received must be at least 1.');
+    if (!Number.isInteger(count) || count < 1) throw new ProductError('VALIDATION', productMessage('unitsAtLeastOne'));
     const stored = await this.getBySku(product.sku);
-    if (!stored) throw new ProductError('NOT_FOUND', `Product ${product.sku} was not found.`);
+    if (!stored) throw new ProductError('NOT_FOUND', productMessage('productNotFound', { sku: product.sku }));
     return this.update(stored.sku, { ...stored, quantity: stored.quantity + count, updatedAt: now() });
   }
 

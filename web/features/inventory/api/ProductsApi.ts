@@ -20,6 +20,7 @@ import { wholeCount } from '../model/wholeCount';
 import { dayBoundaryIso } from './dayBoundaryIso';
 import { ProductError } from './ProductError';
 import { productErrorOf } from './productErrorOf';
+import { productMessage } from './productMessages';
 import { PRODUCT_PATHS } from './productPaths';
 import type {
   CategoryRef,
@@ -59,7 +60,7 @@ interface UploadUrlDto {
   public_url: string;
 }
 
-const imageRefused = (status: number) => new ProductError('UNAVAILABLE', `The image could not be uploaded (${status}).`);
+const imageRefused = (status: number) => new ProductError('UNAVAILABLE', productMessage('imageNotUploaded', { status }));
 
 /** The products of one workspace seen from one store, over the REST service. */
 export class ProductsApi implements ProductsService {
@@ -155,8 +156,8 @@ export class ProductsApi implements ProductsService {
       list = await pending;
     } catch (failure) {
       if (this.categories === pending) this.categories = null;
-      const reason = failure instanceof Error && failure.message ? failure.message : 'unknown error';
-      throw new ProductError('UNAVAILABLE', `Could not read this workspace's categories (${reason}).`);
+      const reason = failure instanceof Error && failure.message ? failure.message : productMessage('unreachable');
+      throw new ProductError('UNAVAILABLE', productMessage('categoriesUnreadable', { reason }));
     }
     return list.find((category) => category.name.trim().toLowerCase() === wanted)?.id ?? null;
   }
@@ -187,7 +188,7 @@ export class ProductsApi implements ProductsService {
 
   private async requireDto(sku: string): Promise<ProductDto & { id: string }> {
     const dto = await this.findBySku(sku);
-    if (!dto?.id) throw new ProductError('NOT_FOUND', `No product with SKU ${sku}`);
+    if (!dto?.id) throw new ProductError('NOT_FOUND', productMessage('noProductWithSku', { sku }));
     return { ...dto, id: dto.id };
   }
 

@@ -1,13 +1,13 @@
 import { requestFailure } from '../../../core/session/requestFailure';
 import { serviceErrorKindOf } from '../../../core/session/ServiceErrorKind';
 import { ProductError } from './ProductError';
-import { PRODUCT_CHANGED_MESSAGE, PRODUCTS_UNREACHABLE_MESSAGE } from './productMessages';
+import { productMessage } from './productMessages';
 
 /** A failure of either REST client as the products domain's error, by the answer's status and error code. */
 export function productErrorOf(failure: unknown): ProductError {
   if (failure instanceof ProductError) return failure;
   const { status, code, message, details } = requestFailure(failure);
-  if (status === undefined) return new ProductError('UNAVAILABLE', PRODUCTS_UNREACHABLE_MESSAGE);
+  if (status === undefined) return new ProductError('UNAVAILABLE', productMessage('unreachable'));
   const kind = serviceErrorKindOf(status);
-  return new ProductError(kind, kind === 'CONFLICT' && code === 'concurrency_conflict' ? PRODUCT_CHANGED_MESSAGE : message, details);
+  return new ProductError(kind, kind === 'CONFLICT' && code === 'concurrency_conflict' ? productMessage('changed') : message, details);
 }

@@ -1,3 +1,5 @@
+import { productMessage } from '../api/productMessages';
+
 /** A decoded image with its size and a way to let it go. */
 export interface DecodedImage {
   source: CanvasImageSource;
@@ -11,7 +13,7 @@ function loadImageElement(file: Blob): Promise<DecodedImage> {
   return new Promise<DecodedImage>((resolve, reject) => {
     const image = new Image();
     image.onload = () => resolve({ source: image, width: image.naturalWidth, height: image.naturalHeight, release: () => undefined });
-    image.onerror = () => reject(new Error('The image could not be read.'));
+    image.onerror = () => reject(new Error(productMessage('imageNotRead')));
     image.src = url;
   }).finally(() => URL.revokeObjectURL(url));
 }

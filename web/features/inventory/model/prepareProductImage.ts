@@ -1,3 +1,4 @@
+import { productMessage } from '../api/productMessages';
 import { decodeImage } from './decodeImage';
 import { KEEP_PRODUCT_IMAGE_BYTES, MAX_PRODUCT_IMAGE_BYTES, MAX_PRODUCT_IMAGE_SIDE, PRODUCT_IMAGE_QUALITY, PRODUCT_IMAGE_TYPES } from './productLimits';
 
@@ -7,7 +8,7 @@ function encode(canvas: HTMLCanvasElement, type: string): Promise<Blob | null> {
 
 /** Before every upload and every stored demo image: small files as they are, large ones scaled and re-encoded. */
 export async function prepareProductImage(file: Blob): Promise<Blob> {
-  if (!PRODUCT_IMAGE_TYPES.includes(file.type)) throw new Error('Images must be JPEG, PNG or WebP.');
+  if (!PRODUCT_IMAGE_TYPES.includes(file.type)) throw new Error(productMessage('imageType'));
   if (file.size <= KEEP_PRODUCT_IMAGE_BYTES) return file;
 
   const image = await decodeImage(file);
@@ -22,12 +23,12 @@ export async function prepareProductImage(file: Blob): Promise<Blob> {
   const context = canvas.getContext('2d');
   if (!context) {
     image.release();
-    throw new Error('This browser cannot resize images.');
+    throw new Error(productMessage('imageNoResize'));
   }
   context.drawImage(image.source, 0, 0, canvas.width, canvas.height);
   image.release();
   const encoded = await encode(canvas, file.type === 'image/png' ? 'image/png' : 'image/jpeg');
-  if (!encoded) throw new Error('The image could not be processed.');
-  if (encoded.size > MAX_PRODUCT_IMAGE_BYTES) throw new Error('That image is too large even after resizing.');
+  if (!encoded) throw new Error(productMessage('imageNotProcessed'));
+  if (encoded.size > MAX_PRODUCT_IMAGE_BYTES) throw new Error(productMessage('imageTooLarge'));
   return encoded;
 }
