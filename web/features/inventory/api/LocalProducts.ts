@@ -151,7 +151,7 @@ export class LocalProducts implements ProductsService {
 
   async deleteCategory(name: string): Promise<void> {
     if ((await this.list()).some((product) => product.category === name)) {
-      throw new ProductError('VALIDATION', productMessage('categoryInUse'));
+      throw new ProductError('CONFLICT', productMessage('categoryInUse'));
     }
     this.writeCategories((await this.categoryNames()).filter((listed) => listed !== name));
   }

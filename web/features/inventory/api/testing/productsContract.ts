@@ -1,0 +1,123 @@
+// What both products services promise, as one table run against each: the local one in the unit
+// tests, the REST one against the stand-in.
+import { describe, expect, it } from 'vitest';
+import type { Product } from '../../model/Product';
+import { ProductError, type ProductErrorCode } from '../ProductError';
+import type { ProductsService } from '../ProductsService';
+
+const IN_USE = 'Contract In Use';
+const FREE = 'Contract Free';
+const OTHER = 'Contract Other';
+
+const widget: Product = {
+  sku: 'CONTRACT-1',
+  name: 'Contract widget',
+  category: IN_USE,
+  quantity: 3,
+  reorderPoint: 1,
+  unitPrice: 12,
+  location: '',
+  status: 'In stock',
+  updatedAt: '',
+  taxable: true,
+};
+
+async function categoryId(service: ProductsService, name: string): Promise<string> {
+  const found = (await service.listCategories()).find((category) => category.name === name);
+  if (!found) throw new Error(`no category ${name}`);
+  return found.id;
+}
+
+const namesOf = async (service: ProductsService) => (await service.listCategories()).map((category) => category.name);
+
+async function outcomeOf(work: Promise<unknown>): Promise<Outcome> {
+  try {
+    await work;
+    return 'done';
+  } catch (failure) {
+    if (failure instanceof ProductError) return failure.code;
+    throw failure;
+  }
+}
+
+type Outcome = 'done' | ProductErrorCode;
+
+interface ContractCase {
+  title: string;
+  act: (service: ProductsService) => Promise<unknown>;
+  /** Several when the services may differ there, and `then` says what they share. */
+  outcome: Outcome | readonly Outcome[];
+  /** What holds afterwards, whatever the outcome. */
+  then?: (service: ProductsService) => Promise<void>;
+}
+
+const CASES: ContractCase[] = [
+  {
+    title: 'a new category is listed with no products',
+    act: (service) => service.createCategory(`  ${OTHER} `),
+    outcome: 'done',
+    then: async (service) => {
+      expect((await service.listCategories()).find((category) => category.name === OTHER)).toMatchObject({ productCount: 0 });
+    },
+  },
+  { title: 'a blank category name is refused', act: (service) => service.createCategory('   '), outcome: 'VALIDATION' },
+  {
+    title: 'a category name taken in another letter case is refused',
+    act: (service) => service.createCategory(FREE.toUpperCase()),
+    outcome: 'CONFLICT',
+    then: async (service) => expect((await namesOf(service)).filter((name) => name.toLowerCase() === FREE.toLowerCase())).toHaveLength(1),
+  },
+  {
+    title: 'a category in use is not deleted',
+    act: async (service) => service.deleteCategory(await categoryId(service, IN_USE)),
+    outcome: 'CONFLICT',
+    then: async (service) => expect(await namesOf(service)).toContain(IN_USE),
+  },
+  {
+    title: 'a category without products is deleted',
+    act: async (service) => service.deleteCategory(await categoryId(service, FREE)),
+    outcome: 'done',
+    then: async (service) => expect(await namesOf(service)).not.toContain(FREE),
+  },
+  {
+    title: 'a renamed category is listed under its new name only',
+    act: async (service) => service.renameCategory(await categoryId(service, FREE), OTHER),
+    outcome: 'done',
+    then: async (service) => {
+      const names = await namesOf(service);
+      expect(names).toContain(OTHER);
+      expect(names).not.toContain(FREE);
+    },
+  },
+  {
+    title: 'a product with a SKU that exists is refused',
+    act: (service) => service.create({ ...widget, name: 'Another widget' }),
+    outcome: 'CONFLICT',
+    then: async (service) => expect((await service.getBySku(widget.sku))?.name).toBe(widget.name),
+  },
+  {
+    // The local service merges the two (its rule); the REST service keeps names unique and refuses.
+    title: 'a rename onto a name in use never leaves two categories of that name',
+    act: async (service) => service.renameCategory(await categoryId(service, FREE), IN_USE),
+    outcome: ['done', 'CONFLICT'],
+    then: async (service) => expect((await namesOf(service)).filter((name) => name === IN_USE)).toHaveLength(1),
+  },
+  { title: 'an unknown SKU is no product', act: async (service) => expect(await service.getBySku('CONTRACT-NONE')).toBeNull(), outcome: 'done' },
+];
+
+/**
+ * Runs the table against a service made fresh for each case, holding a category with one product
+ * (`Contract In Use`, SKU CONTRACT-1) and one without (`Contract Free`).
+ */
+export function productsContract(name: string, fresh: () => Promise<ProductsService>): void {
+  describe(`${name} keeps the products contract`, () => {
+    it.each(CASES)('$title', async ({ act, outcome, then }) => {
+      const service = await fresh();
+      await service.createCategory(IN_USE);
+      await service.createCategory(FREE);
+      await service.create(widget);
+      expect([outcome].flat()).toContain(await outcomeOf(act(service)));
+      await then?.(service);
+    });
+  });
+}
