@@ -33,7 +33,7 @@ import { useInventoryQuery } from './useInventoryQuery';
 import { useInventoryService } from './useInventoryService';
 import { useProductsBySku } from './useProductsBySku';
 import { useRecordActivity } from './useRecordActivity';
-import { useRowMenu } from './useRowMenu';
+import { useRowMenu } from '../../../core/ui/useRowMenu';
 import { zonesOf } from './zonesOf';
 
 const failureMessage = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
@@ -130,7 +130,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
 
   const detailProduct = lookup(detailSku);
   const pdfProduct = lookup(pdfSku);
-  const menuItem = rowMenu.menu ? list.items.find((item) => item.sku === rowMenu.menu?.sku) : undefined;
+  const menuItem = rowMenu.menu ? list.items.find((item) => item.sku === rowMenu.menu?.row) : undefined;
 
   return (
     <section className="page inventory-page">
@@ -181,7 +181,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
             <InventoryTable
               items={list.items}
               sort={list.sort}
-              menuSku={rowMenu.menu?.sku ?? null}
+              menuSku={rowMenu.menu?.row ?? null}
               inTransitOf={inTransitOf}
               onSort={onSort}
               onOpen={setDetailSku}

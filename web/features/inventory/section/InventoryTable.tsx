@@ -1,9 +1,12 @@
 import { useT } from '../../../core/i18n/useT';
+import { SortHeader } from '../../../core/ui/SortHeader';
 import type { ProductSort } from '../api/ProductsService';
 import type { Product } from '../model/Product';
-import type { SortColumn } from './inventorySorts';
+import { sortDirection, type SortColumn } from './inventorySorts';
 import { InventoryRow } from './InventoryRow';
-import { SortHeader } from './SortHeader';
+
+const SORT_CLASSES = { button: 'inventory-sort', idle: 'inventory-sort-idle' };
+const NUMBER_SORT_CLASSES = { ...SORT_CLASSES, header: 'inventory-num' };
 
 export function InventoryTable({
   items,
@@ -24,7 +27,12 @@ export function InventoryTable({
 }) {
   const { t } = useT('inventory');
   const header = (column: SortColumn, key: string, numeric?: boolean) => (
-    <SortHeader column={column} label={t(key)} sort={sort} numeric={numeric} onSort={onSort} />
+    <SortHeader
+      label={t(key)}
+      direction={sortDirection(sort, column)}
+      classes={numeric ? NUMBER_SORT_CLASSES : SORT_CLASSES}
+      onSort={() => onSort(column)}
+    />
   );
   return (
     <div className="table-wrap">

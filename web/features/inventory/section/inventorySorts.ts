@@ -1,3 +1,4 @@
+import type { SortDirection } from '../../../core/ui/SortHeader';
 import type { ProductSort } from '../api/ProductsService';
 
 export type SortColumn = 'name' | 'category' | 'quantity' | 'price' | 'cost' | 'updated';
@@ -26,8 +27,6 @@ export function nextSort(current: ProductSort, column: SortColumn): ProductSort 
   if (!INVENTORY_SORT_COLUMNS[column].includes(current)) return first;
   return current === first ? second : first;
 }
-
-export type SortDirection = 'ascending' | 'descending' | 'none';
 
 export function sortDirection(current: ProductSort, column: SortColumn): SortDirection {
   if (!INVENTORY_SORT_COLUMNS[column].includes(current)) return 'none';

@@ -1,17 +1,18 @@
 import { useCallback, useRef, useState } from 'react';
-import { zoomAwareRect } from '../../../core/ui/zoomAwareRect';
-import { menuPosition } from './menuPosition';
-import { useOutsideDismiss } from '../../../core/suite/useOutsideDismiss';
+import { zoomAwareRect } from './zoomAwareRect';
+import { rowMenuPosition } from './rowMenuPosition';
+import { useOutsideDismiss } from '../suite/useOutsideDismiss';
 
-export interface RowMenu {
-  sku: string;
+export interface OpenRowMenu {
+  /** The row it belongs to. */
+  row: string;
   top: number;
   left: number;
 }
 
 /** The one open row menu: toggled by its row's button, closed by outside presses, Escape, scrolls and resizes. */
 export function useRowMenu() {
-  const [menu, setMenu] = useState<RowMenu | null>(null);
+  const [menu, setMenu] = useState<OpenRowMenu | null>(null);
   const menuRef = useRef<HTMLDivElement>(null);
   const buttonRef = useRef<HTMLElement | null>(null);
 
@@ -20,11 +21,11 @@ export function useRowMenu() {
     setMenu(null);
     buttonRef.current?.focus();
   }, []);
-  const toggle = useCallback((sku: string, button: HTMLButtonElement) => {
+  const toggle = useCallback((row: string, button: HTMLButtonElement) => {
     setMenu((current) => {
-      if (current?.sku === sku) return null;
+      if (current?.row === row) return null;
       buttonRef.current = button;
-      return { sku, ...menuPosition(zoomAwareRect(button)) };
+      return { row, ...rowMenuPosition(zoomAwareRect(button)) };
     });
   }, []);
 
