@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostInitScript';
 import { startHarness } from './documents-harness/harnessServer';
-import { idTokenOf } from './documents-harness/signInOnStandIn';
+import { idTokenOf } from './support/idTokenOf';
 
 type Call = { name: string; args: Record<string, unknown> };
 

@@ -123,6 +123,10 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       await expect(drawer.getByText(serial, { exact: true })).toHaveCount(0);
       expect(await serialCount(drawer, texts)).toBe(before - 1);
       await page.screenshot({ path: testInfo.outputPath(`drawer-serials-${language}.png`) });
+      // The retired serial's button went away with its row; the focus stays in the drawer, so Escape closes it.
+      await expect(drawer).toBeFocused();
+      await page.keyboard.press('Escape');
+      await expect(drawer).toBeHidden();
     });
 
     test('previews and prints labels in every format', async ({ page }, testInfo) => {
@@ -149,6 +153,11 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
         expect(markup.includes('class="page"')).toBe(sheet);
       }
       await expect(page.locator('iframe[aria-hidden="true"]')).toHaveCount(0);
+      await page.keyboard.press('Escape');
+      await expect(dialog).toBeHidden();
+      await expect(drawer.getByRole('button', { name: texts.labels, exact: true })).toBeFocused();
+      await page.keyboard.press('Escape');
+      await expect(drawer).toBeHidden();
     });
 
     // The open detail drawer still lies over the PDF preview and takes its clicks.

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { startHarness } from './documents-harness/harnessServer';
-import { idTokenOf } from './documents-harness/signInOnStandIn';
+import { idTokenOf } from './support/idTokenOf';
 
 const STAND_IN = 'http://127.0.0.1:8780';
 // Max owns Northwind Studio, which no other test changes.

@@ -49,6 +49,8 @@ test('text size, theme and language change by control and by shortcut and surviv
   await page.screenshot({ path: testInfo.outputPath('settings-light-es.png') });
   await page.keyboard.press('Escape');
   await expect(dialog).toBeHidden();
+  // The menu item that opened the settings went away with its menu; the focus goes back to the menu's button.
+  await expect(page.getByRole('button', { name: 'Abrir el menú de usuario' })).toBeFocused();
 
   await page.keyboard.press('Control+=');
   await expect.poll(async () => (await documentState(page)).qmhZoom).toBe('1.5');

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useRef, useState } from 'react';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { ConfirmProvider } from './ConfirmProvider';
 import { ModalDialog } from './ModalDialog';
 import { useConfirm } from './useConfirm';
@@ -60,6 +60,18 @@ describe('the modal frame', () => {
     await userEvent.tab();
     await userEvent.tab();
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Inside' }));
+  });
+
+  it('closes an alert dialog frame on Escape, unless a prompt lies over it', async () => {
+    const dismissed = vi.fn();
+    render(
+      <ModalDialog role="alertdialog" overlayClassName="overlay" className="frame" labelledBy="t" onDismiss={dismissed}>
+        <h2 id="t">Delete?</h2>
+        <button type="button">Cancel</button>
+      </ModalDialog>,
+    );
+    await userEvent.keyboard('{Escape}');
+    expect(dismissed).toHaveBeenCalledTimes(1);
   });
 
   it.each<{ title: string; kind: 'frame' | 'prompt'; close: () => Promise<unknown>; focused: () => HTMLElement }>([

@@ -21,6 +21,9 @@ function refocus(container: HTMLElement): void {
   else focusInside(container);
 }
 
+/** A confirmation prompt open over this dialog, which then owns Escape. */
+const promptAbove = (container: HTMLElement) => [...document.querySelectorAll('[role="alertdialog"]')].some((prompt) => prompt !== container);
+
 const focusIsLost = () => document.activeElement === null || document.activeElement === document.body;
 
 /**
@@ -59,7 +62,7 @@ export function useFocusTrap(
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key === 'Escape') {
         // An open confirmation prompt owns Escape; the dialog underneath stays.
-        if (!escapeRef.current || document.querySelector('[role="alertdialog"]')) return;
+        if (!escapeRef.current || promptAbove(container)) return;
         escapeRef.current();
         event.stopPropagation();
         return;

@@ -2,6 +2,7 @@ const FRAME_LIFETIME_MS = 1000;
 
 /** Prints a self-contained HTML page through the web view's print dialog, from a hidden frame. */
 export function printHtmlDocument(html: string): void {
+  const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
   const frame = document.createElement('iframe');
   frame.setAttribute('aria-hidden', 'true');
   frame.tabIndex = -1;
@@ -11,7 +12,12 @@ export function printHtmlDocument(html: string): void {
     () => {
       frame.contentWindow?.focus();
       frame.contentWindow?.print();
-      setTimeout(() => frame.remove(), FRAME_LIFETIME_MS);
+      setTimeout(() => {
+        // The frame took the focus to print; removing it would drop the focus onto the page's body.
+        const hadFocus = document.activeElement === frame;
+        frame.remove();
+        if (hadFocus && opener?.isConnected) opener.focus({ preventScroll: true });
+      }, FRAME_LIFETIME_MS);
     },
     { once: true },
   );

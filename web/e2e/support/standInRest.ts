@@ -1,9 +1,9 @@
 import { randomUUID } from 'node:crypto';
-import { idTokenOf } from './documents-harness/signInOnStandIn';
-import { STAND_IN } from './support/standIn';
+import { idTokenOf } from './idTokenOf';
+import { STAND_IN } from './standIn';
 
 /** REST calls of one sample user in one of their workspaces, for arranging and checking browser flows. */
-export async function inventoryApi(username: string, workspaceSlug: string) {
+export async function standInRest(username: string, workspaceSlug: string) {
   const token = await idTokenOf(username);
   const call = async (method: string, path: string, body?: unknown, tenant?: string): Promise<unknown> => {
     const response = await fetch(`${STAND_IN}${path}`, {
