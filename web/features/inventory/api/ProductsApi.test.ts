@@ -1,36 +1,11 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { APIClientError } from '../../../core/api/APIClientError';
-import type { HostRequestInit, InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import { fakeApiSession, type CallAnswer as Route, type RecordedCall as Call } from '../../../core/session/testing/fakeApiSession';
 import type { Product } from '../model/Product';
 import type { ProductDto } from '../model/ProductDto';
 import { ProductError, type ProductErrorCode } from './ProductError';
 import { ProductsApi } from './ProductsApi';
-
-interface Call {
-  path: string;
-  query: Array<[string, string]>;
-  method: string;
-  body: unknown;
-}
-
-type Route = (call: Call) => unknown;
-
-/** A session whose answers come from a route function; every call is kept. */
-function fakeSession(route: Route) {
-  const calls: Call[] = [];
-  const session: InventoryHostApi = {
-    tenantId: 'ws-1',
-    accessToken: null,
-    request: async (full: string, init: HostRequestInit = {}) => {
-      const [path, search = ''] = full.split('?');
-      const call = { path, query: [...new URLSearchParams(search)], method: init.method ?? 'GET', body: init.body ? JSON.parse(init.body) : undefined };
-      calls.push(call);
-      return route(call);
-    },
-  };
-  return { session, calls };
-}
 
 const dto = (over: ProductDto = {}): ProductDto => ({
   id: 'p-1',
@@ -110,13 +85,13 @@ describe('ProductsApi requests', () => {
       sent: { path: '/api/v1/categories/c-1', method: 'PUT', body: { name: 'Tools' } },
     },
   ])('$title', async ({ locationId, run, sent }) => {
-    const { session, calls } = fakeSession((call) => (call.path.includes('serials') ? [] : standard(call)));
+    const { session, calls } = fakeApiSession((call) => (call.path.includes('serials') ? [] : standard(call)));
     await run(new ProductsApi(session, locationId));
     expect(calls.at(-1)).toMatchObject(sent);
   });
 
   it('lists 450 products in three requests of 200, 200 and 50', async () => {
-    const { session, calls } = fakeSession((call) => {
+    const { session, calls } = fakeApiSession((call) => {
       const offset = Number(new Map(call.query).get('offset'));
       const count = Math.max(0, Math.min(200, 450 - offset));
       return { items: Array.from({ length: count }, (_, i) => dto({ id: `p-${offset + i}`, sku: `S-${offset + i}` })), total: 450 };
@@ -128,16 +103,16 @@ describe('ProductsApi requests', () => {
   });
 
   it('stops at an empty page when the answer has no total, and after 50 pages at most', async () => {
-    const short = fakeSession((call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [] }));
+    const short = fakeApiSession((call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [] }));
     await new ProductsApi(short.session).list();
     expect(short.calls).toHaveLength(2);
-    const endless = fakeSession(() => ({ items: [dto()] }));
+    const endless = fakeApiSession(() => ({ items: [dto()] }));
     await new ProductsApi(endless.session).list();
     expect(endless.calls).toHaveLength(50);
   });
 
   it('search sends its parameters in order and the first 200 SKUs', async () => {
-    const { session, calls } = fakeSession(() => ({ items: [dto()], total: 31 }));
+    const { session, calls } = fakeApiSession(() => ({ items: [dto()], total: 31 }));
     const skus = Array.from({ length: 250 }, (_, i) => `S-${i}`);
     const page = await new ProductsApi(session, 'L2').search({
       query: '  drill  ',
@@ -172,7 +147,7 @@ describe('ProductsApi requests', () => {
     const zone = process.env.TZ;
     process.env.TZ = 'America/New_York';
     try {
-      const { session, calls } = fakeSession(() => ({ items: [], total: 0 }));
+      const { session, calls } = fakeApiSession(() => ({ items: [], total: 0 }));
       await new ProductsApi(session).search({ updatedFrom: '2026-09-25', updatedTo: '2026-09-25', page: 0, pageSize: 10 });
       expect(calls[0].query).toEqual([
         ['limit', '10'],
@@ -187,7 +162,7 @@ describe('ProductsApi requests', () => {
   });
 
   it('search with an empty SKU list answers nothing without a request', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     expect(await new ProductsApi(session).search({ skus: [], page: 1, pageSize: 10 })).toEqual({ items: [], total: 0 });
     expect(calls).toEqual([]);
   });
@@ -198,7 +173,7 @@ describe('ProductsApi requests', () => {
     { value: 'n/a', read: 0 },
     { value: undefined, read: 0 },
   ])('summary value $value reads as $read', async ({ value, read }) => {
-    const { session } = fakeSession(() => ({ total: 3, in_stock: 1, low_stock: 1, out_of_stock: 1, total_units: 9, total_value: value }));
+    const { session } = fakeApiSession(() => ({ total: 3, in_stock: 1, low_stock: 1, out_of_stock: 1, total_units: 9, total_value: value }));
     expect(await new ProductsApi(session).summary()).toEqual({ total: 3, inStock: 1, lowStock: 1, outOfStock: 1, totalUnits: 9, totalValue: read });
   });
 });
@@ -220,7 +195,7 @@ describe('ProductsApi writes', () => {
   };
 
   it('an edit at one location changes only its share and names the version it was read at', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     await new ProductsApi(session, 'L1').update('QMH-1042', { ...loaded, quantity: 8 });
     const put = calls.find((call) => call.method === 'PUT')!;
     expect(put.path).toBe('/api/v1/products/p-1');
@@ -228,7 +203,7 @@ describe('ProductsApi writes', () => {
   });
 
   it('an edit from the drawer (no id, total or version) is completed from the product as the service holds it', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     const fromDrawer: Product = { sku: 'QMH-1042', name: 'Drill', category: 'Safety', quantity: 2, location: 'A-1', status: 'Low stock', updatedAt: '2026-09-25', taxable: true };
     await new ProductsApi(session, 'L2').update('QMH-1042', fromDrawer);
     expect(calls[0]).toMatchObject({ path: '/api/v1/products', query: [['q', 'QMH-1042'], ['limit', '200'], ['offset', '0']] });
@@ -238,14 +213,14 @@ describe('ProductsApi writes', () => {
   });
 
   it('a product with an id but without stock is read by id first', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     await new ProductsApi(session, 'L1').update('QMH-1042', { ...loaded, totalQuantity: undefined, rowVersion: undefined, quantity: 1 });
     expect(calls[0]).toMatchObject({ path: '/api/v1/products/p-1', method: 'GET' });
     expect(calls.find((call) => call.method === 'PUT')!.body).toMatchObject({ quantity: 8, row_version: 4 });
   });
 
   it('without an API location the quantity is the total', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     await new ProductsApi(session).update('QMH-1042', { ...loaded, quantity: 3 });
     const body = calls.find((call) => call.method === 'PUT')!.body as Record<string, unknown>;
     expect(body.quantity).toBe(3);
@@ -253,7 +228,7 @@ describe('ProductsApi writes', () => {
   });
 
   it('the SKU needs an exact match among the search results', async () => {
-    const { session } = fakeSession(() => ({ items: [dto({ sku: 'QMH-10421' }), dto({ sku: 'qmh-1042' })], total: 2 }));
+    const { session } = fakeApiSession(() => ({ items: [dto({ sku: 'QMH-10421' }), dto({ sku: 'qmh-1042' })], total: 2 }));
     const api = new ProductsApi(session);
     await expect(api.requireId('QMH-1042')).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'No product with SKU QMH-1042' });
     await expect(api.delete('QMH-1042')).rejects.toBeInstanceOf(ProductError);
@@ -261,14 +236,14 @@ describe('ProductsApi writes', () => {
   });
 
   it('create sends the target location and answers it, read for that location', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     const created = await new ProductsApi(session, 'L1').create({ ...loaded, id: undefined, locationId: 'L2' });
     expect(calls.at(-1)!.body).toMatchObject({ location_id: 'L2', category_id: 'c-1' });
     expect(created).toMatchObject({ locationId: 'L2', quantity: 7, location: 'B-2' });
   });
 
   it('two saves at once read the category list once; a change clears it', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     const api = new ProductsApi(session);
     await Promise.all([api.create({ ...loaded, id: undefined }), api.create({ ...loaded, id: undefined, sku: 'B' })]);
     expect(calls.filter((call) => call.path === '/api/v1/categories')).toHaveLength(1);
@@ -278,7 +253,7 @@ describe('ProductsApi writes', () => {
   });
 
   it('an unknown category name saves without category, none is created', async () => {
-    const { session, calls } = fakeSession(standard);
+    const { session, calls } = fakeApiSession(standard);
     await new ProductsApi(session).create({ ...loaded, id: undefined, category: 'Garden' });
     expect(calls.at(-1)!.body).toMatchObject({ category_id: null });
     expect(calls.filter((call) => call.method === 'POST' && call.path === '/api/v1/categories')).toEqual([]);
@@ -286,7 +261,7 @@ describe('ProductsApi writes', () => {
 
   it('a failed category read is reported, cleared, and tried again next time', async () => {
     let fail = true;
-    const { session, calls } = fakeSession((call) => {
+    const { session, calls } = fakeApiSession((call) => {
       if (call.path === '/api/v1/categories' && fail) throw new APIClientError('Service down', 503, 'unavailable');
       return standard(call);
     });
@@ -305,7 +280,7 @@ describe('ProductsApi writes', () => {
   });
 
   it('intake posts the stock, then reads the received product', async () => {
-    const { session, calls } = fakeSession((call) => (call.path === '/api/v1/inventory/intake' ? { inventory_id: 'p-9' } : dto({ id: 'p-9' })));
+    const { session, calls } = fakeApiSession((call) => (call.path === '/api/v1/inventory/intake' ? { inventory_id: 'p-9' } : dto({ id: 'p-9' })));
     const received = await new ProductsApi(session, 'L1').receive({ upc: '012345678905', sku: 'QMH-2000', condition: 'NEW', price: 5, quantity: 2, conditionNotes: 'boxed' });
     expect(calls[0].body).toEqual({ upc: '012345678905', sku: 'QMH-2000', condition: 'NEW', price: 5, quantity: 2, location_id: 'L1', condition_notes: 'boxed' });
     expect(Object.keys(calls[0].body as object)).toEqual(['upc', 'sku', 'condition', 'price', 'quantity', 'location_id', 'condition_notes']);
@@ -336,7 +311,7 @@ describe('ProductsApi images', () => {
 
   it('an upload goes straight to storage with only its type, then is registered', async () => {
     const put = storage(200);
-    const { session, calls } = fakeSession(uploads);
+    const { session, calls } = fakeApiSession(uploads);
     const url = await new ProductsApi(session).putOneImage('p-1', image(100), true);
     expect(url).toBe('https://cdn.example/100');
     expect(calls[0]).toMatchObject({ path: '/api/v1/products/p-1/upload-url', method: 'POST', body: { content_type: 'image/png', content_length: 100 } });
@@ -351,14 +326,14 @@ describe('ProductsApi images', () => {
     { title: 'a storage PUT without answer', status: new TypeError('fetch failed'), message: 'The image could not be uploaded (0).' },
   ])('$title', async ({ status, message }) => {
     storage(status);
-    const { session, calls } = fakeSession(uploads);
+    const { session, calls } = fakeApiSession(uploads);
     await expect(new ProductsApi(session).uploadImage(product, image(100))).rejects.toMatchObject({ code: 'UNAVAILABLE', message });
     expect(calls.filter((call) => call.path.endsWith('/images'))).toEqual([]);
   });
 
   it('a GIF is refused before anything is sent', async () => {
     const put = storage(200);
-    const { session, calls } = fakeSession(uploads);
+    const { session, calls } = fakeApiSession(uploads);
     await expect(new ProductsApi(session).uploadImages(product, [image(10, 'image/gif')])).rejects.toMatchObject({
       code: 'VALIDATION',
       message: 'Images must be JPEG, PNG or WebP.',
@@ -369,7 +344,7 @@ describe('ProductsApi images', () => {
 
   it('saving slots uploads new files one after another and keeps the URLs in slot order', async () => {
     storage(200);
-    const { session, calls } = fakeSession(uploads);
+    const { session, calls } = fakeApiSession(uploads);
     await new ProductsApi(session).saveImages(product, [
       { url: 'https://cdn.example/old' },
       { url: 'blob:new', file: image(7) },
@@ -386,7 +361,7 @@ describe('ProductsApi images', () => {
 
   it('several files: the first is the primary, then the product is read again', async () => {
     storage(200);
-    const { session, calls } = fakeSession(uploads);
+    const { session, calls } = fakeApiSession(uploads);
     await new ProductsApi(session).uploadImages(product, [image(1), image(2)]);
     expect(calls.filter((call) => call.method === 'POST' && call.path.endsWith('/images')).map((call) => (call.body as { is_primary: boolean }).is_primary)).toEqual([true, false]);
     expect(calls.at(-1)).toMatchObject({ method: 'GET', path: '/api/v1/products/p-1' });
@@ -410,7 +385,7 @@ describe('ProductsApi failures', () => {
     { title: 'a time-out', failure: new APIClientError('The request timed out after 30s.', 0, 'TIMEOUT'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
     { title: 'a network failure', failure: new TypeError('fetch failed'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
   ])('$title becomes $code', async ({ failure, code, message }) => {
-    const { session } = fakeSession(() => {
+    const { session } = fakeApiSession(() => {
       throw failure;
     });
     const caught = await new ProductsApi(session).update('QMH-1042', { id: 'p-1', rowVersion: 2, totalQuantity: 1 } as Product).catch((e: unknown) => e);
@@ -419,7 +394,7 @@ describe('ProductsApi failures', () => {
   });
 
   it('keeps the details of a validation failure for the form', async () => {
-    const { session } = fakeSession(() => {
+    const { session } = fakeApiSession(() => {
       throw new APIClientError('sku: must not be blank.', 422, 'validation_error', { field: 'sku' });
     });
     await expect(new ProductsApi(session).summary()).rejects.toMatchObject({ code: 'VALIDATION', details: { field: 'sku' } });
