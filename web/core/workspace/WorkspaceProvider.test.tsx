@@ -108,7 +108,7 @@ describe('loading the workspaces', () => {
     renderGate();
     const picker = await screen.findByRole('dialog', { name: 'Select a workspace' });
     expect(screen.queryByText('the page')).toBeNull();
-    expect(document.activeElement).toBe(picker);
+    await waitFor(() => expect(document.activeElement).toBe(picker));
     expect(screen.getByRole('list', { name: 'Available workspaces' }).textContent).toBe(
       'Harbor Goodsharbor-goodsAdminNorthwind Studionorthwind-studioOwnerOdd Oneoddcustodian',
     );
