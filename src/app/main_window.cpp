@@ -2,6 +2,7 @@
 
 #include "app/navigation_policy.h"
 #include "config/app_origin.h"
+#include "seams/gobject_ptr.h"
 
 namespace qmh::app {
 
@@ -9,10 +10,9 @@ namespace {
 
 void set_icon(GtkWindow* window, const config::WindowIcon& icon) {
   // The pixels are static data of the executable: no copy, no free.
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
-                                               icon.width * 4, nullptr, nullptr);
-  gtk_window_set_icon(window, pixbuf);
-  g_object_unref(pixbuf);
+  seams::GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(icon.rgba, GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                                               icon.height, icon.width * 4, nullptr, nullptr));
+  gtk_window_set_icon(window, pixbuf.get());
 }
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,

@@ -7,7 +7,7 @@ namespace qmh::bridge {
 namespace {
 
 void answer_print_labels(Invocation& invocation, NativeCommands& commands) {
-  CommandArguments args(invocation.command, invocation.payload);
+  auto args = PageArguments::command(invocation.command, invocation.payload);
   auto paths = args.text_list("paths");
   if (!paths) return invocation.respond(fail(paths.error()));
   auto result = commands.print_labels(*paths);
@@ -16,7 +16,7 @@ void answer_print_labels(Invocation& invocation, NativeCommands& commands) {
 }
 
 void answer_save_csv(Invocation& invocation, NativeCommands& commands) {
-  CommandArguments args(invocation.command, invocation.payload);
+  auto args = PageArguments::command(invocation.command, invocation.payload);
   AppHandle app = invocation.app;
   auto filename = args.text("filename");
   if (!filename) return invocation.respond(fail(filename.error()));
@@ -28,7 +28,7 @@ void answer_save_csv(Invocation& invocation, NativeCommands& commands) {
 }
 
 void answer_print_pdf(Invocation& invocation, NativeCommands& commands) {
-  CommandArguments args(invocation.command, invocation.payload);
+  auto args = PageArguments::command(invocation.command, invocation.payload);
   auto path = args.text("path");
   if (!path) return invocation.respond(fail(path.error()));
   auto result = commands.print_pdf(*path);

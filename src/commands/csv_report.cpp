@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/unique_fd.h"
+
 namespace qmh::commands {
 namespace {
 
@@ -19,33 +21,13 @@ bool exists_at(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing reports the last write error on some file systems.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 // Created only if nothing is there yet, and never through a link planted
 // at that name.
 int create_new(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
-Status write_all(FileDescriptor& file, const std::string& contents) {
+Status write_all(UniqueFd& file, const std::string& contents) {
   std::size_t written = 0;
   while (written < contents.size()) {
     ssize_t done = ::write(file.get(), contents.data() + written, contents.size() - written);
@@ -113,7 +95,7 @@ Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders
     fd = create_new(target);
   }
   const int open_error = errno;
-  FileDescriptor file(fd);
+  UniqueFd file(fd);
   log << "[Reports] save_csv_to_downloads: target_path=" << target.string() << "\n" << std::flush;
   if (file.get() < 0) return fail(std::string("Failed to write report file: ") + std::strerror(open_error));
   Status written = write_all(file, contents);

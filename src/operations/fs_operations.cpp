@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "operations/lazy_path_scope.h"
-#include "operations/operation_arguments.h"
-#include "operations/unique_fd.h"
+#include "bridge/argument_decoding.h"
+#include "core/unique_fd.h"
 
 namespace qmh::operations {
 namespace {
@@ -88,11 +88,11 @@ Status write_whole_file(LazyPathScope& scope, const std::string& path, std::stri
   return done();
 }
 
-Result<OpenFlags> open_flags(const OperationArguments& arguments) {
+Result<OpenFlags> open_flags(const bridge::PageArguments& arguments) {
   const auto& options = arguments.raw("options");
   OpenFlags flags;
   if (options.is_null()) return flags;
-  OperationArguments inner("fs|open", options);
+  auto inner = bridge::PageArguments::operation("fs|open", options);
   auto append = inner.flag("append", false);
   auto truncate = inner.flag("truncate", true);
   auto create = inner.flag("create", true);
@@ -116,7 +116,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   auto scope = std::make_shared<LazyPathScope>(table, "fs|write_file", folders, &picked);
 
   router.add("fs|write_file", [scope](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|write_file", args);
+    auto arguments = bridge::PageArguments::operation("fs|write_file", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto data = arguments.bytes("data");
@@ -125,7 +125,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   });
 
   router.add("fs|write_text_file", [scope](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|write_text_file", args);
+    auto arguments = bridge::PageArguments::operation("fs|write_text_file", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto contents = arguments.text("contents");
@@ -134,7 +134,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   });
 
   router.add("fs|open", [scope, &resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|open", args);
+    auto arguments = bridge::PageArguments::operation("fs|open", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto flags = open_flags(arguments);
@@ -147,7 +147,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   });
 
   router.add("fs|write", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|write", args);
+    auto arguments = bridge::PageArguments::operation("fs|write", args);
     auto rid = arguments.resource_id();
     if (!rid) return reply(fail(rid.error()));
     auto data = arguments.bytes("data");

@@ -6,8 +6,8 @@
 
 #include "http/data_url.h"
 #include "http/url_scope.h"
-#include "operations/base64.h"
-#include "operations/operation_arguments.h"
+#include "bridge/base64.h"
+#include "bridge/argument_decoding.h"
 
 namespace qmh::operations {
 namespace {
@@ -50,14 +50,14 @@ bool is_token(std::string_view text) {
 
 // Names and values go into the request as they are, so nothing may break
 // out of its line.
-Result<http::Headers> read_headers(const nlohmann::json& value) {
+Result<http::Headers> read_headers(const bridge::PageArguments& arguments) {
   http::Headers headers;
+  const nlohmann::json& value = arguments.raw("headers");
   if (value.is_null()) return headers;
-  if (!value.is_array()) return fail("invalid args `headers` for command `http|fetch`: expected a sequence of pairs");
+  const std::string not_pairs = arguments.invalid("headers", "expected a sequence of pairs");
+  if (!value.is_array()) return fail(not_pairs);
   for (const auto& pair : value) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-      return fail("invalid args `headers` for command `http|fetch`: expected a sequence of pairs");
-    }
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return fail(not_pairs);
     auto name = pair[0].get<std::string>();
     auto text = pair[1].get<std::string>();
     if (!is_token(name) || text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
@@ -76,7 +76,7 @@ nlohmann::json head_json(const http::ResponseHead& head) {
 
 void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScope& scope,
                  ResourceTable& resources, bridge::Reply reply) {
-  OperationArguments arguments(kFetch, args);
+  auto arguments = bridge::PageArguments::operation(kFetch, args);
   auto address = arguments.text("url");
   if (!address) return reply(fail(address.error()));
   auto scheme = http::scheme_of(*address);
@@ -105,7 +105,7 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   if (!is_token(request.method)) return reply(fail("invalid HTTP method " + request.method));
   request.url = std::move(url.value());
-  auto headers = read_headers(arguments.raw("headers"));
+  auto headers = read_headers(arguments);
   if (!headers) return reply(fail(headers.error()));
   request.headers = std::move(headers.value());
   if (!arguments.raw("body").is_null()) {
@@ -130,7 +130,7 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
   });
 
   router.add("http|fetch_send", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    auto rid = OperationArguments("http|fetch_send", args).resource_id();
+    auto rid = bridge::PageArguments::operation("http|fetch_send", args).resource_id();
     if (!rid) return reply(fail(rid.error()));
     auto resource = resources.get<ExchangeResource>(*rid);
     if (!resource) return reply(fail(resource.error()));
@@ -145,7 +145,7 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
 
   router.add("http|fetch_read_body",
              [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-               auto rid = OperationArguments("http|fetch_read_body", args).resource_id();
+               auto rid = bridge::PageArguments::operation("http|fetch_read_body", args).resource_id();
                if (!rid) return reply(fail(rid.error()));
                auto resource = resources.get<ExchangeResource>(*rid);
                if (!resource) return reply(fail(resource.error()));
@@ -158,13 +158,13 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
                    resources.remove(rid);
                    return reply(nlohmann::json{{"data", ""}, {"done", true}});
                  }
-                 reply(nlohmann::json{{"data", encode_base64(**chunk)}, {"done", false}});
+                 reply(nlohmann::json{{"data", bridge::encode_base64(**chunk)}, {"done", false}});
                });
              });
 
   for (const char* key : {"http|fetch_cancel", "http|fetch_cancel_body"}) {
     router.add(key, [&resources, key](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-      auto rid = OperationArguments(key, args).resource_id();
+      auto rid = bridge::PageArguments::operation(key, args).resource_id();
       if (!rid) return reply(fail(rid.error()));
       // Already finished or dropped: nothing is left to cancel.
       resources.close(*rid);
