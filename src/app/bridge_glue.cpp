@@ -126,7 +126,7 @@ void BridgeGlue::dispatch(const std::string& message, Respond respond) {
 
   bridge::Invocation invocation{name, bytes ? std::nullopt : std::optional<nlohmann::json>(args),
                                 bridge::AppHandle{}, respond};
-  if (!bridge::handle_native_command_once(std::move(invocation), commands_)) {
+  if (!commands_.run(std::move(invocation))) {
     respond(fail("Command " + name + " not found"));
   }
 }

@@ -12,6 +12,7 @@
 #include "app/generated_context.h"
 #include "app/main_loop.h"
 #include "app/main_window.h"
+#include "app/navigation_guard.h"
 #include "app/own_arguments.h"
 #include "app/setup_hook.h"
 #include "seams/gobject_ptr.h"
@@ -164,7 +165,7 @@ void run(HostParts& parts, const StartOptions& options) {
                                    .installer = *parts.installer,
                                    .end_process = end_after_install};
   updater::register_updater_operations(operations, updater);
-  guard_navigation(main.view, *parts.opener);
+  guard_navigation(main.view, content_manager.get(), *parts.opener);
   if (options.automation) g_signal_connect(web_context.get(), "automation-started", G_CALLBACK(on_automation_started), main.view);
 
   auto milestone = std::make_unique<std::function<void(std::string_view)>>(options.milestone);

@@ -38,6 +38,10 @@ void answer_print_pdf(Invocation& invocation, NativeCommands& commands) {
 
 }  // namespace
 
+bool is_native_command(std::string_view name) {
+  return name == "print_pdf" || name == "print_labels" || name == "save_csv_to_downloads";
+}
+
 bool handle_native_command(Invocation& invocation, NativeCommands& commands) {
   const std::string& name = invocation.command;
   if (name == "print_pdf") {
