@@ -118,7 +118,7 @@ void BridgeGlue::dispatch(const std::string& message, Respond respond) {
 
   if (name.starts_with(bridge::kOperationPrefix)) {
     const std::string key = name.substr(bridge::kOperationPrefix.size());
-    return operations_.call(key, args, caller(), [respond](Result<nlohmann::json> result) {
+    return operations_.call(key, args, caller(), [respond](Result<nlohmann::ordered_json> result) {
       if (!result) return respond(fail(result.error()));
       respond(result.value().dump());
     });

@@ -38,9 +38,9 @@ void register_dialog_operations(bridge::HostOperationRouter& router, seams::Save
     if (!filters) return reply(fail(filters.error()));
     seams::SaveDialogOptions options{title->value_or(""), default_path->value_or(""), std::move(filters.value())};
     dialog.choose(options, [reply, &picked](std::optional<std::string> chosen) {
-      if (!chosen) return reply(nlohmann::json(nullptr));
+      if (!chosen) return reply(nlohmann::ordered_json(nullptr));
       picked.grant_picked_file(*chosen);
-      reply(nlohmann::json(*chosen));
+      reply(nlohmann::ordered_json(*chosen));
     });
   });
 }

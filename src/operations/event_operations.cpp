@@ -67,7 +67,7 @@ void register_event_operations(bridge::HostOperationRouter& router, EventSink& s
     if (!event) return reply(fail(event.error()));
     auto target = arguments.optional_text("target");
     if (!target) return reply(fail(target.error()));
-    reply(nlohmann::json(listeners->add({std::move(event.value()), target->value_or("")})));
+    reply(nlohmann::ordered_json(listeners->add({std::move(event.value()), target->value_or("")})));
   });
 
   router.add("event|unlisten", [listeners](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
@@ -77,7 +77,7 @@ void register_event_operations(bridge::HostOperationRouter& router, EventSink& s
     auto id = arguments.resource_id("eventId");
     if (!id) return reply(fail(id.error()));
     listeners->remove(*event, *id);
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 
   router.add("event|emit", [listeners, &sink](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
@@ -85,7 +85,7 @@ void register_event_operations(bridge::HostOperationRouter& router, EventSink& s
     auto event = event_name(arguments);
     if (!event) return reply(fail(event.error()));
     if (auto ids = listeners->of(*event, nullptr); !ids.empty()) sink.deliver(*event, arguments.raw("payload"), ids);
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 
   router.add("event|emit_to", [listeners, &sink](const nlohmann::json& args, const bridge::Caller&,
@@ -98,7 +98,7 @@ void register_event_operations(bridge::HostOperationRouter& router, EventSink& s
     if (auto ids = listeners->of(*event, &target.value()); !ids.empty()) {
       sink.deliver(*event, arguments.raw("payload"), ids);
     }
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 }
 

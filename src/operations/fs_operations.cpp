@@ -105,7 +105,7 @@ Result<OpenFlags> open_flags(const bridge::PageArguments& arguments) {
 
 void reply_status(const Status& status, const bridge::Reply& reply) {
   if (!status) return reply(fail(status.error()));
-  reply(nlohmann::json(nullptr));
+  reply(nlohmann::ordered_json(nullptr));
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
     if (!resolved) return reply(fail(resolved.error()));
     auto fd = open_for_writing(*resolved, *path, *flags);
     if (!fd) return reply(fail(fd.error()));
-    reply(nlohmann::json{{"rid", resources.add(std::make_shared<OpenFile>(std::move(fd.value())))}});
+    reply(nlohmann::ordered_json{{"rid", resources.add(std::make_shared<OpenFile>(std::move(fd.value())))}});
   });
 
   router.add("fs|write", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
@@ -156,7 +156,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
     if (!file) return reply(fail(file.error()));
     auto written = (*file)->write(*data);
     if (!written) return reply(fail(written.error()));
-    reply(nlohmann::json{{"written", *written}});
+    reply(nlohmann::ordered_json{{"written", *written}});
   });
 }
 

@@ -68,8 +68,8 @@ Result<http::Headers> read_headers(const bridge::PageArguments& arguments) {
   return headers;
 }
 
-nlohmann::json head_json(const http::ResponseHead& head) {
-  nlohmann::json headers = nlohmann::json::array();
+nlohmann::ordered_json head_json(const http::ResponseHead& head) {
+  nlohmann::ordered_json headers = nlohmann::ordered_json::array();
   for (const auto& [name, value] : head.headers) headers.push_back({name, value});
   return {{"status", head.status}, {"statusText", head.status_text}, {"url", head.url}, {"headers", headers}};
 }
@@ -87,7 +87,7 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
     if (!body) return reply(fail(body.error()));
     http::ResponseHead head{200, "OK", *address, {{"content-type", body->mime_type}}};
     auto exchange = http::Exchange::completed(std::move(head), std::move(body->bytes));
-    return reply(nlohmann::json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
+    return reply(nlohmann::ordered_json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
   }
   if (*scheme != "http" && *scheme != "https") return reply(fail("scheme " + *scheme + " not supported"));
 
@@ -116,7 +116,7 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
   auto exchange = client.start(std::move(request), [scope = *allow_list](const http::Url& next) {
     return scope->check(next);
   });
-  reply(nlohmann::json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
+  reply(nlohmann::ordered_json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
 }
 
 }  // namespace
@@ -156,9 +156,9 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
                  }
                  if (!chunk->has_value()) {
                    resources.remove(rid);
-                   return reply(nlohmann::json{{"data", ""}, {"done", true}});
+                   return reply(nlohmann::ordered_json{{"data", ""}, {"done", true}});
                  }
-                 reply(nlohmann::json{{"data", bridge::encode_base64(**chunk)}, {"done", false}});
+                 reply(nlohmann::ordered_json{{"data", bridge::encode_base64(**chunk)}, {"done", false}});
                });
              });
 
@@ -168,7 +168,7 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
       if (!rid) return reply(fail(rid.error()));
       // Already finished or dropped: nothing is left to cancel.
       resources.close(*rid);
-      reply(nlohmann::json(nullptr));
+      reply(nlohmann::ordered_json(nullptr));
     });
   }
 }

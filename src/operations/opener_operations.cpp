@@ -18,7 +18,7 @@ void register_opener_operations(bridge::HostOperationRouter& router, const capab
                if (!resolved) return reply(fail("Not allowed to open path " + *path));
                auto opened = opener.open_path(resolved->string());
                if (!opened) return reply(fail(opened.error()));
-               reply(nlohmann::json(nullptr));
+               reply(nlohmann::ordered_json(nullptr));
              });
   router.add("opener|reveal_item_in_dir",
              [&opener](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
@@ -27,7 +27,7 @@ void register_opener_operations(bridge::HostOperationRouter& router, const capab
                if (path->empty() || path->front() != '/') return reply(fail("path is not absolute: " + *path));
                auto revealed = opener.reveal(*path);
                if (!revealed) return reply(fail(revealed.error()));
-               reply(nlohmann::json(nullptr));
+               reply(nlohmann::ordered_json(nullptr));
              });
 }
 

@@ -30,15 +30,15 @@ void register_path_operations(bridge::HostOperationRouter& router, seams::KnownF
                if (!below) return reply(fail(below.error()));
                auto folder = directory(folders, *name);
                if (!folder) return reply(fail(folder.error()));
-               if (!*below || (*below)->empty()) return reply(nlohmann::json(folder->string()));
-               reply(nlohmann::json(join_paths({folder->string(), **below})));
+               if (!*below || (*below)->empty()) return reply(nlohmann::ordered_json(folder->string()));
+               reply(nlohmann::ordered_json(join_paths({folder->string(), **below})));
              });
 
   auto add_list = [&router](const char* key, auto function) {
     router.add(key, [key, function](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
       auto paths = bridge::PageArguments::operation(key, args).text_list("paths");
       if (!paths) return reply(fail(paths.error()));
-      reply(nlohmann::json(function(*paths)));
+      reply(nlohmann::ordered_json(function(*paths)));
     });
   };
   add_list("path|join", [](const std::vector<std::string>& paths) { return join_paths(paths); });
@@ -50,7 +50,7 @@ void register_path_operations(bridge::HostOperationRouter& router, seams::KnownF
     router.add(key, [key, function](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
       auto path = bridge::PageArguments::operation(key, args).text("path");
       if (!path) return reply(fail(path.error()));
-      reply(nlohmann::json(function(*path)));
+      reply(nlohmann::ordered_json(function(*path)));
     });
   };
   add_unary("path|normalize", [](const std::string& path) { return normalize_path(path); });
@@ -64,7 +64,7 @@ void register_path_operations(bridge::HostOperationRouter& router, seams::KnownF
     if (!path) return reply(fail(path.error()));
     auto ext = arguments.optional_text("ext");
     if (!ext) return reply(fail(ext.error()));
-    reply(nlohmann::json(path_basename(*path, ext->value_or(""))));
+    reply(nlohmann::ordered_json(path_basename(*path, ext->value_or(""))));
   });
 }
 

@@ -22,21 +22,21 @@ void register_window_operations(bridge::HostOperationRouter& router, WebViewCont
                  return reply(fail("invalid zoom factor " + std::to_string(*value)));
                }
                web_view.set_zoom(*value);
-               reply(nlohmann::json(nullptr));
+               reply(nlohmann::ordered_json(nullptr));
              });
   router.add("webview|print", [&web_view](const nlohmann::json&, const bridge::Caller&, bridge::Reply reply) {
     web_view.print();
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
   router.add("process|restart", [&lifecycle](const nlohmann::json&, const bridge::Caller&, bridge::Reply reply) {
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
     lifecycle.restart();
   });
   router.add("resources|close", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
     auto rid = bridge::PageArguments::operation("resources|close", args).resource_id();
     if (!rid) return reply(fail(rid.error()));
     if (auto closed = resources.close(*rid); !closed) return reply(fail(closed.error()));
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 }
 

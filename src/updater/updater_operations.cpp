@@ -111,10 +111,10 @@ void register_updater_operations(bridge::HostOperationRouter& router, UpdaterSer
     services.tasks.start([&services, options = std::move(*options), reply = std::move(reply)] {
       auto found = check_for_update(services.config, options, services.http_client);
       if (!found) return reply(fail(found.error()));
-      if (!*found) return reply(nlohmann::json(nullptr));
+      if (!*found) return reply(nlohmann::ordered_json(nullptr));
       auto pending = std::make_shared<PendingUpdateResource>(std::move(**found));
       const auto rid = services.resources.add(pending);
-      reply(nlohmann::json(update_metadata(rid, pending->update)));
+      reply(update_metadata(rid, pending->update));
     });
   });
 
@@ -124,7 +124,7 @@ void register_updater_operations(bridge::HostOperationRouter& router, UpdaterSer
     services.tasks.start([&services, call = std::move(*call), reply = std::move(reply)] {
       auto package = download_with_progress(services, call);
       if (!package) return reply(fail(package.error()));
-      reply(nlohmann::json(services.resources.add(std::make_shared<DownloadedPackageResource>(std::move(*package)))));
+      reply(nlohmann::ordered_json(services.resources.add(std::make_shared<DownloadedPackageResource>(std::move(*package)))));
     });
   });
 
