@@ -4,35 +4,14 @@
 #include <cstdio>
 
 #include "bridge/base64.h"
+#include "core/escaped_text.h"
 
 namespace qmh::bridge {
 
 namespace {
 
-// Escapes the way the page's error texts always have: quotes, backslashes
-// and control characters spelled out, everything else kept.
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\0': out += "\\0"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char buf[12];
-          std::snprintf(buf, sizeof buf, "\\u{%x}", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
+// The page's error texts have always spelled out quotes as well.
+std::string quoted(const std::string& s) { return "\"" + escaped_text(s, "\"") + "\""; }
 
 std::string float_text(double d) {
   if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e16) {

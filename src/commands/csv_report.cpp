@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/escaped_text.h"
 #include "core/unique_fd.h"
 
 namespace qmh::commands {
@@ -72,7 +73,8 @@ Result<std::filesystem::path> unique_report_path(const std::filesystem::path& ta
 Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders, const std::string& filename,
                                                     const std::string& contents, std::ostream& log,
                                                     const Clock& clock) {
-  log << "[Reports] save_csv_to_downloads: start filename=" << filename << "\n" << std::flush;
+  // A refused name may hold line breaks and NULs; a plain name reads the same escaped.
+  log << "[Reports] save_csv_to_downloads: start filename=" << escaped_text(filename) << "\n" << std::flush;
   if (!is_plain_file_name(filename)) return fail("Not a plain file name: " + filename);
   std::optional<std::filesystem::path> downloads = folders.downloads_dir();
   if (!downloads) return fail("Failed to resolve Downloads directory: unknown path");
