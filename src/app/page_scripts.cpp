@@ -34,6 +34,16 @@ constexpr std::string_view kRelay = R"JS((function () {
     const anchor = event.composedPath().find(function (node) { return node instanceof HTMLAnchorElement; });
     if (anchor && anchor.href) window.webkit.messageHandlers.qmhFollowedLink.postMessage(anchor.href);
   }, true);
+  // The page's theme is the data-theme of its root element.
+  let reportedTheme = null;
+  function reportTheme() {
+    const root = document.documentElement;
+    const theme = root && root.getAttribute('data-theme');
+    if (!theme || theme === reportedTheme) return;
+    reportedTheme = theme;
+    window.webkit.messageHandlers.qmhPageTheme.postMessage(theme);
+  }
+  new MutationObserver(reportTheme).observe(document, { attributes: true, attributeFilter: ['data-theme'], subtree: true });
   window.addEventListener('message', function (event) {
     // Only the top frame itself may call: sub-frames post with their own
     // window as source, other origins with their own origin.

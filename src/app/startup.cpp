@@ -15,6 +15,7 @@
 #include "app/navigation_guard.h"
 #include "app/own_arguments.h"
 #include "app/setup_hook.h"
+#include "app/theme_glue.h"
 #include "seams/gobject_ptr.h"
 #include "seams/process_restart.h"
 #include "config/app_origin.h"
@@ -152,6 +153,11 @@ void run(HostParts& parts, const StartOptions& options) {
                                        {web_context.get(), content_manager.get(), options.automation});
   if (!main.window || !main.view) fail_start("Failed to setup app: the window main could not be created");
   bridge.set_web_view(main.view);
+  const std::filesystem::path theme_file =
+      remembered_theme_file(g_get_user_config_dir(), context.settings.identifier);
+  const PageTheme theme = read_remembered_theme(theme_file);
+  paint_theme_background(main.window, main.view, theme);
+  follow_page_theme(main.window, main.view, content_manager.get(), theme_file, theme);
   seams::DialogPagePrinter printer;
   route_printing(main.view, printer);
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/startup.h"
+#include "app/test_host/first_frame_probe.h"
 #include "app/test_host/slow_commands.h"
 #include "app/test_host/synthetic_click.h"
 #include "app/test_host/test_switches_capability.h"
@@ -117,12 +118,14 @@ int main(int argc, char** argv) {
   static qmh::app::UpdaterTestParts updater_parts;
   qmh::app::StartOptions options;
   std::optional<std::chrono::milliseconds> slow_print;
+  static bool probe_frame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (qmh::app::read_capability_test_switch(argument, capability)) continue;
     if (qmh::app::read_updater_test_switch(argument, updater_parts)) continue;
     if (auto pause = qmh::app::read_slow_print_switch(argument)) slow_print = pause;
     if (argument == "--automation") options.automation = true;
+    if (argument == "--test-first-frame") probe_frame = true;
     if (argument == "--test-fail-context") options.fail_context = true;
     if (auto page = switch_value(argument, "--test-page"); !page.empty()) options.start_path = page;
     if (argument == "--test-milestones") {
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
   options.window_created = [](GtkWidget* window, WebKitWebView* view, qmh::bridge::ChannelSender& channels) {
     host.window = window;
     host.view = view;
+    if (probe_frame) qmh::app::probe_first_frame(window);
     host.channels = &channels;
     // Page console lines show up in the test's output.
     webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
