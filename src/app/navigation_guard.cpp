@@ -4,8 +4,8 @@
 
 #include "app/navigation_policy.h"
 #include "app/page_scripts.h"
+#include "app/world_messages.h"
 #include "config/app_origin.h"
-#include "seams/gobject_ptr.h"
 
 namespace qmh::app {
 
@@ -16,12 +16,6 @@ struct NavigationGuard {
   // The link the user last clicked in the top frame, until a navigation to it is decided.
   std::string followed;
 };
-
-// The GTK 3 flavour of the signal hands a result wrapper, not the value.
-void on_followed_link(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
-  seams::GCharPtr href(jsc_value_to_string(webkit_javascript_result_get_js_value(result)));
-  static_cast<NavigationGuard*>(data)->followed = href ? href.get() : "";
-}
 
 // WebKitGTK 2.50 says neither which frame navigates nor whether the click
 // was on the top frame; the top frame's own report of the user's click
@@ -69,10 +63,8 @@ void guard_navigation(WebKitWebView* view, WebKitUserContentManager* content_man
   auto* guard = new NavigationGuard{opener, {}};
   g_object_set_data_full(G_OBJECT(view), "qmh-navigation-guard", guard,
                          [](gpointer data) { delete static_cast<NavigationGuard*>(data); });
-  webkit_user_content_manager_register_script_message_handler_in_world(content_manager, kFollowedLinkHandler,
-                                                                        kBridgeWorld);
-  g_signal_connect(content_manager, (std::string("script-message-received::") + kFollowedLinkHandler).c_str(),
-                   G_CALLBACK(on_followed_link), guard);
+  receive_world_messages(content_manager, kFollowedLinkHandler,
+                         [guard](const std::string& href) { guard->followed = href; });
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), guard);
 }
 

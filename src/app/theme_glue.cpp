@@ -4,18 +4,11 @@
 #include <string>
 
 #include "app/page_scripts.h"
-#include "seams/gobject_ptr.h"
+#include "app/world_messages.h"
 
 namespace qmh::app {
 
 namespace {
-
-struct ThemeFollower {
-  GtkWidget* window;
-  WebKitWebView* view;
-  std::filesystem::path file;
-  PageTheme kept;
-};
 
 // One provider per window, its rule replaced on each change.
 GtkCssProvider* window_css(GtkWidget* window) {
@@ -26,17 +19,6 @@ GtkCssProvider* window_css(GtkWidget* window) {
   gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(provider),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   return provider;
-}
-
-// The GTK 3 flavour of the signal hands a result wrapper, not the value.
-void on_page_theme(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
-  auto* follower = static_cast<ThemeFollower*>(data);
-  seams::GCharPtr name(jsc_value_to_string(webkit_javascript_result_get_js_value(result)));
-  const std::optional<PageTheme> theme = parse_page_theme(name ? name.get() : "");
-  if (!theme || *theme == follower->kept) return;
-  follower->kept = *theme;
-  paint_theme_background(follower->window, follower->view, *theme);
-  remember_theme(follower->file, *theme);
 }
 
 }  // namespace
@@ -52,13 +34,14 @@ void paint_theme_background(GtkWidget* window, WebKitWebView* view, PageTheme th
 
 void follow_page_theme(GtkWidget* window, WebKitWebView* view, WebKitUserContentManager* content_manager,
                        std::filesystem::path file, PageTheme painted) {
-  auto* follower = new ThemeFollower{window, view, std::move(file), painted};
-  g_object_set_data_full(G_OBJECT(view), "qmh-theme-follower", follower,
-                         [](gpointer data) { delete static_cast<ThemeFollower*>(data); });
-  webkit_user_content_manager_register_script_message_handler_in_world(content_manager, kPageThemeHandler,
-                                                                        kBridgeWorld);
-  g_signal_connect(content_manager, (std::string("script-message-received::") + kPageThemeHandler).c_str(),
-                   G_CALLBACK(on_page_theme), follower);
+  receive_world_messages(content_manager, kPageThemeHandler,
+                         [window, view, file = std::move(file), kept = painted](const std::string& name) mutable {
+                           const std::optional<PageTheme> theme = parse_page_theme(name);
+                           if (!theme || *theme == kept) return;
+                           kept = *theme;
+                           paint_theme_background(window, view, *theme);
+                           remember_theme(file, *theme);
+                         });
 }
 
 }  // namespace qmh::app
