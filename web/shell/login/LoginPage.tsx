@@ -2,13 +2,11 @@ import { AlertCircle, ArrowLeft, CheckCircle2, ShieldCheck } from 'lucide-react'
 import { useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
-import { cognitoConfirmSignUp } from '../../core/auth/cognitoConfirmSignUp';
-import { cognitoResendCode } from '../../core/auth/cognitoResendCode';
-import { cognitoSignUp } from '../../core/auth/cognitoSignUp';
 import { useAuth } from '../../core/auth/useAuth';
 import { LanguageButton } from '../../core/preferences/LanguageButton';
 import { ThemeButton } from '../../core/preferences/ThemeButton';
 import { usePreferences } from '../../core/preferences/usePreferences';
+import { RouteLoading } from '../RouteLoading';
 import { BrandColumn } from './BrandColumn';
 import { ConfirmSignUpForm } from './ConfirmSignUpForm';
 import { ForgotForm } from './ForgotForm';
@@ -64,6 +62,11 @@ export function LoginPage() {
   useEffect(() => {
     if (isAuthenticated && !confirmedSignupRef.current) navigate('/dashboard');
   }, [isAuthenticated, navigate]);
+
+  // The identity provider's library comes after the form is on screen, before anybody can submit it.
+  useEffect(() => {
+    void import('../../core/auth/cognitoSignIn');
+  }, []);
 
   useEffect(() => {
     if (resendSeconds <= 0) return;
@@ -137,6 +140,7 @@ export function LoginPage() {
     const email = signupEmail.trim();
     setSignupBusy(true);
     try {
+      const { cognitoSignUp } = await import('../../core/auth/cognitoSignUp');
       await cognitoSignUp(signupUsername.trim(), newPassword, { email });
       setSignupStage('code');
       setResendSeconds(RESEND_WAIT_SECONDS);
@@ -154,6 +158,7 @@ export function LoginPage() {
     const name = signupUsername.trim();
     setSignupBusy(true);
     try {
+      const { cognitoConfirmSignUp } = await import('../../core/auth/cognitoConfirmSignUp');
       await cognitoConfirmSignUp(name, signupCode);
     } catch (failure) {
       setPageError(signupFailureMessage(failure));
@@ -171,6 +176,7 @@ export function LoginPage() {
   const resendCode = async () => {
     clearMessages();
     try {
+      const { cognitoResendCode } = await import('../../core/auth/cognitoResendCode');
       await cognitoResendCode(signupUsername.trim());
       setResendSeconds(RESEND_WAIT_SECONDS);
       setNotice({ key: 'auth.notices.signupCodeResent', values: { email: signupEmail.trim() } });
@@ -209,6 +215,9 @@ export function LoginPage() {
   const noticeText = !errorText && notice ? t(notice.key, notice.values) : null;
 
   const dark = preferences ? preferences.theme === 'dark' : documentIsDark();
+
+  // A signed-in visitor is on the way to the dashboard: the form would only flash.
+  if (isAuthenticated && !confirmedSignupRef.current) return <RouteLoading />;
 
   return (
     <div
