@@ -6,6 +6,7 @@ import { useAuth } from '../../core/auth/useAuth';
 import { LanguageButton } from '../../core/preferences/LanguageButton';
 import { ThemeButton } from '../../core/preferences/ThemeButton';
 import { usePreferences } from '../../core/preferences/usePreferences';
+import { ProductLogo } from '../../core/ui/ProductLogo';
 import { RouteLoading } from '../RouteLoading';
 import { BrandColumn } from './BrandColumn';
 import { ConfirmSignUpForm } from './ConfirmSignUpForm';
@@ -232,7 +233,7 @@ export function LoginPage() {
             <LanguageButton className={prefButton} />
             <ThemeButton className={prefButton} />
           </div>
-          <img src="/logo.svg" alt="Quillmarsh" className="h-8 w-auto self-start lg:hidden dark:brightness-0 dark:invert" />
+          <ProductLogo onDark={dark} className="h-8 w-auto self-start lg:hidden" />
           <div className="flex flex-col gap-2">
             {mode !== 'signin' && mode !== 'newPassword' && (
               <button
