@@ -5,8 +5,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-const binary = process.env.QMH_SERVICE_BINARY || '/work/main/build/service/qmh-service';
-const tlsDir = process.env.QMH_STANDIN_TLS || '/work/main/build/standin-tls';
+const build = new URL('../../../build/', import.meta.url).pathname;
+const binary = process.env.QMH_SERVICE_BINARY || `${build}service/qmh-service`;
+const tlsDir = process.env.QMH_STANDIN_TLS || `${build}standin-tls`;
 const dataDir = mkdtempSync(join(tmpdir(), 'qmh-e2e-standin-'));
 
 const child = spawn(
