@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds everything (web app,
-# host, test host, stand-in service) into build/.
+# Installs what is missing, then configures and builds into build/.
+# "all" (the default) builds everything: web app, host, test host, stand-in,
+# tests and benchmarks. "app" builds only what running needs: the web app, the
+# host and the stand-in with its certificate.
+# Usage: scripts/build.sh [all|app]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install.sh"
+what="${1:-all}"
+case "$what" in
+  all) "$root/scripts/install.sh" test ;;
+  app) "$root/scripts/install.sh" run ;;
+  *) echo "usage: scripts/build.sh [all|app]" >&2; exit 2 ;;
+esac
 
 # The compiler cache lives outside the clone, so fresh clones reuse it.
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/qmh-ccache}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 mkdir -p "$CCACHE_DIR"
 
-cmake -S "$root" -B "$root/build" -G Ninja -DQMH_TEST_HOST=ON >/dev/null
-cmake --build "$root/build" -j "$(nproc)"
+if [[ "$what" == all ]]; then
+  cmake -S "$root" -B "$root/build" -G Ninja -DQMH_TEST_HOST=ON >/dev/null
+  cmake --build "$root/build" -j "$(nproc)"
+else
+  # A build folder that the test command configured keeps its test host; it is just not built here.
+  cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
+  cmake --build "$root/build" -j "$(nproc)" --target QMH qmh-service standin_tls
+fi

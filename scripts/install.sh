@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need and is missing: Debian packages
-# (apt-get update once, then only the absent ones) and the npm packages.
+# Installs what is missing: Debian packages (apt-get update once, then only the
+# absent ones) and the npm packages. "run" installs what building and running
+# the app needs; "test" (the default) adds what the tests need.
+# Usage: scripts/install.sh [run|test]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+kind="${1:-test}"
+lists=("$root/scripts/apt-packages.txt" "$root/service/apt-packages.txt")
+case "$kind" in
+  run) ;;
+  test) lists+=("$root/scripts/apt-packages-test.txt") ;;
+  *) echo "usage: scripts/install.sh [run|test]" >&2; exit 2 ;;
+esac
 
 wanted=()
 while read -r line; do
   line="${line%%#*}"
   for pkg in $line; do wanted+=("$pkg"); done
-done < <(cat "$root"/scripts/apt-packages.txt "$root"/service/apt-packages.txt 2>/dev/null)
+done < <(cat "${lists[@]}")
 
 missing=()
 for pkg in "${wanted[@]}"; do

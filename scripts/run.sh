@@ -1,22 +1,17 @@
 #!/usr/bin/env bash
-# Builds everything, starts the local stand-in service and opens the app.
-# The stand-in keeps its data in ~/.local/share/qmh-service between runs.
+# Builds what running needs (the web app, the host and the stand-in), starts the
+# stand-in with its sample data and opens the app. Closing the app stops the
+# stand-in. The stand-in keeps its data in ~/.local/share/qmh-service between runs.
+# Usage: scripts/run.sh [--reset]
+#   --reset  start from fresh sample data (every sample password and workspace as in the README)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh"
-
-service="$root/build/service/qmh-service"
-if [[ -x "$service" ]]; then
-  data="${XDG_DATA_HOME:-$HOME/.local/share}/qmh-service"
-  mkdir -p "$data"
-  "$service" --data-dir "$data" --tls-dir "$root/build/standin-tls" &
-  service_pid=$!
-  trap 'kill $service_pid 2>/dev/null; wait $service_pid 2>/dev/null' EXIT
-fi
-
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  echo "run: no display; starting the app on a private Xvfb display"
-  "$root/tests/host/with_xvfb.sh" "$root/build/src/app/QMH"
-else
-  "$root/build/src/app/QMH"
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --reset) ;;
+    -h|--help) sed -n '2,7s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *) echo "run: unknown option $arg (see scripts/run.sh --help)" >&2; exit 2 ;;
+  esac
+done
+"$root/scripts/build.sh" app
+exec "$root/scripts/start.sh" "$@"

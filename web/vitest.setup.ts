@@ -1,4 +1,13 @@
 import { cleanup } from '@testing-library/react';
-import { afterEach } from 'vitest';
+import { afterEach, beforeAll } from 'vitest';
+import { SUPPORTED_LANGUAGES } from './core/i18n/language';
+import { loadCoreDictionary, loadModuleDictionaries } from './core/i18n/loadDictionaries';
+import { initDefaultI18n } from './core/i18n/initDefaultI18n';
+
+// The app fetches one language's dictionaries at a time; tests switch freely, so both are in from the start.
+beforeAll(async () => {
+  await initDefaultI18n('en');
+  await Promise.all(SUPPORTED_LANGUAGES.flatMap((language) => [loadCoreDictionary(language), loadModuleDictionaries(language)]));
+});
 
 afterEach(cleanup);

@@ -119,3 +119,27 @@ test('the sign-in page works in Spanish', async ({ page }) => {
   await page.getByRole('button', { name: 'Iniciar sesión' }).click();
   await expect(page.getByText(/, rita\.readonly · /i)).toBeVisible();
 });
+
+const UNREACHABLE_PROVIDER = [
+  { language: 'English', switchTo: null, user: 'Username or email', password: 'Password', submit: 'Sign in', text: "Couldn't reach the server. Please check your internet connection and try again." },
+  {
+    language: 'Spanish',
+    switchTo: 'Cambiar a español',
+    user: 'Usuario o correo electrónico',
+    password: 'Contraseña',
+    submit: 'Iniciar sesión',
+    text: 'No se pudo conectar con el servidor. Revisa tu conexión a internet e inténtalo de nuevo.',
+  },
+];
+
+for (const { language, switchTo, user, password, submit, text } of UNREACHABLE_PROVIDER) {
+  test(`in ${language}, a sign-in whose identity provider cannot be reached says so, not that it failed`, async ({ page }) => {
+    await page.route('https://idp.qmh.localhost:8781/', (route) => route.abort('connectionrefused'));
+    await page.goto('/');
+    if (switchTo) await page.getByRole('button', { name: switchTo }).click();
+    await page.getByLabel(user).fill('olivia.owner');
+    await page.getByLabel(password, { exact: true }).fill(SAMPLE_PASSWORD);
+    await page.getByRole('button', { name: submit }).click();
+    await expect(page.getByRole('alert')).toHaveText(text);
+  });
+}

@@ -4,8 +4,10 @@ import { afterEach, beforeAll, beforeEach, expect, it } from 'vitest';
 import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
 import { saveLanguage } from '../core/preferences/preferenceSetters';
 import { App } from './App';
+import { loginScreen } from './routeScreens';
 
 beforeAll(async () => {
+  await loginScreen.prefetch();
   await initDefaultI18n();
 });
 beforeEach(() => localStorage.clear());

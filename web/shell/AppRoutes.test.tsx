@@ -8,15 +8,17 @@ import { UpdaterContext } from '../core/updater/UpdaterContext';
 import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/WorkspaceContext';
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
+import { loginScreen, onboardingPreviewScreen, prefetchSignedInScreens } from './routeScreens';
 
 const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
 
-function authValue(signedIn: AuthUser | null, isLoading = false): AuthContextValue {
+function authValue(signedIn: AuthUser | null, isLoading = false, isRestoring = false): AuthContextValue {
   const nothing = async () => undefined;
   return {
     user: signedIn,
     isAuthenticated: signedIn !== null,
     isLoading,
+    isRestoring,
     error: null,
     clearError: () => undefined,
     newPasswordRequired: false,
@@ -80,7 +82,9 @@ function renderAt(path: string, auth: AuthContextValue) {
 
 beforeAll(async () => {
   await initDefaultI18n();
-});
+  // Each screen is its own chunk; fetched once here, no case waits on a first transform.
+  await Promise.all([loginScreen.prefetch(), onboardingPreviewScreen.prefetch(), prefetchSignedInScreens()]);
+}, 60_000);
 beforeEach(() => {
   localStorage.clear();
   vi.stubGlobal('fetch', vi.fn(async () => new Response('{}', { status: 200, headers: { 'content-type': 'application/json' } })));
@@ -127,6 +131,19 @@ describe('the route table and its guards', () => {
     renderAt('/admin', authValue(user(['Staff']), true));
     expect((await screen.findByRole('status')).textContent).toBe('Loading…');
     expect(at.path).toBe('/admin');
+  });
+
+  it.each<{ path: string; who: AuthUser | null }>([
+    { path: '/', who: null },
+    { path: '/', who: user([]) },
+    { path: '/dashboard', who: user([]) },
+    { path: '/suite/inventory', who: null },
+  ])('while the stored session is restored, $path shows only the loading state and stays', async ({ path, who }) => {
+    renderAt(path, authValue(who, true, true));
+    expect((await screen.findByRole('status')).textContent).toBe('Loading…');
+    expect(screen.queryByRole('heading')).toBeNull();
+    expect(screen.queryByRole('button')).toBeNull();
+    expect(at.path).toBe(path);
   });
 
   it('shows nothing of a guarded page while the sign-in state loads', () => {

@@ -1,17 +1,29 @@
-import type { ReactNode } from 'react';
+import { Suspense, useEffect, type ReactNode } from 'react';
 import { Navigate, Route, Routes } from 'react-router-dom';
+import { useAuth } from '../core/auth/useAuth';
 import { AdminGuard } from '../core/roles/AdminGuard';
 import { AuditGuard } from './audit/AuditGuard';
-import { ClassicPageRoute } from './ClassicPageRoute';
 import { isAppBetaLocked } from './launcher/isAppBetaLocked';
-import { Launcher } from './launcher/Launcher';
-import { LoginPage } from './login/LoginPage';
 import { NotAvailableYet } from './NotAvailableYet';
-import { OnboardingPage } from './onboarding/OnboardingPage';
-import { OnboardingWizard } from './onboarding/OnboardingWizard';
 import { RequireAuth } from './RequireAuth';
-import { InventoryAppRoute } from './suite/InventoryAppRoute';
+import { RouteLoading } from './RouteLoading';
+import {
+  classicPageScreen,
+  launcherScreen,
+  loginScreen,
+  onboardingPreviewScreen,
+  onboardingScreen,
+  prefetchSignedInScreens,
+  suiteScreen,
+} from './routeScreens';
 import { UsersRoute } from './UsersRoute';
+
+const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: Launcher } = launcherScreen;
+const { Component: LoginPage } = loginScreen;
+const { Component: OnboardingPage } = onboardingScreen;
+const { Component: OnboardingWizard } = onboardingPreviewScreen;
+const { Component: InventoryAppRoute } = suiteScreen;
 
 // The older route-per-page screens; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
@@ -47,51 +59,61 @@ function suiteApp(appId: string) {
   );
 }
 
-/** Paths are matched by specificity; a path outside the table matches nothing and shows nothing. */
+/**
+ * Paths are matched by specificity; a path outside the table matches nothing and shows nothing. Until
+ * the stored session is restored, and while a screen's code arrives, the table shows its loading state.
+ */
 export function AppRoutes() {
+  const { isRestoring, isAuthenticated } = useAuth();
+  useEffect(() => {
+    if (isAuthenticated) void prefetchSignedInScreens();
+  }, [isAuthenticated]);
+  if (isRestoring) return <RouteLoading />;
   return (
-    <Routes>
-      <Route path="/" element={<LoginPage />} />
-      <Route path="/onboarding" element={<OnboardingPage />} />
-      <Route path="/onboarding/preview" element={<OnboardingWizard />} />
-      <Route path="/p/:productId" element={<NotAvailableYet />} />
-      <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
-      {CLASSIC_PAGES.map((path) => (
-        <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
-      ))}
-      <Route path="/suite/ecommerce" element={suiteApp('ecommerce')} />
-      <Route path="/suite/crm" element={suiteApp('crm')} />
-      <Route path="/suite/inventory" element={<InventoryAppRoute />} />
-      <Route
-        path="/audit"
-        element={
-          <RequireAuth>
-            <AuditGuard>
-              <ClassicPageRoute currentPath="/audit">
+    <Suspense fallback={<RouteLoading />}>
+      <Routes>
+        <Route path="/" element={<LoginPage />} />
+        <Route path="/onboarding" element={<OnboardingPage />} />
+        <Route path="/onboarding/preview" element={<OnboardingWizard />} />
+        <Route path="/p/:productId" element={<NotAvailableYet />} />
+        <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
+        {CLASSIC_PAGES.map((path) => (
+          <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
+        ))}
+        <Route path="/suite/ecommerce" element={suiteApp('ecommerce')} />
+        <Route path="/suite/crm" element={suiteApp('crm')} />
+        <Route path="/suite/inventory" element={<InventoryAppRoute />} />
+        <Route
+          path="/audit"
+          element={
+            <RequireAuth>
+              <AuditGuard>
+                <ClassicPageRoute currentPath="/audit">
+                  <NotAvailableYet />
+                </ClassicPageRoute>
+              </AuditGuard>
+            </RequireAuth>
+          }
+        />
+        <Route
+          path="/users"
+          element={
+            <RequireAuth>
+              <UsersRoute />
+            </RequireAuth>
+          }
+        />
+        <Route
+          path="/admin/*"
+          element={
+            <RequireAuth>
+              <AdminGuard>
                 <NotAvailableYet />
-              </ClassicPageRoute>
-            </AuditGuard>
-          </RequireAuth>
-        }
-      />
-      <Route
-        path="/users"
-        element={
-          <RequireAuth>
-            <UsersRoute />
-          </RequireAuth>
-        }
-      />
-      <Route
-        path="/admin/*"
-        element={
-          <RequireAuth>
-            <AdminGuard>
-              <NotAvailableYet />
-            </AdminGuard>
-          </RequireAuth>
-        }
-      />
-    </Routes>
+              </AdminGuard>
+            </RequireAuth>
+          }
+        />
+      </Routes>
+    </Suspense>
   );
 }

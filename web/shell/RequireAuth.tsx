@@ -1,7 +1,9 @@
 import { useEffect, type ReactNode } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { useAuth } from '../core/auth/useAuth';
-import { WorkspaceGate } from '../core/workspace/WorkspaceGate';
+import { workspaceGateScreen } from './routeScreens';
+
+const { Component: WorkspaceGate } = workspaceGateScreen;
 
 /** The sign-in guard: signed-out visitors go to "/" with this entry replaced; nothing of the page shows. */
 export function RequireAuth({ children }: { children: ReactNode }) {

@@ -1,8 +1,10 @@
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { useAuth } from '../core/auth/useAuth';
-import { ClassicPageRoute } from './ClassicPageRoute';
 import { NotAvailableYet } from './NotAvailableYet';
+import { classicPageScreen } from './routeScreens';
+
+const { Component: ClassicPageRoute } = classicPageScreen;
 
 /** User management is for the Admins group (exact name); everybody else gets their own profile. */
 export function UsersRoute() {

@@ -12,13 +12,16 @@ import { installNumberInputHelper } from './installNumberInputHelper';
 console.debug('[QMH][shell] API base URL:', `${API_CONFIG.baseURL} (${BUILD_SETTINGS.apiBaseUrl})`);
 console.debug('[QMH][inventory-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
 
-void initDefaultI18n();
+// The stored language's dictionary comes first; the page document's splash shows meanwhile.
+const dictionaryReady = initDefaultI18n();
 installGlobalBuffer();
 installNativeFetch();
 installNumberInputHelper();
 
-createRoot(document.getElementById('root')!).render(
-  <StrictMode>
-    <App />
-  </StrictMode>,
+void dictionaryReady.then(() =>
+  createRoot(document.getElementById('root')!).render(
+    <StrictMode>
+      <App />
+    </StrictMode>,
+  ),
 );

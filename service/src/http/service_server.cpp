@@ -72,7 +72,10 @@ void ServiceServer::configure(httplib::Server& server, const char* scheme, int& 
   // holds the body back for the client's delayed ACK (about 40 ms a request).
   server.set_tcp_nodelay(true);
   server.set_socket_options([&listening_socket](socket_t socket) {
-    httplib::default_socket_options(socket);
+    // Not the library's SO_REUSEPORT: with it a second stand-in binds the same
+    // port and the two share its connections instead of the second failing.
+    int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     listening_socket = socket;
   });
   server.set_payload_max_length(kMaxBodyBytes);

@@ -5,6 +5,7 @@ import { errorFromResponse } from './errorFromResponse';
 import { errorMessageOf } from './errorMessageOf';
 import { isAbortError } from './isAbortError';
 import { isNetworkError } from './isNetworkError';
+import { TRANSPORT_FAILURE_MESSAGE } from './transportFailureMessage';
 
 function transportFailure(failure: unknown, timeoutMs: number): APIClientError {
   if (failure instanceof APIClientError) return failure;
@@ -16,11 +17,7 @@ function transportFailure(failure: unknown, timeoutMs: number): APIClientError {
     );
   }
   if (isNetworkError(failure)) {
-    return new APIClientError(
-      "Couldn't reach the server. Please check your internet connection and try again.",
-      TRANSPORT_ERROR_STATUS,
-      'NETWORK_ERROR',
-    );
+    return new APIClientError(TRANSPORT_FAILURE_MESSAGE, TRANSPORT_ERROR_STATUS, 'NETWORK_ERROR');
   }
   return new APIClientError(errorMessageOf(failure), undefined, 'UNKNOWN_ERROR');
 }

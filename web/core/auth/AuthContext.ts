@@ -5,6 +5,8 @@ export interface AuthContextValue {
   user: AuthUser | null;
   isAuthenticated: boolean;
   isLoading: boolean;
+  /** True from start until the stored session is restored or found missing; no screen can be chosen before. */
+  isRestoring: boolean;
   error: Error | null;
   clearError: () => void;
   newPasswordRequired: boolean;

@@ -1,12 +1,13 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import type { CognitoUser } from 'amazon-cognito-identity-js';
 import { MemoryRouter, useLocation } from 'react-router-dom';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AuthContextValue } from './AuthContext';
 import { AuthProvider } from './AuthProvider';
 import { cognitoCompleteNewPassword } from './cognitoCompleteNewPassword';
 import { cognitoRefreshSession } from './cognitoRefreshSession';
 import { cognitoSignIn } from './cognitoSignIn';
+import { lazySessionExpiredModal } from './lazySessionExpiredModal';
 import { sessionTokenStore } from './sessionTokenStore';
 import { unsignedJwt } from './unsignedJwt';
 import { useAuth } from './useAuth';
@@ -47,6 +48,11 @@ function renderProvider(path = '/somewhere') {
 }
 
 const settled = () => waitFor(() => expect(auth.isLoading).toBe(false));
+
+// The dialog is its own chunk in the app; here it is in before the first case.
+beforeAll(async () => {
+  await lazySessionExpiredModal.prefetch();
+});
 
 beforeEach(async () => {
   localStorage.clear();

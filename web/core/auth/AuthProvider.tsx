@@ -1,5 +1,5 @@
 import type { CognitoUser } from 'amazon-cognito-identity-js';
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { apiGet, apiPatch } from '../api/apiMethods';
 import { setAuthTokenProvider, setRefreshProvider } from '../api/authProviders';
@@ -9,20 +9,19 @@ import { AuthContext, type AuthContextValue } from './AuthContext';
 import type { AuthFailure } from './AuthFailure';
 import type { AuthTokens } from './AuthTokens';
 import type { AuthUser } from './AuthUser';
-import { cognitoCompleteNewPassword } from './cognitoCompleteNewPassword';
-import { cognitoConfirmPassword } from './cognitoConfirmPassword';
-import { cognitoForgotPassword } from './cognitoForgotPassword';
-import { cognitoSignIn } from './cognitoSignIn';
 import { createBearerTokenProvider } from './createBearerTokenProvider';
 import { createRefreshProvider } from './createRefreshProvider';
 import { createSessionRefresh } from './createSessionRefresh';
 import { isTokenValid } from './isTokenValid';
+import { lazySessionExpiredModal } from './lazySessionExpiredModal';
 import { loginFailureMessage } from './loginFailureMessage';
-import { SessionExpiredModal } from './SessionExpiredModal';
 import { sessionTokenStore as store } from './sessionTokenStore';
 import { userFromIdToken } from './userFromIdToken';
 
+// The identity provider's library is fetched on first use (imports below), so the first screen does not carry it.
 const session = createSessionRefresh(store);
+
+const { Component: SessionExpiredModal } = lazySessionExpiredModal;
 
 interface PendingChallenge {
   cognitoUser: CognitoUser;
@@ -72,6 +71,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
 
   const [user, setUser] = useState<AuthUser | null>(null);
   const [isLoading, setIsLoading] = useState(true);
+  const [isRestoring, setIsRestoring] = useState(true);
   const [error, setError] = useState<Error | null>(null);
   const [challenge, setChallenge] = useState<PendingChallenge | null>(null);
   const [pendingUsername, setPendingUsername] = useState<string | null>(null);
@@ -117,6 +117,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
         }
       } finally {
         setIsLoading(false);
+        setIsRestoring(false);
       }
     })();
   }, []);
@@ -138,6 +139,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     setError(null);
     setIsLoading(true);
     try {
+      const { cognitoSignIn } = await import('./cognitoSignIn');
       const tokens = await cognitoSignIn(username, password);
       await storeTokens(tokens, username);
       const signedIn = userFromIdToken(tokens.idToken);
@@ -175,6 +177,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
           const value = challenge.userAttributes[name];
           if (value !== undefined) attributes[name] = value;
         }
+        const { cognitoCompleteNewPassword } = await import('./cognitoCompleteNewPassword');
         const tokens = await cognitoCompleteNewPassword(challenge.cognitoUser, newPassword, attributes);
         const challengeUsername = challenge.cognitoUser.getUsername();
         await storeTokens(tokens, challengeUsername);
@@ -199,6 +202,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     setError(null);
     setIsLoading(true);
     try {
+      const { cognitoForgotPassword } = await import('./cognitoForgotPassword');
       await cognitoForgotPassword(username);
     } catch (failure) {
       setError(new Error(messageOf(failure, 'Failed to request password reset')));
@@ -212,6 +216,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     setError(null);
     setIsLoading(true);
     try {
+      const { cognitoConfirmPassword } = await import('./cognitoConfirmPassword');
       await cognitoConfirmPassword(username, code, newPassword);
     } catch (failure) {
       setError(new Error(messageOf(failure, 'Failed to reset password')));
@@ -245,6 +250,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       user,
       isAuthenticated: user !== null,
       isLoading,
+      isRestoring,
       error,
       clearError,
       newPasswordRequired: challenge !== null,
@@ -257,13 +263,17 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       handleSessionExpiration,
       setHasUnsavedWork,
     }),
-    [user, isLoading, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, handleSessionExpiration],
+    [user, isLoading, isRestoring, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, handleSessionExpiration],
   );
 
   return (
     <AuthContext.Provider value={value}>
       {children}
-      <SessionExpiredModal isOpen={dialogOpen} onSignInAgain={() => void signInAgain()} hasUnsavedWork={hasUnsavedWork} />
+      {dialogOpen && (
+        <Suspense fallback={null}>
+          <SessionExpiredModal isOpen onSignInAgain={() => void signInAgain()} hasUnsavedWork={hasUnsavedWork} />
+        </Suspense>
+      )}
     </AuthContext.Provider>
   );
 }

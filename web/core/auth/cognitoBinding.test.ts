@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { TRANSPORT_FAILURE_MESSAGE } from '../api/transportFailureMessage';
 import { BUILD_SETTINGS } from '../config/buildSettings';
 import { authFailureOf } from './authFailureOf';
 import { cognitoConfirmSignUp } from './cognitoConfirmSignUp';
@@ -113,9 +114,9 @@ describe('sign-up', () => {
     ]);
   });
 
-  it('turns an unreachable provider into a NetworkError', async () => {
+  it('turns an unreachable provider into a NetworkError in the REST client’s words', async () => {
     answer = () => Promise.reject(new TypeError('Failed to fetch'));
-    await expect(cognitoConfirmSignUp('nora', '123456')).rejects.toEqual({ code: 'NetworkError', message: 'Network error' });
+    await expect(cognitoConfirmSignUp('nora', '123456')).rejects.toEqual({ code: 'NetworkError', message: TRANSPORT_FAILURE_MESSAGE });
   });
 });
 
@@ -128,6 +129,9 @@ describe('failures as AuthFailure', () => {
     ['no error at all', undefined, undefined, { code: 'AuthError', message: 'Fallback' }],
     ['a bare text', 'boom', undefined, { code: 'AuthError', message: 'Fallback' }],
     ['fields that are not text', { code: 42, message: {} }, undefined, { code: 'AuthError', message: 'Fallback' }],
+    ['the library’s network error', { code: 'NetworkError', message: 'Network error' }, undefined, { code: 'NetworkError', message: TRANSPORT_FAILURE_MESSAGE }],
+    ['the host’s transport text', 'error sending request for url (https://idp.qmh.localhost:8781/)', undefined, { code: 'NetworkError', message: TRANSPORT_FAILURE_MESSAGE }],
+    ['a page fetch that failed', new TypeError('Failed to fetch'), 'RefreshError', { code: 'NetworkError', message: TRANSPORT_FAILURE_MESSAGE }],
   ])('%s', (_title, error, fallbackCode, expected) => {
     expect(authFailureOf(error, 'Fallback', fallbackCode)).toEqual(expected);
   });

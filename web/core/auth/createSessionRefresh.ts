@@ -1,5 +1,4 @@
 import type { AuthTokens } from './AuthTokens';
-import { cognitoRefreshSession } from './cognitoRefreshSession';
 import type { TokenStore } from './tokenStore';
 
 /**
@@ -18,9 +17,15 @@ function isRefusal(failure: unknown): boolean {
   return (failure as { code?: unknown } | null)?.code === 'NotAuthorizedException';
 }
 
+/** The identity provider's library arrives with the first refresh. */
+async function refreshWithProvider(username: string, refreshToken: string): Promise<AuthTokens> {
+  const { cognitoRefreshSession } = await import('./cognitoRefreshSession');
+  return cognitoRefreshSession(username, refreshToken);
+}
+
 export function createSessionRefresh(
   store: TokenStore,
-  refresh: (username: string, refreshToken: string) => Promise<AuthTokens> = cognitoRefreshSession,
+  refresh: (username: string, refreshToken: string) => Promise<AuthTokens> = refreshWithProvider,
 ): SessionRefresh {
   let running: Promise<RefreshOutcome> | null = null;
 

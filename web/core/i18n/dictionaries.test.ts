@@ -2,7 +2,11 @@
 import { describe, expect, it } from 'vitest';
 import { CORE_MESSAGES_EN } from './dictionaries/en/translation';
 import { CORE_MESSAGES_ES } from './dictionaries/es/translation';
-import { MODULE_MESSAGES, MODULE_NAMESPACES } from './moduleMessages';
+import { MODULE_DICTIONARIES_EN } from './dictionaries/en/moduleDictionaries';
+import { MODULE_DICTIONARIES_ES } from './dictionaries/es/moduleDictionaries';
+import { MODULE_NAMESPACES } from './moduleNamespaces';
+
+const MODULE_MESSAGES = { en: MODULE_DICTIONARIES_EN, es: MODULE_DICTIONARIES_ES };
 
 type Tree = { [key: string]: unknown };
 

@@ -8,6 +8,8 @@ async function freshModules() {
   const { translate } = await import('./translate');
   const { fixedT } = await import('./fixedT');
   const { useT } = await import('./useT');
+  const { loadModuleDictionaries } = await import('./loadDictionaries');
+  await Promise.all([loadModuleDictionaries('en'), loadModuleDictionaries('es')]);
   return { moduleI18n, ...language, translate, fixedT, useT };
 }
 

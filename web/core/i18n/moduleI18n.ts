@@ -1,12 +1,15 @@
 import i18next from 'i18next';
 import { readStoredLanguage, SUPPORTED_LANGUAGES } from './language';
-import { MODULE_MESSAGES, MODULE_NAMESPACES } from './moduleMessages';
+import { MODULE_NAMESPACES } from './moduleNamespaces';
 
-/** The suite's own instance, independent of the default one and ready as soon as this module is evaluated. */
+/**
+ * The suite's own instance, independent of the default one. Its dictionaries arrive per language
+ * (`loadModuleDictionaries`); the suite opens only once the stored language's are in.
+ */
 export const moduleI18n = i18next.createInstance();
 
 void moduleI18n.init({
-  resources: MODULE_MESSAGES,
+  resources: {},
   lng: readStoredLanguage(),
   fallbackLng: 'en',
   supportedLngs: [...SUPPORTED_LANGUAGES],

@@ -2,7 +2,7 @@ import { useMemo, useSyncExternalStore } from 'react';
 import { fixedT } from './fixedT';
 import { moduleI18n } from './moduleI18n';
 import { currentLanguage, localeFor } from './moduleLanguage';
-import type { ModuleNamespace } from './moduleMessages';
+import type { ModuleNamespace } from './moduleNamespaces';
 
 function subscribe(onChange: () => void): () => void {
   moduleI18n.on('languageChanged', onChange);

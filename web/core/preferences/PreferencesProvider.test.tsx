@@ -4,6 +4,7 @@ import i18next from 'i18next';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { initDefaultI18n } from '../i18n/initDefaultI18n';
 import { LanguageButton } from './LanguageButton';
+import { lazyDisplaySettingsDialog } from './lazyDisplaySettingsDialog';
 import { PreferencesProvider } from './PreferencesProvider';
 import { ThemeButton } from './ThemeButton';
 import { usePreferences } from './usePreferences';
@@ -36,6 +37,7 @@ function renderWithProvider() {
 const state = () => screen.getByTestId('state').textContent;
 
 beforeAll(async () => {
+  await lazyDisplaySettingsDialog.prefetch();
   await initDefaultI18n();
 });
 beforeEach(async () => {

@@ -1,13 +1,15 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { readStoredLanguage, type Language } from '../i18n/language';
 import { applyLanguage, LANGUAGE_EVENT } from './applyLanguage';
 import { applyScale } from './applyScale';
-import { DisplaySettingsDialog } from './DisplaySettingsDialog';
+import { lazyDisplaySettingsDialog } from './lazyDisplaySettingsDialog';
 import { isDisplayScale, readStoredScale, SCALE_EVENT, type DisplayScale } from './displayScale';
 import { PreferencesContext, type DisplayPreferences } from './PreferencesContext';
 import { saveLanguage, saveScale, saveTheme } from './preferenceSetters';
 import { applyTheme, readStoredTheme, THEME_EVENT, type Theme } from './theme';
 import { zoomShortcut } from './zoomShortcut';
+
+const { Component: DisplaySettingsDialog } = lazyDisplaySettingsDialog;
 
 export function PreferencesProvider({ children }: { children: ReactNode }) {
   const [scale, setScaleState] = useState<DisplayScale>(readStoredScale);
@@ -79,13 +81,15 @@ export function PreferencesProvider({ children }: { children: ReactNode }) {
     <PreferencesContext.Provider value={value}>
       {children}
       {dialogOpen && (
-        <DisplaySettingsDialog
-          scale={scale}
-          onChange={saveScale}
-          theme={theme}
-          onThemeChange={saveTheme}
-          onClose={closeDisplaySettings}
-        />
+        <Suspense fallback={null}>
+          <DisplaySettingsDialog
+            scale={scale}
+            onChange={saveScale}
+            theme={theme}
+            onThemeChange={saveTheme}
+            onClose={closeDisplaySettings}
+          />
+        </Suspense>
       )}
     </PreferencesContext.Provider>
   );

@@ -25,6 +25,17 @@ describe('userInitials', () => {
 });
 
 describe('UserMenu', () => {
+  it.each<[string, 'en' | 'es', string]>([
+    ['Owner', 'es', 'Propietario'],
+    ['Read only', 'es', 'Solo lectura'],
+    ['Read only', 'en', 'Read only'],
+    ['Administrator', 'es', 'Administrator'],
+  ])('shows the role %s in %s as %s', (role, language, shown) => {
+    setModuleLanguage(language);
+    render(<UserMenu session={{ name: 'Olivia Owner', role }} />);
+    expect(profileButton().querySelector('small')?.textContent).toBe(shown);
+  });
+
   it('shows the initials, name and role, and opens a menu with the e-mail and the items the account offers', async () => {
     const onExit = vi.fn();
     const onOpenDisplaySettings = vi.fn();

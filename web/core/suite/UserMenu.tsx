@@ -1,5 +1,6 @@
 import { ChevronDown, LayoutGrid, LogOut, Type } from 'lucide-react';
 import { useRef, useState } from 'react';
+import { roleIdOfLabel } from '../account/roleIdOfLabel';
 import { useT } from '../i18n/useT';
 import type { SuiteAccount } from '../session/SuiteAccount';
 import { useOutsideDismiss } from './useOutsideDismiss';
@@ -32,6 +33,10 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
     }
   };
 
+  // The account carries the fixed English label; the menu shows it in the interface's language.
+  const roleId = session.role ? roleIdOfLabel(session.role) : undefined;
+  const roleText = roleId ? t(`roles.${roleId}`) : session.role;
+
   return (
     <div className="user-menu" ref={root}>
       <button ref={button} type="button" className="profile-button" aria-haspopup="menu" aria-expanded={open} onClick={() => setOpen((was) => !was)}>
@@ -40,7 +45,7 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
         </span>
         <span className="profile-copy">
           <strong>{session.name}</strong>
-          {session.role && <small>{session.role}</small>}
+          {session.role && <small>{roleText}</small>}
         </span>
         <ChevronDown size={15} className={`user-menu-chevron${open ? ' open' : ''}`} aria-hidden="true" />
       </button>

@@ -1,8 +1,9 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { describe, expect, it, vi } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { UpdaterSnapshot } from './AppUpdateState';
 import type { UpdaterClient } from './createUpdaterClient';
+import { lazyUpdateDialog } from './lazyUpdateDialog';
 import { UpdatePrompt } from './UpdatePrompt';
 import { UpdaterProvider } from './UpdaterProvider';
 import { useAppUpdater } from './useAppUpdater';
@@ -42,6 +43,11 @@ function renderPrompt(initial: Partial<UpdaterSnapshot>) {
 }
 
 const pill = () => screen.queryByRole('button', { name: /^(Update|Downloading)/ });
+// The dialog is its own chunk in the app; here it is in before the first case.
+beforeAll(async () => {
+  await lazyUpdateDialog.prefetch();
+});
+
 const dialog = () => screen.queryByRole('alertdialog');
 
 describe('the update pill', () => {

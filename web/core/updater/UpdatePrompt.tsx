@@ -1,7 +1,9 @@
-import { useCallback, useEffect, useState } from 'react';
-import { UpdateDialog } from './UpdateDialog';
+import { Suspense, useCallback, useEffect, useState } from 'react';
+import { lazyUpdateDialog } from './lazyUpdateDialog';
 import { UpdateIndicator } from './UpdateIndicator';
 import { useAppUpdater } from './useAppUpdater';
+
+const { Component: UpdateDialog } = lazyUpdateDialog;
 
 /** The application-wide update pill and dialog; a mandatory update opens the dialog by itself. */
 export function UpdatePrompt() {
@@ -20,7 +22,11 @@ export function UpdatePrompt() {
   return (
     <>
       <UpdateIndicator onActivate={() => setOpen(true)} />
-      <UpdateDialog isOpen={open} onClose={close} />
+      {open && (
+        <Suspense fallback={null}>
+          <UpdateDialog isOpen onClose={close} />
+        </Suspense>
+      )}
     </>
   );
 }

@@ -1,6 +1,8 @@
 import { createRoot } from 'react-dom/client';
 import '../../styles/index.css';
 import { setAuthTokenProvider } from '../../core/api/authProviders';
+import { readStoredLanguage } from '../../core/i18n/language';
+import { loadModuleDictionaries } from '../../core/i18n/loadDictionaries';
 import { DocumentsHarness } from './DocumentsHarness';
 
 declare global {
@@ -11,4 +13,5 @@ declare global {
 }
 
 setAuthTokenProvider(async () => window.__QMH_TEST_ID_TOKEN__ ?? null);
-createRoot(document.getElementById('root')!).render(<DocumentsHarness />);
+// The documents read the suite's dictionaries, which the app loads when the suite opens.
+void loadModuleDictionaries(readStoredLanguage()).then(() => createRoot(document.getElementById('root')!).render(<DocumentsHarness />));

@@ -1,5 +1,6 @@
 import { Boxes, Contact, ShoppingBag } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
+import { ProductLogo } from '../../core/ui/ProductLogo';
 
 const HIGHLIGHTS = [
   { key: 'inventory', icon: Boxes },
@@ -21,7 +22,7 @@ export function BrandColumn() {
       <div aria-hidden="true" className="absolute -top-24 -left-24 h-80 w-80 rounded-full bg-accent-teal/30 blur-3xl" />
       <div aria-hidden="true" className="absolute right-[-6rem] bottom-[-6rem] h-96 w-96 rounded-full bg-accent-blue/20 blur-3xl" />
       <div className="relative flex flex-1 flex-col">
-        <img src="/logo.svg" alt="Quillmarsh" className="h-9 w-auto self-start brightness-0 invert" />
+        <ProductLogo onDark className="h-9 w-auto self-start" />
         <div className="my-auto max-w-lg py-12">
           <span className="inline-flex rounded-full border border-white/15 bg-white/5 px-3 py-1 text-xs font-semibold tracking-wide text-accent-cyan uppercase">
             {t('auth.brand.badge')}

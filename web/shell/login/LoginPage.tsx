@@ -2,13 +2,12 @@ import { AlertCircle, ArrowLeft, CheckCircle2, ShieldCheck } from 'lucide-react'
 import { useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
-import { cognitoConfirmSignUp } from '../../core/auth/cognitoConfirmSignUp';
-import { cognitoResendCode } from '../../core/auth/cognitoResendCode';
-import { cognitoSignUp } from '../../core/auth/cognitoSignUp';
 import { useAuth } from '../../core/auth/useAuth';
 import { LanguageButton } from '../../core/preferences/LanguageButton';
 import { ThemeButton } from '../../core/preferences/ThemeButton';
 import { usePreferences } from '../../core/preferences/usePreferences';
+import { ProductLogo } from '../../core/ui/ProductLogo';
+import { RouteLoading } from '../RouteLoading';
 import { BrandColumn } from './BrandColumn';
 import { ConfirmSignUpForm } from './ConfirmSignUpForm';
 import { ForgotForm } from './ForgotForm';
@@ -64,6 +63,11 @@ export function LoginPage() {
   useEffect(() => {
     if (isAuthenticated && !confirmedSignupRef.current) navigate('/dashboard');
   }, [isAuthenticated, navigate]);
+
+  // The identity provider's library comes after the form is on screen, before anybody can submit it.
+  useEffect(() => {
+    void import('../../core/auth/cognitoSignIn');
+  }, []);
 
   useEffect(() => {
     if (resendSeconds <= 0) return;
@@ -137,6 +141,7 @@ export function LoginPage() {
     const email = signupEmail.trim();
     setSignupBusy(true);
     try {
+      const { cognitoSignUp } = await import('../../core/auth/cognitoSignUp');
       await cognitoSignUp(signupUsername.trim(), newPassword, { email });
       setSignupStage('code');
       setResendSeconds(RESEND_WAIT_SECONDS);
@@ -154,6 +159,7 @@ export function LoginPage() {
     const name = signupUsername.trim();
     setSignupBusy(true);
     try {
+      const { cognitoConfirmSignUp } = await import('../../core/auth/cognitoConfirmSignUp');
       await cognitoConfirmSignUp(name, signupCode);
     } catch (failure) {
       setPageError(signupFailureMessage(failure));
@@ -171,6 +177,7 @@ export function LoginPage() {
   const resendCode = async () => {
     clearMessages();
     try {
+      const { cognitoResendCode } = await import('../../core/auth/cognitoResendCode');
       await cognitoResendCode(signupUsername.trim());
       setResendSeconds(RESEND_WAIT_SECONDS);
       setNotice({ key: 'auth.notices.signupCodeResent', values: { email: signupEmail.trim() } });
@@ -210,6 +217,9 @@ export function LoginPage() {
 
   const dark = preferences ? preferences.theme === 'dark' : documentIsDark();
 
+  // A signed-in visitor is on the way to the dashboard: the form would only flash.
+  if (isAuthenticated && !confirmedSignupRef.current) return <RouteLoading />;
+
   return (
     <div
       data-testid="login-page"
@@ -223,7 +233,7 @@ export function LoginPage() {
             <LanguageButton className={prefButton} />
             <ThemeButton className={prefButton} />
           </div>
-          <img src="/logo.svg" alt="Quillmarsh" className="h-8 w-auto self-start lg:hidden dark:brightness-0 dark:invert" />
+          <ProductLogo onDark={dark} className="h-8 w-auto self-start lg:hidden" />
           <div className="flex flex-col gap-2">
             {mode !== 'signin' && mode !== 'newPassword' && (
               <button

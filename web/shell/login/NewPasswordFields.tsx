@@ -1,4 +1,4 @@
-import { Check, Lock } from 'lucide-react';
+import { Check, Circle, Lock } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
 import { AuthField } from './AuthField';
 import { PasswordInput } from './PasswordInput';
@@ -53,7 +53,7 @@ export function NewPasswordFields(props: NewPasswordFieldsProps) {
             data-met={met}
             className={`flex items-center gap-1.5 ${met ? 'text-success-dark dark:text-success' : 'text-slate-400 dark:text-slate-500'}`}
           >
-            <Check size={14} aria-hidden="true" />
+            {met ? <Check size={14} aria-hidden="true" data-mark="met" /> : <Circle size={12} aria-hidden="true" data-mark="unmet" className="mx-px" />}
             {t(`auth.rules.${key}`)}
           </li>
         ))}

@@ -14,6 +14,8 @@ export const AUTH_ERROR_PATTERNS: ReadonlyArray<readonly [RegExp, string]> = [
   [/^Password (does not conform to policy|not long enough)/i, 'passwordPolicy'],
   [/^Username\/client id combination not found/i, 'accountNotFound'],
   [/network ?error|failed to fetch/i, 'network'],
+  // The REST client's transport text, which the sign-in also shows when the provider cannot be reached.
+  [/^Couldn.t reach the server/i, 'unreachable'],
 ];
 
 /** Exception names to text keys under `auth.errors.`, for messages no pattern knows. */

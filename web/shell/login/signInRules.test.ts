@@ -116,6 +116,7 @@ describe('provider messages in the page’s language', () => {
     ['Username/client id combination not found.', 'No encontramos una cuenta con ese nombre de usuario o correo electrónico.'],
     ['Network error', 'Error de red. Revisa tu conexión e inténtalo de nuevo.'],
     ['TypeError: Failed to fetch', 'Error de red. Revisa tu conexión e inténtalo de nuevo.'],
+    ["Couldn't reach the server. Please check your internet connection and try again.", 'No se pudo conectar con el servidor. Revisa tu conexión a internet e inténtalo de nuevo.'],
     ['Something nobody expected', 'Algo salió mal. Inténtalo de nuevo.'],
     [
       'Invalid code provided, please request a code again. (Cognito: ExpiredCodeException)',

@@ -6,6 +6,7 @@ import { APIClientError } from '../../core/api/APIClientError';
 import { LanguageButton } from '../../core/preferences/LanguageButton';
 import { ThemeButton } from '../../core/preferences/ThemeButton';
 import { usePreferences } from '../../core/preferences/usePreferences';
+import { ProductLogo } from '../../core/ui/ProductLogo';
 import { ONBOARDING_STEPS } from './onboardingSteps';
 import type { OnboardingService } from './OnboardingService';
 import { previewOnboardingService } from './previewOnboardingService';
@@ -149,7 +150,7 @@ export function OnboardingWizard({ service = previewOnboardingService, preview =
       {preview && <p className="bg-amber-400 px-4 py-1.5 text-center text-xs font-semibold text-amber-950">{t('onboarding.previewBanner')}</p>}
       <header className="sticky top-0 z-10 h-16 border-b border-slate-200 bg-workspace-surface/90 backdrop-blur dark:border-white/10 dark:bg-workspace-navy/90">
         <div className="mx-auto flex h-full max-w-[72rem] items-center gap-6 px-4 sm:px-6">
-          <img src="/logo.svg" alt="Quillmarsh" className="h-8 w-auto dark:brightness-0 dark:invert" />
+          <ProductLogo onDark={dark} className="h-8 w-auto" />
           <ol aria-label={t('onboarding.stepsLabel')} className="hidden items-center gap-2 sm:flex">
             {ONBOARDING_STEPS.map((id, index) => {
               const passed = index + 1 < current;

@@ -1,3 +1,4 @@
+import { Suspense } from 'react';
 import type { AccountSummary } from '../../core/account/AccountSummary';
 import { useStore } from '../../core/session/useStore';
 import { ConfirmProvider } from '../../core/ui/ConfirmProvider';
@@ -15,7 +16,9 @@ export function InventorySectionSwitch({ onExit, session }: { onExit: () => void
         <InventoryShell activeSection={activeSection} onNavigate={onNavigate} onExit={onExit} session={session}>
           {/* Keyed by store and section: either change mounts the section afresh, with no state carried over. */}
           <div key={`${currentStore.id}:${activeSection}`} className="section-frame">
-            <View section={activeSection} onNavigate={onNavigate} intent={intentFor(activeSection)} onIntentHandled={onIntentHandled} />
+            <Suspense fallback={null}>
+              <View section={activeSection} onNavigate={onNavigate} intent={intentFor(activeSection)} onIntentHandled={onIntentHandled} />
+            </Suspense>
           </div>
         </InventoryShell>
       </ConfirmProvider>

@@ -6,6 +6,7 @@ import type { SuiteAccount } from '../../core/session/SuiteAccount';
 import { useStore } from '../../core/session/useStore';
 import { LanguageToggle } from '../../core/suite/LanguageToggle';
 import { LOGO_URL } from '../../core/suite/logoUrl';
+import { ProductLogo } from '../../core/ui/ProductLogo';
 import type { OnNavigate } from '../../core/suite/SectionIntent';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
 import { useOutsideDismiss } from '../../core/suite/useOutsideDismiss';
@@ -50,7 +51,7 @@ export function InventoryShell({ activeSection, onNavigate, onExit, session = DE
       {sidebarOpen && <div className="sidebar-backdrop" aria-hidden="true" onClick={closeSidebar} />}
       <aside ref={sidebar} className={`sidebar${sidebarOpen ? ' sidebar--open' : ''}`}>
         <div className="brand">
-          <img className="brand-logo" src={LOGO_URL} alt="Quillmarsh" draggable={false} />
+          <ProductLogo onDark className="brand-logo" src={LOGO_URL} />
           <button ref={closeButton} type="button" className="icon-button sidebar-close" aria-label={t('nav.close')} onClick={closeSidebar}>
             <X size={18} aria-hidden="true" />
           </button>

@@ -1,8 +1,13 @@
 import type { ComponentType } from 'react';
+import { lazyComponent } from '../../core/lazy/lazyComponent';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
-import { InventorySection } from '../../features/inventory/section/InventorySection';
 import { SectionNotAvailable } from './SectionNotAvailable';
 import type { SectionViewProps } from './SectionViewProps';
+
+// Each built section is its own chunk, fetched when it is first opened.
+const { Component: InventorySection } = lazyComponent(() =>
+  import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
+);
 
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;

@@ -1,7 +1,8 @@
 import { createPdfBlob } from '../../../core/documents/createPdfBlob';
-import { productSheetDocument } from './productSheetDocument';
 import type { ProductSheetInput } from './ProductSheetInput';
 
-export function buildProductSheetPdf(input: ProductSheetInput): Promise<Blob> {
+/** The sheet's layout and the document branding (with the product logo) arrive with the first sheet. */
+export async function buildProductSheetPdf(input: ProductSheetInput): Promise<Blob> {
+  const { productSheetDocument } = await import('./productSheetDocument');
   return createPdfBlob(productSheetDocument(input));
 }

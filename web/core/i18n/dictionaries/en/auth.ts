@@ -108,6 +108,7 @@ export const AUTH_EN = {
     signupExists: 'That username or email is already taken. Try signing in.',
     signupNotAllowed: 'Creating an account is not available right now.',
     signupFailed: 'Sign up failed. Please try again.',
+    unreachable: "Couldn't reach the server. Please check your internet connection and try again.",
     generic: 'Something went wrong. Please try again.',
   },
 };

@@ -43,6 +43,13 @@ export const SHELL_EN = {
     switchToSpanish: 'Cambiar a español',
     switchToEnglish: 'Switch to English',
   },
+  roles: {
+    owner: 'Owner',
+    admin: 'Admin',
+    accountant: 'Accountant',
+    staff: 'Staff',
+    read_only: 'Read only',
+  },
   userMenu: {
     backToWorkspace: 'Back to workspace',
     displaySettings: 'Display settings',

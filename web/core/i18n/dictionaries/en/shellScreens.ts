@@ -4,6 +4,9 @@ export const SHELL_SCREENS_EN = {
     loading: 'Loading…',
     accessDenied: 'You don’t have access to workspace administration. Only owners and admins can open this area.',
   },
+  routes: {
+    loading: 'Loading…',
+  },
   notAvailable: {
     title: 'Not available yet',
     body: 'This page is not part of this build yet.',

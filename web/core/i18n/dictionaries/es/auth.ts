@@ -108,6 +108,7 @@ export const AUTH_ES = {
     signupExists: 'Ese nombre de usuario o correo ya está en uso. Prueba a iniciar sesión.',
     signupNotAllowed: 'Ahora mismo no se pueden crear cuentas.',
     signupFailed: 'No se pudo crear la cuenta. Inténtalo de nuevo.',
+    unreachable: 'No se pudo conectar con el servidor. Revisa tu conexión a internet e inténtalo de nuevo.',
     generic: 'Algo salió mal. Inténtalo de nuevo.',
   },
 };

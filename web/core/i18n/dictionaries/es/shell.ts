@@ -43,9 +43,16 @@ export const SHELL_ES = {
     switchToSpanish: 'Cambiar a español',
     switchToEnglish: 'Switch to English',
   },
+  roles: {
+    owner: 'Propietario',
+    admin: 'Administrador',
+    accountant: 'Contador',
+    staff: 'Personal',
+    read_only: 'Solo lectura',
+  },
   userMenu: {
     backToWorkspace: 'Volver al espacio de trabajo',
-    displaySettings: 'Ajustes de visualización',
+    displaySettings: 'Configuración de pantalla',
     signOut: 'Cerrar sesión',
     signingOut: 'Cerrando sesión…',
     demo: 'Modo demo: inicia sesión desde el portal de QMH.',

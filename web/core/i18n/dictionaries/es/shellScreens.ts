@@ -4,6 +4,9 @@ export const SHELL_SCREENS_ES = {
     loading: 'Cargando…',
     accessDenied: 'No tienes acceso a la administración del espacio de trabajo. Solo los propietarios y administradores pueden abrir esta área.',
   },
+  routes: {
+    loading: 'Cargando…',
+  },
   notAvailable: {
     title: 'Aún no disponible',
     body: 'Esta página todavía no forma parte de esta versión.',
