@@ -26,6 +26,7 @@ function authValue(signedIn: AuthUser | null, isLoading = false): AuthContextVal
     requestPasswordReset: nothing,
     confirmPasswordReset: nothing,
     logout: nothing,
+    refreshTokens: nothing,
     handleSessionExpiration: () => undefined,
     setHasUnsavedWork: () => undefined,
   };

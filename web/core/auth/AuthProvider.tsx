@@ -230,6 +230,15 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     navigateRef.current('/');
   }, []);
 
+  const refreshTokens = useCallback(async () => {
+    if ((await session.refreshTokensOnce()) !== 'refreshed') return;
+    const idToken = await store.get('id_token');
+    const fresh = idToken ? userFromIdToken(idToken) : null;
+    if (!fresh) return;
+    // The display name from the service stays; the token brings the groups.
+    setUser((current) => (current && current.id === fresh.id ? { ...fresh, name: current.name, username: current.username } : current));
+  }, []);
+
   const signInAgain = useCallback(async () => {
     setDialogOpen(false);
     await store.clearAll();
@@ -254,10 +263,11 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       requestPasswordReset,
       confirmPasswordReset,
       logout,
+      refreshTokens,
       handleSessionExpiration,
       setHasUnsavedWork,
     }),
-    [user, isLoading, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, handleSessionExpiration],
+    [user, isLoading, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, refreshTokens, handleSessionExpiration],
   );
 
   return (
