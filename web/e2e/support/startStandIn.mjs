@@ -4,9 +4,12 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const binary = process.env.QMH_SERVICE_BINARY || '/work/main/build/service/qmh-service';
-const tlsDir = process.env.QMH_STANDIN_TLS || '/work/main/build/standin-tls';
+// By default the stand-in of this checkout's own build, so the flows run against the service they came with.
+const build = fileURLToPath(new URL('../../../build/', import.meta.url));
+const binary = process.env.QMH_SERVICE_BINARY || join(build, 'service/qmh-service');
+const tlsDir = process.env.QMH_STANDIN_TLS || join(build, 'standin-tls');
 const dataDir = mkdtempSync(join(tmpdir(), 'qmh-e2e-standin-'));
 
 const child = spawn(
