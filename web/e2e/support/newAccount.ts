@@ -1,16 +1,14 @@
 import { CognitoUser, CognitoUserAttribute, CognitoUserPool } from 'amazon-cognito-identity-js';
 import { memoryStorage } from '../../core/auth/memoryStorage';
-import { idTokenOf } from '../documents-harness/signInOnStandIn';
+import { idTokenOf, STAND_IN_POOL } from '../documents-harness/signInOnStandIn';
 import { inventoryApi } from '../inventoryStandIn';
 import { lastCode, SAMPLE_PASSWORD, STAND_IN } from './standIn';
-
-const POOL = { UserPoolId: 'us-east-1_QMHLOCAL1', ClientId: 'qmhlocalclient0000000000', endpoint: `${STAND_IN}/` };
 
 /** Signs up and confirms an account of its own on the stand-in's user pool, with the sample password. */
 export async function newAccount(prefix: string): Promise<string> {
   const username = `${prefix}.${Date.now().toString(36)}${Math.random().toString(36).slice(2, 6)}`;
   const Storage = memoryStorage();
-  const pool = new CognitoUserPool({ ...POOL, Storage });
+  const pool = new CognitoUserPool({ ...STAND_IN_POOL, Storage });
   await new Promise<void>((resolve, reject) =>
     pool.signUp(username, SAMPLE_PASSWORD, [new CognitoUserAttribute({ Name: 'email', Value: `${username}@shop.example` })], [], (error) =>
       error ? reject(error) : resolve(),
