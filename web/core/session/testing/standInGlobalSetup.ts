@@ -6,8 +6,10 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
 
-const DEFAULT_BINARY = '/work/main/build/service/qmh-service';
+// The stand-in of this checkout's own build, unless the caller names another.
+const DEFAULT_BINARY = fileURLToPath(new URL('../../../../build/service/qmh-service', import.meta.url));
 
 export default async function startStandIn(): Promise<() => Promise<void>> {
   const binary = process.env.QMH_SERVICE_BINARY || DEFAULT_BINARY;
