@@ -5,7 +5,8 @@ export default defineConfig({
   test: {
     environment: 'node',
     include: ['**/*.benchmark.ts'],
-    exclude: ['node_modules/**'],
+    // The browser benchmark under e2e/ is Playwright's.
+    exclude: ['node_modules/**', 'e2e/**'],
     globalSetup: ['./core/session/testing/standInGlobalSetup.ts'],
     fileParallelism: false,
     testTimeout: 600_000,

@@ -28,6 +28,7 @@ function authValue(signedIn: AuthUser | null, isLoading = false, isRestoring = f
     requestPasswordReset: nothing,
     confirmPasswordReset: nothing,
     logout: nothing,
+    refreshTokens: nothing,
     handleSessionExpiration: () => undefined,
     setHasUnsavedWork: () => undefined,
   };

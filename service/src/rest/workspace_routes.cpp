@@ -101,6 +101,10 @@ void create_workspace(RequestContext& context) {
   member.bind(2, user.id);
   member.bind(3, now);
   member.exec();
+  // The app reads roles from the ID token's groups: the creator's next token says owner.
+  SQLite::Statement owners(context.db, "INSERT OR IGNORE INTO user_groups (user_id, group_name) VALUES (?, 'Owners')");
+  owners.bind(1, user.id);
+  owners.exec();
 
   StoredAnswer answer{201, workspace_profile(context.db, id)};
   if (idempotent) idempotent->remember(context.db, answer, now);

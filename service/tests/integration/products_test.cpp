@@ -65,6 +65,8 @@ TEST_F(ProductsTest, ListPagesAndFilters) {
       {"quantity at North, largest first", "limit=2&offset=0&sort=quantity_desc&location_id=" + kNorth,
        {"QMH-1541", "QMH-0417"}, 9},
       {"repeated SKUs", "limit=50&offset=0&sort=sku&sku=QMH-3208&sku=QMH-0884&sku=NOPE", {"QMH-0884", "QMH-3208"}, 2},
+      {"an SKU only whole and in its letter case", "limit=50&offset=0&sku=QMH-104&sku=qmh-1042&sku=QMH-1042%25", {}, 0},
+      {"an SKU beside a text that matches more", "limit=1&offset=0&q=QMH&sku=QMH-5020", {"QMH-5020"}, 1},
       {"cost, those without last", "limit=50&offset=0&sort=cost_desc",
        {"QMH-3208", "QMH-1907", "QMH-0884", "QMH-1042", "QMH-2754", "QMH-0417", "QMH-1541", "QMH-2310", "QMH-5020"}, 9},
   };

@@ -264,6 +264,25 @@ describe('refresh tokens', () => {
   });
 });
 
+describe('groups', () => {
+  it('puts the creator of a workspace into the owners group, seen in the next refreshed token', async () => {
+    const password = 'Brand!NewPass77';
+    await signUp(pool, 'shop.founder', password, 'shop.founder@example.org');
+    await confirmSignUp(pool, 'shop.founder', await standin.lastCode('shop.founder'));
+    const { session } = await signIn(pool, 'shop.founder', password);
+    assert.equal(claimsOf(session.getIdToken().getJwtToken())['cognito:groups'], undefined);
+
+    const created = await fetch(`${standin.httpUrl}/api/v1/workspaces`, {
+      method: 'POST',
+      headers: { Authorization: `Bearer ${session.getIdToken().getJwtToken()}`, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ name: 'Founder Supply', slug: 'founder-supply' }),
+    });
+    assert.equal(created.status, 201);
+    const renewed = await refresh(pool, 'shop.founder', session.getRefreshToken().getToken());
+    assert.deepEqual(claimsOf(renewed.getIdToken().getJwtToken())['cognito:groups'], ['Owners']);
+  });
+});
+
 describe('transport', () => {
   it('signs in over HTTPS with the local CA', async () => {
     const { session } = await signIn(poolAt(standin.httpsUrl), 'max.multi', SAMPLE_PASSWORD);

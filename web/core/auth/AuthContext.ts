@@ -20,6 +20,11 @@ export interface AuthContextValue {
   /** Records the failure in `error` and rejects with it. */
   confirmPasswordReset: (username: string, code: string, newPassword: string) => Promise<void>;
   logout: () => Promise<void>;
+  /**
+   * Refreshes the tokens and reads the user's groups again from the new ID token, so a role the service has
+   * just given shows at once. Never rejects: when the refresh fails the user stays as they were.
+   */
+  refreshTokens: () => Promise<void>;
   handleSessionExpiration: () => void;
   setHasUnsavedWork: (flag: boolean) => void;
 }

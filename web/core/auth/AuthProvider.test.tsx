@@ -189,6 +189,36 @@ describe('sign-in', () => {
   });
 });
 
+describe('refreshing the tokens', () => {
+  const OWNER_TOKEN = unsignedJwt({ sub: 'u-olivia', 'cognito:username': 'olivia.owner', name: 'Olivia', email: 'o@x', 'cognito:groups': ['Owners'], exp: hour() });
+
+  async function signedInAs(displayName: string) {
+    vi.mocked(cognitoSignIn).mockResolvedValue(tokens());
+    meAnswer = { display_name: displayName, username: 'olivia.owner' };
+    renderProvider();
+    await settled();
+    await act(() => auth.login('olivia.owner', 'pw'));
+    await waitFor(() => expect(auth.user?.name).toBe(displayName));
+  }
+
+  it('takes the groups of the new ID token and keeps the display name', async () => {
+    await signedInAs('Olivia O.');
+    vi.mocked(cognitoRefreshSession).mockResolvedValue(tokens(OWNER_TOKEN));
+    await act(() => auth.refreshTokens());
+    expect(cognitoRefreshSession).toHaveBeenCalledWith('olivia.owner', 'refresh-1');
+    expect(auth.user).toMatchObject({ id: 'u-olivia', groups: ['Owners'], name: 'Olivia O.', username: 'Olivia O.' });
+    expect(localStorage.getItem('qmh_id_token')).toBe(OWNER_TOKEN);
+  });
+
+  it('leaves the user as they were when the refresh fails', async () => {
+    await signedInAs('Olivia O.');
+    vi.mocked(cognitoRefreshSession).mockRejectedValue(failure('NetworkError', 'Network error'));
+    await act(() => auth.refreshTokens());
+    expect(auth.user).toMatchObject({ groups: [], name: 'Olivia O.' });
+    expect(screen.queryByRole('dialog')).toBeNull();
+  });
+});
+
 describe('the new-password challenge', () => {
   const challengeUser = { getUsername: () => 'nina.newpass' } as unknown as CognitoUser;
   const challenge = {

@@ -235,6 +235,15 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     navigateRef.current('/');
   }, []);
 
+  const refreshTokens = useCallback(async () => {
+    if ((await session.refreshTokensOnce()) !== 'refreshed') return;
+    const idToken = await store.get('id_token');
+    const fresh = idToken ? userFromIdToken(idToken) : null;
+    if (!fresh) return;
+    // The display name from the service stays; the token brings the groups.
+    setUser((current) => (current && current.id === fresh.id ? { ...fresh, name: current.name, username: current.username } : current));
+  }, []);
+
   const signInAgain = useCallback(async () => {
     setDialogOpen(false);
     await store.clearAll();
@@ -260,10 +269,11 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       requestPasswordReset,
       confirmPasswordReset,
       logout,
+      refreshTokens,
       handleSessionExpiration,
       setHasUnsavedWork,
     }),
-    [user, isLoading, isRestoring, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, handleSessionExpiration],
+    [user, isLoading, isRestoring, error, clearError, challenge, pendingUsername, login, completeNewPassword, requestPasswordReset, confirmPasswordReset, logout, refreshTokens, handleSessionExpiration],
   );
 
   return (

@@ -9,7 +9,7 @@ import { OnboardingWizard } from './OnboardingWizard';
 
 /** The live flow: the wizard over the REST service, for signed-in users only. */
 export function OnboardingPage() {
-  const { isAuthenticated, isLoading, logout } = useAuth();
+  const { isAuthenticated, isLoading, logout, refreshTokens } = useAuth();
   const { workspaces, loaded, reload, selectWorkspace } = useWorkspace();
   const preferences = usePreferences();
   const navigate = useNavigate();
@@ -25,16 +25,18 @@ export function OnboardingPage() {
     if (isAuthenticated && loaded) setReady(true);
   }, [isAuthenticated, loaded]);
 
-  // Kept while reload and selectWorkspace stay the same, so its idempotency keys survive re-renders.
+  // Kept while its callbacks stay the same, so its idempotency keys survive re-renders.
   const service = useMemo(
     () =>
       createOnboardingService({
         onWorkspaceCreated: async (id) => {
+          // The creator is now in the owners' group; the role comes from the ID token, so a new one is fetched.
+          await refreshTokens();
           await reload();
           selectWorkspace(id);
         },
       }),
-    [reload, selectWorkspace],
+    [refreshTokens, reload, selectWorkspace],
   );
 
   if (!ready) {

@@ -53,10 +53,10 @@ describe('ProductsApi requests', () => {
     { title: 'summary of the location', locationId: 'L1', run: (api) => api.summary(), sent: { path: '/api/v1/products/summary', query: [['location_id', 'L1']] } },
     { title: 'summary of the workspace', run: (api) => api.summary(), sent: { path: '/api/v1/products/summary', query: [] } },
     {
-      title: 'the SKU lookup carries limit and offset, never the location',
+      title: 'the SKU lookup asks for that exact SKU, never the location',
       locationId: 'L1',
       run: (api) => api.getBySku('QMH 1042&x=1'),
-      sent: { path: '/api/v1/products', query: [['q', 'QMH 1042&x=1'], ['limit', '200'], ['offset', '0']] },
+      sent: { path: '/api/v1/products', query: [['limit', '1'], ['offset', '0'], ['sku', 'QMH 1042&x=1']] },
     },
     {
       title: 'receive units with the trimmed note and the location',
@@ -102,13 +102,26 @@ describe('ProductsApi requests', () => {
     expect(products[0]).toMatchObject({ quantity: 5, location: 'A-1', totalQuantity: 12, status: 'In stock' });
   });
 
-  it('stops at an empty page when the answer has no total, and after 50 pages at most', async () => {
-    const short = fakeApiSession((call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [] }));
-    await new ProductsApi(short.session).list();
-    expect(short.calls).toHaveLength(2);
-    const endless = fakeApiSession(() => ({ items: [dto()] }));
-    await new ProductsApi(endless.session).list();
-    expect(endless.calls).toHaveLength(50);
+  it('reads a catalogue of more than 10,000 products to its end', async () => {
+    const { session, calls } = fakeApiSession((call) => {
+      const offset = Number(new Map(call.query).get('offset'));
+      const count = Math.max(0, Math.min(200, 10_050 - offset));
+      return { items: Array.from({ length: count }, (_, i) => dto({ id: `p-${offset + i}`, sku: `S-${offset + i}` })), total: 10_050 };
+    });
+    const products = await new ProductsApi(session).list();
+    expect(products).toHaveLength(10_050);
+    expect(products.at(-1)?.sku).toBe('S-10049');
+    expect(calls).toHaveLength(51);
+  });
+
+  it.each<{ title: string; route: Route; requests: number; products: number }>([
+    { title: 'an answer without total: at an empty page', route: (call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [] }), requests: 2, products: 1 },
+    { title: 'a server that ignores the offset: at the first page with nothing new', route: () => ({ items: [dto()] }), requests: 2, products: 1 },
+    { title: 'a total larger than the catalogue: at an empty page', route: (call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [], total: 5 }), requests: 2, products: 1 },
+  ])('the read ends on $title', async ({ route, requests, products }) => {
+    const { session, calls } = fakeApiSession(route);
+    expect(await new ProductsApi(session).list()).toHaveLength(products);
+    expect(calls).toHaveLength(requests);
   });
 
   it('search sends its parameters in order and the first 200 SKUs', async () => {
@@ -206,7 +219,7 @@ describe('ProductsApi writes', () => {
     const { session, calls } = fakeApiSession(standard);
     const fromDrawer: Product = { sku: 'QMH-1042', name: 'Drill', category: 'Safety', quantity: 2, location: 'A-1', status: 'Low stock', updatedAt: '2026-09-25', taxable: true };
     await new ProductsApi(session, 'L2').update('QMH-1042', fromDrawer);
-    expect(calls[0]).toMatchObject({ path: '/api/v1/products', query: [['q', 'QMH-1042'], ['limit', '200'], ['offset', '0']] });
+    expect(calls[0]).toMatchObject({ path: '/api/v1/products', query: [['limit', '1'], ['offset', '0'], ['sku', 'QMH-1042']] });
     const put = calls.find((call) => call.method === 'PUT')!;
     // 12 in all, 7 of them here: the other location keeps its 5.
     expect(put.body).toMatchObject({ quantity: 7, location_id: 'L2', row_version: 4, category_id: 'c-2' });
@@ -227,7 +240,25 @@ describe('ProductsApi writes', () => {
     expect(body).not.toHaveProperty('location_id');
   });
 
-  it('the SKU needs an exact match among the search results', async () => {
+  it('deletes a short SKU that 210 longer SKUs contain', async () => {
+    const catalogue = [
+      ...Array.from({ length: 210 }, (_, i) => dto({ id: `p-${1000 + i}`, sku: `ACC-${1000 + i}`, name: `Accessory ${1000 + i}` })),
+      dto({ id: 'p-target', sku: 'ACC-1', name: 'Zzz Target Item' }),
+    ];
+    // The stand-in's two lookups: the text search in name order, the SKU filter by equality.
+    const { session, calls } = fakeApiSession((call) => {
+      if (call.method === 'DELETE') return null;
+      const query = new Map(call.query);
+      const text = query.get('q');
+      const skus = call.query.filter(([name]) => name === 'sku').map(([, value]) => value);
+      const matches = catalogue.filter((item) => (!text || item.sku!.includes(text)) && (skus.length === 0 || skus.includes(item.sku!)));
+      return { items: matches.slice(0, Number(query.get('limit'))), total: matches.length };
+    });
+    await new ProductsApi(session).delete('ACC-1');
+    expect(calls.at(-1)).toMatchObject({ method: 'DELETE', path: '/api/v1/products/p-target' });
+  });
+
+  it('an answer without that exact SKU finds nothing', async () => {
     const { session } = fakeApiSession(() => ({ items: [dto({ sku: 'QMH-10421' }), dto({ sku: 'qmh-1042' })], total: 2 }));
     const api = new ProductsApi(session);
     await expect(api.requireId('QMH-1042')).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'No product with SKU QMH-1042' });

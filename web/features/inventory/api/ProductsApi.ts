@@ -32,7 +32,6 @@ import type {
 } from './ProductsService';
 
 export const PRODUCT_PAGE_SIZE = 200;
-export const MAX_PRODUCT_PAGES = 50;
 
 interface ProductListDto {
   items?: ProductDto[] | null;
@@ -86,14 +85,26 @@ export class ProductsApi implements ProductsService {
     return this.locationId ? { ...body, location_id: this.locationId } : body;
   }
 
+  /**
+   * The whole catalogue of the store, read page after page to its end: every domain that counts or moves
+   * stock reads it, so a cut-off list would silently leave products out.
+   */
   async list(): Promise<Product[]> {
     const dtos: ProductDto[] = [];
-    for (let page = 0; page < MAX_PRODUCT_PAGES; page += 1) {
-      const query: Query = [['limit', PRODUCT_PAGE_SIZE], ['offset', page * PRODUCT_PAGE_SIZE], ...this.locationQuery()];
+    const seen = new Set<string>();
+    const isNew = (dto: ProductDto) => {
+      const key = dto.id ?? dto.sku ?? JSON.stringify(dto);
+      if (seen.has(key)) return false;
+      seen.add(key);
+      return true;
+    };
+    for (let offset = 0; ; offset += PRODUCT_PAGE_SIZE) {
+      const query: Query = [['limit', PRODUCT_PAGE_SIZE], ['offset', offset], ...this.locationQuery()];
       const answer = await this.request<ProductListDto>(withQuery(PRODUCT_PATHS.products, query));
-      const items = answer.items ?? [];
-      dtos.push(...items);
-      if (items.length === 0 || (typeof answer.total === 'number' && dtos.length >= answer.total)) break;
+      const fresh = (answer.items ?? []).filter(isNew);
+      dtos.push(...fresh);
+      // A page with nothing new ends the read too: a server that ignores the offset would never end it.
+      if (fresh.length === 0 || (typeof answer.total === 'number' && dtos.length >= answer.total)) break;
     }
     return dtos.map((dto) => this.read(dto));
   }
@@ -179,9 +190,12 @@ export class ProductsApi implements ProductsService {
     this.categories = null;
   }
 
-  /** The product whose SKU is exactly this one among the first matches of the text search, over all locations. */
+  /**
+   * The product whose SKU is exactly this one, over all locations. Asked by the exact SKU filter, not the
+   * text search: a short SKU is contained in many longer ones and could fall outside any page of matches.
+   */
   async findBySku(sku: string): Promise<ProductDto | null> {
-    const query: Query = [['q', sku], ['limit', PRODUCT_PAGE_SIZE], ['offset', 0]];
+    const query: Query = [['limit', 1], ['offset', 0], ['sku', sku]];
     const answer = await this.request<ProductListDto>(withQuery(PRODUCT_PATHS.products, query));
     return (answer.items ?? []).find((item) => item.sku === sku) ?? null;
   }

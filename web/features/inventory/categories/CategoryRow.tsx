@@ -56,11 +56,11 @@ export function CategoryRow(props: CategoryRowProps) {
             <Pencil size={15} aria-hidden="true" />
           </button>
         )}
+        {/* A category in use looks faint but stays operable: pressing it says why it cannot go. */}
         <button
           type="button"
-          className="icon-button"
+          className={count > 0 ? 'icon-button inventory-category-in-use' : 'icon-button'}
           aria-label={t('categories.delete', { name: category.name })}
-          aria-disabled={count > 0 ? 'true' : undefined}
           title={count > 0 ? t('categories.inUse') : t('categories.deleteTitle')}
           onClick={props.onDelete}
         >

@@ -1,0 +1,81 @@
+import { expect, test, type Page } from '@playwright/test';
+import { newWorkspaceOwner } from './support/newAccount';
+import { createProducts, openSuiteInventory, type Language } from './support/openSuiteInventory';
+
+const TEXTS = {
+  en: { more: 'More actions for', menu: 'Actions for', product: 'Product', actions: ['Categories', 'Scan product', 'Add product'], dark: 'Use dark theme' },
+  es: { more: 'Más acciones para', menu: 'Acciones para', product: 'Producto', actions: ['Categorías', 'Escanear producto', 'Agregar producto'], dark: 'Usar tema oscuro' },
+} satisfies Record<Language, unknown>;
+
+const NAME = 'Heavy Duty Rolling Tool Cabinet with Drawers';
+
+async function stockedInventory(page: Page, language: Language) {
+  const { username, api } = await newWorkspaceOwner('layout');
+  const { id: categoryId } = (await api('POST', '/api/v1/categories', { name: 'Storage and organisation' })) as { id: string };
+  await createProducts(
+    api,
+    Array.from({ length: 6 }, (_, index) => ({
+      sku: `LAYOUT-${String(index + 1).padStart(4, '0')}`,
+      sales_description: index === 0 ? NAME : `${NAME} ${index + 1}`,
+      category_id: categoryId,
+      quantity: 120,
+      reorder_point: 2,
+      price: 1_249.99,
+      cost: 980.5,
+      bin_location: 'M-A-08-03-TOP',
+      taxable: true,
+    })),
+  );
+  await openSuiteInventory(page, username, language);
+  await expect(page.getByRole('row', { name: new RegExp(NAME) })).toHaveCount(6);
+}
+
+for (const language of ['en', 'es'] as const) {
+  const texts = TEXTS[language];
+
+  test(`at 1280 × 800 the table keeps its products and their menus in view (${language})`, async ({ page }, testInfo) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await stockedInventory(page, language);
+    const wrap = page.locator('.table-wrap');
+    const product = page.getByRole('columnheader', { name: texts.product });
+    const menuButton = page.getByRole('button', { name: `${texts.more} ${NAME}`, exact: true });
+
+    for (const theme of ['light', 'dark'] as const) {
+      if (theme === 'dark') await page.getByRole('button', { name: texts.dark }).click();
+      await page.screenshot({ path: testInfo.outputPath(`inventory-table-1280-${theme}-${language}.png`) });
+      await expect(menuButton).toBeInViewport({ ratio: 1 });
+      await expect(product).toBeInViewport({ ratio: 1 });
+    }
+
+    // Wider than its area: scrolled to the far end, the first column and the menus are still there.
+    const wider = await wrap.evaluate((element) => element.scrollWidth > element.clientWidth);
+    if (wider) {
+      await wrap.evaluate((element) => element.scrollTo({ left: element.scrollWidth }));
+      await expect.poll(() => wrap.evaluate((element) => element.scrollLeft)).toBeGreaterThan(0);
+      await expect(product).toBeInViewport({ ratio: 1 });
+      await expect(page.getByRole('row', { name: new RegExp(NAME) }).first().getByRole('cell').first()).toBeInViewport({ ratio: 1 });
+      await page.screenshot({ path: testInfo.outputPath(`inventory-table-1280-scrolled-${language}.png`) });
+    }
+    await menuButton.click();
+    await expect(page.getByRole('menu', { name: `${texts.menu} ${NAME}` })).toBeInViewport();
+  });
+
+  test(`at 800 × 600 the heading's buttons keep their labels whole (${language})`, async ({ page }, testInfo) => {
+    await page.setViewportSize({ width: 800, height: 600 });
+    await stockedInventory(page, language);
+    for (const theme of ['light', 'dark'] as const) {
+      if (theme === 'dark') await page.getByRole('button', { name: texts.dark }).click();
+      await page.screenshot({ path: testInfo.outputPath(`inventory-heading-800-${theme}-${language}.png`) });
+      for (const label of texts.actions) {
+        const button = page.getByRole('button', { name: label, exact: true });
+        await expect(button).toBeInViewport({ ratio: 1 });
+        // One line of text: a wrapped label makes the button taller than its icon row.
+        expect(await button.evaluate((element) => element.getBoundingClientRect().height)).toBeLessThanOrEqual(40);
+      }
+    }
+    // Scrolled down only: the first row's menu is there without any sideways scrolling.
+    await page.mouse.move(500, 300);
+    await page.mouse.wheel(0, 400);
+    await expect(page.getByRole('button', { name: `${texts.more} ${NAME}`, exact: true })).toBeInViewport({ ratio: 1 });
+  });
+}
