@@ -198,7 +198,23 @@ CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, st
 CREATE INDEX product_serials_by_product ON product_serials(product_id, number);
 )sql";
 
-constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory};
+// Wrong codes and passwords and sent codes are counted per user and action,
+// not on the code, which every resend replaced with a fresh count. A refresh
+// token remembers the sign-in it belongs to, which its tokens name as origin_jti.
+constexpr const char* kAttemptLimits = R"sql(
+CREATE TABLE attempt_counts (
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  action TEXT NOT NULL,
+  window_started_at INTEGER NOT NULL,
+  attempts INTEGER NOT NULL,
+  refused_until INTEGER,
+  PRIMARY KEY (user_id, action)
+);
+ALTER TABLE verification_codes DROP COLUMN failed_attempts;
+ALTER TABLE refresh_tokens ADD COLUMN origin_jti TEXT;
+)sql";
+
+constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory, kAttemptLimits};
 
 }  // namespace
 
