@@ -37,6 +37,9 @@ std::unique_ptr<Connection> Database::open_connection() const {
   // WAL with NORMAL keeps every committed transaction across a killed process;
   // only a power cut may lose the last ones.
   connection->exec("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+  // Pages are read through one shared mapping of the file instead of a read
+  // call per page into each connection's own small cache.
+  connection->exec("PRAGMA mmap_size = 268435456");
   return connection;
 }
 

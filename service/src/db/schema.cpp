@@ -214,7 +214,30 @@ ALTER TABLE verification_codes DROP COLUMN failed_attempts;
 ALTER TABLE refresh_tokens ADD COLUMN origin_jti TEXT;
 )sql";
 
-constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory, kAttemptLimits};
+// The summary and the category counts over a large workspace: each product
+// keeps its units over all locations (kept by the triggers), and the indexes
+// cover what those reads need, so neither visits a table row per product.
+constexpr const char* kInventoryReads = R"sql(
+ALTER TABLE products ADD COLUMN units_total INTEGER NOT NULL DEFAULT 0;
+UPDATE products SET units_total = IFNULL((SELECT SUM(quantity) FROM product_stock WHERE product_id = products.id), 0);
+CREATE TRIGGER product_stock_added AFTER INSERT ON product_stock BEGIN
+  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_stock_changed AFTER UPDATE OF product_id, quantity ON product_stock BEGIN
+  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
+  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_stock_removed AFTER DELETE ON product_stock BEGIN
+  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
+END;
+CREATE INDEX products_stock_summary ON products(workspace_id, units_total, reorder_point, price_cents);
+DROP INDEX products_by_category;
+CREATE INDEX products_by_category ON products(category_id, id);
+DROP INDEX product_stock_by_product;
+CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id, quantity);
+)sql";
+
+constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory, kAttemptLimits, kInventoryReads};
 
 }  // namespace
 
