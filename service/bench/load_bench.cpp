@@ -1,15 +1,19 @@
-// Load on the list and profile endpoints: a private stand-in on the loopback
-// interface, N clients with kept-alive connections for a bounded time and
-// request count. Prints counts, errors and latency percentiles; run by hand.
+// Load on the list and profile endpoints, side by side with a bare
+// cpp-httplib server answering the same bodies: N clients with kept-alive
+// connections for a bounded time and request count each. Then the inventory
+// reads over 10,000 products, one at a time. Prints counts, errors, latency
+// percentiles and throughput; run by hand, not a test.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bare_server.h"
 #include "seed/sample_data.h"
 #include "support/standin_process.h"
 #include "support/temp_dir.h"
@@ -23,6 +27,12 @@ namespace {
 struct Endpoint {
   std::string name;
   std::string path;
+};
+
+struct Load {
+  int clients;
+  int seconds;
+  long max_requests;
 };
 
 struct Samples {
@@ -43,37 +53,23 @@ int bounded_arg(int argc, char** argv, const char* flag, int fallback, int low, 
   return fallback;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int clients = bounded_arg(argc, argv, "--clients", 50, 1, 200);
-  const int seconds = bounded_arg(argc, argv, "--seconds", 20, 1, 120);
-  const long max_requests = bounded_arg(argc, argv, "--max-requests", 2000000, 1, 10000000);
-
-  testing::TempDir dir;
-  testing::StandInProcess server(dir.path(), false);
-  testing::TokenMinter minter(dir.path());
-  const std::vector<Endpoint> endpoints = {
-      {"GET /api/v1/workspaces", "/api/v1/workspaces"},
-      {"GET /api/v1/locations", "/api/v1/locations"},
-      {"GET /api/v1/workspaces/{id}", std::string("/api/v1/workspaces/") + sample::kHarborWorkspaceId},
-  };
-
+// Returns the throughput in requests per second; counts errors into `errors`.
+double run_load(const char* title, int port, const std::vector<Endpoint>& endpoints, const httplib::Headers& headers,
+                const Load& load, long& errors) {
   std::atomic<long> issued{0};
-  const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-  std::vector<Samples> per_client(clients);
+  const auto deadline = Clock::now() + std::chrono::seconds(load.seconds);
+  std::vector<Samples> per_client(load.clients);
   std::vector<std::thread> threads;
   auto started = Clock::now();
-  for (int c = 0; c < clients; ++c)
+  for (int c = 0; c < load.clients; ++c)
     threads.emplace_back([&, c] {
       Samples& samples = per_client[c];
       samples.latency_ms.resize(endpoints.size());
       samples.errors.assign(endpoints.size(), 0);
-      httplib::Client client("127.0.0.1", server.http_port());
+      httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
       client.set_read_timeout(10, 0);
-      httplib::Headers headers = {{"Authorization", "Bearer " + minter.id_token(sample::kOwnerId)}};
-      for (std::size_t i = c % endpoints.size(); Clock::now() < deadline && issued++ < max_requests;
+      for (std::size_t i = c % endpoints.size(); Clock::now() < deadline && issued++ < load.max_requests;
            i = (i + 1) % endpoints.size()) {
         auto begin = Clock::now();
         auto result = client.Get(endpoints[i].path, headers);
@@ -87,26 +83,101 @@ int main(int argc, char** argv) {
   for (auto& thread : threads) thread.join();
   double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
 
-  std::printf("qmh-service load: %d clients, %.1f s, loopback HTTP, keep-alive\n", clients, elapsed);
+  std::printf("\n%s: %d clients, %.1f s, loopback HTTP, keep-alive\n", title, load.clients, elapsed);
   std::printf("%-30s %9s %7s %10s %10s %10s\n", "endpoint", "requests", "errors", "median ms", "p99 ms", "max ms");
   std::vector<double> all;
-  long total_errors = 0;
   for (std::size_t i = 0; i < endpoints.size(); ++i) {
     std::vector<double> merged;
-    long errors = 0;
+    long endpoint_errors = 0;
     for (auto& samples : per_client) {
       merged.insert(merged.end(), samples.latency_ms[i].begin(), samples.latency_ms[i].end());
-      errors += samples.errors[i];
+      endpoint_errors += samples.errors[i];
     }
     all.insert(all.end(), merged.begin(), merged.end());
-    total_errors += errors;
+    errors += endpoint_errors;
     double max = merged.empty() ? 0 : *std::max_element(merged.begin(), merged.end());
-    std::printf("%-30s %9zu %7ld %10.2f %10.2f %10.2f\n", endpoints[i].name.c_str(), merged.size(), errors,
+    std::printf("%-30s %9zu %7ld %10.2f %10.2f %10.2f\n", endpoints[i].name.c_str(), merged.size(), endpoint_errors,
                 percentile(merged, 0.5), percentile(merged, 0.99), max);
   }
   double max = all.empty() ? 0 : *std::max_element(all.begin(), all.end());
-  std::printf("%-30s %9zu %7ld %10.2f %10.2f %10.2f\n", "all", all.size(), total_errors,
-              percentile(all, 0.5), percentile(all, 0.99), max);
-  std::printf("throughput: %.0f requests/s\n", static_cast<double>(all.size()) / elapsed);
-  return total_errors == 0 ? 0 : 1;
+  std::printf("%-30s %9zu %7s %10.2f %10.2f %10.2f\n", "all", all.size(), "", percentile(all, 0.5),
+              percentile(all, 0.99), max);
+  double throughput = static_cast<double>(all.size()) / elapsed;
+  std::printf("throughput: %.0f requests/s\n", throughput);
+  return throughput;
+}
+
+// Median of single requests, one after another, over the large sample inventory.
+void time_inventory_reads(long& errors) {
+  testing::TempDir dir;
+  testing::StandInProcess server(dir.path());
+  testing::TokenMinter minter(dir.path());
+  auto client = server.client();
+  client->set_read_timeout(120, 0);
+  auto reset = client->Post("/__test__/reset", R"({"seed":"large"})", "application/json");
+  if (!reset || reset->status != 200) {
+    std::printf("\ncannot seed the large inventory\n");
+    ++errors;
+    return;
+  }
+  const std::vector<Endpoint> reads = {
+      {"first page by name", "/api/v1/products?limit=25&offset=0"},
+      {"summary", "/api/v1/products/summary"},
+      {"categories with counts", "/api/v1/categories"},
+      {"text search \"Valve\"", "/api/v1/products?q=Valve&limit=25&offset=0"},
+      {"text search \"BULK-04711\"", "/api/v1/products?q=BULK-04711&limit=25&offset=0"},
+  };
+  httplib::Headers headers = {{"Authorization", "Bearer " + minter.id_token(sample::kOwnerId)}};
+  std::printf("\ninventory reads over 10,009 products (10,000 at Harbor Main Store), one at a time\n");
+  std::printf("%-30s %10s %10s\n", "request", "median ms", "max ms");
+  for (const auto& read : reads) {
+    std::vector<double> times;
+    for (int i = 0; i < 31; ++i) {
+      auto begin = Clock::now();
+      auto result = client->Get(read.path, headers);
+      times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+      if (!result || result->status != 200) ++errors;
+    }
+    double max = *std::max_element(times.begin(), times.end());
+    std::printf("%-30s %10.2f %10.2f\n", read.name.c_str(), percentile(times, 0.5), max);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Load load{bounded_arg(argc, argv, "--clients", 50, 1, 200), bounded_arg(argc, argv, "--seconds", 20, 1, 120),
+                  bounded_arg(argc, argv, "--max-requests", 2000000, 1, 10000000)};
+
+  testing::TempDir dir;
+  testing::StandInProcess server(dir.path(), false);
+  testing::TokenMinter minter(dir.path());
+  const std::vector<Endpoint> endpoints = {
+      {"GET /api/v1/workspaces", "/api/v1/workspaces"},
+      {"GET /api/v1/locations", "/api/v1/locations"},
+      {"GET /api/v1/workspaces/{id}", std::string("/api/v1/workspaces/") + sample::kHarborWorkspaceId},
+  };
+  const std::string token = minter.id_token(sample::kOwnerId);
+  const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+
+  // The bare server answers exactly what the service answers.
+  std::map<std::string, std::string> answers;
+  auto probe = server.client();
+  for (const auto& endpoint : endpoints) {
+    auto result = probe->Get(endpoint.path, headers);
+    if (!result || result->status != 200) {
+      std::printf("the service does not answer %s\n", endpoint.path.c_str());
+      return 1;
+    }
+    answers[endpoint.path] = result->body;
+  }
+  bench::BareServer bare(answers);
+
+  long errors = 0;
+  double bare_rate = run_load("bare cpp-httplib server", bare.port(), endpoints, headers, load, errors);
+  double service_rate = run_load("qmh-service", server.http_port(), endpoints, headers, load, errors);
+  std::printf("\nservice / bare throughput: %.2f\n", bare_rate > 0 ? service_rate / bare_rate : 0.0);
+
+  time_inventory_reads(errors);
+  return errors == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "idp/token_service.h"
 #include "idp/user_pool.h"
 #include "pool_settings.h"
+#include "rest/signed_in_users.h"
 
 namespace qmh::service {
 
@@ -27,6 +28,7 @@ struct ServiceState {
   TokenLifetimes lifetimes;
   ChallengeStore challenges;
   UserPool user_pool;
+  SignedInUsers signed_in_users;
   FaultRules faults;
   const bool test_controls;
 };

@@ -20,7 +20,7 @@ async function openLauncher(page: Page, username: string) {
 
 test('greets the owner by name, shows every application with its lock, and opens the suite and the admin console', async ({ page }, testInfo) => {
   await openLauncher(page, 'olivia.owner');
-  await expect(page.getByText(/^Good (morning|afternoon|evening), Olivia\b.* · \w+day, \w+ \d+$/)).toBeVisible();
+  await expect(page.getByText(/^Good (morning|afternoon|evening), Olivia · \w+day, \w+ \d+$/)).toBeVisible();
   await expect(page.getByText('Owner', { exact: true })).toBeVisible();
   await expect(cards(page)).toHaveCount(4);
   for (const name of ['E-commerce Website', 'CRM System']) {
@@ -61,7 +61,7 @@ test('looks right in both themes and both languages', async ({ page }, testInfo)
   await page.getByRole('button', { name: 'Cambiar a español' }).click();
   await expect(page.getByRole('heading', { name: 'Tus aplicaciones' })).toBeVisible();
   await expect(card(page, 'Tienda en línea')).toHaveAttribute('aria-disabled', 'true');
-  await expect(page.getByText(/^Buen(os días|as tardes|as noches), Olivia/)).toBeVisible();
+  await expect(page.getByText(/^Buen(os días|as tardes|as noches), Olivia · /)).toBeVisible();
   await page.screenshot({ path: testInfo.outputPath('launcher-owner-dark-es.png'), fullPage: true });
   await page.getByRole('button', { name: 'Usar modo claro' }).click();
   await page.getByRole('button', { name: 'Abrir el menú de usuario' }).click();

@@ -1,16 +1,18 @@
 import { expect, test } from '@playwright/test';
-import { control, expectSignedInLanding, lastCode, SAMPLE_PASSWORD, signIn, signOutFromLauncher, storedKeys } from './support/standIn';
+import { control, expectSignedInLanding, lastCode, refreshAtStandIn, SAMPLE_PASSWORD, signIn, signOutFromLauncher, storedKeys } from './support/standIn';
 
 // Each test signs in as its own sample user, so the tests can run side by side on one stand-in. The
-// landing shows the service's name for the user: the sample users have no display name, so their user name.
+// landing greets by the first word of the service's display name for the user ("Olivia Owner").
 
-test('a sample user signs in, stays signed in across a reload and leaves no token after signing out', async ({ page }) => {
+test('a sample user signs in, stays signed in across a reload and signs out, leaving no token and no refresh token that works', async ({ page }) => {
   await signIn(page, 'olivia.owner');
-  await expectSignedInLanding(page, 'olivia.owner');
+  await expectSignedInLanding(page, 'Olivia');
 
   await page.reload();
-  await expectSignedInLanding(page, 'olivia.owner');
+  await expectSignedInLanding(page, 'Olivia');
 
+  const refreshToken = (await storedKeys(page)).qmh_refresh_token;
+  expect((await refreshAtStandIn(refreshToken)).status).toBe(200);
   await signOutFromLauncher(page);
   await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible();
   await expect(page).toHaveURL(/\/$/);
@@ -18,6 +20,8 @@ test('a sample user signs in, stays signed in across a reload and leaves no toke
   expect(Object.keys(left).filter((key) => /token|username|Cognito/i.test(key))).toEqual([]);
   // No token under any other name either: every JWT starts with the encoded "{".
   expect(Object.values(left).filter((value) => value.startsWith('eyJ'))).toEqual([]);
+  // The revocation runs after the local sign-out, without holding it up.
+  await expect.poll(() => refreshAtStandIn(refreshToken)).toEqual({ status: 400, type: 'NotAuthorizedException', message: 'Invalid Refresh Token' });
 });
 
 test('a wrong password keeps the visitor on the sign-in page with the message', async ({ page }) => {
@@ -34,11 +38,11 @@ test('a user who must set a new password answers the challenge and signs in with
   await page.getByLabel('New password').fill('Nina!Chosen2024');
   await page.getByLabel('Confirm password').fill('Nina!Chosen2024');
   await page.getByRole('button', { name: 'Set new password' }).click();
-  await expectSignedInLanding(page, 'nina.newpass');
+  await expectSignedInLanding(page, 'Nina');
 
   await signOutFromLauncher(page);
   await signIn(page, 'nina.newpass', 'Nina!Chosen2024');
-  await expectSignedInLanding(page, 'nina.newpass');
+  await expectSignedInLanding(page, 'Nina');
 });
 
 test('a forgotten password is reset with the mailed code and the new one signs in', async ({ page }) => {
@@ -57,7 +61,7 @@ test('a forgotten password is reset with the mailed code and the new one signs i
 
   await page.getByLabel('Password', { exact: true }).fill('Ava!Renewed2024');
   await page.getByRole('button', { name: 'Sign in' }).click();
-  await expectSignedInLanding(page, 'ava.accountant');
+  await expectSignedInLanding(page, 'Ava');
 });
 
 test('a new account signs up, confirms its e-mail and lands on onboarding', async ({ page }, testInfo) => {
@@ -117,7 +121,7 @@ test('the sign-in page works in Spanish', async ({ page }) => {
 
   await page.getByLabel('Contraseña', { exact: true }).fill(SAMPLE_PASSWORD);
   await page.getByRole('button', { name: 'Iniciar sesión' }).click();
-  await expect(page.getByText(/, rita\.readonly · /i)).toBeVisible();
+  await expect(page.getByText(/, Rita · /)).toBeVisible();
 });
 
 const UNREACHABLE_PROVIDER = [

@@ -102,6 +102,6 @@ test('the held-back suite apps lead to the dashboard, signed in or not', async (
   for (const path of ['/suite/ecommerce', '/suite/crm']) {
     await page.goto(path);
     await expect(page).toHaveURL(/\/dashboard$/);
-    await expect(page.getByText(/, rita\.readonly · /i)).toBeVisible();
+    await expect(page.getByText(/, Rita · /)).toBeVisible();
   }
 });

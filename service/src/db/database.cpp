@@ -31,12 +31,15 @@ Database::Database(std::filesystem::path file, std::size_t max_connections)
   open_ = 1;
 }
 
-std::unique_ptr<SQLite::Database> Database::open_connection() const {
-  auto connection = std::make_unique<SQLite::Database>(
+std::unique_ptr<Connection> Database::open_connection() const {
+  auto connection = std::make_unique<Connection>(
       file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, 10000);
   // WAL with NORMAL keeps every committed transaction across a killed process;
   // only a power cut may lose the last ones.
   connection->exec("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+  // Pages are read through one shared mapping of the file instead of a read
+  // call per page into each connection's own small cache.
+  connection->exec("PRAGMA mmap_size = 268435456");
   return connection;
 }
 
@@ -63,7 +66,7 @@ Database::Lease Database::lease() {
   }
 }
 
-void Database::give_back(std::unique_ptr<SQLite::Database> connection) {
+void Database::give_back(std::unique_ptr<Connection> connection) {
   {
     std::lock_guard lock(mutex_);
     idle_.push_back(std::move(connection));

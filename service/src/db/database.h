@@ -1,7 +1,8 @@
 #pragma once
 // The service's SQLite file in WAL mode and a pool of connections to it: each
 // request leases one connection for its whole run and gives it back after.
-// Every value reaches SQLite through a bound parameter (see sql.h).
+// Every value reaches SQLite through a bound parameter (see sql.h); each
+// connection keeps its prepared statements (prepared_statement.h).
 #include <SQLiteCpp/Database.h>
 
 #include <condition_variable>
@@ -11,13 +12,15 @@
 #include <mutex>
 #include <vector>
 
+#include "db/connection.h"
+
 namespace qmh::service {
 
 class Database {
  public:
   class Lease {
    public:
-    Lease(Database& owner, std::unique_ptr<SQLite::Database> connection)
+    Lease(Database& owner, std::unique_ptr<Connection> connection)
         : owner_(&owner), connection_(std::move(connection)) {}
     Lease(Lease&&) = default;
     Lease& operator=(Lease&&) = delete;
@@ -27,7 +30,7 @@ class Database {
 
    private:
     Database* owner_;
-    std::unique_ptr<SQLite::Database> connection_;
+    std::unique_ptr<Connection> connection_;
   };
 
   Database(std::filesystem::path file, std::size_t max_connections);
@@ -35,13 +38,13 @@ class Database {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  std::unique_ptr<SQLite::Database> open_connection() const;
-  void give_back(std::unique_ptr<SQLite::Database> connection);
+  std::unique_ptr<Connection> open_connection() const;
+  void give_back(std::unique_ptr<Connection> connection);
 
   std::filesystem::path file_;
   std::size_t max_connections_;
   std::size_t open_ = 0;
-  std::vector<std::unique_ptr<SQLite::Database>> idle_;
+  std::vector<std::unique_ptr<Connection>> idle_;
   std::mutex mutex_;
   std::condition_variable returned_;
 };

@@ -198,7 +198,46 @@ CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, st
 CREATE INDEX product_serials_by_product ON product_serials(product_id, number);
 )sql";
 
-constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory};
+// Wrong codes and passwords and sent codes are counted per user and action,
+// not on the code, which every resend replaced with a fresh count. A refresh
+// token remembers the sign-in it belongs to, which its tokens name as origin_jti.
+constexpr const char* kAttemptLimits = R"sql(
+CREATE TABLE attempt_counts (
+  user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  action TEXT NOT NULL,
+  window_started_at INTEGER NOT NULL,
+  attempts INTEGER NOT NULL,
+  refused_until INTEGER,
+  PRIMARY KEY (user_id, action)
+);
+ALTER TABLE verification_codes DROP COLUMN failed_attempts;
+ALTER TABLE refresh_tokens ADD COLUMN origin_jti TEXT;
+)sql";
+
+// The summary and the category counts over a large workspace: each product
+// keeps its units over all locations (kept by the triggers), and the indexes
+// cover what those reads need, so neither visits a table row per product.
+constexpr const char* kInventoryReads = R"sql(
+ALTER TABLE products ADD COLUMN units_total INTEGER NOT NULL DEFAULT 0;
+UPDATE products SET units_total = IFNULL((SELECT SUM(quantity) FROM product_stock WHERE product_id = products.id), 0);
+CREATE TRIGGER product_stock_added AFTER INSERT ON product_stock BEGIN
+  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_stock_changed AFTER UPDATE OF product_id, quantity ON product_stock BEGIN
+  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
+  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_stock_removed AFTER DELETE ON product_stock BEGIN
+  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
+END;
+CREATE INDEX products_stock_summary ON products(workspace_id, units_total, reorder_point, price_cents);
+DROP INDEX products_by_category;
+CREATE INDEX products_by_category ON products(category_id, id);
+DROP INDEX product_stock_by_product;
+CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id, quantity);
+)sql";
+
+constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory, kAttemptLimits, kInventoryReads};
 
 }  // namespace
 

@@ -12,8 +12,9 @@
 
 namespace qmh::service {
 
-inline void bind_optional(SQLite::Statement& statement, int index,
-                          const std::optional<std::string>& value) {
+// For SQLite::Statement and PreparedStatement alike.
+template <typename Statement>
+void bind_optional(Statement& statement, int index, const std::optional<std::string>& value) {
   if (value)
     statement.bind(index, *value);
   else

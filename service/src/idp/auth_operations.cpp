@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "db/sql.h"
+#include "idp/attempt_limits.h"
 #include "idp/claim_timestamp.h"
 #include "idp/idp_request.h"
 #include "idp/password_policy.h"
 #include "idp/refresh_tokens.h"
+#include "idp/user_attributes.h"
 #include "idp/user_pool.h"
 
 namespace qmh::service {
@@ -21,20 +23,25 @@ constexpr std::string_view kAttributePrefix = "userAttributes.";
 
 nlohmann::json UserPool::authentication_result(SQLite::Database& db, const UserRecord& user,
                                                std::int64_t now, std::int64_t auth_time,
-                                               bool with_refresh_token) {
+                                               const std::string& origin_jti) {
   TokenSubject subject = token_subject(db, user);
   std::int64_t id_lifetime = lifetimes_.id_seconds;
   nlohmann::json result = {
-      {"IdToken", tokens_.id_token(subject, {now, auth_time, id_lifetime})},
-      {"AccessToken", tokens_.access_token(subject, {now, auth_time, lifetimes_.access_seconds})},
+      {"IdToken", tokens_.id_token(subject, {now, auth_time, id_lifetime, origin_jti})},
+      {"AccessToken", tokens_.access_token(subject, {now, auth_time, lifetimes_.access_seconds, origin_jti})},
       {"ExpiresIn", id_lifetime},
       {"TokenType", "Bearer"},
   };
   // No NewDeviceMetadata: the library would start remembering the device.
-  if (with_refresh_token)
-    result["RefreshToken"] =
-        create_refresh_token(db, user.id, auth_time, now + lifetimes_.refresh_seconds);
   return nlohmann::json{{"AuthenticationResult", result}, {"ChallengeParameters", nlohmann::json::object()}};
+}
+
+nlohmann::json UserPool::new_sign_in(SQLite::Database& db, const UserRecord& user, std::int64_t now,
+                                     std::int64_t auth_time) {
+  auto refresh = create_refresh_token(db, user.id, auth_time, now + lifetimes_.refresh_seconds);
+  auto result = authentication_result(db, user, now, auth_time, refresh.origin_jti);
+  result["AuthenticationResult"]["RefreshToken"] = refresh.token;
+  return result;
 }
 
 IdpResult UserPool::initiate_auth(const nlohmann::json& request) {
@@ -90,7 +97,7 @@ IdpResult UserPool::refresh(const nlohmann::json& parameters) {
   auto user = find_user_by_id(*db, grant.user_id);
   if (!user || user->status != user_status::kConfirmed)
     return idp_fail("NotAuthorizedException", idp_text::kInvalidRefreshToken);
-  return authentication_result(*db, *user, now, grant.auth_time, false);
+  return authentication_result(*db, *user, now, grant.auth_time, grant.origin_jti);
 }
 
 IdpResult UserPool::respond_to_auth_challenge(const nlohmann::json& request) {
@@ -123,15 +130,22 @@ IdpResult UserPool::answer_password_verifier(const nlohmann::json& request) {
     return idp_fail("InvalidParameterException",
                     "TIMESTAMP is not within five minutes of the server's time.");
 
+  auto db = db_.lease();
+  // Refused before the proof is checked, so the right password tells nothing either.
+  if (action_refused(*db, challenge->user_id, LimitedAction::password_try, now))
+    return idp_fail("NotAuthorizedException", idp_text::kPasswordAttemptsExceeded);
   auto key = srp::session_key(challenge->a_public_hex, challenge->server, challenge->verifier);
   auto secret_block = base64_decode(*block);
   auto signature = base64_decode(*signature_text);
   if (!key || !secret_block || !signature ||
       !constant_time_equal(*signature, srp::claim_signature(*key, pool_.pool_name(), challenge->username,
-                                                             *secret_block, *timestamp)))
+                                                             *secret_block, *timestamp))) {
+    WriteTransaction transaction(*db);
+    count_attempt(*db, challenge->user_id, LimitedAction::password_try, now);
+    transaction.commit();
     return idp_fail("NotAuthorizedException", idp_text::kIncorrectCredentials);
+  }
 
-  auto db = db_.lease();
   auto user = find_user_by_id(*db, challenge->user_id);
   // A password changed since InitiateAuth makes the old proof worthless.
   if (!user || user->verifier != challenge->verifier)
@@ -153,7 +167,8 @@ IdpResult UserPool::answer_password_verifier(const nlohmann::json& request) {
     };
   }
   WriteTransaction transaction(*db);
-  auto result = authentication_result(*db, *user, now, now, true);
+  clear_attempts(*db, user->id, LimitedAction::password_try);
+  auto result = new_sign_in(*db, *user, now, now);
   transaction.commit();
   return result;
 }
@@ -177,6 +192,8 @@ IdpResult UserPool::answer_new_password(const nlohmann::json& request) {
     std::string attribute = key.substr(kAttributePrefix.size());
     if (attribute != "name" || !value.is_string())
       return idp_fail("InvalidParameterException", "Cannot modify the attribute " + attribute + ".");
+    if (auto problem = attribute_length_problem(attribute, value.get_ref<const std::string&>()))
+      return idp_fail(*problem);
     name = value.get<std::string>();
   }
   // A weak password leaves the session open, so the user can try another.
@@ -189,10 +206,10 @@ IdpResult UserPool::answer_new_password(const nlohmann::json& request) {
   auto user = find_user_by_id(*db, session->user_id);
   if (!user || user->status != user_status::kForceChangePassword)
     return idp_fail("NotAuthorizedException", idp_text::kSessionExpired);
-  set_password(*db, user->id, password, user_status::kConfirmed, iso_utc(now));
+  set_password(*db, user->id, password, user_status::kConfirmed, now);
   if (name) set_user_name_attribute(*db, user->id, *name, iso_utc(now));
   user = find_user_by_id(*db, user->id);
-  auto result = authentication_result(*db, *user, now, session->auth_time, true);
+  auto result = new_sign_in(*db, *user, now, session->auth_time);
   transaction.commit();
   challenges_.end(*session_text);
   return result;

@@ -21,13 +21,17 @@ const std::map<std::string, Operation, std::less<>>& operations() {
       {"RespondToAuthChallenge", &UserPool::respond_to_auth_challenge},
       {"ForgotPassword", &UserPool::forgot_password},
       {"ConfirmForgotPassword", &UserPool::confirm_forgot_password},
+      {"RevokeToken", &UserPool::revoke_token},
+      {"GlobalSignOut", &UserPool::global_sign_out},
   };
   return table;
 }
 
 void answer(httplib::Response& response, int status, const nlohmann::json& body) {
   response.status = status;
-  response.set_content(body.dump(), kContentType);
+  // Texts echoed from the request may hold bytes that are not UTF-8: replace
+  // them rather than fail the whole answer.
+  response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), kContentType);
 }
 
 void answer_error(httplib::Response& response, int status, const IdpError& error) {

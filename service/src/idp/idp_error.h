@@ -33,6 +33,8 @@ inline constexpr const char* kRefreshTokenExpired = "Refresh Token has expired";
 inline constexpr const char* kCodeMismatch = "Invalid verification code provided, please try again.";
 inline constexpr const char* kCodeExpired = "Invalid code provided, please request a code again.";
 inline constexpr const char* kAttemptLimit = "Attempt limit exceeded, please try after some time.";
+inline constexpr const char* kPasswordAttemptsExceeded = "Password attempts exceeded";
+inline constexpr const char* kInvalidAccessToken = "Invalid Access Token";
 }  // namespace idp_text
 
 }  // namespace qmh::service

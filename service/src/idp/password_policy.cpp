@@ -1,17 +1,11 @@
 #include "idp/password_policy.h"
 
+#include "text/utf8.h"
+
 namespace qmh::service {
 namespace {
 constexpr std::size_t kMinLength = 12;
 constexpr std::size_t kMaxLength = 256;
-
-// Characters, not bytes: a multi-byte UTF-8 sequence counts once.
-std::size_t character_count(std::string_view text) {
-  std::size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xc0) != 0x80) ++count;
-  return count;
-}
 }  // namespace
 
 std::optional<std::string> password_policy_violation(std::string_view password) {

@@ -1,9 +1,9 @@
 // ForgotPassword and ConfirmForgotPassword.
 #include "db/sql.h"
+#include "idp/code_check_error.h"
 #include "idp/idp_request.h"
 #include "idp/password_policy.h"
 #include "idp/user_pool.h"
-#include "idp/code_check_error.h"
 #include "idp/verification_codes.h"
 
 namespace qmh::service {
@@ -22,7 +22,8 @@ IdpResult UserPool::forgot_password(const nlohmann::json& request) {
                     "Cannot reset password for the user as there is no registered/verified email or phone_number");
   if (user->status == user_status::kForceChangePassword)
     return idp_fail("NotAuthorizedException", "User password cannot be reset in the current state.");
-  issue_code(*db, user->id, user->email, CodePurpose::forgot_password, now);
+  if (!send_code(*db, user->id, user->email, CodePurpose::forgot_password, now))
+    return idp_fail(attempt_limit_error());
   transaction.commit();
   return nlohmann::json{{"CodeDeliveryDetails", code_delivery_details(user->email)}};
 }
@@ -51,7 +52,7 @@ IdpResult UserPool::confirm_forgot_password(const nlohmann::json& request) {
   std::int64_t now = clock_.now_seconds();
   WriteTransaction transaction(*db);
   CodeCheck check = check_code(*db, user->id, CodePurpose::forgot_password, *code, now);
-  if (check == CodeCheck::ok) set_password(*db, user->id, verifier, user_status::kConfirmed, iso_utc(now));
+  if (check == CodeCheck::ok) set_password(*db, user->id, verifier, user_status::kConfirmed, now);
   // A wrong try is kept even though the call fails: it counts against the limit.
   transaction.commit();
   if (check != CodeCheck::ok) return idp_fail(code_check_error(check));

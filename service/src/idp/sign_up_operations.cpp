@@ -1,10 +1,11 @@
 // SignUp, ConfirmSignUp and ResendConfirmationCode.
 #include "db/sql.h"
+#include "idp/code_check_error.h"
 #include "idp/idp_request.h"
 #include "idp/login_names.h"
 #include "idp/password_policy.h"
+#include "idp/user_attributes.h"
 #include "idp/user_pool.h"
-#include "idp/code_check_error.h"
 #include "idp/verification_codes.h"
 
 namespace qmh::service {
@@ -27,6 +28,8 @@ qmh::Result<SignUpAttributes, IdpError> read_attributes(const nlohmann::json& re
     auto value = attribute.find("Value");
     if (value == attribute.end() || !value->is_string())
       return idp_fail("InvalidParameterException", "Attribute " + *name + " has no value.");
+    if (auto problem = attribute_length_problem(*name, value->get_ref<const std::string&>()))
+      return idp_fail(*problem);
     if (*name == "email")
       out.email = value->get<std::string>();
     else if (*name == "name")
@@ -67,7 +70,7 @@ IdpResult UserPool::sign_up(const nlohmann::json& request) {
   if (email_taken(*db, user.email))
     return idp_fail("UsernameExistsException", "An account with the given email already exists.");
   insert_user(*db, user, iso_utc(now));
-  issue_code(*db, user.id, user.email, CodePurpose::sign_up, now);
+  if (!send_code(*db, user.id, user.email, CodePurpose::sign_up, now)) return idp_fail(attempt_limit_error());
   transaction.commit();
   return nlohmann::json{{"UserConfirmed", false},
                         {"UserSub", user.id},
@@ -107,7 +110,7 @@ IdpResult UserPool::resend_confirmation_code(const nlohmann::json& request) {
   if (!user) return idp_fail("UserNotFoundException", idp_text::kUnknownLogin);
   if (user->status != user_status::kUnconfirmed)
     return idp_fail("InvalidParameterException", "User is already confirmed.");
-  issue_code(*db, user->id, user->email, CodePurpose::sign_up, now);
+  if (!send_code(*db, user->id, user->email, CodePurpose::sign_up, now)) return idp_fail(attempt_limit_error());
   transaction.commit();
   return nlohmann::json{{"CodeDeliveryDetails", code_delivery_details(user->email)}};
 }

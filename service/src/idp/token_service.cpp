@@ -32,6 +32,7 @@ nlohmann::json common_claims(const TokenSubject& subject, const TokenTimes& time
       {"exp", times.issued_at + times.lifetime_seconds},
       {"jti", random_uuid()},
   };
+  if (!times.origin_jti.empty()) claims["origin_jti"] = times.origin_jti;
   // The pool leaves the claim out for users without groups.
   if (!subject.groups.empty()) claims["cognito:groups"] = subject.groups;
   return claims;
@@ -82,7 +83,7 @@ qmh::Result<nlohmann::json> TokenService::verify_id_token(std::string_view token
       return it->second.claims;
     }
   }
-  auto claims = check_signature_and_claims(text, now);
+  auto claims = check_signature_and_claims(text, now, TokenUse::id);
   if (claims) {
     std::unique_lock lock(verified_mutex_);
     if (verified_.size() >= kMaxVerified) verified_.clear();
@@ -91,8 +92,13 @@ qmh::Result<nlohmann::json> TokenService::verify_id_token(std::string_view token
   return claims;
 }
 
-qmh::Result<nlohmann::json> TokenService::check_signature_and_claims(const std::string& text,
-                                                                     std::int64_t now) const {
+qmh::Result<nlohmann::json> TokenService::verify_access_token(std::string_view token,
+                                                              std::int64_t now) const {
+  return check_signature_and_claims(std::string(token), now, TokenUse::access);
+}
+
+qmh::Result<nlohmann::json> TokenService::check_signature_and_claims(const std::string& text, std::int64_t now,
+                                                                     TokenUse use) const {
   jwt_t* raw = nullptr;
   const auto* key = reinterpret_cast<const unsigned char*>(key_.public_pem.data());
   int status = jwt_decode(&raw, text.c_str(), key, static_cast<int>(key_.public_pem.size()));
@@ -111,8 +117,13 @@ qmh::Result<nlohmann::json> TokenService::check_signature_and_claims(const std::
     return it != claims.end() && it->is_string() ? it->get<std::string>() : std::string();
   };
   if (text_claim("iss") != pool_.issuer()) return qmh::fail("The token is not issued by this pool.");
-  if (text_claim("aud") != pool_.client_id) return qmh::fail("The token is not meant for this client.");
-  if (text_claim("token_use") != "id") return qmh::fail("An ID token is required.");
+  if (use == TokenUse::id) {
+    if (text_claim("aud") != pool_.client_id) return qmh::fail("The token is not meant for this client.");
+    if (text_claim("token_use") != "id") return qmh::fail("An ID token is required.");
+  } else {
+    if (text_claim("client_id") != pool_.client_id) return qmh::fail("The token is not meant for this client.");
+    if (text_claim("token_use") != "access") return qmh::fail("An access token is required.");
+  }
   if (text_claim("sub").empty()) return qmh::fail("The token names no user.");
   auto exp = claims.find("exp");
   if (exp == claims.end() || !exp->is_number_integer() || exp->get<std::int64_t>() <= now)

@@ -33,6 +33,10 @@ struct TokenTimes {
   std::int64_t issued_at;
   std::int64_t auth_time;
   std::int64_t lifetime_seconds;
+  // The sign-in the tokens come from (its refresh token's), as origin_jti;
+  // the sign-in library revokes that refresh token on sign-out only when the
+  // access token names one.
+  std::string origin_jti;
 };
 
 class TokenService {
@@ -44,11 +48,14 @@ class TokenService {
 
   // The claims of a valid ID token, or why it is refused.
   qmh::Result<nlohmann::json> verify_id_token(std::string_view token, std::int64_t now) const;
+  // The same for an access token (token_use "access", our app client).
+  qmh::Result<nlohmann::json> verify_access_token(std::string_view token, std::int64_t now) const;
 
  private:
+  enum class TokenUse { id, access };
   std::string sign(const nlohmann::json& claims) const;
-  qmh::Result<nlohmann::json> check_signature_and_claims(const std::string& token,
-                                                        std::int64_t now) const;
+  qmh::Result<nlohmann::json> check_signature_and_claims(const std::string& token, std::int64_t now,
+                                                        TokenUse use) const;
 
   SigningKey key_;
   PoolSettings pool_;

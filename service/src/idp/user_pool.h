@@ -30,15 +30,20 @@ class UserPool {
   IdpResult respond_to_auth_challenge(const nlohmann::json& request);
   IdpResult forgot_password(const nlohmann::json& request);
   IdpResult confirm_forgot_password(const nlohmann::json& request);
+  IdpResult revoke_token(const nlohmann::json& request);
+  IdpResult global_sign_out(const nlohmann::json& request);
 
  private:
   IdpResult start_password_sign_in(const nlohmann::json& parameters);
   IdpResult refresh(const nlohmann::json& parameters);
   IdpResult answer_password_verifier(const nlohmann::json& request);
   IdpResult answer_new_password(const nlohmann::json& request);
-  nlohmann::json authentication_result(SQLite::Database& db, const UserRecord& user,
-                                       std::int64_t now, std::int64_t auth_time,
-                                       bool with_refresh_token);
+  // ID and access tokens of the sign-in that origin_jti names.
+  nlohmann::json authentication_result(SQLite::Database& db, const UserRecord& user, std::int64_t now,
+                                       std::int64_t auth_time, const std::string& origin_jti);
+  // A new sign-in: its refresh token and the tokens that belong to it.
+  nlohmann::json new_sign_in(SQLite::Database& db, const UserRecord& user, std::int64_t now,
+                             std::int64_t auth_time);
 
   Database& db_;
   const PoolSettings& pool_;

@@ -1,6 +1,9 @@
 #include "idp/user_store.h"
 
+#include "clock.h"
+#include "db/prepared_statement.h"
 #include "db/sql.h"
+#include "idp/refresh_tokens.h"
 
 namespace qmh::service {
 namespace {
@@ -14,7 +17,7 @@ Bytes blob_of(const SQLite::Column& column) {
   return Bytes(data, data + column.getBytes());
 }
 
-UserRecord user_of(SQLite::Statement& row) {
+UserRecord user_of(PreparedStatement& row) {
   UserRecord user;
   user.id = row.getColumn(0).getString();
   user.username = row.getColumn(1).getString();
@@ -37,24 +40,26 @@ UserRecord user_of(SQLite::Statement& row) {
 std::optional<UserRecord> find_user_by_login(SQLite::Database& db, std::string_view login) {
   // A user name has no "@" and an e-mail address always has one, so at most
   // one kind of name can match; the order only settles it for sure.
-  SQLite::Statement row(db, std::string("SELECT ") + kUserColumns +
-                                " FROM users WHERE username = ?1 OR preferred_username = ?1 "
-                                "OR (email = ?1 AND email_verified = 1) "
-                                "ORDER BY username = ?1 DESC LIMIT 1");
+  static const std::string sql = std::string("SELECT ") + kUserColumns +
+                                 " FROM users WHERE username = ?1 OR preferred_username = ?1 "
+                                 "OR (email = ?1 AND email_verified = 1) "
+                                 "ORDER BY username = ?1 DESC LIMIT 1";
+  PreparedStatement row(db, sql);
   row.bind(1, std::string(login));
   if (!row.executeStep()) return std::nullopt;
   return user_of(row);
 }
 
 std::optional<UserRecord> find_user_by_id(SQLite::Database& db, std::string_view id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kUserColumns + " FROM users WHERE id = ?");
+  static const std::string sql = std::string("SELECT ") + kUserColumns + " FROM users WHERE id = ?";
+  PreparedStatement row(db, sql);
   row.bind(1, std::string(id));
   if (!row.executeStep()) return std::nullopt;
   return user_of(row);
 }
 
 std::vector<std::string> user_groups(SQLite::Database& db, const std::string& user_id) {
-  SQLite::Statement rows(db, "SELECT group_name FROM user_groups WHERE user_id = ? ORDER BY group_name");
+  PreparedStatement rows(db, "SELECT group_name FROM user_groups WHERE user_id = ? ORDER BY group_name");
   rows.bind(1, user_id);
   std::vector<std::string> groups;
   while (rows.executeStep()) groups.push_back(rows.getColumn(0).getString());
@@ -67,7 +72,7 @@ TokenSubject token_subject(SQLite::Database& db, const UserRecord& user) {
 }
 
 bool login_name_taken(SQLite::Database& db, std::string_view name, std::string_view except_user_id) {
-  SQLite::Statement row(db,
+  PreparedStatement row(db,
                         "SELECT 1 FROM users WHERE (username = ?1 OR preferred_username = ?1) "
                         "AND id <> ?2 LIMIT 1");
   row.bind(1, std::string(name));
@@ -76,13 +81,13 @@ bool login_name_taken(SQLite::Database& db, std::string_view name, std::string_v
 }
 
 bool email_taken(SQLite::Database& db, std::string_view email) {
-  SQLite::Statement row(db, "SELECT 1 FROM users WHERE email = ? LIMIT 1");
+  PreparedStatement row(db, "SELECT 1 FROM users WHERE email = ? LIMIT 1");
   row.bind(1, std::string(email));
   return row.executeStep();
 }
 
 void insert_user(SQLite::Database& db, const NewUser& user, const std::string& now_iso) {
-  SQLite::Statement insert(db,
+  PreparedStatement insert(db,
                            "INSERT INTO users (id, username, email, email_verified, name, "
                            "display_name, status, srp_salt, srp_verifier, created_at, updated_at) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -99,7 +104,7 @@ void insert_user(SQLite::Database& db, const NewUser& user, const std::string& n
   insert.bind(11, now_iso);
   insert.exec();
   for (const auto& group : user.groups) {
-    SQLite::Statement add(db, "INSERT INTO user_groups (user_id, group_name) VALUES (?, ?)");
+    PreparedStatement add(db, "INSERT INTO user_groups (user_id, group_name) VALUES (?, ?)");
     add.bind(1, user.id);
     add.bind(2, group);
     add.exec();
@@ -107,20 +112,21 @@ void insert_user(SQLite::Database& db, const NewUser& user, const std::string& n
 }
 
 void set_password(SQLite::Database& db, const std::string& user_id, const srp::Verifier& password,
-                  const char* status, const std::string& now_iso) {
-  SQLite::Statement update(db,
+                  const char* status, std::int64_t now) {
+  PreparedStatement update(db,
                            "UPDATE users SET srp_salt = ?, srp_verifier = ?, status = ?, "
                            "row_version = row_version + 1, updated_at = ? WHERE id = ?");
   update.bind(1, password.salt.data(), static_cast<int>(password.salt.size()));
   update.bind(2, password.verifier.data(), static_cast<int>(password.verifier.size()));
   update.bind(3, status);
-  update.bind(4, now_iso);
+  update.bind(4, iso_utc(now));
   update.bind(5, user_id);
   update.exec();
+  revoke_refresh_tokens(db, user_id, now);
 }
 
 void confirm_user(SQLite::Database& db, const std::string& user_id, const std::string& now_iso) {
-  SQLite::Statement update(db,
+  PreparedStatement update(db,
                            "UPDATE users SET status = 'CONFIRMED', email_verified = 1, "
                            "row_version = row_version + 1, updated_at = ? WHERE id = ?");
   update.bind(1, now_iso);
@@ -130,7 +136,7 @@ void confirm_user(SQLite::Database& db, const std::string& user_id, const std::s
 
 void set_user_name_attribute(SQLite::Database& db, const std::string& user_id,
                              const std::string& name, const std::string& now_iso) {
-  SQLite::Statement update(db,
+  PreparedStatement update(db,
                            "UPDATE users SET name = ?, row_version = row_version + 1, "
                            "updated_at = ? WHERE id = ?");
   update.bind(1, name);

@@ -59,8 +59,10 @@ bool login_name_taken(SQLite::Database& db, std::string_view name, std::string_v
 bool email_taken(SQLite::Database& db, std::string_view email);
 
 void insert_user(SQLite::Database& db, const NewUser& user, const std::string& now_iso);
+// A new password ends the sign-ins made with the old one: the user's refresh
+// tokens are revoked.
 void set_password(SQLite::Database& db, const std::string& user_id, const srp::Verifier& password,
-                  const char* status, const std::string& now_iso);
+                  const char* status, std::int64_t now);
 void confirm_user(SQLite::Database& db, const std::string& user_id, const std::string& now_iso);
 void set_user_name_attribute(SQLite::Database& db, const std::string& user_id,
                              const std::string& name, const std::string& now_iso);

@@ -1,14 +1,13 @@
 #include "idp/verification_codes.h"
 
-#include <SQLiteCpp/Statement.h>
-
 #include "clock.h"
 #include "crypto/bytes.h"
+#include "db/prepared_statement.h"
+#include "idp/attempt_limits.h"
+#include "text/utf8.h"
 
 namespace qmh::service {
 namespace {
-
-constexpr int kMaxFailedAttempts = 5;
 
 const char* purpose_text(CodePurpose purpose) {
   return purpose == CodePurpose::sign_up ? "sign_up" : "forgot_password";
@@ -16,6 +15,14 @@ const char* purpose_text(CodePurpose purpose) {
 
 std::int64_t lifetime_of(CodePurpose purpose) {
   return purpose == CodePurpose::sign_up ? 24 * 3600 : 3600;
+}
+
+LimitedAction tries_of(CodePurpose purpose) {
+  return purpose == CodePurpose::sign_up ? LimitedAction::sign_up_code_try : LimitedAction::reset_code_try;
+}
+
+LimitedAction sends_of(CodePurpose purpose) {
+  return purpose == CodePurpose::sign_up ? LimitedAction::sign_up_code_sent : LimitedAction::reset_code_sent;
 }
 
 std::string six_digits() {
@@ -29,20 +36,29 @@ std::string six_digits() {
   }
 }
 
+void remove_code(SQLite::Database& db, const std::string& user_id, CodePurpose purpose) {
+  PreparedStatement del(db, "DELETE FROM verification_codes WHERE user_id = ? AND purpose = ?");
+  del.bind(1, user_id);
+  del.bind(2, purpose_text(purpose));
+  del.exec();
+}
+
 }  // namespace
 
-std::string issue_code(SQLite::Database& db, const std::string& user_id, const std::string& email,
-                       CodePurpose purpose, std::int64_t now) {
+bool send_code(SQLite::Database& db, const std::string& user_id, const std::string& email, CodePurpose purpose,
+               std::int64_t now) {
+  if (action_refused(db, user_id, sends_of(purpose), now)) return false;
+  count_attempt(db, user_id, sends_of(purpose), now);
   std::string code = six_digits();
-  SQLite::Statement store(db,
-                          "INSERT OR REPLACE INTO verification_codes "
-                          "(user_id, purpose, code, expires_at, failed_attempts) VALUES (?, ?, ?, ?, 0)");
+  PreparedStatement store(db,
+                          "INSERT OR REPLACE INTO verification_codes (user_id, purpose, code, expires_at) "
+                          "VALUES (?, ?, ?, ?)");
   store.bind(1, user_id);
   store.bind(2, purpose_text(purpose));
   store.bind(3, code);
   store.bind(4, now + lifetime_of(purpose));
   store.exec();
-  SQLite::Statement send(db,
+  PreparedStatement send(db,
                          "INSERT INTO outbox (user_id, destination, purpose, code, sent_at) "
                          "VALUES (?, ?, ?, ?, ?)");
   send.bind(1, user_id);
@@ -51,46 +67,36 @@ std::string issue_code(SQLite::Database& db, const std::string& user_id, const s
   send.bind(4, code);
   send.bind(5, iso_utc(now));
   send.exec();
-  return code;
+  return true;
 }
 
 CodeCheck check_code(SQLite::Database& db, const std::string& user_id, CodePurpose purpose,
                      const std::string& code, std::int64_t now) {
-  SQLite::Statement row(db,
-                        "SELECT code, expires_at, failed_attempts FROM verification_codes "
-                        "WHERE user_id = ? AND purpose = ?");
+  // Refused before the code is looked at, so the right code tells nothing either.
+  if (action_refused(db, user_id, tries_of(purpose), now)) return CodeCheck::attempts_exhausted;
+  PreparedStatement row(db, "SELECT code, expires_at FROM verification_codes WHERE user_id = ? AND purpose = ?");
   row.bind(1, user_id);
   row.bind(2, purpose_text(purpose));
-  if (!row.executeStep()) return CodeCheck::mismatch;
-  std::string expected = row.getColumn(0).getString();
-  std::int64_t expires_at = row.getColumn(1).getInt64();
-  int failed = row.getColumn(2).getInt();
+  std::optional<std::string> expected;
+  std::int64_t expires_at = 0;
+  if (row.executeStep()) {
+    expected = row.getColumn(0).getString();
+    expires_at = row.getColumn(1).getInt64();
+  }
   row.reset();
 
-  auto remove = [&] {
-    SQLite::Statement del(db, "DELETE FROM verification_codes WHERE user_id = ? AND purpose = ?");
-    del.bind(1, user_id);
-    del.bind(2, purpose_text(purpose));
-    del.exec();
-  };
-  if (expires_at <= now) {
-    remove();
+  if (expected && expires_at <= now) {
+    remove_code(db, user_id, purpose);
     return CodeCheck::expired;
   }
-  if (constant_time_equal(bytes_of(code), bytes_of(expected))) {
-    remove();
+  if (expected && constant_time_equal(bytes_of(code), bytes_of(*expected))) {
+    remove_code(db, user_id, purpose);
+    clear_attempts(db, user_id, tries_of(purpose));
     return CodeCheck::ok;
   }
-  if (failed + 1 >= kMaxFailedAttempts) {
-    remove();
-    return CodeCheck::attempts_exhausted;
-  }
-  SQLite::Statement count(db,
-                          "UPDATE verification_codes SET failed_attempts = failed_attempts + 1 "
-                          "WHERE user_id = ? AND purpose = ?");
-  count.bind(1, user_id);
-  count.bind(2, purpose_text(purpose));
-  count.exec();
+  count_attempt(db, user_id, tries_of(purpose), now);
+  // The try that starts the refusal also voids the code: after the wait a new one is needed.
+  if (action_refused(db, user_id, tries_of(purpose), now)) remove_code(db, user_id, purpose);
   return CodeCheck::mismatch;
 }
 
@@ -98,12 +104,13 @@ nlohmann::json code_delivery_details(const std::string& email) {
   auto at = email.find('@');
   std::string masked = at == std::string::npos || at == 0 || at + 1 >= email.size()
                            ? std::string("***")
-                           : email.substr(0, 1) + "***@" + email.substr(at + 1, 1) + "***";
+                           : std::string(first_character(email)) + "***@" +
+                                 std::string(first_character(std::string_view(email).substr(at + 1))) + "***";
   return {{"Destination", masked}, {"DeliveryMedium", "EMAIL"}, {"AttributeName", "email"}};
 }
 
 std::optional<SentCode> last_sent_code(SQLite::Database& db, const std::string& user_id) {
-  SQLite::Statement row(db,
+  PreparedStatement row(db,
                         "SELECT code, purpose, destination, sent_at FROM outbox WHERE user_id = ? "
                         "ORDER BY id DESC LIMIT 1");
   row.bind(1, user_id);

@@ -43,12 +43,15 @@ httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) co
     try {
       auto lease = service.db.lease();
       RequestContext context(request, response, service, *lease, origin_of(request, scheme));
-      if (access.authenticated)
-        context.user = authenticate(request, service.tokens, *lease, context.now());
+      std::optional<SignedInUser> signed_in;
+      if (access.authenticated) {
+        signed_in = authenticate(request, service.tokens, service.signed_in_users, *lease, context.now());
+        context.user = signed_in->user;
+      }
       if (access.workspace == Access::Workspace::tenant)
-        context.workspace = tenant_workspace(request, *lease, *context.user);
+        context.workspace = tenant_workspace(request, *signed_in);
       else if (access.workspace == Access::Workspace::path)
-        context.workspace = member_workspace(*lease, *context.user, context.path_param(1));
+        context.workspace = member_workspace(*signed_in, context.path_param(1));
       if (context.workspace) context.require_role(access.minimum);
       handler(context);
     } catch (const ApiError& error) {

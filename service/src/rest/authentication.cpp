@@ -1,17 +1,14 @@
 #include "rest/authentication.h"
 
-#include <SQLiteCpp/Statement.h>
-
 #include <cctype>
 #include <vector>
 
+#include "db/prepared_statement.h"
 #include "idp/user_store.h"
 #include "rest/api_error.h"
 
 namespace qmh::service {
 namespace {
-
-constexpr std::size_t kMaxIdLength = 128;
 
 std::string bearer_token(const httplib::Request& request) {
   std::string header = request.get_header_value("Authorization");
@@ -22,53 +19,49 @@ std::string bearer_token(const httplib::Request& request) {
   return header.substr(scheme.size());
 }
 
-WorkspaceAccess access_of(SQLite::Statement& row) {
-  auto role = role_from_text(row.getColumn(1).getString());
-  return {row.getColumn(0).getString(), role.value_or(Role::read_only)};
+std::vector<WorkspaceAccess> memberships_of(SQLite::Database& db, const std::string& user_id) {
+  PreparedStatement rows(db, "SELECT workspace_id, role FROM workspace_members WHERE user_id = ?");
+  rows.bind(1, user_id);
+  std::vector<WorkspaceAccess> found;
+  while (rows.executeStep())
+    found.push_back({rows.getColumn(0).getString(),
+                     role_from_text(rows.getColumn(1).getString()).value_or(Role::read_only)});
+  return found;
 }
 
 }  // namespace
 
-AuthenticatedUser authenticate(const httplib::Request& request, const TokenService& tokens,
-                               SQLite::Database& db, std::int64_t now) {
+SignedInUser authenticate(const httplib::Request& request, const TokenService& tokens, SignedInUsers& known,
+                          SQLite::Database& db, std::int64_t now) {
   std::string token = bearer_token(request);
   if (token.empty()) throw ApiError::unauthorized("Authentication required.");
+  if (auto user = known.find(token, now)) return *user;
+  std::uint64_t generation = known.generation();
   auto claims = tokens.verify_id_token(token, now);
   if (!claims) throw ApiError::unauthorized(claims.error());
   auto user = find_user_by_id(db, (*claims)["sub"].get<std::string>());
   if (!user || user->status != user_status::kConfirmed)
     throw ApiError::unauthorized("The token's user cannot sign in.");
-  return {user->id, user->preferred_username.value_or(user->username), user->email};
+  SignedInUser signed_in{{user->id, user->preferred_username.value_or(user->username), user->email},
+                         memberships_of(db, user->id)};
+  known.remember(token, signed_in, (*claims)["exp"].get<std::int64_t>(), generation);
+  return signed_in;
 }
 
-WorkspaceAccess member_workspace(SQLite::Database& db, const AuthenticatedUser& user,
-                                 std::string_view workspace_id) {
-  if (workspace_id.empty() || workspace_id.size() > kMaxIdLength)
-    throw ApiError::forbidden("You are not a member of this workspace.");
-  SQLite::Statement row(db,
-                        "SELECT workspace_id, role FROM workspace_members "
-                        "WHERE workspace_id = ? AND user_id = ?");
-  row.bind(1, std::string(workspace_id));
-  row.bind(2, user.id);
-  if (!row.executeStep()) throw ApiError::forbidden("You are not a member of this workspace.");
-  return access_of(row);
+WorkspaceAccess member_workspace(const SignedInUser& user, std::string_view workspace_id) {
+  for (const auto& membership : user.memberships)
+    if (membership.id == workspace_id) return membership;
+  throw ApiError::forbidden("You are not a member of this workspace.");
 }
 
-WorkspaceAccess tenant_workspace(const httplib::Request& request, SQLite::Database& db,
-                                 const AuthenticatedUser& user) {
+WorkspaceAccess tenant_workspace(const httplib::Request& request, const SignedInUser& user) {
   // An empty header names nothing, as when it is absent.
   if (std::string tenant = request.get_header_value("X-Tenant-ID"); !tenant.empty())
-    return member_workspace(db, user, tenant);
-  SQLite::Statement rows(db, "SELECT workspace_id, role FROM workspace_members WHERE user_id = ? LIMIT 2");
-  rows.bind(1, user.id);
-  std::vector<WorkspaceAccess> found;
-  while (rows.executeStep()) found.push_back(access_of(rows));
-  if (found.empty())
-    throw ApiError(403, "no_workspace", "You do not belong to a workspace yet.");
-  if (found.size() > 1)
-    throw ApiError::bad_request("tenant_required",
-                                "You belong to several workspaces: name one in X-Tenant-ID.");
-  return found.front();
+    return member_workspace(user, tenant);
+  if (user.memberships.empty()) throw ApiError(403, "no_workspace", "You do not belong to a workspace yet.");
+  if (user.memberships.size() > 1)
+    throw ApiError::bad_request("tenant_required", "You belong to several workspaces: name one in X-Tenant-ID.");
+  return user.memberships.front();
 }
 
 }  // namespace qmh::service

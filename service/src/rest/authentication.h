@@ -1,7 +1,8 @@
 #pragma once
 // Who is asking and in which workspace: the bearer ID token is checked on
 // every request, and membership and role come from the database, never from
-// the client.
+// the client. A verified token's user and roles are kept with the token
+// (signed_in_users.h).
 #include <SQLiteCpp/Database.h>
 #include <httplib.h>
 
@@ -9,19 +10,17 @@
 #include <string_view>
 
 #include "idp/token_service.h"
-#include "rest/request_context.h"
+#include "rest/signed_in_users.h"
 
 namespace qmh::service {
 
-AuthenticatedUser authenticate(const httplib::Request& request, const TokenService& tokens,
-                               SQLite::Database& db, std::int64_t now);
+SignedInUser authenticate(const httplib::Request& request, const TokenService& tokens, SignedInUsers& known,
+                          SQLite::Database& db, std::int64_t now);
 
 // The workspace named by X-Tenant-ID, else the user's only workspace.
-WorkspaceAccess tenant_workspace(const httplib::Request& request, SQLite::Database& db,
-                                 const AuthenticatedUser& user);
+WorkspaceAccess tenant_workspace(const httplib::Request& request, const SignedInUser& user);
 
 // The user's role in the given workspace; 403 when not a member.
-WorkspaceAccess member_workspace(SQLite::Database& db, const AuthenticatedUser& user,
-                                 std::string_view workspace_id);
+WorkspaceAccess member_workspace(const SignedInUser& user, std::string_view workspace_id);
 
 }  // namespace qmh::service

@@ -48,9 +48,9 @@ nlohmann::json category_answer(SQLite::Database& db, const std::string& workspac
 
 void list(RequestContext& context) {
   SQLite::Statement rows(context.db,
-                         "SELECT c.id, c.name, c.row_version, COUNT(p.id) FROM categories c "
-                         "LEFT JOIN products p ON p.category_id = c.id WHERE c.workspace_id = ? "
-                         "GROUP BY c.id ORDER BY c.name COLLATE NOCASE, c.id");
+                         "SELECT c.id, c.name, c.row_version, (SELECT COUNT(*) FROM products p "
+                         "WHERE p.category_id = c.id) FROM categories c WHERE c.workspace_id = ? "
+                         "ORDER BY c.name COLLATE NOCASE, c.id");
   rows.bind(1, context.active_workspace().id);
   nlohmann::json list = nlohmann::json::array();
   while (rows.executeStep())

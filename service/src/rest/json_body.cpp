@@ -11,13 +11,6 @@ nlohmann::json json_object_body(const httplib::Request& request) {
   return body;
 }
 
-std::size_t character_count(std::string_view text) {
-  std::size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xc0) != 0x80) ++count;
-  return count;
-}
-
 std::string required_text_field(const nlohmann::json& body, const std::string& field,
                                 std::size_t max_chars) {
   auto it = body.find(field);

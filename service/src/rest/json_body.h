@@ -10,13 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace qmh::service {
 
 // The body as a JSON object: 400 "invalid_json" for anything else.
 nlohmann::json json_object_body(const httplib::Request& request);
-
-// Characters, not bytes, as the app's field limits count them.
-std::size_t character_count(std::string_view text);
 
 // A text member that is present and not blank, at most max_chars long.
 std::string required_text_field(const nlohmann::json& body, const std::string& field,

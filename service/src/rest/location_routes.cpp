@@ -2,6 +2,7 @@
 // include_archived=true.
 #include <SQLiteCpp/Statement.h>
 
+#include "db/prepared_statement.h"
 #include "db/sql.h"
 #include "rest/json_body.h"
 #include "rest/rest_routes.h"
@@ -11,7 +12,7 @@ namespace {
 
 void list_locations(RequestContext& context) {
   bool include_archived = context.request.get_param_value("include_archived") == "true";
-  SQLite::Statement rows(context.db,
+  PreparedStatement rows(context.db,
                          "SELECT id, name, address_line1, city, state, postal_code, phone, "
                          "is_primary, archived_at, row_version, created_at, updated_at "
                          "FROM locations WHERE workspace_id = ? AND (? OR archived_at IS NULL) "

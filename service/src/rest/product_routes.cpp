@@ -208,18 +208,17 @@ void remove(RequestContext& context) {
 
 void summary(RequestContext& context) {
   auto location = location_param(context);
-  SQLite::Statement row(
-      context.db,
-      "SELECT COUNT(*), IFNULL(SUM(units > reorder_point), 0), "
-      "IFNULL(SUM(units > 0 AND units <= reorder_point), 0), IFNULL(SUM(units <= 0), 0), "
-      "IFNULL(SUM(units), 0), IFNULL(SUM(units * price_cents), 0) FROM ("
-      "SELECT p.reorder_point, p.price_cents, IFNULL((SELECT SUM(s.quantity) FROM product_stock s "
-      "WHERE s.product_id = p.id AND (:location IS NULL OR s.location_id = :location)), 0) AS units "
-      "FROM products p WHERE p.workspace_id = :workspace)");
-  if (location)
-    row.bind(":location", *location);
-  else
-    row.bind(":location");
+  // Units over all locations are kept on the product; at one location they are its one stock row.
+  const std::string units = location ? "SELECT p.reorder_point, p.price_cents, IFNULL(s.quantity, 0) AS units "
+                                       "FROM products p LEFT JOIN product_stock s ON s.product_id = p.id "
+                                       "AND s.location_id = :location WHERE p.workspace_id = :workspace"
+                                     : "SELECT p.reorder_point, p.price_cents, p.units_total AS units "
+                                       "FROM products p WHERE p.workspace_id = :workspace";
+  SQLite::Statement row(context.db,
+                        "SELECT COUNT(*), IFNULL(SUM(units > reorder_point), 0), "
+                        "IFNULL(SUM(units > 0 AND units <= reorder_point), 0), IFNULL(SUM(units <= 0), 0), "
+                        "IFNULL(SUM(units), 0), IFNULL(SUM(units * price_cents), 0) FROM (" + units + ")");
+  if (location) row.bind(":location", *location);
   row.bind(":workspace", context.active_workspace().id);
   row.executeStep();
   context.send_json(200, {{"total", row.getColumn(0).getInt64()},

@@ -12,6 +12,7 @@
 #include "rest/patch_mapping.h"
 #include "rest/rest_routes.h"
 #include "rest/versioned_update.h"
+#include "service_state.h"
 
 namespace qmh::service {
 namespace {
@@ -54,6 +55,7 @@ void update_me(RequestContext& context) {
   update_versioned(context.db, {"users", nullptr, "", id}, values, expected, iso_utc(context.now()));
   auto me = me_of(context.db, id);
   transaction.commit();
+  context.service.signed_in_users.forget(id);
   context.send_json(200, me);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "db/prepared_statement.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
@@ -9,7 +10,7 @@
 namespace qmh::service {
 
 nlohmann::json workspace_profile(SQLite::Database& db, const std::string& workspace_id) {
-  SQLite::Statement row(db,
+  PreparedStatement row(db,
                         "SELECT id, name, slug, business_name, address_line1, address_line2, city, "
                         "state, postal_code, phone, email, tax_id, logo_key IS NOT NULL, "
                         "row_version, created_at, updated_at FROM workspaces WHERE id = ?");

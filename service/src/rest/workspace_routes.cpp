@@ -5,6 +5,7 @@
 #include <array>
 
 #include "clock.h"
+#include "db/prepared_statement.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
@@ -16,6 +17,7 @@
 #include "rest/versioned_update.h"
 #include "rest/workspace_profile.h"
 #include "rest/workspace_slug.h"
+#include "service_state.h"
 
 namespace qmh::service {
 namespace {
@@ -56,7 +58,7 @@ std::string checked_slug(const nlohmann::json& body) {
 }
 
 void list_workspaces(RequestContext& context) {
-  SQLite::Statement rows(context.db,
+  PreparedStatement rows(context.db,
                          "SELECT w.id, w.name, w.slug, m.role FROM workspace_members m "
                          "JOIN workspaces w ON w.id = m.workspace_id WHERE m.user_id = ? "
                          "ORDER BY w.name COLLATE NOCASE, w.id");
@@ -109,6 +111,7 @@ void create_workspace(RequestContext& context) {
   StoredAnswer answer{201, workspace_profile(context.db, id)};
   if (idempotent) idempotent->remember(context.db, answer, now);
   transaction.commit();
+  context.service.signed_in_users.forget(user.id);
   context.send_json(answer.status, answer.body);
 }
 

@@ -111,7 +111,8 @@ std::optional<std::string> maybe(const char* text) {
 void seed(SQLite::Database& db, const PoolSettings& pool, std::int64_t now) {
   std::string stamp = iso_utc(now);
   for (const auto& user : kUsers) {
-    NewUser record{user.id, user.username, user.email, true, std::string(user.name), std::nullopt,
+    // The display name is what the app greets by; it starts as the pool's name.
+    NewUser record{user.id, user.username, user.email, true, std::string(user.name), std::string(user.name),
                    user.status, srp::make_verifier(pool.pool_name(), user.username, user.password), {}};
     if (user.group) record.groups.push_back(user.group);
     insert_user(db, record, stamp);

@@ -98,6 +98,7 @@ void reset(RequestContext& context) {
   context.service.challenges.clear();
   context.service.faults.clear();
   context.service.lifetimes.reset();
+  context.service.signed_in_users.clear();
   context.send_json(200, {{"reset", true}});
 }
 

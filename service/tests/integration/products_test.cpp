@@ -2,6 +2,7 @@
 // update with row_version and per-location quantities, delete, the summary,
 // received units, and the workspace boundary around all of them.
 #include <ctime>
+#include <functional>
 #include <map>
 
 #include "clock.h"
@@ -281,6 +282,40 @@ TEST_F(ProductsTest, SummaryOfAStoreAndOfTheWorkspace) {
   Reply northwind = api().get(kProducts + "/summary", sample::kTwoWorkspacesId,
                               {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}});
   EXPECT_EQ(northwind.json()["total"], 1);
+}
+
+// The workspace summary reads the units kept on each product: they follow
+// every way stock changes, checked against the list's own quantities.
+TEST_F(ProductsTest, TheWorkspaceSummaryFollowsEveryStockChange) {
+  auto units_listed = [] {
+    std::int64_t sum = 0;
+    auto page = api().get(kProducts + "?limit=200&offset=0", sample::kStaffId).json();
+    for (const auto& product : page["items"]) sum += product["quantity"].get<std::int64_t>();
+    return sum;
+  };
+  auto driver_at_north = write_body("QMH-1042", "Cordless Impact Driver");
+  driver_at_north["quantity"] = 44;
+  driver_at_north["location_id"] = kNorth;
+  auto hose = write_body("NEW-9", "Garden Hose");
+  hose["location_id"] = kOutlet;
+  struct Case {
+    const char* name;
+    std::function<Reply()> change;
+  };
+  const Case cases[] = {
+      {"units received at a store that has some",
+       [] { return api().send("POST", kDriver + "/receive", sample::kStaffId, nlohmann::json{{"quantity", 5}, {"location_id", kOutlet}}); }},
+      {"a product created with units", [&] { return api().send("POST", kProducts, sample::kStaffId, hose); }},
+      {"a new total at one store", [&] { return api().send("PUT", kDriver, sample::kStaffId, driver_at_north); }},
+      {"a product deleted with its stock", [] { return api().send("DELETE", kDriver, sample::kStaffId); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply changed = c.change();
+    ASSERT_LT(changed.status, 300) << changed.body;
+    Reply summary = api().get(kProducts + "/summary", sample::kReadOnlyId);
+    EXPECT_EQ(summary.json()["total_units"], units_listed());
+  }
 }
 
 TEST_F(ProductsTest, ReceivedUnitsGoToOneStore) {

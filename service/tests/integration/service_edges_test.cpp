@@ -82,6 +82,8 @@ TEST_F(ServiceEdgesTest, IdentityProviderErrorsUseItsEnvelope) {
   };
   const Case cases[] = {
       {"unknown action", "DeleteUserPool", {{"ClientId", "qmhlocalclient0000000000"}}, "UnknownOperationException"},
+      {"unknown action with a byte that is not UTF-8", "Delete\xffPool", {{"ClientId", "qmhlocalclient0000000000"}},
+       "UnknownOperationException"},
       {"another app client", "InitiateAuth", {{"ClientId", "someoneelse"}}, "ResourceNotFoundException"},
       {"no app client", "SignUp", nlohmann::json::object(), "InvalidParameterException"},
       {"password flow", "InitiateAuth",

@@ -1,5 +1,5 @@
-// Creating workspaces (Idempotency-Key, taken IDs), ID availability, and the
-// profile with its row_version.
+// Creating workspaces (Idempotency-Key, taken IDs, reached at once), ID
+// availability, and the profile with its row_version.
 #include <set>
 #include <thread>
 
@@ -119,6 +119,23 @@ TEST_F(WorkspacesTest, CreationChecksTheNameAndTheId) {
       EXPECT_EQ(nlohmann::json::parse(result->body)["error"], c.error);
     }
   }
+}
+
+// A token's user and memberships are kept between requests; creating a
+// workspace must not leave the same token outside it.
+TEST_F(WorkspacesTest, TheSameTokenReachesAWorkspaceRightAfterCreatingIt) {
+  const httplib::Headers wes = {{"Authorization", "Bearer " + minter().id_token(sample::kNoWorkspaceId)}};
+  auto status_of = [&](const std::string& path) {
+    auto result = api().http().Get(path, wes);
+    return result ? result->status : 0;
+  };
+  ASSERT_EQ(status_of("/api/v1/locations"), 403);
+  auto created = api().http().Post("/api/v1/workspaces", wes, R"({"name":"Wes Tools","slug":"wes-tools"})",
+                                   "application/json");
+  ASSERT_TRUE(created);
+  ASSERT_EQ(created->status, 201) << created->body;
+  EXPECT_EQ(status_of("/api/v1/workspaces/" + nlohmann::json::parse(created->body)["id"].get<std::string>()), 200);
+  EXPECT_EQ(status_of("/api/v1/locations"), 200);
 }
 
 TEST_F(WorkspacesTest, AvailabilityOfWorkspaceIds) {

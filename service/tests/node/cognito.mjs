@@ -32,10 +32,11 @@ export function userOf(pool, username) {
   return new CognitoUser({ Username: username, Pool: pool, Storage: pool.storage });
 }
 
-export function signUp(pool, username, password, email) {
+// more: further attributes, { name: 'Nora' }.
+export function signUp(pool, username, password, email, more = {}) {
+  const attributes = Object.entries({ email, ...more }).map(([Name, Value]) => new CognitoUserAttribute({ Name, Value }));
   return new Promise((resolve, reject) => {
-    pool.signUp(username, password, [new CognitoUserAttribute({ Name: 'email', Value: email })], null,
-      (err, result) => (err ? reject(err) : resolve(result)));
+    pool.signUp(username, password, attributes, null, (err, result) => (err ? reject(err) : resolve(result)));
   });
 }
 
@@ -51,12 +52,12 @@ export function resendCode(pool, username) {
   });
 }
 
-// Resolves {session} or {challenge: {user, userAttributes, requiredAttributes}}.
+// Resolves {session, user} or {challenge: {user, userAttributes, requiredAttributes}}.
 export function signIn(pool, username, password) {
   const user = userOf(pool, username);
   return new Promise((resolve, reject) => {
     user.authenticateUser(new AuthenticationDetails({ Username: username, Password: password }), {
-      onSuccess: (session) => resolve({ session }),
+      onSuccess: (session) => resolve({ session, user }),
       onFailure: reject,
       newPasswordRequired: (userAttributes, requiredAttributes) =>
         resolve({ challenge: { user, userAttributes, requiredAttributes } }),
@@ -90,6 +91,16 @@ export function refresh(pool, username, refreshToken) {
     userOf(pool, username).refreshSession(new CognitoRefreshToken({ RefreshToken: refreshToken }),
       (err, session) => (err ? reject(err) : resolve(session)));
   });
+}
+
+// The library's sign-out with revocation: it sends RevokeToken only when the
+// access token carries origin_jti.
+export function signOut(user) {
+  return new Promise((resolve, reject) => user.signOut((err) => (err ? reject(err) : resolve())));
+}
+
+export function globalSignOut(user) {
+  return new Promise((resolve, reject) => user.globalSignOut({ onSuccess: resolve, onFailure: reject }));
 }
 
 export function claimsOf(jwt) {

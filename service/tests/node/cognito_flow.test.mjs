@@ -10,16 +10,19 @@ import {
   confirmPassword,
   confirmSignUp,
   forgotPassword,
+  globalSignOut,
   poolAt,
   refresh,
   resendCode,
   signIn,
+  signOut,
   signUp,
 } from './cognito.mjs';
 import { startStandIn } from './standin.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const ISSUER = `https://idp.qmh.localhost/${POOL_ID}`;
+const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/;
 
 let standin;
 let pool;
@@ -41,14 +44,14 @@ async function rejection(promise) {
 
 describe('sample accounts', () => {
   const accounts = [
-    { login: 'olivia.owner', username: 'olivia.owner', groups: ['Owners'] },
-    { login: 'adam.admin', username: 'adam.admin', groups: ['Admins'] },
-    { login: 'ava.accountant', username: 'ava.accountant', groups: ['Accountants'] },
-    { login: 'sam.staff', username: 'sam.staff', groups: ['Staff'] },
-    { login: 'rita.readonly', username: 'rita.readonly', groups: ['ReadOnly'] },
-    { login: 'max.multi', username: 'max.multi', groups: ['Admins'] },
-    { login: 'wes.noworkspace', username: 'wes.noworkspace', groups: undefined },
-    { login: 'OLIVIA.OWNER@harbor-goods.example', username: 'olivia.owner', groups: ['Owners'] },
+    { login: 'olivia.owner', username: 'olivia.owner', name: 'Olivia Owner', groups: ['Owners'] },
+    { login: 'adam.admin', username: 'adam.admin', name: 'Adam Admin', groups: ['Admins'] },
+    { login: 'ava.accountant', username: 'ava.accountant', name: 'Ava Accountant', groups: ['Accountants'] },
+    { login: 'sam.staff', username: 'sam.staff', name: 'Sam Staff', groups: ['Staff'] },
+    { login: 'rita.readonly', username: 'rita.readonly', name: 'Rita Readonly', groups: ['ReadOnly'] },
+    { login: 'max.multi', username: 'max.multi', name: 'Max Multi', groups: ['Admins'] },
+    { login: 'wes.noworkspace', username: 'wes.noworkspace', name: 'Wes Noworkspace', groups: undefined },
+    { login: 'OLIVIA.OWNER@harbor-goods.example', username: 'olivia.owner', name: 'Olivia Owner', groups: ['Owners'] },
   ];
   for (const account of accounts) {
     it(`${account.login} signs in with the sample password`, async () => {
@@ -67,6 +70,12 @@ describe('sample accounts', () => {
       assert.equal(access.client_id, CLIENT_ID);
       assert.equal(access.sub, id.sub);
       assert.ok(session.getRefreshToken().getToken().length > 40);
+      // The app greets by the display name of users/me, else by the user name.
+      assert.equal(id.name, account.name);
+      const me = await fetch(`${standin.httpUrl}/api/v1/users/me`, {
+        headers: { Authorization: `Bearer ${session.getIdToken().getJwtToken()}` },
+      });
+      assert.equal((await me.json()).display_name, account.name);
     });
   }
 
@@ -167,12 +176,59 @@ describe('sign-up', () => {
       password, code: 'InvalidParameterException' },
     { name: 'malformed e-mail', username: 'fresh.seven', email: 'not-an-address', password,
       code: 'InvalidParameterException' },
+    { name: 'name over 2,048 characters', username: 'fresh.eight', email: 'fresh8@example.org', password,
+      more: { name: 'n'.repeat(2049) }, code: 'InvalidParameterException',
+      message: 'The attribute name must be at most 2048 characters long.' },
+    { name: 'e-mail over 2,048 characters', username: 'fresh.nine', email: `${'e'.repeat(2040)}@example.org`,
+      password, code: 'InvalidParameterException', message: 'The attribute email must be at most 2048 characters long.' },
   ];
   for (const c of refusals) {
     it(`refuses: ${c.name}`, async () => {
-      const err = await rejection(signUp(pool, c.username, c.password, c.email));
+      const err = await rejection(signUp(pool, c.username, c.password, c.email, c.more));
       assert.equal(err.code, c.code);
       if (c.message) assert.equal(err.message, c.message);
+    });
+  }
+
+  it('takes a name of 2,048 characters however many bytes they are', async () => {
+    const name = 'ñ'.repeat(2048);
+    await signUp(pool, 'long.name', password, 'long.name@example.org', { name });
+    await confirmSignUp(pool, 'long.name', await standin.lastCode('long.name'));
+    const { session } = await signIn(pool, 'long.name', password);
+    assert.equal(claimsOf(session.getIdToken().getJwtToken()).name, name);
+  });
+
+  it('counts wrong codes across resends, then refuses every code for a while', async () => {
+    await signUp(pool, 'code.guesser', password, 'code.guesser@example.org');
+    const wrongFor = (code) => (code === '000000' ? '111111' : '000000');
+    for (let i = 0; i < 3; i += 1) {
+      const err = await rejection(confirmSignUp(pool, 'code.guesser', wrongFor(await standin.lastCode('code.guesser'))));
+      assert.equal(err.code, 'CodeMismatchException');
+    }
+    await resendCode(pool, 'code.guesser');
+    const code = await standin.lastCode('code.guesser');
+    for (let i = 0; i < 2; i += 1) await rejection(confirmSignUp(pool, 'code.guesser', wrongFor(code)));
+    const locked = await rejection(confirmSignUp(pool, 'code.guesser', code));
+    assert.equal(locked.code, 'LimitExceededException');
+    assert.equal(locked.message, 'Attempt limit exceeded, please try after some time.');
+  });
+});
+
+describe('code delivery', () => {
+  // The destination keeps the first character of the name and of the domain, whatever its bytes.
+  const cases = [
+    { username: 'nandu', email: 'ñandu@example.org', destination: 'ñ***@e***' },
+    { username: 'zoe', email: 'zoë@ümlaut.example', destination: 'z***@ü***' },
+    { username: 'smile', email: '😀smile@example.org', destination: '😀***@e***' },
+  ];
+  for (const c of cases) {
+    it(`masks ${c.email} on sign-up, resend and reset`, async () => {
+      const password = 'Brand!NewPass77';
+      const signedUp = await signUp(pool, c.username, password, c.email);
+      assert.equal(signedUp.codeDeliveryDetails.Destination, c.destination);
+      assert.equal((await resendCode(pool, c.username)).CodeDeliveryDetails.Destination, c.destination);
+      await confirmSignUp(pool, c.username, await standin.lastCode(c.username));
+      assert.equal((await forgotPassword(pool, c.username)).CodeDeliveryDetails.Destination, c.destination);
     });
   }
 });
@@ -186,6 +242,8 @@ describe('new-password challenge', () => {
 
     const weak = await rejection(completeNewPassword(first.challenge.user, 'weakpassword'));
     assert.equal(weak.code, 'InvalidPasswordException');
+    const longName = await rejection(completeNewPassword(first.challenge.user, 'Chosen!Password9', { name: 'n'.repeat(2049) }));
+    assert.equal(longName.code, 'InvalidParameterException');
     const session = await completeNewPassword(first.challenge.user, 'Chosen!Password9');
     assert.equal(claimsOf(session.getIdToken().getJwtToken())['cognito:username'], 'nina.newpass');
 
@@ -214,7 +272,8 @@ describe('new-password challenge', () => {
 });
 
 describe('forgotten password', () => {
-  it('resets sam.staff by the e-mailed code', async () => {
+  it('resets sam.staff by the e-mailed code, which ends his earlier sign-ins', async () => {
+    const before = (await signIn(pool, 'sam.staff', SAMPLE_PASSWORD)).session.getRefreshToken().getToken();
     const delivery = await forgotPassword(pool, 'sam.staff@harbor-goods.example');
     assert.deepEqual(delivery.CodeDeliveryDetails,
       { Destination: 's***@h***', DeliveryMedium: 'EMAIL', AttributeName: 'email' });
@@ -227,6 +286,8 @@ describe('forgotten password', () => {
     const old = await rejection(signIn(pool, 'sam.staff', SAMPLE_PASSWORD));
     assert.equal(old.message, 'Incorrect username or password.');
     assert.ok((await signIn(pool, 'sam.staff', 'Reset!Password88')).session);
+    const refused = await rejection(refresh(pool, 'sam.staff', before));
+    assert.equal(refused.message, 'Invalid Refresh Token');
   });
 
   it('answers an unknown user as the app expects', async () => {
@@ -280,6 +341,50 @@ describe('groups', () => {
     assert.equal(created.status, 201);
     const renewed = await refresh(pool, 'shop.founder', session.getRefreshToken().getToken());
     assert.deepEqual(claimsOf(renewed.getIdToken().getJwtToken())['cognito:groups'], ['Owners']);
+  });
+});
+
+describe('wrong passwords', () => {
+  it('five lock the sign-in, so the right password is refused for a while', async () => {
+    const password = 'Brand!NewPass77';
+    await signUp(pool, 'password.guessed', password, 'password.guessed@example.org');
+    await confirmSignUp(pool, 'password.guessed', await standin.lastCode('password.guessed'));
+    for (let i = 0; i < 5; i += 1) {
+      const err = await rejection(signIn(pool, 'password.guessed', `Wrong!Guess${i}xyz`));
+      assert.equal(err.message, 'Incorrect username or password.');
+    }
+    const locked = await rejection(signIn(pool, 'password.guessed', password));
+    assert.equal(locked.code, 'NotAuthorizedException');
+    assert.equal(locked.message, 'Password attempts exceeded');
+  });
+});
+
+describe('sign-out', () => {
+  it("the library's signOut revokes the refresh token its tokens name by origin_jti", async () => {
+    const { session, user } = await signIn(pool, 'max.multi', SAMPLE_PASSWORD);
+    const access = claimsOf(session.getAccessToken().getJwtToken());
+    assert.match(access.origin_jti, UUID);
+    assert.equal(claimsOf(session.getIdToken().getJwtToken()).origin_jti, access.origin_jti);
+    const refreshToken = session.getRefreshToken().getToken();
+    const renewed = await refresh(pool, 'max.multi', refreshToken);
+    assert.equal(claimsOf(renewed.getAccessToken().getJwtToken()).origin_jti, access.origin_jti);
+    const other = (await signIn(pool, 'max.multi', SAMPLE_PASSWORD)).session.getRefreshToken().getToken();
+
+    await signOut(user);
+    const err = await rejection(refresh(pool, 'max.multi', refreshToken));
+    assert.equal(err.code, 'NotAuthorizedException');
+    assert.equal(err.message, 'Invalid Refresh Token');
+    assert.ok(await refresh(pool, 'max.multi', other), 'another sign-in keeps its refresh token');
+  });
+
+  it('global sign-out ends every sign-in of the user', async () => {
+    const first = await signIn(pool, 'olivia.owner', SAMPLE_PASSWORD);
+    const second = await signIn(pool, 'olivia.owner', SAMPLE_PASSWORD);
+    await globalSignOut(first.user);
+    for (const { session } of [first, second]) {
+      const err = await rejection(refresh(pool, 'olivia.owner', session.getRefreshToken().getToken()));
+      assert.equal(err.message, 'Invalid Refresh Token');
+    }
   });
 });
 

@@ -1,12 +1,17 @@
 // The pool's rules that need a clock or a second try: single-use and expiring
-// challenges, the claim's time window, codes that expire or run out of
-// tries, refresh tokens that expire.
+// challenges, the claim's time window, codes that expire, tries and sends of
+// codes and passwords that run out for a quarter hour, refresh tokens that
+// expire or end with a new password.
 #include "idp/user_pool.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "db/schema.h"
 #include "db/sql.h"
+#include "idp/attempt_limits.h"
 #include "idp/verification_codes.h"
 #include "seed/sample_data.h"
 #include "support/fake_clock.h"
@@ -22,7 +27,7 @@ using testing::SrpClient;
 constexpr std::int64_t kStart = 1717243200;  // 1 June 2024, 12:00 UTC
 
 class UserPoolTest : public ::testing::Test {
- protected:
+ public:
   UserPoolTest()
       : db_(dir_.path() / "pool.db", 4),
         tokens_(*load_or_create_signing_key(dir_.path()), settings_),
@@ -73,6 +78,13 @@ class UserPoolTest : public ::testing::Test {
     auto connection = db_.lease();
     return last_sent_code(*connection, user_id)->code;
   }
+
+  std::string code_of_login(const std::string& login) {
+    auto connection = db_.lease();
+    return last_sent_code(*connection, find_user_by_login(*connection, login)->id)->code;
+  }
+
+  UserPool& pool() { return pool_; }
 
   static std::string type_of(const IdpResult& result) { return result ? "success" : result.error().type; }
 
@@ -163,24 +175,132 @@ TEST_F(UserPoolTest, CodesExpire) {
   EXPECT_EQ(type_of(reset), "ExpiredCodeException");
 }
 
-TEST_F(UserPoolTest, FiveWrongCodesVoidTheCode) {
+// The two kinds of code, driven alike: the sign-up code of a new user and
+// the reset code of a sample user.
+struct CodeFlow {
+  const char* name;
+  std::function<void(UserPoolTest&)> prepare;
+  std::function<IdpResult(UserPoolTest&)> send;
+  std::function<IdpResult(UserPoolTest&, const std::string&)> confirm;
+  std::function<std::string(UserPoolTest&)> last_code;
+  int sent_by_prepare;
+};
+
+const std::vector<CodeFlow>& code_flows() {
+  static const std::vector<CodeFlow> flows = {
+      {"sign-up code",
+       [](UserPoolTest& t) {
+         ASSERT_TRUE(t.pool().sign_up(t.request({{"Username", "guessed.user"}, {"Password", "Guessed!Password1"},
+                                                 {"UserAttributes", {{{"Name", "email"}, {"Value", "guessed@example.org"}}}}})));
+       },
+       [](UserPoolTest& t) { return t.pool().resend_confirmation_code(t.request({{"Username", "guessed.user"}})); },
+       [](UserPoolTest& t, const std::string& code) {
+         return t.pool().confirm_sign_up(t.request({{"Username", "guessed.user"}, {"ConfirmationCode", code}}));
+       },
+       [](UserPoolTest& t) { return t.code_of_login("guessed.user"); }, 1},
+      {"reset code", [](UserPoolTest&) {},
+       [](UserPoolTest& t) { return t.pool().forgot_password(t.request({{"Username", "rita.readonly"}})); },
+       [](UserPoolTest& t, const std::string& code) {
+         return t.pool().confirm_forgot_password(t.request(
+             {{"Username", "rita.readonly"}, {"ConfirmationCode", code}, {"Password", "Reset!Password22"}}));
+       },
+       [](UserPoolTest& t) { return t.code_of_login("rita.readonly"); }, 0},
+  };
+  return flows;
+}
+
+std::string other_than(const std::string& code) { return code == "000000" ? "111111" : "000000"; }
+
+TEST_F(UserPoolTest, WrongCodesCountAcrossResendsAndLockForAQuarterHour) {
+  for (const auto& flow : code_flows()) {
+    SCOPED_TRACE(flow.name);
+    flow.prepare(*this);
+    ASSERT_TRUE(flow.send(*this));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(type_of(flow.confirm(*this, other_than(flow.last_code(*this)))), "CodeMismatchException");
+    // A fresh code does not bring fresh tries.
+    ASSERT_TRUE(flow.send(*this));
+    std::string code = flow.last_code(*this);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(type_of(flow.confirm(*this, other_than(code))), "CodeMismatchException");
+    auto locked = flow.confirm(*this, code);
+    EXPECT_EQ(type_of(locked), "LimitExceededException");
+    EXPECT_EQ(locked.error().message, "Attempt limit exceeded, please try after some time.");
+
+    clock_.advance(AttemptLimit::kWindowSeconds - 1);
+    EXPECT_EQ(type_of(flow.confirm(*this, code)), "LimitExceededException");
+    clock_.advance(2);
+    // The fifth wrong try voided the code: after the wait a new one is needed.
+    EXPECT_EQ(type_of(flow.confirm(*this, code)), "CodeMismatchException");
+    ASSERT_TRUE(flow.send(*this));
+    EXPECT_EQ(type_of(flow.confirm(*this, flow.last_code(*this))), "success");
+  }
+}
+
+TEST_F(UserPoolTest, CodesAreSentAtMostFiveTimesAQuarterHour) {
+  for (const auto& flow : code_flows()) {
+    SCOPED_TRACE(flow.name);
+    flow.prepare(*this);
+    for (int sent = flow.sent_by_prepare; sent < AttemptLimit::kMaxAttempts; ++sent) ASSERT_TRUE(flow.send(*this));
+    std::string last = flow.last_code(*this);
+    auto refused = flow.send(*this);
+    EXPECT_EQ(type_of(refused), "LimitExceededException");
+    EXPECT_EQ(refused.error().message, "Attempt limit exceeded, please try after some time.");
+    EXPECT_EQ(flow.last_code(*this), last) << "a refused send sends nothing";
+    clock_.advance(AttemptLimit::kWindowSeconds);
+    EXPECT_EQ(type_of(flow.send(*this)), "success");
+  }
+}
+
+TEST_F(UserPoolTest, AWeakPasswordCostsTheResetCodeNoTry) {
   ASSERT_TRUE(pool_.forgot_password(request({{"Username", "rita.readonly"}})));
   std::string code = last_code(sample::kReadOnlyId);
-  std::string wrong = code == "000000" ? "111111" : "000000";
-  auto attempt = [&](const std::string& guess) {
-    return type_of(pool_.confirm_forgot_password(request(
-        {{"Username", "rita.readonly"}, {"ConfirmationCode", guess}, {"Password", "Reset!Password22"}})));
-  };
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(attempt(wrong), "CodeMismatchException");
-  EXPECT_EQ(attempt(wrong), "LimitExceededException");
-  EXPECT_EQ(attempt(code), "CodeMismatchException");
-  // A weak password is refused before the code is looked at, so it costs no try.
-  ASSERT_TRUE(pool_.forgot_password(request({{"Username", "rita.readonly"}})));
-  code = last_code(sample::kReadOnlyId);
+  for (int i = 0; i < AttemptLimit::kMaxAttempts; ++i)
+    EXPECT_EQ(type_of(pool_.confirm_forgot_password(request(
+                  {{"Username", "rita.readonly"}, {"ConfirmationCode", code}, {"Password", "weak"}}))),
+              "InvalidPasswordException");
   EXPECT_EQ(type_of(pool_.confirm_forgot_password(request(
-                {{"Username", "rita.readonly"}, {"ConfirmationCode", code}, {"Password", "weak"}}))),
-            "InvalidPasswordException");
-  EXPECT_EQ(attempt(code), "success");
+                {{"Username", "rita.readonly"}, {"ConfirmationCode", code}, {"Password", "Reset!Password22"}}))),
+            "success");
+}
+
+TEST_F(UserPoolTest, FiveWrongPasswordsLockTheSignInForAQuarterHour) {
+  for (int i = 0; i < AttemptLimit::kMaxAttempts; ++i) {
+    auto wrong = prove(initiate("adam.admin"), "Wrong!Password1", clock_.now_seconds());
+    EXPECT_EQ(wrong.error().message, "Incorrect username or password.");
+  }
+  auto locked = prove(initiate("adam.admin"), sample::kPassword, clock_.now_seconds());
+  EXPECT_EQ(type_of(locked), "NotAuthorizedException");
+  EXPECT_EQ(locked.error().message, "Password attempts exceeded");
+  EXPECT_EQ(type_of(prove(initiate("olivia.owner"), sample::kPassword, clock_.now_seconds())), "success")
+      << "other users sign in as before";
+
+  clock_.advance(AttemptLimit::kWindowSeconds - 1);
+  EXPECT_EQ(prove(initiate("adam.admin"), sample::kPassword, clock_.now_seconds()).error().message,
+            "Password attempts exceeded");
+  clock_.advance(2);
+  EXPECT_EQ(type_of(prove(initiate("adam.admin"), sample::kPassword, clock_.now_seconds())), "success");
+}
+
+TEST_F(UserPoolTest, ASuccessfulSignInForgetsTheWrongPasswordsBeforeIt) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < AttemptLimit::kMaxAttempts - 1; ++i)
+      EXPECT_FALSE(prove(initiate("sam.staff"), "Wrong!Password1", kStart));
+    EXPECT_EQ(type_of(prove(initiate("sam.staff"), sample::kPassword, kStart)), "success");
+  }
+}
+
+TEST_F(UserPoolTest, ANewPasswordEndsTheSignInsMadeWithTheOldOne) {
+  auto signed_in = prove(initiate("sam.staff"), sample::kPassword, kStart);
+  ASSERT_TRUE(signed_in);
+  std::string token = (*signed_in)["AuthenticationResult"]["RefreshToken"];
+  ASSERT_TRUE(pool_.forgot_password(request({{"Username", "sam.staff"}})));
+  ASSERT_TRUE(pool_.confirm_forgot_password(request({{"Username", "sam.staff"},
+                                                     {"ConfirmationCode", last_code(sample::kStaffId)},
+                                                     {"Password", "Changed!Password7"}})));
+  auto refreshed = pool_.initiate_auth(request({{"AuthFlow", "REFRESH_TOKEN_AUTH"},
+                                               {"AuthParameters", {{"REFRESH_TOKEN", token}}}}));
+  EXPECT_EQ(type_of(refreshed), "NotAuthorizedException");
+  EXPECT_EQ(refreshed.error().message, "Invalid Refresh Token");
 }
 
 TEST_F(UserPoolTest, TheNewPasswordSessionExpires) {

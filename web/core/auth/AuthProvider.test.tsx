@@ -8,6 +8,7 @@ import { cognitoCompleteNewPassword } from './cognitoCompleteNewPassword';
 import { cognitoRefreshSession } from './cognitoRefreshSession';
 import { cognitoSignIn } from './cognitoSignIn';
 import { lazySessionExpiredModal } from './lazySessionExpiredModal';
+import { cognitoSignOut } from './cognitoSignOut';
 import { sessionTokenStore } from './sessionTokenStore';
 import { unsignedJwt } from './unsignedJwt';
 import { useAuth } from './useAuth';
@@ -15,6 +16,7 @@ import { useAuth } from './useAuth';
 vi.mock('./cognitoSignIn', () => ({ cognitoSignIn: vi.fn() }));
 vi.mock('./cognitoRefreshSession', () => ({ cognitoRefreshSession: vi.fn() }));
 vi.mock('./cognitoCompleteNewPassword', () => ({ cognitoCompleteNewPassword: vi.fn() }));
+vi.mock('./cognitoSignOut', () => ({ cognitoSignOut: vi.fn() }));
 
 const hour = () => Math.floor(Date.now() / 1000) + 3600;
 const ID_TOKEN = unsignedJwt({ sub: 'u-olivia', 'cognito:username': 'olivia.owner', name: 'Olivia', email: 'o@x', exp: hour() });
@@ -63,6 +65,7 @@ beforeEach(async () => {
   vi.mocked(cognitoSignIn).mockReset();
   vi.mocked(cognitoRefreshSession).mockReset();
   vi.mocked(cognitoCompleteNewPassword).mockReset();
+  vi.mocked(cognitoSignOut).mockReset().mockResolvedValue();
   vi.stubGlobal(
     'fetch',
     vi.fn(async (url: string, init: RequestInit) => {
@@ -308,9 +311,14 @@ describe('the end of a session', () => {
     expect(auth.user).not.toBeNull();
   });
 
-  it('logout removes every token and goes to "/"', async () => {
+  it.each([
+    ['the provider revokes the refresh token', () => Promise.resolve()],
+    ['the revocation fails', () => Promise.reject(failure('NetworkError', 'Network error'))],
+  ])('logout removes every token, goes to "/" and has the refresh token revoked, also when %s', async (_title, revoke) => {
+    vi.mocked(cognitoSignOut).mockImplementation(revoke);
     await signedIn();
     await act(() => auth.logout());
+    expect(cognitoSignOut).toHaveBeenCalledWith('olivia.owner', tokens());
     expect(Object.keys(localStorage).filter((key) => key.startsWith('qmh_'))).toEqual([]);
     expect(auth.user).toBeNull();
     await waitFor(() => expect(screen.getByTestId('where').textContent).toBe('/'));

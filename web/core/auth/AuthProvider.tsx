@@ -41,6 +41,18 @@ async function storeTokens(tokens: AuthTokens, username: string): Promise<void> 
   await store.set('username', username);
 }
 
+/** The stored tokens of the signed-in user, when all three are there. */
+async function storedSession(): Promise<{ username: string; tokens: AuthTokens } | null> {
+  const [username, idToken, accessToken, refreshToken] = await Promise.all([
+    store.get('username'),
+    store.get('id_token'),
+    store.get('access_token'),
+    store.get('refresh_token'),
+  ]);
+  if (!username || !idToken || !accessToken || !refreshToken) return null;
+  return { username, tokens: { idToken, accessToken, refreshToken } };
+}
+
 /** The stored session's user, refreshed first when the access token is gone or expired; null signs out. */
 async function restoredUser(): Promise<AuthUser | null> {
   if (!(await store.hasTokens())) return null;
@@ -227,7 +239,14 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const logout = useCallback(async () => {
+    const stored = await storedSession();
     await store.clearAll();
+    // Best effort, after the local sign-out: the refresh token stops working, and no one waits on the network.
+    if (stored) {
+      void import('./cognitoSignOut')
+        .then(({ cognitoSignOut }) => cognitoSignOut(stored.username, stored.tokens))
+        .catch(() => undefined);
+    }
     namedUserRef.current = null;
     setUser(null);
     setError(null);

@@ -6,6 +6,7 @@ import { cognitoConfirmSignUp } from './cognitoConfirmSignUp';
 import { cognitoForgotPassword } from './cognitoForgotPassword';
 import { cognitoRefreshSession } from './cognitoRefreshSession';
 import { cognitoResendCode } from './cognitoResendCode';
+import { cognitoSignOut } from './cognitoSignOut';
 import { cognitoSignUp } from './cognitoSignUp';
 import { unsignedJwt } from './unsignedJwt';
 
@@ -85,6 +86,25 @@ describe('refresh', () => {
     await vi.runAllTimersAsync();
     vi.useRealTimers();
     expect(await outcome).toEqual(expected);
+  });
+});
+
+describe('sign-out', () => {
+  const signedIn = (access: Record<string, unknown>) => ({
+    idToken: unsignedJwt({ sub: 'u', iat: now, exp: now + 3600 }),
+    accessToken: unsignedJwt({ sub: 'u', iat: now, exp: now + 3600, ...access }),
+    refreshToken: 'refresh-1',
+  });
+
+  it.each<[string, Record<string, unknown>, Call[]]>([
+    ['an access token that names its sign-in revokes the refresh token', { origin_jti: 'sign-in-1' },
+      [{ url: BUILD_SETTINGS.cognitoEndpoint, target: 'RevokeToken', body: { Token: 'refresh-1', ClientId: BUILD_SETTINGS.cognitoClientId } }]],
+    ['an access token without origin_jti sends nothing', {}, []],
+  ])('%s', async (_title, access, expected) => {
+    answer = () => json(200, {});
+    await cognitoSignOut('olivia', signedIn(access));
+    expect(calls).toEqual(expected);
+    expect(Object.keys(localStorage)).toEqual([]);
   });
 });
 

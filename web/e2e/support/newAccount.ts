@@ -1,7 +1,7 @@
 import { CognitoUser, CognitoUserAttribute, CognitoUserPool } from 'amazon-cognito-identity-js';
 import { memoryStorage } from '../../core/auth/memoryStorage';
-import { idTokenOf, STAND_IN_POOL } from '../documents-harness/signInOnStandIn';
-import { inventoryApi } from '../inventoryStandIn';
+import { idTokenOf, STAND_IN_POOL } from './idTokenOf';
+import { standInRest } from './standInRest';
 import { lastCode, SAMPLE_PASSWORD, STAND_IN } from './standIn';
 
 /** Signs up and confirms an account of its own on the stand-in's user pool, with the sample password. */
@@ -34,5 +34,5 @@ export async function newWorkspaceOwner(prefix: string) {
     body: JSON.stringify({ name: `Shop ${username}`, slug }),
   });
   if (response.status !== 201) throw new Error(`POST /api/v1/workspaces: ${response.status} ${await response.text()}`);
-  return { username, api: await inventoryApi(username, slug) };
+  return { username, api: await standInRest(username, slug) };
 }

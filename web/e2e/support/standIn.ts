@@ -3,6 +3,7 @@ import { expect, type Page } from '@playwright/test';
 /** The stand-in's plain-HTTP port, where its test controls answer. */
 export const STAND_IN = 'http://127.0.0.1:8780';
 export const SAMPLE_PASSWORD = 'Harbor!Sample42';
+const CLIENT_ID = 'qmhlocalclient0000000000';
 
 export async function control(method: string, path: string, body?: unknown): Promise<unknown> {
   const response = await fetch(`${STAND_IN}/__test__/${path}`, {
@@ -26,6 +27,17 @@ export async function restAs(idToken: string, path: string): Promise<unknown> {
   return response.json();
 }
 
+/** What the stand-in's user pool answers a refresh with this token, asked directly: 200, or 400 with its error type. */
+export async function refreshAtStandIn(refreshToken: string): Promise<{ status: number; type?: string; message?: string }> {
+  const response = await fetch(`${STAND_IN}/`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/x-amz-json-1.1', 'X-Amz-Target': 'AWSCognitoIdentityProviderService.InitiateAuth' },
+    body: JSON.stringify({ ClientId: CLIENT_ID, AuthFlow: 'REFRESH_TOKEN_AUTH', AuthParameters: { REFRESH_TOKEN: refreshToken } }),
+  });
+  const body = (await response.json()) as { __type?: string; message?: string };
+  return { status: response.status, type: body.__type, message: body.message };
+}
+
 export async function signIn(page: Page, username: string, password = SAMPLE_PASSWORD): Promise<void> {
   await page.goto('/');
   await page.getByLabel('Username or email').fill(username);
@@ -43,7 +55,7 @@ export async function signOutFromLauncher(page: Page): Promise<void> {
   await page.getByRole('menuitem', { name: 'Sign out' }).click();
 }
 
-/** The launcher greets the user by the name the ID token carries, else the user name. */
+/** The launcher greets the user by the first word of the service's display name, else of the user name. */
 export async function expectSignedInLanding(page: Page, name: string): Promise<void> {
   await expect(page).toHaveURL(/\/dashboard$/);
   await expect(page.getByText(new RegExp(`, ${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} · `, 'i'))).toBeVisible();
