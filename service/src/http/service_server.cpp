@@ -12,7 +12,7 @@
 #include "idp/identity_provider_routes.h"
 #include "rest/api_error.h"
 #include "rest/api_router.h"
-#include "rest/rest_routes.h"
+#include "rest/domains.h"
 #include "test_controls/test_control_routes.h"
 
 namespace qmh::service {

@@ -2,7 +2,7 @@
 // deleting a category in use, serial numbers unique and never given twice.
 #include <set>
 
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "clock.h"
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {

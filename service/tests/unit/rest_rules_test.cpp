@@ -6,7 +6,7 @@
 #include "rest/api_error.h"
 #include "rest/paging.h"
 #include "rest/patch_mapping.h"
-#include "rest/workspace_slug.h"
+#include "rest/workspace/workspace_slug.h"
 
 namespace qmh::service {
 namespace {
