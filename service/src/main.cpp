@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     ServiceState state(db, std::move(*key), clock, options->test_controls);
     prepare_database(db, state.pool, clock);
 
-    ServiceServer server(state);
+    ServiceServer server(state, options->public_url);
     if (auto bound = server.bind_http(options->bind, options->http_port); !bound)
       return fail(bound.error());
     std::string line = "qmh-service listening http=" + std::to_string(server.http_port());

@@ -38,11 +38,12 @@ std::string open_upload_slot(RequestContext& context, const std::string& key, co
           "upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)",
           key, context.active_workspace().id, token_hash, upload.content_type, upload.content_length,
           context.now() + kUploadWindowSeconds);
-  return context.origin + "/uploads/" + token;
+  return context.public_url + "/uploads/" + token;
 }
 
 void require_uploaded(SQLite::Database& db, const std::string& workspace_id, const std::string& key,
-                      const std::string& missing_message) {
+                      const std::string& prefix, const std::string& missing_message) {
+  if (key.rfind(prefix, 0) != 0) throw ApiError::invalid_field("s3_key", missing_message);
   SQLite::Statement object(db, "SELECT data IS NOT NULL FROM stored_objects WHERE object_key = ? AND workspace_id = ?");
   bind_all(object, key, workspace_id);
   if (!object.executeStep()) throw ApiError::invalid_field("s3_key", missing_message);

@@ -281,6 +281,22 @@ TEST_F(ProductsTest, SummaryOfAStoreAndOfTheWorkspace) {
   EXPECT_EQ(northwind.json()["total"], 1);
 }
 
+TEST_F(ProductsTest, TheSummaryAddsValuesPastWhatSixtyFourBitsHold) {
+  // The largest price and units a product takes, twice: each product's value fits, their sum does not.
+  const httplib::Headers northwind = {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}};
+  for (const char* sku : {"HUGE-1", "HUGE-2"}) {
+    auto body = write_body(sku, "Huge");
+    body["price"] = "999999999.99";
+    body["quantity"] = 92233720;
+    ASSERT_EQ(api().send("POST", kProducts, sample::kTwoWorkspacesId, body, northwind).status, 201);
+  }
+  Reply summary = api().get(kProducts + "/summary", sample::kTwoWorkspacesId, northwind);
+  ASSERT_EQ(summary.status, 200) << summary.body;
+  // NWS-0001: 9 at 42.00.
+  EXPECT_EQ(summary.json()["total_value"], "184467439998155703.60");
+  EXPECT_EQ(summary.json()["total_units"], 9 + 2 * 92233720);
+}
+
 TEST_F(ProductsTest, ReceivedUnitsGoToOneStore) {
   Reply received = api().send("POST", kDriver + "/receive", sample::kStaffId,
                               nlohmann::json{{"quantity", 5}, {"location_id", kOutlet}, {"note", "From supplier"}});

@@ -18,7 +18,7 @@ void lookup(RequestContext& context) {
                           {"category", record->category},
                           {"description", record->description},
                           {"upc", record->upc},
-                          {"image_urls", {context.origin + kCatalogImagePath + record->upc + ".png"}},
+                          {"image_urls", {context.public_url + kCatalogImagePath + record->upc + ".png"}},
                           {"data_source", record->data_source}});
 }
 

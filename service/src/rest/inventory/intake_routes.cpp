@@ -84,7 +84,7 @@ std::string create_from_intake(RequestContext& context, const Intake& intake, co
           intake.price_cents, intake.upc, now, now);
   if (record)
     execute(context.db, "INSERT INTO product_images (product_id, position, url) VALUES (?, 0, ?)", id,
-            context.origin + kCatalogImagePath + record->upc + ".png");
+            context.public_url + kCatalogImagePath + record->upc + ".png");
   return id;
 }
 

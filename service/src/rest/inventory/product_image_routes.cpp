@@ -59,7 +59,7 @@ void create_upload_address(RequestContext& context) {
   std::string key = key_prefix(workspace_id, product_id) + random_uuid();
   context.send_json(200, {{"upload_url", open_upload_slot(context, key, upload)},
                           {"s3_key", key},
-                          {"public_url", context.origin + kMediaPath + key}});
+                          {"public_url", context.public_url + kMediaPath + key}});
 }
 
 void register_image(RequestContext& context) {
@@ -76,10 +76,9 @@ void register_image(RequestContext& context) {
   answer_write(context, [&] {
     require_product(context.db, workspace_id, product_id);
     // Only an object uploaded for this very product can become one of its images.
-    if (key.rfind(key_prefix(workspace_id, product_id), 0) != 0)
-      throw ApiError::invalid_field("s3_key", "names no upload for this product.");
-    require_uploaded(context.db, workspace_id, key, "names no upload for this product.");
-    std::string url = context.origin + kMediaPath + key;
+    require_uploaded(context.db, workspace_id, key, key_prefix(workspace_id, product_id),
+                     "names no upload for this product.");
+    std::string url = context.public_url + kMediaPath + key;
     if (auto sent = body.find("public_url"); sent != body.end() && !(sent->is_string() && sent->get<std::string>() == url))
       throw ApiError::invalid_field("public_url", "is not the address of this upload.");
 

@@ -184,26 +184,39 @@ void remove(RequestContext& context) {
 
 void summary(RequestContext& context) {
   auto location = location_param(context);
-  SQLite::Statement row(
+  SQLite::Statement rows(
       context.db,
-      "SELECT COUNT(*), IFNULL(SUM(units > reorder_point), 0), "
-      "IFNULL(SUM(units > 0 AND units <= reorder_point), 0), IFNULL(SUM(units <= 0), 0), "
-      "IFNULL(SUM(units), 0), IFNULL(SUM(units * price_cents), 0) FROM ("
       "SELECT p.reorder_point, p.price_cents, IFNULL((SELECT SUM(s.quantity) FROM product_stock s "
       "WHERE s.product_id = p.id AND (:location IS NULL OR s.location_id = :location)), 0) AS units "
-      "FROM products p WHERE p.workspace_id = :workspace)");
+      "FROM products p WHERE p.workspace_id = :workspace");
   if (location)
-    row.bind(":location", *location);
+    rows.bind(":location", *location);
   else
-    row.bind(":location");
-  row.bind(":workspace", context.active_workspace().id);
-  row.executeStep();
-  context.send_json(200, {{"total", row.getColumn(0).getInt64()},
-                          {"in_stock", row.getColumn(1).getInt64()},
-                          {"low_stock", row.getColumn(2).getInt64()},
-                          {"out_of_stock", row.getColumn(3).getInt64()},
-                          {"total_units", row.getColumn(4).getInt64()},
-                          {"total_value", dollars_text(row.getColumn(5).getInt64())}});
+    rows.bind(":location");
+  rows.bind(":workspace", context.active_workspace().id);
+  std::int64_t total = 0, in_stock = 0, low_stock = 0, out_of_stock = 0, total_units = 0;
+  // Units and prices are each within int64, their products and sums are not: a
+  // workspace's value is summed in 128 bits.
+  __int128 value_cents = 0;
+  while (rows.executeStep()) {
+    std::int64_t reorder_point = rows.getColumn(0).getInt64();
+    std::int64_t units = rows.getColumn(2).getInt64();
+    ++total;
+    if (units <= 0)
+      ++out_of_stock;
+    else if (units <= reorder_point)
+      ++low_stock;
+    else
+      ++in_stock;
+    total_units += units;
+    value_cents += static_cast<__int128>(units) * rows.getColumn(1).getInt64();
+  }
+  context.send_json(200, {{"total", total},
+                          {"in_stock", in_stock},
+                          {"low_stock", low_stock},
+                          {"out_of_stock", out_of_stock},
+                          {"total_units", total_units},
+                          {"total_value", dollars_text(value_cents)}});
 }
 
 void receive_units(RequestContext& context) {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::int64_t kLogoMaxBytes = 2 * 1024 * 1024;
 
+std::string logo_key_prefix(const std::string& workspace_id) { return "workspaces/" + workspace_id + "/logo/"; }
+
 std::optional<std::string> current_logo_key(SQLite::Database& db, const std::string& workspace_id) {
   SQLite::Statement row(db, "SELECT logo_key FROM workspaces WHERE id = ?");
   bind_all(row, workspace_id);
@@ -34,7 +36,7 @@ void set_logo_key(SQLite::Database& db, const std::string& workspace_id,
 
 void create_upload_address(RequestContext& context) {
   auto upload = read_image_upload(json_object_body(context.request), kLogoMaxBytes);
-  std::string key = "workspaces/" + context.active_workspace().id + "/logo/" + random_uuid();
+  std::string key = logo_key_prefix(context.active_workspace().id) + random_uuid();
   context.send_json(200, {{"upload_url", open_upload_slot(context, key, upload)}, {"s3_key", key}});
 }
 
@@ -47,7 +49,8 @@ void attach_logo(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
 
   answer_write(context, [&] {
-    require_uploaded(context.db, workspace_id, key, "names no upload of this workspace.");
+    // Only an upload announced for the logo: another one was checked against another size.
+    require_uploaded(context.db, workspace_id, key, logo_key_prefix(workspace_id), "names no logo upload of this workspace.");
     auto previous = current_logo_key(context.db, workspace_id);
     if (previous && *previous != key) delete_stored_object(context.db, workspace_id, *previous);
     set_logo_key(context.db, workspace_id, key, iso_utc(context.now()));
