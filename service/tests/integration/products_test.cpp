@@ -77,6 +77,26 @@ TEST_F(ProductsTest, ListPagesAndFilters) {
   }
 }
 
+TEST_F(ProductsTest, TheSkuFilterMatchesWholeSkusExactly) {
+  for (const char* sku : {"ACC-1", "ACC-10", "ACC-1000", "XACC-1"})
+    ASSERT_EQ(api().send("POST", kProducts, sample::kStaffId, write_body(sku, "Accessory")).status, 201);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"sku=ACC-1", {"ACC-1"}},
+      {"sku=acc-1", {}},
+      {"sku=ACC-", {}},
+      {"sku=ACC-1&sku=ACC-1000", {"ACC-1", "ACC-1000"}},
+      {"sku=ACC-%25", {}},
+  };
+  for (const auto& [query, skus] : cases) {
+    SCOPED_TRACE(query);
+    Reply reply = api().get(kProducts + "?limit=1&offset=0&sort=sku&" + query, sample::kStaffId);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json()["total"], skus.size());
+    std::vector<std::string> first(skus.begin(), skus.begin() + std::min<std::size_t>(skus.size(), 1));
+    EXPECT_EQ(skus_of(reply.json()), first);
+  }
+}
+
 TEST_F(ProductsTest, UpdatedRangesCoverWholeSeconds) {
   // The sample products were updated 1, 2, 4, 6, 8, 11, 14, 20 and 30 days ago.
   auto day = [](int days_ago) { return iso_utc(std::time(nullptr) - days_ago * 86400LL); };

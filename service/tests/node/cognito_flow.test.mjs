@@ -264,6 +264,25 @@ describe('refresh tokens', () => {
   });
 });
 
+describe('a new workspace', () => {
+  it("puts its creator in the owners' group, so the refreshed ID token names it", async () => {
+    try {
+      const { session } = await signIn(pool, 'wes.noworkspace', SAMPLE_PASSWORD);
+      assert.equal(claimsOf(session.getIdToken().getJwtToken())['cognito:groups'], undefined);
+      const created = await fetch(`${standin.httpUrl}/api/v1/workspaces`, {
+        method: 'POST',
+        headers: { Authorization: `Bearer ${session.getIdToken().getJwtToken()}`, 'Content-Type': 'application/json' },
+        body: JSON.stringify({ name: 'Wes Repairs', slug: 'wes-repairs' }),
+      });
+      assert.equal(created.status, 201);
+      const renewed = await refresh(pool, 'wes.noworkspace', session.getRefreshToken().getToken());
+      assert.deepEqual(claimsOf(renewed.getIdToken().getJwtToken())['cognito:groups'], ['Owners']);
+    } finally {
+      await standin.control('POST', 'reset');
+    }
+  });
+});
+
 describe('transport', () => {
   it('signs in over HTTPS with the local CA', async () => {
     const { session } = await signIn(poolAt(standin.httpsUrl), 'max.multi', SAMPLE_PASSWORD);

@@ -1,5 +1,6 @@
-// /api/v1/workspaces: the user's workspaces, creation, ID availability and
-// the workspace profile.
+// /api/v1/workspaces: the user's workspaces, creation (its creator becomes
+// the owner, in the workspace and in the user pool's groups), ID
+// availability and the workspace profile.
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
@@ -21,6 +22,7 @@ namespace qmh::service {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 120;
+constexpr const char* kOwnersGroup = "Owners";
 
 constexpr std::array<PatchField, 11> kProfileFields = {{
     {"name", "name", 120, true},
@@ -85,6 +87,9 @@ void create_workspace(RequestContext& context) {
     execute(context.db,
             "INSERT INTO workspace_members (workspace_id, user_id, role, created_at) VALUES (?, ?, 'owner', ?)", id,
             user.id, now);
+    // The app reads roles from the ID token's groups: the creator's next token names the owners.
+    execute(context.db, "INSERT OR IGNORE INTO user_groups (user_id, group_name) VALUES (?, ?)", user.id,
+            kOwnersGroup);
     return StoredAnswer{201, workspace_profile(context.db, id)};
   });
 }
