@@ -2,30 +2,26 @@
 
 #include <memory>
 
+#include "app/main_loop.h"
 #include "app/page_scripts.h"
 #include "config/app_origin.h"
+#include "seams/gobject_ptr.h"
 
 namespace qmh::app {
 
 namespace {
 
-// Keeps the reply object of one call until the answer is ready, which may
-// come from a worker thread: the answer is handed to the main loop.
+using ScriptReplyPtr = seams::GlibPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
+
+// The reply object of one call, kept until the answer is ready.
 struct PendingReply {
-  WebKitScriptMessageReply* reply;
-  JSCContext* context;
-  std::string text;
+  ScriptReplyPtr reply;
+  seams::GObjectPtr<JSCContext> context;
 };
 
-gboolean deliver_reply(gpointer data) {
-  auto* pending = static_cast<PendingReply*>(data);
-  JSCValue* value = jsc_value_new_string(pending->context, pending->text.c_str());
-  webkit_script_message_reply_return_value(pending->reply, value);
-  g_object_unref(value);
-  webkit_script_message_reply_unref(pending->reply);
-  g_object_unref(pending->context);
-  delete pending;
-  return G_SOURCE_REMOVE;
+void return_text(const PendingReply& pending, const std::string& text) {
+  seams::GObjectPtr<JSCValue> value(jsc_value_new_string(pending.context.get(), text.c_str()));
+  webkit_script_message_reply_return_value(pending.reply.get(), value.get());
 }
 
 std::string reply_text(const Result<std::string>& result) {
@@ -33,16 +29,14 @@ std::string reply_text(const Result<std::string>& result) {
   return nlohmann::json{{"ok", false}, {"error", result.error()}}.dump();
 }
 
-struct ChannelMessage {
-  WebKitWebView* view;
-  std::string script;
-};
-
-gboolean deliver_channel_message(gpointer data) {
-  std::unique_ptr<ChannelMessage> message(static_cast<ChannelMessage*>(data));
-  webkit_web_view_evaluate_javascript(message->view, message->script.c_str(), -1, kBridgeWorld, nullptr,
-                                      nullptr, nullptr, nullptr);
-  return G_SOURCE_REMOVE;
+// Runs a script of the bridge's world in the view's top frame, from any
+// thread; the view is kept alive until then.
+void evaluate_in_bridge_world(WebKitWebView* view, std::string script) {
+  run_on_main_loop([view = seams::GObjectPtr<WebKitWebView>(WEBKIT_WEB_VIEW(g_object_ref(view))),
+                    script = std::move(script)] {
+    webkit_web_view_evaluate_javascript(view.get(), script.c_str(), -1, kBridgeWorld, nullptr, nullptr, nullptr,
+                                        nullptr);
+  });
 }
 
 }  // namespace
@@ -50,17 +44,14 @@ gboolean deliver_channel_message(gpointer data) {
 void BridgeGlue::send(std::uint32_t channel, nlohmann::json message) {
   if (!view_) return;
   // Both values are JSON, so the script text holds no page-supplied code.
-  auto* pending = new ChannelMessage{
-      view_, "window.__qmhDeliver(" + std::to_string(channel) + "," + message.dump() + ");"};
-  g_main_context_invoke(nullptr, deliver_channel_message, pending);
+  evaluate_in_bridge_world(view_, "window.__qmhDeliver(" + std::to_string(channel) + "," + message.dump() + ");");
 }
 
 void BridgeGlue::deliver_event(const std::string& event, const nlohmann::json& payload,
                                const std::vector<std::uint32_t>& listener_ids) {
   if (!view_) return;
   nlohmann::json detail{{"event", event}, {"payload", payload}, {"listenerIds", listener_ids}};
-  auto* pending = new ChannelMessage{view_, "window.__qmhDeliverEvent(" + detail.dump() + ");"};
-  g_main_context_invoke(nullptr, deliver_channel_message, pending);
+  evaluate_in_bridge_world(view_, "window.__qmhDeliverEvent(" + detail.dump() + ");");
 }
 
 BridgeGlue::BridgeGlue(bridge::NativeCommands& commands, bridge::HostOperationRouter& operations)
@@ -72,16 +63,14 @@ void BridgeGlue::install(WebKitUserContentManager* manager) {
                    G_CALLBACK(on_message), this);
   const std::string relay = bridge_relay_script(config::kAppOrigin);
   const std::string page = page_host_script(config::kAppOrigin);
-  WebKitUserScript* relay_script = webkit_user_script_new_for_world(
+  using UserScriptPtr = seams::GlibPtr<WebKitUserScript, webkit_user_script_unref>;
+  UserScriptPtr relay_script(webkit_user_script_new_for_world(
       relay.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      kBridgeWorld, nullptr, nullptr);
-  WebKitUserScript* page_script =
-      webkit_user_script_new(page.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager, relay_script);
-  webkit_user_content_manager_add_script(manager, page_script);
-  webkit_user_script_unref(relay_script);
-  webkit_user_script_unref(page_script);
+      kBridgeWorld, nullptr, nullptr));
+  UserScriptPtr page_script(webkit_user_script_new(page.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager, relay_script.get());
+  webkit_user_content_manager_add_script(manager, page_script.get());
 }
 
 gboolean BridgeGlue::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -91,14 +80,16 @@ gboolean BridgeGlue::on_message(WebKitUserContentManager*, JSCValue* value, WebK
     self->on_first_message_();
     self->on_first_message_ = nullptr;
   }
-  gchar* raw = jsc_value_to_string(value);
-  std::string message = raw ? raw : "";
-  g_free(raw);
-  auto* pending = new PendingReply{webkit_script_message_reply_ref(reply),
-                                   JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))), {}};
+  seams::GCharPtr raw(jsc_value_to_string(value));
+  const std::string message = raw ? raw.get() : "";
+  // The answer may come from a worker thread: it is given, and the reply
+  // released, on the main loop.
+  std::shared_ptr<PendingReply> pending(
+      new PendingReply{ScriptReplyPtr(webkit_script_message_reply_ref(reply)),
+                       seams::GObjectPtr<JSCContext>(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))))},
+      [](PendingReply* held) { run_on_main_loop([owned = std::unique_ptr<PendingReply>(held)] {}); });
   self->dispatch(message, [pending](Result<std::string> result) {
-    pending->text = reply_text(result);
-    g_main_context_invoke(nullptr, deliver_reply, pending);
+    run_on_main_loop([pending, text = reply_text(result)] { return_text(*pending, text); });
   });
   return TRUE;
 }
@@ -127,7 +118,7 @@ void BridgeGlue::dispatch(const std::string& message, Respond respond) {
 
   if (name.starts_with(bridge::kOperationPrefix)) {
     const std::string key = name.substr(bridge::kOperationPrefix.size());
-    return operations_.call(key, args, caller(), [respond](Result<nlohmann::json> result) {
+    return operations_.call(key, args, caller(), [respond](Result<nlohmann::ordered_json> result) {
       if (!result) return respond(fail(result.error()));
       respond(result.value().dump());
     });
@@ -135,7 +126,7 @@ void BridgeGlue::dispatch(const std::string& message, Respond respond) {
 
   bridge::Invocation invocation{name, bytes ? std::nullopt : std::optional<nlohmann::json>(args),
                                 bridge::AppHandle{}, respond};
-  if (!bridge::handle_native_command_once(std::move(invocation), commands_)) {
+  if (!commands_.run(std::move(invocation))) {
     respond(fail("Command " + name + " not found"));
   }
 }

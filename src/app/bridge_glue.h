@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/command_workers.h"
 #include "bridge/host_operations.h"
 #include "bridge/native_command.h"
 
@@ -43,7 +44,7 @@ class BridgeGlue : public bridge::ChannelSender {
                              gpointer self);
   bridge::Caller caller() const;
 
-  bridge::NativeCommands& commands_;
+  bridge::CommandWorkers commands_;
   bridge::HostOperationRouter& operations_;
   WebKitWebView* view_ = nullptr;
   ExtraCommands extra_;

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/navigation_policy.h"
-#include "config/app_origin.h"
+#include "seams/gobject_ptr.h"
 
 namespace qmh::app {
 
@@ -9,43 +8,9 @@ namespace {
 
 void set_icon(GtkWindow* window, const config::WindowIcon& icon) {
   // The pixels are static data of the executable: no copy, no free.
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
-                                               icon.width * 4, nullptr, nullptr);
-  gtk_window_set_icon(window, pixbuf);
-  g_object_unref(pixbuf);
-}
-
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                          gpointer data) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-  auto* opener = static_cast<seams::Opener*>(data);
-  WebKitNavigationAction* action =
-      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  const std::string target = uri ? uri : "";
-  // WebKitGTK 2.50 reports sub-frame navigations here too and does not say
-  // which frame. Frames may hold about:, data: and the app's blob: URLs; a
-  // top frame cannot go to data: (the engine refuses that itself).
-  if (target.starts_with("blob:" + std::string(config::kAppOrigin) + "/") || target.starts_with("about:") ||
-      target.starts_with("data:")) {
-    return FALSE;
-  }
-  switch (decide_top_frame_navigation(target, config::kAppOrigin)) {
-    case NavigationVerdict::kAllow:
-      return FALSE;
-    case NavigationVerdict::kHandToOpener:
-      // Only what the user followed opens outside; a script or frame
-      // navigating by itself is just stopped.
-      if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED ||
-          webkit_navigation_action_is_user_gesture(action)) {
-        opener->open_url(target);
-      }
-      break;
-    case NavigationVerdict::kRefuse:
-      break;
-  }
-  webkit_policy_decision_ignore(decision);
-  return TRUE;
+  seams::GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(icon.rgba, GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                                               icon.height, icon.width * 4, nullptr, nullptr));
+  gtk_window_set_icon(window, pixbuf.get());
 }
 
 gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
@@ -85,10 +50,6 @@ MainWindow create_main_window(const config::WindowSettings& settings, const conf
   webkit_settings_set_hardware_acceleration_policy(web_settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   gtk_container_add(GTK_CONTAINER(main.window), GTK_WIDGET(main.view));
   return main;
-}
-
-void guard_navigation(WebKitWebView* view, seams::Opener& opener) {
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), &opener);
 }
 
 void route_printing(WebKitWebView* view, seams::PagePrinter& printer) {

@@ -8,7 +8,6 @@
 
 #include "config/app_settings.h"
 #include "config/default_window_icon.h"
-#include "seams/opener.h"
 #include "seams/page_printer.h"
 
 namespace qmh::app {
@@ -26,10 +25,6 @@ struct WebViewOptions {
 
 MainWindow create_main_window(const config::WindowSettings& settings, const config::WindowIcon& icon,
                               const WebViewOptions& options);
-
-// Keeps the top frame on the app's origin; external addresses the user
-// follows go to the opener.
-void guard_navigation(WebKitWebView* view, seams::Opener& opener);
 
 // A frame's window.print() goes to `printer`, as the page's print operation does.
 void route_printing(WebKitWebView* view, seams::PagePrinter& printer);

@@ -27,6 +27,23 @@ constexpr std::string_view kRelay = R"JS((function () {
   window.__qmhDeliverEvent = function (detail) {
     window.postMessage({ qmhBridge: 'event', detail: detail }, ORIGIN);
   };
+  // Only a click of the user's (never one a script makes) on a link of
+  // this frame is reported, before the page's own listeners run.
+  window.addEventListener('click', function (event) {
+    if (!event.isTrusted) return;
+    const anchor = event.composedPath().find(function (node) { return node instanceof HTMLAnchorElement; });
+    if (anchor && anchor.href) window.webkit.messageHandlers.qmhFollowedLink.postMessage(anchor.href);
+  }, true);
+  // The page's theme is the data-theme of its root element.
+  let reportedTheme = null;
+  function reportTheme() {
+    const root = document.documentElement;
+    const theme = root && root.getAttribute('data-theme');
+    if (!theme || theme === reportedTheme) return;
+    reportedTheme = theme;
+    window.webkit.messageHandlers.qmhPageTheme.postMessage(theme);
+  }
+  new MutationObserver(reportTheme).observe(document, { attributes: true, attributeFilter: ['data-theme'], subtree: true });
   window.addEventListener('message', function (event) {
     // Only the top frame itself may call: sub-frames post with their own
     // window as source, other origins with their own origin.

@@ -10,9 +10,14 @@ namespace qmh::app {
 // and of the handler itself.
 inline constexpr const char* kBridgeWorld = "qmh-bridge";
 inline constexpr const char* kBridgeHandler = "qmh";
+// Told the address of each link the user clicks in the top frame.
+inline constexpr const char* kFollowedLinkHandler = "qmhFollowedLink";
+// Told each theme ("light" or "dark") the top frame applies to its root.
+inline constexpr const char* kPageThemeHandler = "qmhPageTheme";
 
 // Runs in the isolated world: relays calls posted by the page's own top
-// frame to the native handler and posts the answers back.
+// frame to the native handler and posts the answers back, and reports the
+// links the user clicks there and the theme the page applies.
 std::string bridge_relay_script(std::string_view origin);
 
 // Runs in the page's world: the frozen `window.__QMH_HOST__` and, in

@@ -10,9 +10,13 @@
 
 #include "app/asset_schemes.h"
 #include "app/generated_context.h"
+#include "app/main_loop.h"
 #include "app/main_window.h"
+#include "app/navigation_guard.h"
 #include "app/own_arguments.h"
 #include "app/setup_hook.h"
+#include "app/theme_glue.h"
+#include "seams/gobject_ptr.h"
 #include "seams/process_restart.h"
 #include "config/app_origin.h"
 #include "app/host_services.h"
@@ -79,36 +83,28 @@ WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer 
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, "QMH");
-  webkit_application_info_set_version(info, 0, 5, 0);
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  seams::GlibPtr<WebKitApplicationInfo, webkit_application_info_unref> info(webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), "QMH");
+  webkit_application_info_set_version(info.get(), 0, 5, 0);
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), view);
 }
 
 // The profile (local storage, cookies, caches) lives per user under the
 // XDG folders, named by the application identifier, and survives restarts.
-WebKitWebContext* create_web_context(const std::string& identifier) {
-  gchar* data_dir = g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr);
-  gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr);
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-      "base-data-directory", data_dir, "base-cache-directory", cache_dir, nullptr);
-  g_free(data_dir);
-  g_free(cache_dir);
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
-  g_object_unref(data);
-  return context;
+seams::GObjectPtr<WebKitWebContext> create_web_context(const std::string& identifier) {
+  seams::GCharPtr data_dir(g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr));
+  seams::GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr));
+  seams::GObjectPtr<WebKitWebsiteDataManager> data(WEBKIT_WEBSITE_DATA_MANAGER(webkit_website_data_manager_new(
+      "base-data-directory", data_dir.get(), "base-cache-directory", cache_dir.get(), nullptr)));
+  return seams::GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(data.get()));
 }
 
 void on_window_destroyed(GtkWidget*, gpointer) { gtk_main_quit(); }
 
 // Once an update installer has started, the loop ends and the process exits 0.
 void end_after_install() {
-  g_idle_add(+[](gpointer) -> gboolean {
-    gtk_main_quit();
-    return G_SOURCE_REMOVE;
-  }, nullptr);
+  run_on_main_loop([] { gtk_main_quit(); });
 }
 
 }  // namespace
@@ -143,20 +139,25 @@ void run(HostParts& parts, const StartOptions& options) {
     fail_start("error while running application: the display could not be opened");
   }
 
-  WebKitWebContext* web_context = create_web_context(context.settings.identifier);
-  if (options.automation) webkit_web_context_set_automation_allowed(web_context, TRUE);
+  seams::GObjectPtr<WebKitWebContext> web_context = create_web_context(context.settings.identifier);
+  if (options.automation) webkit_web_context_set_automation_allowed(web_context.get(), TRUE);
   auto temp_dir = parts.folders->temp_dir();
   if (!temp_dir) fail_start("Failed to setup app: " + temp_dir.error());
-  register_asset_schemes(web_context, *context.assets, *temp_dir, picked_files.predicate());
+  register_asset_schemes(web_context.get(), *context.assets, *temp_dir, picked_files.predicate());
 
-  WebKitUserContentManager* content_manager = webkit_user_content_manager_new();
-  bridge.install(content_manager);
+  seams::GObjectPtr<WebKitUserContentManager> content_manager(webkit_user_content_manager_new());
+  bridge.install(content_manager.get());
 
   const config::WindowSettings& settings = context.settings.windows.front();
   MainWindow main = create_main_window(settings, *context.default_window_icon,
-                                       {web_context, content_manager, options.automation});
+                                       {web_context.get(), content_manager.get(), options.automation});
   if (!main.window || !main.view) fail_start("Failed to setup app: the window main could not be created");
   bridge.set_web_view(main.view);
+  const std::filesystem::path theme_file =
+      remembered_theme_file(g_get_user_config_dir(), context.settings.identifier);
+  const PageTheme theme = read_remembered_theme(theme_file);
+  paint_theme_background(main.window, main.view, theme);
+  follow_page_theme(main.window, main.view, content_manager.get(), theme_file, theme);
   seams::DialogPagePrinter printer;
   route_printing(main.view, printer);
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
@@ -170,8 +171,8 @@ void run(HostParts& parts, const StartOptions& options) {
                                    .installer = *parts.installer,
                                    .end_process = end_after_install};
   updater::register_updater_operations(operations, updater);
-  guard_navigation(main.view, *parts.opener);
-  if (options.automation) g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), main.view);
+  guard_navigation(main.view, content_manager.get(), *parts.opener);
+  if (options.automation) g_signal_connect(web_context.get(), "automation-started", G_CALLBACK(on_automation_started), main.view);
 
   auto milestone = std::make_unique<std::function<void(std::string_view)>>(options.milestone);
   if (options.milestone) {

@@ -14,25 +14,12 @@
 #include "assets/range_boundary.h"
 #include "assets/range_request.h"
 #include "assets/utf8_text.h"
+#include "core/unique_fd.h"
 
 namespace qmh::assets {
 namespace {
 
 constexpr std::size_t kSniffPrefixBytes = 8192;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 SchemeResponse empty_answer(int status, std::string_view origin) {
   SchemeResponse response;
@@ -116,7 +103,7 @@ SchemeResponse serve_temp_file_request(const TempFileRequest& request, const Tem
 
   // Not blocking, so a FIFO planted in the folder cannot hang the window;
   // not following, so a link swapped in since the check is refused.
-  FileDescriptor file(::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  UniqueFd file(::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return empty_answer(404, origin);
     if (errno == EACCES || errno == EPERM || errno == ELOOP) return empty_answer(403, origin);

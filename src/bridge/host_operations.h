@@ -23,8 +23,9 @@ struct Caller {
 };
 
 // Answers the page's promise. Call exactly once, from any thread: the
-// glue hands the answer to the main loop.
-using Reply = std::function<void(Result<nlohmann::json>)>;
+// glue hands the answer to the main loop. Objects reach the page with
+// their members in the order they were put in.
+using Reply = std::function<void(Result<nlohmann::ordered_json>)>;
 using OperationHandler =
     std::function<void(const nlohmann::json& args, const Caller& caller, Reply reply)>;
 

@@ -7,7 +7,7 @@ namespace qmh::bridge {
 namespace {
 
 void answer_print_labels(Invocation& invocation, NativeCommands& commands) {
-  CommandArguments args(invocation.command, invocation.payload);
+  auto args = PageArguments::command(invocation.command, invocation.payload);
   auto paths = args.text_list("paths");
   if (!paths) return invocation.respond(fail(paths.error()));
   auto result = commands.print_labels(*paths);
@@ -16,7 +16,7 @@ void answer_print_labels(Invocation& invocation, NativeCommands& commands) {
 }
 
 void answer_save_csv(Invocation& invocation, NativeCommands& commands) {
-  CommandArguments args(invocation.command, invocation.payload);
+  auto args = PageArguments::command(invocation.command, invocation.payload);
   AppHandle app = invocation.app;
   auto filename = args.text("filename");
   if (!filename) return invocation.respond(fail(filename.error()));
@@ -28,7 +28,7 @@ void answer_save_csv(Invocation& invocation, NativeCommands& commands) {
 }
 
 void answer_print_pdf(Invocation& invocation, NativeCommands& commands) {
-  CommandArguments args(invocation.command, invocation.payload);
+  auto args = PageArguments::command(invocation.command, invocation.payload);
   auto path = args.text("path");
   if (!path) return invocation.respond(fail(path.error()));
   auto result = commands.print_pdf(*path);
@@ -37,6 +37,10 @@ void answer_print_pdf(Invocation& invocation, NativeCommands& commands) {
 }
 
 }  // namespace
+
+bool is_native_command(std::string_view name) {
+  return name == "print_pdf" || name == "print_labels" || name == "save_csv_to_downloads";
+}
 
 bool handle_native_command(Invocation& invocation, NativeCommands& commands) {
   const std::string& name = invocation.command;

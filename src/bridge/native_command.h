@@ -58,6 +58,8 @@ struct Invocation {
   std::function<void(Result<std::string>)> respond;
 };
 
+bool is_native_command(std::string_view name);
+
 // Returns false, without answering, when the name is not one of the three
 // commands; the caller then rejects with "Command {name} not found".
 bool handle_native_command(Invocation& invocation, NativeCommands& commands);

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/escaped_text.h"
+#include "core/unique_fd.h"
+
 namespace qmh::commands {
 namespace {
 
@@ -19,33 +22,13 @@ bool exists_at(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing reports the last write error on some file systems.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 // Created only if nothing is there yet, and never through a link planted
 // at that name.
 int create_new(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
-Status write_all(FileDescriptor& file, const std::string& contents) {
+Status write_all(UniqueFd& file, const std::string& contents) {
   std::size_t written = 0;
   while (written < contents.size()) {
     ssize_t done = ::write(file.get(), contents.data() + written, contents.size() - written);
@@ -90,7 +73,8 @@ Result<std::filesystem::path> unique_report_path(const std::filesystem::path& ta
 Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders, const std::string& filename,
                                                     const std::string& contents, std::ostream& log,
                                                     const Clock& clock) {
-  log << "[Reports] save_csv_to_downloads: start filename=" << filename << "\n" << std::flush;
+  // A refused name may hold line breaks and NULs; a plain name reads the same escaped.
+  log << "[Reports] save_csv_to_downloads: start filename=" << escaped_text(filename) << "\n" << std::flush;
   if (!is_plain_file_name(filename)) return fail("Not a plain file name: " + filename);
   std::optional<std::filesystem::path> downloads = folders.downloads_dir();
   if (!downloads) return fail("Failed to resolve Downloads directory: unknown path");
@@ -113,7 +97,7 @@ Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders
     fd = create_new(target);
   }
   const int open_error = errno;
-  FileDescriptor file(fd);
+  UniqueFd file(fd);
   log << "[Reports] save_csv_to_downloads: target_path=" << target.string() << "\n" << std::flush;
   if (file.get() < 0) return fail(std::string("Failed to write report file: ") + std::strerror(open_error));
   Status written = write_all(file, contents);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "operations/operation_arguments.h"
+#include "bridge/argument_decoding.h"
 
 namespace qmh::operations {
 namespace {
@@ -46,7 +46,7 @@ class Listeners {
 };
 
 // Names travel into the page's dispatch, so they keep to a plain alphabet.
-Result<std::string> event_name(const OperationArguments& arguments) {
+Result<std::string> event_name(const bridge::PageArguments& arguments) {
   auto name = arguments.text("event");
   if (!name) return fail(name.error());
   const bool valid = !name->empty() && std::all_of(name->begin(), name->end(), [](char c) {
@@ -62,35 +62,35 @@ void register_event_operations(bridge::HostOperationRouter& router, EventSink& s
   auto listeners = std::make_shared<Listeners>();
 
   router.add("event|listen", [listeners](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("event|listen", args);
+    auto arguments = bridge::PageArguments::operation("event|listen", args);
     auto event = event_name(arguments);
     if (!event) return reply(fail(event.error()));
     auto target = arguments.optional_text("target");
     if (!target) return reply(fail(target.error()));
-    reply(nlohmann::json(listeners->add({std::move(event.value()), target->value_or("")})));
+    reply(nlohmann::ordered_json(listeners->add({std::move(event.value()), target->value_or("")})));
   });
 
   router.add("event|unlisten", [listeners](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("event|unlisten", args);
+    auto arguments = bridge::PageArguments::operation("event|unlisten", args);
     auto event = event_name(arguments);
     if (!event) return reply(fail(event.error()));
     auto id = arguments.resource_id("eventId");
     if (!id) return reply(fail(id.error()));
     listeners->remove(*event, *id);
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 
   router.add("event|emit", [listeners, &sink](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("event|emit", args);
+    auto arguments = bridge::PageArguments::operation("event|emit", args);
     auto event = event_name(arguments);
     if (!event) return reply(fail(event.error()));
     if (auto ids = listeners->of(*event, nullptr); !ids.empty()) sink.deliver(*event, arguments.raw("payload"), ids);
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 
   router.add("event|emit_to", [listeners, &sink](const nlohmann::json& args, const bridge::Caller&,
                                                  bridge::Reply reply) {
-    OperationArguments arguments("event|emit_to", args);
+    auto arguments = bridge::PageArguments::operation("event|emit_to", args);
     auto event = event_name(arguments);
     if (!event) return reply(fail(event.error()));
     auto target = arguments.text("target");
@@ -98,7 +98,7 @@ void register_event_operations(bridge::HostOperationRouter& router, EventSink& s
     if (auto ids = listeners->of(*event, &target.value()); !ids.empty()) {
       sink.deliver(*event, arguments.raw("payload"), ids);
     }
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 }
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "operations/lazy_path_scope.h"
-#include "operations/operation_arguments.h"
-#include "operations/unique_fd.h"
+#include "bridge/argument_decoding.h"
+#include "core/unique_fd.h"
 
 namespace qmh::operations {
 namespace {
@@ -88,11 +88,11 @@ Status write_whole_file(LazyPathScope& scope, const std::string& path, std::stri
   return done();
 }
 
-Result<OpenFlags> open_flags(const OperationArguments& arguments) {
+Result<OpenFlags> open_flags(const bridge::PageArguments& arguments) {
   const auto& options = arguments.raw("options");
   OpenFlags flags;
   if (options.is_null()) return flags;
-  OperationArguments inner("fs|open", options);
+  auto inner = bridge::PageArguments::operation("fs|open", options);
   auto append = inner.flag("append", false);
   auto truncate = inner.flag("truncate", true);
   auto create = inner.flag("create", true);
@@ -105,7 +105,7 @@ Result<OpenFlags> open_flags(const OperationArguments& arguments) {
 
 void reply_status(const Status& status, const bridge::Reply& reply) {
   if (!status) return reply(fail(status.error()));
-  reply(nlohmann::json(nullptr));
+  reply(nlohmann::ordered_json(nullptr));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   auto scope = std::make_shared<LazyPathScope>(table, "fs|write_file", folders, &picked);
 
   router.add("fs|write_file", [scope](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|write_file", args);
+    auto arguments = bridge::PageArguments::operation("fs|write_file", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto data = arguments.bytes("data");
@@ -125,7 +125,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   });
 
   router.add("fs|write_text_file", [scope](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|write_text_file", args);
+    auto arguments = bridge::PageArguments::operation("fs|write_text_file", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto contents = arguments.text("contents");
@@ -134,7 +134,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
   });
 
   router.add("fs|open", [scope, &resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|open", args);
+    auto arguments = bridge::PageArguments::operation("fs|open", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto flags = open_flags(arguments);
@@ -143,11 +143,11 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
     if (!resolved) return reply(fail(resolved.error()));
     auto fd = open_for_writing(*resolved, *path, *flags);
     if (!fd) return reply(fail(fd.error()));
-    reply(nlohmann::json{{"rid", resources.add(std::make_shared<OpenFile>(std::move(fd.value())))}});
+    reply(nlohmann::ordered_json{{"rid", resources.add(std::make_shared<OpenFile>(std::move(fd.value())))}});
   });
 
   router.add("fs|write", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("fs|write", args);
+    auto arguments = bridge::PageArguments::operation("fs|write", args);
     auto rid = arguments.resource_id();
     if (!rid) return reply(fail(rid.error()));
     auto data = arguments.bytes("data");
@@ -156,7 +156,7 @@ void register_fs_operations(bridge::HostOperationRouter& router, const capabilit
     if (!file) return reply(fail(file.error()));
     auto written = (*file)->write(*data);
     if (!written) return reply(fail(written.error()));
-    reply(nlohmann::json{{"written", *written}});
+    reply(nlohmann::ordered_json{{"written", *written}});
   });
 }
 

@@ -6,8 +6,8 @@
 
 #include "http/data_url.h"
 #include "http/url_scope.h"
-#include "operations/base64.h"
-#include "operations/operation_arguments.h"
+#include "bridge/base64.h"
+#include "bridge/argument_decoding.h"
 
 namespace qmh::operations {
 namespace {
@@ -50,14 +50,14 @@ bool is_token(std::string_view text) {
 
 // Names and values go into the request as they are, so nothing may break
 // out of its line.
-Result<http::Headers> read_headers(const nlohmann::json& value) {
+Result<http::Headers> read_headers(const bridge::PageArguments& arguments) {
   http::Headers headers;
+  const nlohmann::json& value = arguments.raw("headers");
   if (value.is_null()) return headers;
-  if (!value.is_array()) return fail("invalid args `headers` for command `http|fetch`: expected a sequence of pairs");
+  const std::string not_pairs = arguments.invalid("headers", "expected a sequence of pairs");
+  if (!value.is_array()) return fail(not_pairs);
   for (const auto& pair : value) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-      return fail("invalid args `headers` for command `http|fetch`: expected a sequence of pairs");
-    }
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return fail(not_pairs);
     auto name = pair[0].get<std::string>();
     auto text = pair[1].get<std::string>();
     if (!is_token(name) || text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
@@ -68,15 +68,15 @@ Result<http::Headers> read_headers(const nlohmann::json& value) {
   return headers;
 }
 
-nlohmann::json head_json(const http::ResponseHead& head) {
-  nlohmann::json headers = nlohmann::json::array();
+nlohmann::ordered_json head_json(const http::ResponseHead& head) {
+  nlohmann::ordered_json headers = nlohmann::ordered_json::array();
   for (const auto& [name, value] : head.headers) headers.push_back({name, value});
   return {{"status", head.status}, {"statusText", head.status_text}, {"url", head.url}, {"headers", headers}};
 }
 
 void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScope& scope,
                  ResourceTable& resources, bridge::Reply reply) {
-  OperationArguments arguments(kFetch, args);
+  auto arguments = bridge::PageArguments::operation(kFetch, args);
   auto address = arguments.text("url");
   if (!address) return reply(fail(address.error()));
   auto scheme = http::scheme_of(*address);
@@ -87,7 +87,7 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
     if (!body) return reply(fail(body.error()));
     http::ResponseHead head{200, "OK", *address, {{"content-type", body->mime_type}}};
     auto exchange = http::Exchange::completed(std::move(head), std::move(body->bytes));
-    return reply(nlohmann::json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
+    return reply(nlohmann::ordered_json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
   }
   if (*scheme != "http" && *scheme != "https") return reply(fail("scheme " + *scheme + " not supported"));
 
@@ -105,7 +105,7 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   if (!is_token(request.method)) return reply(fail("invalid HTTP method " + request.method));
   request.url = std::move(url.value());
-  auto headers = read_headers(arguments.raw("headers"));
+  auto headers = read_headers(arguments);
   if (!headers) return reply(fail(headers.error()));
   request.headers = std::move(headers.value());
   if (!arguments.raw("body").is_null()) {
@@ -116,7 +116,7 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
   auto exchange = client.start(std::move(request), [scope = *allow_list](const http::Url& next) {
     return scope->check(next);
   });
-  reply(nlohmann::json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
+  reply(nlohmann::ordered_json{{"rid", resources.add(std::make_shared<ExchangeResource>(exchange))}});
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
   });
 
   router.add("http|fetch_send", [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    auto rid = OperationArguments("http|fetch_send", args).resource_id();
+    auto rid = bridge::PageArguments::operation("http|fetch_send", args).resource_id();
     if (!rid) return reply(fail(rid.error()));
     auto resource = resources.get<ExchangeResource>(*rid);
     if (!resource) return reply(fail(resource.error()));
@@ -145,7 +145,7 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
 
   router.add("http|fetch_read_body",
              [&resources](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-               auto rid = OperationArguments("http|fetch_read_body", args).resource_id();
+               auto rid = bridge::PageArguments::operation("http|fetch_read_body", args).resource_id();
                if (!rid) return reply(fail(rid.error()));
                auto resource = resources.get<ExchangeResource>(*rid);
                if (!resource) return reply(fail(resource.error()));
@@ -156,19 +156,19 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
                  }
                  if (!chunk->has_value()) {
                    resources.remove(rid);
-                   return reply(nlohmann::json{{"data", ""}, {"done", true}});
+                   return reply(nlohmann::ordered_json{{"data", ""}, {"done", true}});
                  }
-                 reply(nlohmann::json{{"data", encode_base64(**chunk)}, {"done", false}});
+                 reply(nlohmann::ordered_json{{"data", bridge::encode_base64(**chunk)}, {"done", false}});
                });
              });
 
   for (const char* key : {"http|fetch_cancel", "http|fetch_cancel_body"}) {
     router.add(key, [&resources, key](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-      auto rid = OperationArguments(key, args).resource_id();
+      auto rid = bridge::PageArguments::operation(key, args).resource_id();
       if (!rid) return reply(fail(rid.error()));
       // Already finished or dropped: nothing is left to cancel.
       resources.close(*rid);
-      reply(nlohmann::json(nullptr));
+      reply(nlohmann::ordered_json(nullptr));
     });
   }
 }

@@ -42,7 +42,7 @@ void register_link_operations(bridge::HostOperationRouter& router, seams::Opener
     if (auto allowed = check_shell_open_address(*path); !allowed) return reply(fail(allowed.error()));
     auto opened = opener.open_url(*path);
     if (!opened) return reply(fail(opened.error()));
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
   router.add("opener|open_url", [&opener](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
     auto url = text_argument(args, "url");
@@ -50,7 +50,7 @@ void register_link_operations(bridge::HostOperationRouter& router, seams::Opener
     if (auto allowed = check_opener_url(*url); !allowed) return reply(fail(allowed.error()));
     auto opened = opener.open_url(*url);
     if (!opened) return reply(fail(opened.error()));
-    reply(nlohmann::json(nullptr));
+    reply(nlohmann::ordered_json(nullptr));
   });
 }
 

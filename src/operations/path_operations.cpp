@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "operations/operation_arguments.h"
+#include "bridge/argument_decoding.h"
 #include "operations/path_functions.h"
 
 namespace qmh::operations {
@@ -23,22 +23,22 @@ Result<std::filesystem::path> directory(seams::KnownFolders& folders, const std:
 void register_path_operations(bridge::HostOperationRouter& router, seams::KnownFolders& folders) {
   router.add("path|resolve_directory",
              [&folders](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-               OperationArguments arguments("path|resolve_directory", args);
+               auto arguments = bridge::PageArguments::operation("path|resolve_directory", args);
                auto name = arguments.text("directory");
                if (!name) return reply(fail(name.error()));
                auto below = arguments.optional_text("path");
                if (!below) return reply(fail(below.error()));
                auto folder = directory(folders, *name);
                if (!folder) return reply(fail(folder.error()));
-               if (!*below || (*below)->empty()) return reply(nlohmann::json(folder->string()));
-               reply(nlohmann::json(join_paths({folder->string(), **below})));
+               if (!*below || (*below)->empty()) return reply(nlohmann::ordered_json(folder->string()));
+               reply(nlohmann::ordered_json(join_paths({folder->string(), **below})));
              });
 
   auto add_list = [&router](const char* key, auto function) {
     router.add(key, [key, function](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-      auto paths = OperationArguments(key, args).text_list("paths");
+      auto paths = bridge::PageArguments::operation(key, args).text_list("paths");
       if (!paths) return reply(fail(paths.error()));
-      reply(nlohmann::json(function(*paths)));
+      reply(nlohmann::ordered_json(function(*paths)));
     });
   };
   add_list("path|join", [](const std::vector<std::string>& paths) { return join_paths(paths); });
@@ -48,9 +48,9 @@ void register_path_operations(bridge::HostOperationRouter& router, seams::KnownF
 
   auto add_unary = [&router](const char* key, auto function) {
     router.add(key, [key, function](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-      auto path = OperationArguments(key, args).text("path");
+      auto path = bridge::PageArguments::operation(key, args).text("path");
       if (!path) return reply(fail(path.error()));
-      reply(nlohmann::json(function(*path)));
+      reply(nlohmann::ordered_json(function(*path)));
     });
   };
   add_unary("path|normalize", [](const std::string& path) { return normalize_path(path); });
@@ -59,12 +59,12 @@ void register_path_operations(bridge::HostOperationRouter& router, seams::KnownF
   add_unary("path|is_absolute", [](const std::string& path) { return !path.empty() && path.front() == '/'; });
 
   router.add("path|basename", [](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    OperationArguments arguments("path|basename", args);
+    auto arguments = bridge::PageArguments::operation("path|basename", args);
     auto path = arguments.text("path");
     if (!path) return reply(fail(path.error()));
     auto ext = arguments.optional_text("ext");
     if (!ext) return reply(fail(ext.error()));
-    reply(nlohmann::json(path_basename(*path, ext->value_or(""))));
+    reply(nlohmann::ordered_json(path_basename(*path, ext->value_or(""))));
   });
 }
 

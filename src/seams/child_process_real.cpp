@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/unique_fd.h"
 #include "seams/child_process.h"
 
 extern char** environ;
@@ -20,40 +21,20 @@ namespace {
 class Pipe {
  public:
   Pipe() {
-    if (::pipe2(fds_.data(), O_CLOEXEC) != 0) fds_ = {-1, -1};
+    std::array<int, 2> fds{-1, -1};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) return;
+    read_ = UniqueFd(fds[0]);
+    write_ = UniqueFd(fds[1]);
   }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  ~Pipe() {
-    close_read();
-    close_write();
-  }
-  bool ok() const { return fds_[0] >= 0; }
-  int read_end() const { return fds_[0]; }
-  int write_end() const { return fds_[1]; }
-  void close_read() { close_end(0); }
-  void close_write() { close_end(1); }
+  bool ok() const { return static_cast<bool>(read_); }
+  int read_end() const { return read_.get(); }
+  int write_end() const { return write_.get(); }
+  void close_read() { read_.reset(); }
+  void close_write() { write_.reset(); }
 
  private:
-  void close_end(int end) {
-    if (fds_[end] >= 0) ::close(fds_[end]);
-    fds_[end] = -1;
-  }
-  std::array<int, 2> fds_{};
-};
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
+  UniqueFd read_;
+  UniqueFd write_;
 };
 
 class SpawnActions {
@@ -121,7 +102,7 @@ Result<ChildProcessOutcome> RealChildProcessRunner::run(const std::vector<std::s
 
   // Watching the process itself as well as its pipes: one that closes
   // its output and hangs is still caught by the time-out.
-  FileDescriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  UniqueFd process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
   if (process.get() < 0) {
     int error = errno;
     ::kill(-pid, SIGKILL);

@@ -2,9 +2,12 @@
 #include <cairo.h>
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "seams/label_printer.h"
@@ -98,8 +101,21 @@ cairo_status_t append_to_string(void* closure, const unsigned char* data, unsign
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Cairo reports a readable file that is not a PNG as "out of memory"; the
+// signature tells the real reason. A file that cannot be read is left to
+// cairo's own report.
+bool readable_but_not_png(const std::filesystem::path& file) {
+  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  char start[sizeof kSignature - 1] = {};
+  in.read(start, sizeof start);
+  return in.gcount() != sizeof start || !std::equal(std::begin(start), std::end(start), kSignature);
+}
+
 // One PDF page of the media's size with the label drawn over it.
 Result<std::string> render_label_pdf(const std::filesystem::path& png, const MediaSize& media) {
+  if (readable_but_not_png(png)) return fail(png.string() + " is not a PNG image");
   Surface image(cairo_image_surface_create_from_png(png.c_str()));
   if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
     return fail(png.string() + ": " + cairo_status_to_string(cairo_surface_status(image.get())));

@@ -33,12 +33,12 @@ bool has_header(const http::Headers& headers, std::string_view name) {
 
 }  // namespace
 
-Result<http::Headers> read_header_pairs(const nlohmann::json& value, std::string_view operation) {
+Result<http::Headers> read_header_pairs(const bridge::PageArguments& arguments) {
   http::Headers headers;
+  const nlohmann::json& value = arguments.raw("headers");
   if (value.is_null()) return headers;
-  const auto invalid = [operation](const nlohmann::json& found, std::string_view expected) {
-    return "invalid args `headers` for command `" + std::string(operation) +
-           "`: invalid type: " + bridge::describe_unexpected(found) + ", expected " + std::string(expected);
+  const auto invalid = [&arguments](const nlohmann::json& found, std::string_view expected) {
+    return arguments.mistyped("headers", found, expected);
   };
   if (!value.is_array()) return fail(invalid(value, "a sequence"));
   for (const auto& pair : value) {

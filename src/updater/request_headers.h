@@ -4,14 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "bridge/argument_decoding.h"
 #include "core/result.h"
 #include "http/exchange.h"
 
 namespace qmh::updater {
 
-// `headers` of an updater operation: a list of [name, value] texts. Names
+// `headers` of an updater operation, none when absent: a list of [name, value] texts. Names
 // must be HTTP tokens; values may hold no control character but tab.
-Result<http::Headers> read_header_pairs(const nlohmann::json& value, std::string_view operation);
+Result<http::Headers> read_header_pairs(const bridge::PageArguments& arguments);
 
 // "Accept" with `accept` unless the headers hold one, and the updater's
 // "User-Agent" unless they hold one.

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "bridge/argument_decoding.h"
-#include "operations/operation_arguments.h"
 #include "updater/installation.h"
 #include "updater/pending_update.h"
 #include "updater/request_headers.h"
@@ -22,24 +21,20 @@ constexpr std::string_view kDownloadAndInstall = "updater|download_and_install";
 // Longer than any update takes; keeps the deadline arithmetic in range.
 constexpr std::uint64_t kLongestTimeoutMs = 100ull * 24 * 60 * 60 * 1000;
 
-Result<std::optional<std::chrono::milliseconds>> read_timeout(const nlohmann::json& args, std::string_view operation) {
-  const auto& value = operations::OperationArguments(operation, args).raw("timeout");
-  if (value.is_null()) return std::optional<std::chrono::milliseconds>();
-  if (!value.is_number_integer() || (!value.is_number_unsigned() && value.get<std::int64_t>() < 0)) {
-    return fail("invalid args `timeout` for command `" + std::string(operation) +
-                "`: invalid type: " + bridge::describe_unexpected(value) + ", expected u64");
-  }
-  const auto ms = std::min(value.get<std::uint64_t>(), kLongestTimeoutMs);
-  return std::optional<std::chrono::milliseconds>(std::chrono::milliseconds(ms));
+Result<std::optional<std::chrono::milliseconds>> read_timeout(const bridge::PageArguments& arguments) {
+  auto ms = arguments.optional_u64("timeout");
+  if (!ms) return fail(ms.error());
+  if (!*ms) return std::optional<std::chrono::milliseconds>();
+  return std::optional<std::chrono::milliseconds>(std::chrono::milliseconds(std::min(**ms, kLongestTimeoutMs)));
 }
 
 Result<CheckOptions> read_check_options(const nlohmann::json& args) {
-  operations::OperationArguments arguments(kCheck, args);
+  auto arguments = bridge::PageArguments::operation(kCheck, args);
   CheckOptions options;
-  auto headers = read_header_pairs(arguments.raw("headers"), kCheck);
+  auto headers = read_header_pairs(arguments);
   if (!headers) return fail(headers.error());
   options.headers = std::move(*headers);
-  auto timeout = read_timeout(args, kCheck);
+  auto timeout = read_timeout(arguments);
   if (!timeout) return fail(timeout.error());
   options.timeout = *timeout;
   auto proxy = arguments.optional_text("proxy");
@@ -66,7 +61,7 @@ struct DownloadCall {
 
 Result<DownloadCall> read_download_call(const nlohmann::json& args, std::string_view operation,
                                         operations::ResourceTable& resources) {
-  operations::OperationArguments arguments(operation, args);
+  auto arguments = bridge::PageArguments::operation(operation, args);
   DownloadCall call;
   auto rid = arguments.resource_id("rid");
   if (!rid) return fail(rid.error());
@@ -74,11 +69,11 @@ Result<DownloadCall> read_download_call(const nlohmann::json& args, std::string_
   if (!channel) return fail(channel.error());
   call.channel = *channel;
   if (!arguments.raw("headers").is_null()) {
-    auto headers = read_header_pairs(arguments.raw("headers"), operation);
+    auto headers = read_header_pairs(arguments);
     if (!headers) return fail(headers.error());
     call.options.headers = std::move(*headers);
   }
-  auto timeout = read_timeout(args, operation);
+  auto timeout = read_timeout(arguments);
   if (!timeout) return fail(timeout.error());
   call.options.timeout = *timeout;
   auto pending = resources.get<PendingUpdateResource>(*rid);
@@ -116,10 +111,10 @@ void register_updater_operations(bridge::HostOperationRouter& router, UpdaterSer
     services.tasks.start([&services, options = std::move(*options), reply = std::move(reply)] {
       auto found = check_for_update(services.config, options, services.http_client);
       if (!found) return reply(fail(found.error()));
-      if (!*found) return reply(nlohmann::json(nullptr));
+      if (!*found) return reply(nlohmann::ordered_json(nullptr));
       auto pending = std::make_shared<PendingUpdateResource>(std::move(**found));
       const auto rid = services.resources.add(pending);
-      reply(nlohmann::json(update_metadata(rid, pending->update)));
+      reply(update_metadata(rid, pending->update));
     });
   });
 
@@ -129,12 +124,12 @@ void register_updater_operations(bridge::HostOperationRouter& router, UpdaterSer
     services.tasks.start([&services, call = std::move(*call), reply = std::move(reply)] {
       auto package = download_with_progress(services, call);
       if (!package) return reply(fail(package.error()));
-      reply(nlohmann::json(services.resources.add(std::make_shared<DownloadedPackageResource>(std::move(*package)))));
+      reply(nlohmann::ordered_json(services.resources.add(std::make_shared<DownloadedPackageResource>(std::move(*package)))));
     });
   });
 
   router.add(std::string(kInstall), [&services](const nlohmann::json& args, const bridge::Caller&, bridge::Reply reply) {
-    operations::OperationArguments arguments(kInstall, args);
+    auto arguments = bridge::PageArguments::operation(kInstall, args);
     auto update_rid = arguments.resource_id("updateRid");
     if (!update_rid) return reply(fail(update_rid.error()));
     auto bytes_rid = arguments.resource_id("bytesRid");

@@ -23,6 +23,7 @@ for n in 0 1; do
 iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAADUlEQVR4nGP4zwAE/wEHAAH/4iOeWQAAAABJRU5ErkJggg==
 PNG
 done
+echo "a text file named as an image" > "$temp/not_png.png"
 
 output=$(QMH_KEEP_HOME=1 "$(dirname "$0")/run_host_test.sh" "$home" "$@" 2>&1)
 status=$?
@@ -41,6 +42,10 @@ expected="[Reports] save_csv_to_downloads: start filename=report.csv
 [Reports] save_csv_to_downloads: target_path=$downloads/report.csv
 [Reports] save_csv_to_downloads: write complete"
 [[ "$output" == *"$expected"* ]] || fail "the four progress lines of the first save are missing"
+# Refused names stay on their one start line, spelled out.
+for shown in 'x\0.csv' 'line\nbreak.csv'; do
+  grep -qxF "[Reports] save_csv_to_downloads: start filename=$shown" <<<"$output" || fail "no escaped start line for $shown"
+done
 
 # cups-pdf writes each page while its job runs: wait until none is active.
 for _ in $(seq 1 600); do

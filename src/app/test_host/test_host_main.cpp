@@ -9,6 +9,9 @@
 #include <thread>
 
 #include "app/startup.h"
+#include "app/test_host/first_frame_probe.h"
+#include "app/test_host/slow_commands.h"
+#include "app/test_host/synthetic_click.h"
 #include "app/test_host/test_switches_capability.h"
 #include "app/test_host/test_switches_updater.h"
 #include "commands/native_commands.h"
@@ -26,6 +29,7 @@ struct TestHost {
   qmh::seams::RealChildProcessRunner processes;
   qmh::seams::FakeOpener opener;
   GtkWidget* window = nullptr;
+  WebKitWebView* view = nullptr;
   qmh::bridge::ChannelSender* channels = nullptr;
 
   bool answer(const std::string& name, const nlohmann::json& args, const Respond& respond);
@@ -87,6 +91,13 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
     respond(std::string("null"));
     return true;
   }
+  if (name == "test_click") {
+    // A click of the main button at a point of the view, as the user makes it.
+    qmh::app::click_like_the_user(GTK_WIDGET(view), args.value("x", 0.0), args.value("y", 0.0),
+                                  args.value("alt", false) ? GDK_MOD1_MASK : GdkModifierType(0));
+    respond(std::string("null"));
+    return true;
+  }
   if (name == "test_close_window") {
     respond(std::string("null"));
     gtk_window_close(GTK_WINDOW(window));
@@ -106,11 +117,15 @@ int main(int argc, char** argv) {
   static qmh::app::CapabilityTestSwitches capability;
   static qmh::app::UpdaterTestParts updater_parts;
   qmh::app::StartOptions options;
+  std::optional<std::chrono::milliseconds> slow_print;
+  static bool probe_frame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (qmh::app::read_capability_test_switch(argument, capability)) continue;
     if (qmh::app::read_updater_test_switch(argument, updater_parts)) continue;
+    if (auto pause = qmh::app::read_slow_print_switch(argument)) slow_print = pause;
     if (argument == "--automation") options.automation = true;
+    if (argument == "--test-first-frame") probe_frame = true;
     if (argument == "--test-fail-context") options.fail_context = true;
     if (auto page = switch_value(argument, "--test-page"); !page.empty()) options.start_path = page;
     if (argument == "--test-milestones") {
@@ -125,6 +140,8 @@ int main(int argc, char** argv) {
   };
   options.window_created = [](GtkWidget* window, WebKitWebView* view, qmh::bridge::ChannelSender& channels) {
     host.window = window;
+    host.view = view;
+    if (probe_frame) qmh::app::probe_first_frame(window);
     host.channels = &channels;
     // Page console lines show up in the test's output.
     webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
@@ -139,6 +156,7 @@ int main(int argc, char** argv) {
   };
 
   auto commands = qmh::commands::make_native_commands(host.folders, host.printer, host.processes);
+  if (slow_print) commands = qmh::app::slowed_printing(std::move(commands), *slow_print);
   qmh::seams::RealInstallerLaunch real_installer;
   qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener,
                             updater_parts.installer ? updater_parts.installer.get() : &real_installer};

@@ -10,11 +10,11 @@ TEST(HostOperationRouter, GateDecidesBeforeTheHandlerRuns) {
   int runs = 0;
   router.add("path|join", [&runs](const nlohmann::json&, const Caller&, Reply reply) {
     ++runs;
-    reply(nlohmann::json("joined"));
+    reply(nlohmann::ordered_json("joined"));
   });
   router.add("fs|read_file", [&runs](const nlohmann::json&, const Caller&, Reply reply) {
     ++runs;
-    reply(nlohmann::json("read"));
+    reply(nlohmann::ordered_json("read"));
   });
   router.set_gate([](std::string_view key, const Caller&) -> Status {
     if (key == "path|join") return done();
@@ -32,9 +32,9 @@ TEST(HostOperationRouter, GateDecidesBeforeTheHandlerRuns) {
       {"tray|new", false, "Command tray|new not allowed by ACL"},
   };
   for (const auto& c : cases) {
-    std::optional<Result<nlohmann::json>> answer;
+    std::optional<Result<nlohmann::ordered_json>> answer;
     router.call(c.key, nlohmann::json::object(), Caller{"main", "main", true, ""},
-                [&answer](Result<nlohmann::json> r) { answer.emplace(std::move(r)); });
+                [&answer](Result<nlohmann::ordered_json> r) { answer.emplace(std::move(r)); });
     ASSERT_TRUE(answer.has_value()) << c.key;
     EXPECT_EQ(answer->ok(), c.ok) << c.key;
     EXPECT_EQ(c.ok ? answer->value().get<std::string>() : answer->error(), c.text);
@@ -45,8 +45,8 @@ TEST(HostOperationRouter, GateDecidesBeforeTheHandlerRuns) {
 TEST(HostOperationRouter, AdmittedKeyWithoutHandlerIsNotFound) {
   HostOperationRouter router;
   router.set_gate([](std::string_view, const Caller&) -> Status { return done(); });
-  std::optional<Result<nlohmann::json>> answer;
-  router.call("tray|new", {}, Caller{}, [&answer](Result<nlohmann::json> r) { answer.emplace(std::move(r)); });
+  std::optional<Result<nlohmann::ordered_json>> answer;
+  router.call("tray|new", {}, Caller{}, [&answer](Result<nlohmann::ordered_json> r) { answer.emplace(std::move(r)); });
   EXPECT_EQ(answer->error(), "Command plugin:tray|new not found");
 }
 

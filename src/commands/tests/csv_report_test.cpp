@@ -106,6 +106,8 @@ struct SaveCase {
   std::set<std::string> listing;
   // How many of the four progress lines were written.
   int lines;
+  // The name as the start line shows it, when it is not `filename` itself.
+  const char* logged = nullptr;
 };
 
 class SaveCsvTest : public testing::TestWithParam<SaveCase> {};
@@ -132,7 +134,8 @@ TEST_P(SaveCsvTest, WritesANewFileAndNeverReplacesOne) {
   EXPECT_EQ(downloads.listing(), c.listing);
 
   const std::string target = (downloads.dir() / c.expected).string();
-  const std::vector<std::string> all = {"[Reports] save_csv_to_downloads: start filename=" + c.filename,
+  const std::vector<std::string> all = {"[Reports] save_csv_to_downloads: start filename=" +
+                                            (c.logged ? std::string(c.logged) : c.filename),
                                         "[Reports] save_csv_to_downloads: downloads_dir=" + downloads.dir().string(),
                                         "[Reports] save_csv_to_downloads: target_path=" + target,
                                         "[Reports] save_csv_to_downloads: write complete"};
@@ -181,12 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"parent_folder", "../x.csv", kCsv, nullptr, "Not a plain file name: ../x.csv", false, {}, 1},
         SaveCase{"sub_folder", "a/b.csv", kCsv, nullptr, "Not a plain file name: a/b.csv", false, {}, 1},
         SaveCase{"backslash_folder", "..\\report.csv", kCsv, nullptr, "Not a plain file name: ..\\report.csv", false,
-                 {}, 1},
+                 {}, 1, "..\\\\report.csv"},
         SaveCase{"drive_prefix", "D:\\report.csv", kCsv, nullptr, "Not a plain file name: D:\\report.csv", false, {},
-                 1},
+                 1, "D:\\\\report.csv"},
         SaveCase{"empty_name", "", kCsv, nullptr, "Not a plain file name: ", false, {}, 1},
-        SaveCase{"nul_in_name", "x.csv\0.sh"s, kCsv, nullptr, "Not a plain file name: x.csv\0.sh"s, false, {}, 1},
-        SaveCase{"newline_in_name", "a\nb.csv", kCsv, nullptr, "Not a plain file name: a\nb.csv", false, {}, 1}),
+        // Such a name stays on its one line, its NUL and line feed spelled out.
+        SaveCase{"nul_in_name", "x.csv\0.sh"s, kCsv, nullptr, "Not a plain file name: x.csv\0.sh"s, false, {}, 1,
+                 "x.csv\\0.sh"},
+        SaveCase{"newline_in_name", "a\nb.csv", kCsv, nullptr, "Not a plain file name: a\nb.csv", false, {}, 1,
+                 "a\\nb.csv"},
+        SaveCase{"escape_lookalike_in_name", "a\\nb.csv", kCsv, nullptr, "Not a plain file name: a\\nb.csv", false,
+                 {}, 1, "a\\\\nb.csv"}),
     [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 TEST(SaveCsv, VictimOfAPlantedLinkStaysUntouched) {

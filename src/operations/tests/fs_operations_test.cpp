@@ -8,7 +8,7 @@
 
 #include "capability/gate.h"
 #include "operation_test_support.h"
-#include "operations/base64.h"
+#include "bridge/base64.h"
 #include "operations/dialog_operations.h"
 
 namespace qmh::operations {
@@ -43,7 +43,7 @@ class FsOperationsTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   Result<nlohmann::json> write(const fs::path& path, std::string_view bytes) {
-    return call(router_, "fs|write_file", {{"path", path.string()}, {"data", encode_base64(bytes)}});
+    return call(router_, "fs|write_file", {{"path", path.string()}, {"data", bridge::encode_base64(bytes)}});
   }
 
   fs::path root_, temp_, outside_;
@@ -128,7 +128,7 @@ TEST_F(FsOperationsTest, OpenWriteAndCloseAHandle) {
   ASSERT_TRUE(opened.ok()) << opened.error();
   const auto rid = (*opened)["rid"];
   for (const char* part : {"first,", "second"}) {
-    auto written = call(router_, "fs|write", {{"rid", rid}, {"data", encode_base64(part)}});
+    auto written = call(router_, "fs|write", {{"rid", rid}, {"data", bridge::encode_base64(part)}});
     ASSERT_TRUE(written.ok()) << written.error();
     EXPECT_EQ((*written)["written"], std::string(part).size());
   }

@@ -8,7 +8,7 @@
 #include "../../http/tests/tls_test_server.h"
 #include "capability/gate.h"
 #include "operation_test_support.h"
-#include "operations/base64.h"
+#include "bridge/base64.h"
 
 namespace qmh::operations {
 namespace {
@@ -58,7 +58,7 @@ class HttpOperationsTest : public ::testing::Test {
       auto chunk = call(router_, "http|fetch_read_body", {{"rid", rid}});
       if (!chunk) return fail(chunk.error());
       if ((*chunk)["done"]) break;
-      body += *decode_base64((*chunk)["data"].get<std::string>());
+      body += *bridge::decode_base64((*chunk)["data"].get<std::string>());
     }
     return std::pair{*head, body};
   }
@@ -88,7 +88,7 @@ TEST_F(HttpOperationsTest, BodiesAndHeadersReachTheServer) {
                          {{"method", "post"},
                           {"headers", nlohmann::json::array({nlohmann::json::array({"Content-Type", "application/json"}),
                                                              nlohmann::json::array({"Authorization", "Bearer t"})})},
-                          {"body", encode_base64(R"({"a":1})")}});
+                          {"body", bridge::encode_base64(R"({"a":1})")}});
   ASSERT_TRUE(answer.ok()) << answer.error();
   auto echo = nlohmann::json::parse(answer->second);
   EXPECT_EQ(echo["method"], "POST");

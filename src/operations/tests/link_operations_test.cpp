@@ -45,9 +45,9 @@ TEST(LinkOperations, OnlyCheckedAddressesReachTheOpener) {
   seams::FakeOpener opener;
   register_link_operations(router, opener);
   auto call = [&router](const char* key, nlohmann::json args) {
-    std::optional<Result<nlohmann::json>> answer;
+    std::optional<Result<nlohmann::ordered_json>> answer;
     router.call(key, args, bridge::Caller{"main", "main", true, ""},
-                [&answer](Result<nlohmann::json> r) { answer.emplace(std::move(r)); });
+                [&answer](Result<nlohmann::ordered_json> r) { answer.emplace(std::move(r)); });
     return answer->ok();
   };
   EXPECT_TRUE(call("shell|open", {{"path", "https://example.com"}}));

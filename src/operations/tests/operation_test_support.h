@@ -1,5 +1,6 @@
 #pragma once
-// Calls a host operation through the router and waits for its answer.
+// Calls a host operation through the router and waits for its answer,
+// as a plain JSON value (member order aside).
 #include <chrono>
 #include <future>
 
@@ -13,7 +14,10 @@ inline Result<nlohmann::json> call(const bridge::HostOperationRouter& router, st
                                    const nlohmann::json& args, const bridge::Caller& caller = main_page()) {
   auto answer = std::make_shared<std::promise<Result<nlohmann::json>>>();
   auto future = answer->get_future();
-  router.call(key, args, caller, [answer](Result<nlohmann::json> result) { answer->set_value(std::move(result)); });
+  router.call(key, args, caller, [answer](Result<nlohmann::ordered_json> result) {
+    if (!result) return answer->set_value(fail(result.error()));
+    answer->set_value(nlohmann::json(result.value()));
+  });
   if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return fail("no answer");
   return future.get();
 }

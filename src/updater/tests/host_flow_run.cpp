@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
   const auto package_file = scratch.write("root/packages/qmh_0.6.0_amd64.deb", package);
   const std::string signature = sign_with_minisign(keys, package_file);
   UpdateHostProcess host(scratch.path() / "root");
-  const nlohmann::json manifest = {
+  // Written in this member order, which the page sees again in rawJson.
+  const nlohmann::ordered_json manifest = {
       {"version", "0.6.0"},
       {"notes", "Faster start"},
       {"pub_date", "2024-05-01T10:00:00Z"},

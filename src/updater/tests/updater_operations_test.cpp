@@ -13,6 +13,7 @@ namespace {
 
 using testing::UpdatePublisher;
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 const std::string kDeb = "!<arch>\ndebian-binary   0           0     0     100644  4         `\n2.0\n" +
@@ -45,7 +46,7 @@ class UpdaterOperationsTest : public ::testing::Test {
         launcher_(std::move(launch_answer)) {
     const std::string signature = publisher_.publish_package("qmh_0.6.0_amd64.deb", kDeb);
     publisher_.publish("updates/latest.json",
-                       Json{{"version", "0.6.0"},
+                       OrderedJson{{"version", "0.6.0"},
                             {"notes", "Faster start"},
                             {"pub_date", "2024-05-01T10:00:00Z"},
                             {"required", true},
@@ -67,23 +68,24 @@ class UpdaterOperationsTest : public ::testing::Test {
 
   ~UpdaterOperationsTest() override { services_.reset(); }
 
-  std::future<Result<Json>> start_call(const std::string& key, const Json& args) {
-    auto answer = std::make_shared<std::promise<Result<Json>>>();
-    router_.call(key, args, {"main", "main", true, ""}, [answer](Result<Json> result) { answer->set_value(result); });
+  std::future<Result<OrderedJson>> start_call(const std::string& key, const Json& args) {
+    auto answer = std::make_shared<std::promise<Result<OrderedJson>>>();
+    router_.call(key, args, {"main", "main", true, ""},
+                 [answer](Result<OrderedJson> result) { answer->set_value(result); });
     return answer->get_future();
   }
 
   // The answer, or nullopt when none came.
-  std::optional<Result<Json>> call(const std::string& key, const Json& args) {
+  std::optional<Result<OrderedJson>> call(const std::string& key, const Json& args) {
     auto future = start_call(key, args);
     if (future.wait_for(10s) != std::future_status::ready) return std::nullopt;
     return future.get();
   }
 
-  Json checked() {
+  OrderedJson checked() {
     auto answer = call("updater|check", Json::object());
     EXPECT_TRUE(answer && answer->ok()) << (answer ? answer->error() : "no answer");
-    return answer && answer->ok() ? answer->value() : Json();
+    return answer && answer->ok() ? answer->value() : OrderedJson();
   }
 
   bool ended() { return ended_future_.wait_for(5s) == std::future_status::ready; }
@@ -102,8 +104,19 @@ class UpdaterOperationsTest : public ::testing::Test {
   std::unique_ptr<UpdaterServices> services_;
 };
 
+std::vector<std::string> keys_of(const OrderedJson& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
 TEST_F(UpdaterOperationsTest, CheckAnswersTheUpdateMetadata) {
-  const Json metadata = checked();
+  const OrderedJson metadata = checked();
+  // The reply's members, and the manifest's inside it, in their order.
+  EXPECT_EQ(keys_of(metadata),
+            (std::vector<std::string>{"rid", "currentVersion", "version", "date", "body", "rawJson"}));
+  EXPECT_EQ(keys_of(metadata.at("rawJson")),
+            (std::vector<std::string>{"version", "notes", "pub_date", "required", "platforms"}));
   ASSERT_TRUE(metadata.is_object());
   EXPECT_TRUE(metadata.at("rid").is_number_unsigned());
   EXPECT_EQ(metadata.at("currentVersion"), "0.5.0-beta.5");
@@ -230,7 +243,7 @@ TEST_F(UpdaterOperationsTest, CheckArgumentsReachTheCheck) {
   for (const auto& c : cases) {
     auto answer = call("updater|check", c.args);
     ASSERT_TRUE(answer && answer->ok()) << c.args.dump() << ": " << (answer ? answer->error() : "no answer");
-    EXPECT_EQ(answer->value().is_null() ? Json(nullptr) : answer->value().at("version"), c.version) << c.args.dump();
+    EXPECT_EQ(answer->value().is_null() ? OrderedJson(nullptr) : answer->value().at("version"), c.version) << c.args.dump();
   }
   const auto requests = publisher_.host().requests(3);
   ASSERT_EQ(requests.size(), 3u);

@@ -130,9 +130,11 @@ describe('the replacement fetch inside the host', () => {
     { title: 'an address off the allow-list', at: 'plugin:http|fetch', text: 'url not allowed on the configured scope: https://evil.example/' },
     { title: 'a refused redirect', at: 'plugin:http|fetch_send', text: 'url not allowed on the configured scope: https://evil.example/x' },
     { title: 'a transport failure', at: 'plugin:http|fetch_send', text: 'error sending request for url (https://api.qmh.localhost:8781/x): Could not connect' },
-  ])('rejects with the host text for $title', async ({ at, text }) => {
+  ])('rejects with a TypeError carrying the host text for $title', async ({ at, text }) => {
     fake = fakeHttpHost(okHead, [], { [at]: () => { throw text; } });
-    await expect(fetch('https://api.qmh.localhost:8781/x')).rejects.toBe(text);
+    const failure = await fetch('https://api.qmh.localhost:8781/x').catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(TypeError);
+    expect((failure as TypeError).message).toBe(text);
   });
 
   it('an abort before the answer rejects with AbortError and cancels the request', async () => {

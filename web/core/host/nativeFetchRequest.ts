@@ -36,6 +36,14 @@ function abortReason(signal: AbortSignal): unknown {
   return signal.reason ?? new DOMException('The operation was aborted.', 'AbortError');
 }
 
+// The host rejects with its text; the page's fetch callers expect what a browser's fetch gives
+// for a failed request: a TypeError carrying that text.
+function asFetchFailure<T>(promise: Promise<T>): Promise<T> {
+  return promise.catch((failure: unknown) => {
+    throw typeof failure === 'string' ? new TypeError(failure) : failure;
+  });
+}
+
 function signalOf(input: RequestInfo | URL, init?: RequestInit): AbortSignal | null {
   if (init && 'signal' in init) return init.signal ?? null;
   return input instanceof Request ? input.signal : null;
@@ -83,7 +91,7 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
       );
     },
     async pull(controller) {
-      const chunk = await invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid });
+      const chunk = await asFetchFailure(invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid }));
       if (finished) return;
       if (chunk.done) {
         finished = true;
@@ -98,7 +106,7 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
 
 /**
  * `fetch` through the host's HTTP client and its allow-list: the same arguments and the same
- * result as the page's own `fetch`. A refusal or transport failure rejects with the host's text;
+ * result as the page's own `fetch`. A refusal or transport failure rejects with a TypeError carrying the host's text;
  * an abort rejects with the signal's reason and drops the request in the host.
  */
 export async function nativeFetchRequest(input: RequestInfo | URL, init?: RequestInit): Promise<Response> {
@@ -113,14 +121,14 @@ export async function nativeFetchRequest(input: RequestInfo | URL, init?: Reques
     headers: [...request.headers],
     body: body === null ? null : bytesToBase64(body),
   };
-  const { rid } = await rejectOnAbort(invoke<{ rid: number }>('plugin:http|fetch', args), signal);
+  const { rid } = await rejectOnAbort(asFetchFailure(invoke<{ rid: number }>('plugin:http|fetch', args)), signal);
   const cancel = () => void invoke('plugin:http|fetch_cancel', { rid }).catch(() => undefined);
   if (signal?.aborted) {
     cancel();
     throw abortReason(signal);
   }
   signal?.addEventListener('abort', cancel, { once: true });
-  const head = await rejectOnAbort(invoke<HostResponseHead>('plugin:http|fetch_send', { rid }), signal);
+  const head = await rejectOnAbort(asFetchFailure(invoke<HostResponseHead>('plugin:http|fetch_send', { rid })), signal);
 
   const nullBody = NULL_BODY_STATUSES.has(head.status) || request.method === 'HEAD';
   if (nullBody) void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);

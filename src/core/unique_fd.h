@@ -3,9 +3,9 @@
 
 #include <utility>
 
-namespace qmh::operations {
+namespace qmh {
 
-// Owns a file descriptor.
+// Owns a file descriptor; -1 owns nothing.
 class UniqueFd {
  public:
   explicit UniqueFd(int fd = -1) : fd_(fd) {}
@@ -24,9 +24,14 @@ class UniqueFd {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
+  // Closing reports the last write error on some file systems.
+  bool close() {
+    const int fd = std::exchange(fd_, -1);
+    return fd < 0 || ::close(fd) == 0;
+  }
 
  private:
   int fd_;
 };
 
-}  // namespace qmh::operations
+}  // namespace qmh

@@ -1,8 +1,8 @@
-#include "operations/base64.h"
+#include "bridge/base64.h"
 
 #include <gtest/gtest.h>
 
-namespace qmh::operations {
+namespace qmh::bridge {
 namespace {
 
 TEST(Base64, EncodesAndDecodesStrictly) {
@@ -22,4 +22,4 @@ TEST(Base64, EncodesAndDecodesStrictly) {
 }
 
 }  // namespace
-}  // namespace qmh::operations
+}  // namespace qmh::bridge

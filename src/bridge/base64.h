@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace qmh::operations {
+namespace qmh::bridge {
 
 std::string encode_base64(std::string_view bytes);
 // Strict: standard alphabet, padding required, nothing else.
 std::optional<std::string> decode_base64(std::string_view text);
 
-}  // namespace qmh::operations
+}  // namespace qmh::bridge

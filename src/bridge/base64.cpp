@@ -1,8 +1,8 @@
-#include "operations/base64.h"
+#include "bridge/base64.h"
 
 #include <array>
 
-namespace qmh::operations {
+namespace qmh::bridge {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -67,4 +67,4 @@ std::optional<std::string> decode_base64(std::string_view text) {
   return out;
 }
 
-}  // namespace qmh::operations
+}  // namespace qmh::bridge
