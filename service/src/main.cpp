@@ -10,11 +10,10 @@
 #include "crypto/signing_key.h"
 #include "crypto/tls_material.h"
 #include "db/database.h"
-#include "db/schema.h"
 #include "db/sql.h"
 #include "http/service_server.h"
 #include "options.h"
-#include "seed/sample_data.h"
+#include "rest/domains.h"
 #include "service_state.h"
 
 using namespace qmh::service;
@@ -32,7 +31,8 @@ int fail(const std::string& message) {
 void prepare_database(Database& db, const PoolSettings& pool, const Clock& clock) {
   auto connection = db.lease();
   WriteTransaction transaction(*connection);
-  if (migrate(*connection)) sample::seed(*connection, pool, clock.now_seconds());
+  if (prepare_schema(*connection))
+    seed_samples(*connection, pool, clock.now_seconds(), sample::SampleSize::standard);
   transaction.commit();
 }
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     ServiceState state(db, std::move(*key), clock, options->test_controls);
     prepare_database(db, state.pool, clock);
 
-    ServiceServer server(state);
+    ServiceServer server(state, options->public_url);
     if (auto bound = server.bind_http(options->bind, options->http_port); !bound)
       return fail(bound.error());
     std::string line = "qmh-service listening http=" + std::to_string(server.http_port());

@@ -1,12 +1,13 @@
 #include "options.h"
 
 #include <charconv>
+#include <regex>
 
 namespace qmh::service {
 
 const char* const kUsage =
     "usage: qmh-service --data-dir DIR [--tls-dir DIR] [--http-port N] [--https-port N]\n"
-    "                   [--bind ADDR] [--test-controls]\n"
+    "                   [--bind ADDR] [--public-url URL] [--test-controls]\n"
     "       qmh-service --init-tls DIR\n";
 
 namespace {
@@ -18,6 +19,12 @@ std::optional<int> port_of(const std::string& text) {
       value > 65535)
     return std::nullopt;
   return value;
+}
+
+// scheme://host[:port], nothing after: addresses are this and a path.
+bool is_public_url(const std::string& text) {
+  static const std::regex kUrl(R"(^https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?$)");
+  return std::regex_match(text, kUrl);
 }
 
 }  // namespace
@@ -32,7 +39,8 @@ qmh::Result<Options> parse_options(const std::vector<std::string>& args) {
       continue;
     }
     bool takes_value = flag == "--data-dir" || flag == "--tls-dir" || flag == "--http-port" ||
-                       flag == "--https-port" || flag == "--bind" || flag == "--init-tls";
+                       flag == "--https-port" || flag == "--bind" || flag == "--init-tls" ||
+                       flag == "--public-url";
     if (!takes_value) return qmh::fail("unknown option " + flag);
     if (i + 1 >= args.size() || args[i + 1].empty()) return qmh::fail(flag + " needs a value");
     const std::string& value = args[++i];
@@ -45,6 +53,10 @@ qmh::Result<Options> parse_options(const std::vector<std::string>& args) {
       options.init_tls = value;
     } else if (flag == "--bind") {
       options.bind = value;
+    } else if (flag == "--public-url") {
+      if (!is_public_url(value))
+        return qmh::fail("--public-url must be http:// or https:// and a host, with an optional port");
+      options.public_url = value;
     } else {
       auto port = port_of(value);
       if (!port) return qmh::fail(flag + " must be a port number from 0 to 65535");

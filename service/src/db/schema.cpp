@@ -2,9 +2,11 @@
 
 #include <SQLiteCpp/Statement.h>
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "db/sql.h"
 
 namespace qmh::service {
 namespace {
@@ -126,78 +128,6 @@ CREATE INDEX locations_by_workspace ON locations(workspace_id);
 CREATE UNIQUE INDEX locations_one_primary ON locations(workspace_id) WHERE is_primary = 1;
 )sql";
 
-// Products and their stock, images and unit serials. Prices are whole cents.
-constexpr const char* kInventory = R"sql(
-CREATE TABLE categories (
-  id TEXT PRIMARY KEY,
-  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
-  name TEXT NOT NULL,
-  row_version INTEGER NOT NULL DEFAULT 1,
-  created_at TEXT NOT NULL,
-  updated_at TEXT NOT NULL
-);
-CREATE UNIQUE INDEX categories_one_name ON categories(workspace_id, name COLLATE NOCASE);
-CREATE TABLE products (
-  id TEXT PRIMARY KEY,
-  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
-  sku TEXT NOT NULL,
-  name TEXT NOT NULL,
-  sales_description TEXT,
-  vendor_serial_number TEXT,
-  model_number TEXT,
-  brand TEXT,
-  supplier TEXT,
-  color TEXT,
-  category_id TEXT REFERENCES categories(id) ON DELETE SET NULL,
-  condition TEXT NOT NULL DEFAULT 'NEW'
-    CHECK (condition IN ('NEW', 'OPEN_BOX', 'SCRATCH_DENT', 'USED', 'REFURBISHED')),
-  price_cents INTEGER NOT NULL DEFAULT 0 CHECK (price_cents >= 0),
-  cost_cents INTEGER CHECK (cost_cents >= 0),
-  taxable INTEGER NOT NULL DEFAULT 1,
-  reorder_point INTEGER NOT NULL DEFAULT 0 CHECK (reorder_point >= 0),
-  upc TEXT,
-  bin_location TEXT,
-  row_version INTEGER NOT NULL DEFAULT 1,
-  created_at TEXT NOT NULL,
-  updated_at TEXT NOT NULL
-);
-CREATE UNIQUE INDEX products_one_sku ON products(workspace_id, sku);
--- The list's default order, so a page is read off the index instead of sorting the workspace.
-CREATE INDEX products_by_name ON products(workspace_id, name COLLATE NOCASE, sku, id);
-CREATE INDEX products_by_category ON products(category_id);
--- Units per location; a NULL location holds the units of a workspace without locations.
-CREATE TABLE product_stock (
-  product_id TEXT NOT NULL REFERENCES products(id) ON DELETE CASCADE,
-  location_id TEXT REFERENCES locations(id) ON DELETE CASCADE,
-  quantity INTEGER NOT NULL CHECK (quantity >= 0),
-  bin_location TEXT
-);
-CREATE UNIQUE INDEX product_stock_one_row ON product_stock(product_id, IFNULL(location_id, ''));
--- A product's row at one location; without it the planner walks a location's every row per product.
-CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id);
-CREATE INDEX product_stock_by_location ON product_stock(location_id);
--- object_key names the stand-in's own stored object; NULL for a catalogue's picture.
-CREATE TABLE product_images (
-  product_id TEXT NOT NULL REFERENCES products(id) ON DELETE CASCADE,
-  position INTEGER NOT NULL,
-  url TEXT NOT NULL,
-  object_key TEXT,
-  PRIMARY KEY (product_id, position)
-);
--- Serials outlive their product, so a number once given is never given again.
-CREATE TABLE product_serials (
-  id TEXT PRIMARY KEY,
-  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
-  product_id TEXT NOT NULL,
-  number INTEGER NOT NULL,
-  store_serial TEXT NOT NULL,
-  created_at TEXT NOT NULL,
-  retired_at TEXT
-);
-CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, store_serial);
-CREATE INDEX product_serials_by_product ON product_serials(product_id, number);
-)sql";
-
 // Wrong codes and passwords and sent codes are counted per user and action,
 // not on the code, which every resend replaced with a fresh count. A refresh
 // token remembers the sign-in it belongs to, which its tokens name as origin_jti.
@@ -214,47 +144,52 @@ ALTER TABLE verification_codes DROP COLUMN failed_attempts;
 ALTER TABLE refresh_tokens ADD COLUMN origin_jti TEXT;
 )sql";
 
-// The summary and the category counts over a large workspace: each product
-// keeps its units over all locations (kept by the triggers), and the indexes
-// cover what those reads need, so neither visits a table row per product.
-constexpr const char* kInventoryReads = R"sql(
-ALTER TABLE products ADD COLUMN units_total INTEGER NOT NULL DEFAULT 0;
-UPDATE products SET units_total = IFNULL((SELECT SUM(quantity) FROM product_stock WHERE product_id = products.id), 0);
-CREATE TRIGGER product_stock_added AFTER INSERT ON product_stock BEGIN
-  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
-END;
-CREATE TRIGGER product_stock_changed AFTER UPDATE OF product_id, quantity ON product_stock BEGIN
-  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
-  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
-END;
-CREATE TRIGGER product_stock_removed AFTER DELETE ON product_stock BEGIN
-  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
-END;
-CREATE INDEX products_stock_summary ON products(workspace_id, units_total, reorder_point, price_cents);
-DROP INDEX products_by_category;
-CREATE INDEX products_by_category ON products(category_id, id);
-DROP INDEX product_stock_by_product;
-CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id, quantity);
-)sql";
+constexpr const char* kIdentityMigrations[] = {kIdentity, kAttemptLimits};
+constexpr const char* kWorkspaceMigrations[] = {kWorkspaces};
+// The tables every domain builds on: users, workspaces with their members
+// and stores, remembered answers and uploaded objects.
+constexpr SchemaPart kCoreParts[] = {{"identity", kIdentityMigrations}, {"workspaces", kWorkspaceMigrations}};
 
-constexpr std::array kMigrations = {kIdentity, kWorkspaces, kInventory, kAttemptLimits, kInventoryReads};
+int stored_version(SQLite::Database& db, const char* part) {
+  SQLite::Statement row(db, "SELECT version FROM schema_versions WHERE part = ?");
+  bind_all(row, part);
+  return row.executeStep() ? row.getColumn(0).getInt() : 0;
+}
+
+void apply(SQLite::Database& db, const SchemaPart& part) {
+  auto version = static_cast<std::size_t>(stored_version(db, part.name));
+  if (version >= part.migrations.size()) return;
+  for (std::size_t i = version; i < part.migrations.size(); ++i) db.exec(part.migrations[i]);
+  execute(db, "INSERT INTO schema_versions (part, version) VALUES (?, ?) ON CONFLICT (part) DO UPDATE SET version = excluded.version",
+          part.name, static_cast<std::int64_t>(part.migrations.size()));
+}
+
+// Files made before each part counted its own migrations held the identity,
+// workspace and inventory tables under one PRAGMA user_version of 3.
+void adopt_single_counter(SQLite::Database& db) {
+  if (db.execAndGet("PRAGMA user_version").getInt() != 3) return;
+  for (const char* part : {"identity", "workspaces", "inventory"})
+    execute(db, "INSERT INTO schema_versions (part, version) VALUES (?, 1)", part);
+  db.exec("PRAGMA user_version = 0");
+}
 
 }  // namespace
 
-bool migrate(SQLite::Database& db) {
-  int version = db.execAndGet("PRAGMA user_version").getInt();
-  for (std::size_t i = static_cast<std::size_t>(version); i < kMigrations.size(); ++i)
-    db.exec(kMigrations[i]);
-  if (static_cast<std::size_t>(version) != kMigrations.size())
-    db.exec("PRAGMA user_version = " + std::to_string(kMigrations.size()));
-  return version == 0;
+bool migrate(SQLite::Database& db, std::span<const SchemaPart> domain_parts) {
+  bool fresh = db.execAndGet("SELECT COUNT(*) FROM sqlite_master").getInt() == 0;
+  db.exec("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+  adopt_single_counter(db);
+  for (const auto& part : kCoreParts) apply(db, part);
+  for (const auto& part : domain_parts) apply(db, part);
+  return fresh;
 }
 
 void clear_all_tables(SQLite::Database& db) {
   // Order does not matter once foreign keys are checked at commit only.
   db.exec("PRAGMA defer_foreign_keys = ON");
   std::vector<std::string> tables;
-  SQLite::Statement names(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+  SQLite::Statement names(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                              "AND name <> 'schema_versions'");
   while (names.executeStep()) tables.push_back(names.getColumn(0).getString());
   // The names come from the schema itself, never from a request.
   for (const auto& table : tables) db.exec("DELETE FROM \"" + table + "\"");

@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers over SQLiteCpp statements: optional values in and out, and
+// Small helpers over SQLiteCpp statements: values bound in order in one call
+// (optional texts as NULL, byte strings as blobs), optional values out, and
 // write transactions that take the write lock at once (BEGIN IMMEDIATE), so
 // two writers never deadlock upgrading a read.
 #include <SQLiteCpp/Column.h>
@@ -7,8 +8,13 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/prepared_statement.h"
 
 namespace qmh::service {
 
@@ -19,6 +25,59 @@ void bind_optional(Statement& statement, int index, const std::optional<std::str
     statement.bind(index, *value);
   else
     statement.bind(index);
+}
+
+template <typename Value>
+void bind_value(SQLite::Statement& statement, int index, const std::optional<Value>& value);
+
+inline void bind_value(SQLite::Statement& statement, int index, const std::vector<std::uint8_t>& bytes) {
+  statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+template <typename Value>
+void bind_value(SQLite::Statement& statement, int index, const Value& value) {
+  statement.bind(index, value);
+}
+
+template <typename Value>
+void bind_value(SQLite::Statement& statement, int index, const std::optional<Value>& value) {
+  if (value)
+    bind_value(statement, index, *value);
+  else
+    statement.bind(index);
+}
+
+// Binds the values to the parameters 1, 2, ... in order.
+template <typename... Values>
+void bind_all(SQLite::Statement& statement, const Values&... values) {
+  int index = 0;
+  (bind_value(statement, ++index, values), ...);
+}
+
+template <typename... Values>
+void bind_all(PreparedStatement& statement, const Values&... values) {
+  bind_all(statement.statement(), values...);
+}
+
+// Binds a list of any length to the parameters 1, 2, ..., as for "IN (?, ?, ?)".
+template <typename Value>
+void bind_list(SQLite::Statement& statement, const std::vector<Value>& values) {
+  int index = 0;
+  for (const auto& value : values) bind_value(statement, ++index, value);
+}
+
+// Runs one statement that returns no rows with these values, kept prepared
+// by its connection; the rows it changed.
+template <typename... Values>
+int execute(SQLite::Database& db, std::string_view sql, const Values&... values) {
+  PreparedStatement statement(db, sql);
+  bind_all(statement.statement(), values...);
+  return statement.exec();
+}
+
+// A text constant that may be nullptr, as a value that may be NULL.
+inline std::optional<std::string> nullable(const char* text) {
+  return text ? std::optional<std::string>(text) : std::nullopt;
 }
 
 inline std::optional<std::string> optional_text(const SQLite::Column& column) {

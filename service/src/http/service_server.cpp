@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -12,18 +13,37 @@
 #include "idp/identity_provider_routes.h"
 #include "rest/api_error.h"
 #include "rest/api_router.h"
-#include "rest/rest_routes.h"
+#include "rest/domains.h"
 #include "test_controls/test_control_routes.h"
 
 namespace qmh::service {
 namespace {
 
-// Enough workers for every kept-alive connection of a busy page and of the
-// load test; a connection holds its worker while it is open.
-constexpr std::size_t kWorkerThreads = 96;
-// A product image may be 10 MiB; the upload target takes it in one body.
-constexpr std::size_t kMaxBodyBytes = 10 * 1024 * 1024 + 64 * 1024;
+// A connection holds its worker while it is open, idle ones included: enough
+// workers that hundreds of idle or slow connections leave room for the rest.
+constexpr std::size_t kWorkerThreads = 768;
+// Idle connections give their worker back after this; a read that stalls
+// this long ends the connection. Shorter idle times break clients that
+// reuse a connection the service has just closed (Node's fetch under load).
+constexpr time_t kKeepAliveSeconds = 5;
+constexpr time_t kReadTimeoutSeconds = 5;
+constexpr std::size_t kRequestsPerConnection = 100;
+// Request bodies; only the upload target takes more, a product image of up to 10 MiB.
+constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxUploadBytes = 10 * 1024 * 1024;
 constexpr int kListenBacklog = 512;
+
+bool is_upload(const httplib::Request& request) { return request.path.rfind("/uploads/", 0) == 0; }
+
+// From the declared length, before a byte of the body is read.
+bool declares_too_large_body(const httplib::Request& request) {
+  if (!request.has_header("Content-Length")) return false;
+  const std::string& declared = request.get_header_value("Content-Length");
+  std::size_t length = 0;
+  auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+  if (error != std::errc() || end != declared.data() + declared.size()) return true;
+  return length > (is_upload(request) ? kMaxUploadBytes : kMaxBodyBytes);
+}
 
 bool is_test_control(const httplib::Request& request) {
   return request.path.rfind("/__test__/", 0) == 0;
@@ -63,11 +83,22 @@ void widen_backlog(int listening_socket) {
   if (listening_socket >= 0) ::listen(listening_socket, kListenBacklog);
 }
 
+// The names the app reaches each listener by: the API's host name over
+// HTTPS, the bound address (loopback for a wildcard) over plain HTTP.
+std::string default_https_url(int port) { return "https://api.qmh.localhost:" + std::to_string(port); }
+
+std::string default_http_url(const std::string& address, int port) {
+  bool wildcard = address == "0.0.0.0" || address == "::";
+  return "http://" + (wildcard ? std::string("127.0.0.1") : address) + ":" + std::to_string(port);
+}
+
 }  // namespace
 
-void ServiceServer::configure(httplib::Server& server, const char* scheme, int& listening_socket) {
+void ServiceServer::configure_transport(httplib::Server& server, int& listening_socket) {
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  server.set_keep_alive_max_count(1000);
+  server.set_keep_alive_max_count(kRequestsPerConnection);
+  server.set_keep_alive_timeout(kKeepAliveSeconds);
+  server.set_read_timeout(kReadTimeoutSeconds, 0);
   // Headers and body leave in separate writes; without this, Nagle's algorithm
   // holds the body back for the client's delayed ACK (about 40 ms a request).
   server.set_tcp_nodelay(true);
@@ -78,11 +109,19 @@ void ServiceServer::configure(httplib::Server& server, const char* scheme, int& 
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     listening_socket = socket;
   });
-  server.set_payload_max_length(kMaxBodyBytes);
+  server.set_payload_max_length(kMaxUploadBytes);
+}
 
+void ServiceServer::install_routes(httplib::Server& server, const std::string& public_url) {
   server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     if (request.method == "OPTIONS") {
       answer_preflight(response);
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (declares_too_large_body(request)) {
+      send_api_error(response, ApiError(413, "payload_too_large", "The request body is too large."));
+      // The body is never read; the client is told the connection ends here.
+      response.set_header("Connection", "close");
       return httplib::Server::HandlerResponse::Handled;
     }
     if (state_.test_controls && !is_test_control(request))
@@ -112,19 +151,21 @@ void ServiceServer::configure(httplib::Server& server, const char* scheme, int& 
   });
 
   install_identity_provider(server, state_.user_pool);
-  ApiRouter router(server, state_, scheme);
+  ApiRouter router(server, state_, public_url);
   install_rest_routes(router);
   if (state_.test_controls) install_test_control_routes(router);
 }
 
 qmh::Status ServiceServer::bind_http(const std::string& address, int port) {
   http_ = std::make_unique<httplib::Server>();
-  configure(*http_, "http", http_socket_);
+  configure_transport(*http_, http_socket_);
   http_port_ = port == 0 ? http_->bind_to_any_port(address)
                          : (http_->bind_to_port(address, port) ? port : -1);
   if (http_port_ < 0)
     return qmh::fail("cannot listen on " + address + ":" + std::to_string(port) + " (HTTP)");
   widen_backlog(http_socket_);
+  http_public_url_ = public_url_.value_or(default_http_url(address, http_port_));
+  install_routes(*http_, http_public_url_);
   return qmh::done();
 }
 
@@ -132,12 +173,14 @@ qmh::Status ServiceServer::bind_https(const std::string& address, int port, cons
   https_ = std::make_unique<httplib::SSLServer>(files.server_cert.c_str(), files.server_key.c_str());
   if (!https_->is_valid())
     return qmh::fail("cannot load the server certificate " + files.server_cert.string());
-  configure(*https_, "https", https_socket_);
+  configure_transport(*https_, https_socket_);
   https_port_ = port == 0 ? https_->bind_to_any_port(address)
                           : (https_->bind_to_port(address, port) ? port : -1);
   if (https_port_ < 0)
     return qmh::fail("cannot listen on " + address + ":" + std::to_string(port) + " (HTTPS)");
   widen_backlog(https_socket_);
+  https_public_url_ = public_url_.value_or(default_https_url(https_port_));
+  install_routes(*https_, https_public_url_);
   return qmh::done();
 }
 

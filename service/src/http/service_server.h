@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/result.h"
@@ -15,7 +16,9 @@ namespace qmh::service {
 
 class ServiceServer {
  public:
-  explicit ServiceServer(ServiceState& state) : state_(state) {}
+  // public_url: see Options; without it each listener names itself.
+  ServiceServer(ServiceState& state, std::optional<std::string> public_url)
+      : state_(state), public_url_(std::move(public_url)) {}
 
   // Port 0 takes a free port; the ports are known once these succeed.
   qmh::Status bind_http(const std::string& address, int port);
@@ -28,9 +31,14 @@ class ServiceServer {
   void stop();
 
  private:
-  void configure(httplib::Server& server, const char* scheme, int& listening_socket);
+  void configure_transport(httplib::Server& server, int& listening_socket);
+  void install_routes(httplib::Server& server, const std::string& public_url);
 
   ServiceState& state_;
+  std::optional<std::string> public_url_;
+  // Each listener's address for what it hands out; fixed once it is bound.
+  std::string http_public_url_;
+  std::string https_public_url_;
   std::unique_ptr<httplib::Server> http_;
   std::unique_ptr<httplib::SSLServer> https_;
   int http_port_ = -1;

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "http/request_json.h"
+
 namespace qmh::service {
 namespace {
 
@@ -50,13 +52,13 @@ void install_identity_provider(httplib::Server& server, UserPool& pool) {
       answer_error(response, 400, {"UnknownOperationException", "Unknown operation " + target});
       return;
     }
-    auto body = nlohmann::json::parse(request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    auto body = parse_request_json(request.body);
+    if (!body || !body->is_object()) {
       answer_error(response, 400, {"SerializationException", "The request body is not a JSON object."});
       return;
     }
     try {
-      IdpResult result = (pool.*(operation->second))(body);
+      IdpResult result = (pool.*(operation->second))(*body);
       if (result)
         answer(response, 200, *result);
       else

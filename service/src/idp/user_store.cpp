@@ -136,13 +136,8 @@ void confirm_user(SQLite::Database& db, const std::string& user_id, const std::s
 
 void set_user_name_attribute(SQLite::Database& db, const std::string& user_id,
                              const std::string& name, const std::string& now_iso) {
-  PreparedStatement update(db,
-                           "UPDATE users SET name = ?, row_version = row_version + 1, "
-                           "updated_at = ? WHERE id = ?");
-  update.bind(1, name);
-  update.bind(2, now_iso);
-  update.bind(3, user_id);
-  update.exec();
+  execute(db, "UPDATE users SET name = ?, row_version = row_version + 1, updated_at = ? WHERE id = ?", name,
+          now_iso, user_id);
 }
 
 }  // namespace qmh::service

@@ -3,7 +3,6 @@
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
-#include <cctype>
 #include <iostream>
 
 #include "rest/api_error.h"
@@ -11,22 +10,6 @@
 #include "service_state.h"
 
 namespace qmh::service {
-namespace {
-
-bool host_header_acceptable(const std::string& host) {
-  if (host.empty() || host.size() > 255) return false;
-  for (unsigned char c : host)
-    if (!(std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']')) return false;
-  return true;
-}
-
-std::string origin_of(const httplib::Request& request, const std::string& scheme) {
-  std::string host = request.get_header_value("Host");
-  if (!host_header_acceptable(host)) host = request.local_addr + ":" + std::to_string(request.local_port);
-  return scheme + "://" + host;
-}
-
-}  // namespace
 
 void send_api_error(httplib::Response& response, const ApiError& error) {
   response.status = error.status;
@@ -38,11 +21,11 @@ void send_api_error(httplib::Response& response, const ApiError& error) {
 
 httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) const {
   // The router may be gone by the time requests arrive: capture what lasts.
-  return [&service = service_, scheme = scheme_, access, handler = std::move(handler)](
+  return [&service = service_, &public_url = public_url_, access, handler = std::move(handler)](
              const httplib::Request& request, httplib::Response& response) {
     try {
       auto lease = service.db.lease();
-      RequestContext context(request, response, service, *lease, origin_of(request, scheme));
+      RequestContext context(request, response, service, *lease, public_url);
       std::optional<SignedInUser> signed_in;
       if (access.authenticated) {
         signed_in = authenticate(request, service.tokens, service.signed_in_users, *lease, context.now());

@@ -33,9 +33,9 @@ using RouteHandler = std::function<void(RequestContext&)>;
 
 class ApiRouter {
  public:
-  // scheme is "http" or "https": the server's own, for addresses it hands out.
-  ApiRouter(httplib::Server& server, ServiceState& service, std::string scheme)
-      : server_(server), service_(service), scheme_(std::move(scheme)) {}
+  // public_url starts the addresses the service hands out; it outlives the server.
+  ApiRouter(httplib::Server& server, ServiceState& service, const std::string& public_url)
+      : server_(server), service_(service), public_url_(public_url) {}
 
   void get(const std::string& pattern, Access access, RouteHandler handler);
   void post(const std::string& pattern, Access access, RouteHandler handler);
@@ -48,7 +48,7 @@ class ApiRouter {
 
   httplib::Server& server_;
   ServiceState& service_;
-  std::string scheme_;
+  const std::string& public_url_;
 };
 
 // Writes an error answer; shared with the server's own fallbacks.

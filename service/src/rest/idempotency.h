@@ -1,15 +1,13 @@
 #pragma once
 // Idempotency-Key on creating requests: the first answer for a key is stored
 // with a digest of the request body and replayed for every repeat by the
-// same user, so a retried create makes one record. A key reused with another
-// body is refused.
-#include <SQLiteCpp/Database.h>
-#include <httplib.h>
-
+// same user on the same route in the same workspace, so a retried create
+// makes one record. A key reused with another body is refused.
 #include <nlohmann/json.hpp>
 
-#include <optional>
-#include <string>
+#include <functional>
+
+#include "rest/request_context.h"
 
 namespace qmh::service {
 
@@ -18,25 +16,11 @@ struct StoredAnswer {
   nlohmann::json body;
 };
 
-class IdempotentRequest {
- public:
-  // Nothing when the request carries no key; 400 for a malformed one.
-  static std::optional<IdempotentRequest> of(const httplib::Request& request, std::string user_id,
-                                             std::string scope, const nlohmann::json& body);
-
-  // Both run inside the caller's write transaction.
-  std::optional<StoredAnswer> replay(SQLite::Database& db) const;
-  void remember(SQLite::Database& db, const StoredAnswer& answer, const std::string& now_iso) const;
-
- private:
-  IdempotentRequest(std::string user_id, std::string scope, std::string key, std::string digest)
-      : user_id_(std::move(user_id)), scope_(std::move(scope)), key_(std::move(key)),
-        digest_(std::move(digest)) {}
-
-  std::string user_id_;
-  std::string scope_;
-  std::string key_;
-  std::string digest_;
-};
+// Answers a creating request: a repeat of an earlier one gets the stored
+// answer and `create` does not run; otherwise `create` runs inside a write
+// transaction, its answer is stored with the key in that same transaction,
+// and sent. `body` is the request body `create` reads.
+void create_once(RequestContext& context, const nlohmann::json& body,
+                 const std::function<StoredAnswer()>& create);
 
 }  // namespace qmh::service

@@ -1,14 +1,28 @@
 #include "rest/json_body.h"
 
+#include <algorithm>
+
+#include "http/request_json.h"
 #include "rest/api_error.h"
 
 namespace qmh::service {
+namespace {
+
+constexpr const char* kBlanks = " \t\r\n";
+
+}  // namespace
 
 nlohmann::json json_object_body(const httplib::Request& request) {
-  auto body = nlohmann::json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object())
+  auto body = parse_request_json(request.body);
+  if (!body || !body->is_object())
     throw ApiError::bad_request("invalid_json", "The request body must be a JSON object.");
-  return body;
+  return std::move(*body);
+}
+
+std::string trimmed(std::string_view text) {
+  auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
 std::string required_text_field(const nlohmann::json& body, const std::string& field,
@@ -16,11 +30,40 @@ std::string required_text_field(const nlohmann::json& body, const std::string& f
   auto it = body.find(field);
   if (it == body.end() || !it->is_string()) throw ApiError::invalid_field(field, "is required.");
   const auto& text = it->get_ref<const std::string&>();
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+  if (text.find_first_not_of(kBlanks) == std::string::npos)
     throw ApiError::invalid_field(field, "must not be blank.");
   if (character_count(text) > max_chars)
     throw ApiError::invalid_field(field, "must be at most " + std::to_string(max_chars) + " characters.");
   return text;
+}
+
+std::optional<std::string> optional_text_field(const nlohmann::json& body, const std::string& field,
+                                               std::size_t max_chars) {
+  auto it = body.find(field);
+  if (it == body.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string() || character_count(it->get_ref<const std::string&>()) > max_chars)
+    throw ApiError::invalid_field(field, "must be text of at most " + std::to_string(max_chars) + " characters.");
+  std::string text = trimmed(it->get_ref<const std::string&>());
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::int64_t required_whole_number(const nlohmann::json& body, const std::string& field,
+                                   std::int64_t min, std::int64_t max) {
+  auto it = body.find(field);
+  if (it == body.end() || !it->is_number_integer() || it->get<std::int64_t>() < min ||
+      it->get<std::int64_t>() > max ||
+      (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(max)))
+    throw ApiError::invalid_field(
+        field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ".");
+  return it->get<std::int64_t>();
+}
+
+void refuse_unknown_fields(const nlohmann::json& body, std::initializer_list<std::string_view> known,
+                           std::string_view record) {
+  for (const auto& [key, value] : body.items())
+    if (std::find(known.begin(), known.end(), key) == known.end())
+      throw ApiError::invalid_field(key, "is not a field of " + std::string(record) + ".");
 }
 
 std::optional<std::int64_t> optional_row_version(const nlohmann::json& body) {

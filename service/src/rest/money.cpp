@@ -41,10 +41,16 @@ std::int64_t cents_of(const nlohmann::json& value, const std::string& field) {
   return cents;
 }
 
-std::string dollars_text(std::int64_t cents) {
-  std::string fraction = std::to_string(cents % 100);
-  if (fraction.size() < 2) fraction.insert(0, 1, '0');
-  return std::to_string(cents / 100) + "." + fraction;
+std::string dollars_text(__int128 cents) {
+  bool negative = cents < 0;
+  unsigned __int128 rest = negative ? -static_cast<unsigned __int128>(cents) : static_cast<unsigned __int128>(cents);
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    rest /= 10;
+  } while (rest > 0 || digits.size() < 3);
+  digits.insert(digits.size() - 2, 1, '.');
+  return negative ? "-" + digits : digits;
 }
 
 }  // namespace qmh::service

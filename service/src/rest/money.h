@@ -11,7 +11,7 @@ namespace qmh::service {
 // 422 naming the field for anything but 0 or more with at most two decimals.
 std::int64_t cents_of(const nlohmann::json& value, const std::string& field);
 
-// "189.99"
-std::string dollars_text(std::int64_t cents);
+// "189.99"; wide enough for the sum of a workspace's stock value.
+std::string dollars_text(__int128 cents);
 
 }  // namespace qmh::service

@@ -31,15 +31,16 @@ struct WorkspaceAccess {
 class RequestContext {
  public:
   RequestContext(const httplib::Request& request, httplib::Response& response, ServiceState& service,
-                 SQLite::Database& db, std::string origin)
-      : request(request), response(response), service(service), db(db), origin(std::move(origin)) {}
+                 SQLite::Database& db, const std::string& public_url)
+      : request(request), response(response), service(service), db(db), public_url(public_url) {}
 
   const httplib::Request& request;
   httplib::Response& response;
   ServiceState& service;
   SQLite::Database& db;
-  // scheme://host[:port] as the client reached this server.
-  const std::string origin;
+  // scheme://host[:port] of this service as configured, never as a client
+  // names it: the start of every address the service hands out.
+  const std::string& public_url;
   std::optional<AuthenticatedUser> user;
   std::optional<WorkspaceAccess> workspace;
 

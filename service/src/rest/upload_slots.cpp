@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "crypto/bytes.h"
+#include "db/sql.h"
 #include "rest/api_error.h"
 
 namespace qmh::service {
@@ -32,24 +33,19 @@ ImageUpload read_image_upload(const nlohmann::json& body, std::int64_t max_bytes
 std::string open_upload_slot(RequestContext& context, const std::string& key, const ImageUpload& upload) {
   std::string token = random_token(32);
   Bytes token_hash = sha256(bytes_of(token));
-  SQLite::Statement insert(context.db,
-                           "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, "
-                           "content_type, max_length, upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)");
-  insert.bind(1, key);
-  insert.bind(2, context.active_workspace().id);
-  insert.bind(3, token_hash.data(), static_cast<int>(token_hash.size()));
-  insert.bind(4, upload.content_type);
-  insert.bind(5, upload.content_length);
-  insert.bind(6, context.now() + kUploadWindowSeconds);
-  insert.exec();
-  return context.origin + "/uploads/" + token;
+  execute(context.db,
+          "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, content_type, max_length, "
+          "upload_expires_at) VALUES (?, ?, ?, ?, ?, ?)",
+          key, context.active_workspace().id, token_hash, upload.content_type, upload.content_length,
+          context.now() + kUploadWindowSeconds);
+  return context.public_url + "/uploads/" + token;
 }
 
 void require_uploaded(SQLite::Database& db, const std::string& workspace_id, const std::string& key,
-                      const std::string& missing_message) {
+                      const std::string& prefix, const std::string& missing_message) {
+  if (key.rfind(prefix, 0) != 0) throw ApiError::invalid_field("s3_key", missing_message);
   SQLite::Statement object(db, "SELECT data IS NOT NULL FROM stored_objects WHERE object_key = ? AND workspace_id = ?");
-  object.bind(1, key);
-  object.bind(2, workspace_id);
+  bind_all(object, key, workspace_id);
   if (!object.executeStep()) throw ApiError::invalid_field("s3_key", missing_message);
   if (object.getColumn(0).getInt() == 0) throw ApiError::invalid_field("s3_key", "has not been uploaded yet.");
 }

@@ -24,9 +24,11 @@ ImageUpload read_image_upload(const nlohmann::json& body, std::int64_t max_bytes
 // Reserves `key` for the upload and returns the address to send the bytes to.
 std::string open_upload_slot(RequestContext& context, const std::string& key, const ImageUpload& upload);
 
-// A 400 naming `s3_key` unless the object exists in the workspace and holds data;
-// `missing_message` says what the key failed to name.
+// A 422 naming `s3_key` unless the key begins with `prefix`, the start of
+// every key the record's upload addresses were made for, and its object
+// exists in the workspace and holds data; `missing_message` says what the
+// key failed to name.
 void require_uploaded(SQLite::Database& db, const std::string& workspace_id, const std::string& key,
-                      const std::string& missing_message);
+                      const std::string& prefix, const std::string& missing_message);
 
 }  // namespace qmh::service

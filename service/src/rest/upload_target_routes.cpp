@@ -7,7 +7,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/rest_routes.h"
+#include "rest/upload_target_routes.h"
 
 namespace qmh::service {
 namespace {
@@ -18,7 +18,7 @@ void receive_upload(RequestContext& context) {
   SQLite::Statement row(context.db,
                         "SELECT object_key, content_type, max_length, upload_expires_at, "
                         "data IS NOT NULL FROM stored_objects WHERE upload_token_hash = ?");
-  row.bind(1, token_hash.data(), static_cast<int>(token_hash.size()));
+  bind_all(row, token_hash);
   if (!row.executeStep() || row.getColumn(3).getInt64() <= context.now() ||
       row.getColumn(4).getInt() != 0)
     throw ApiError(403, "upload_denied", "This upload address is not valid (anymore).");
@@ -34,8 +34,7 @@ void receive_upload(RequestContext& context) {
   if (data.empty() || static_cast<std::int64_t>(data.size()) > max_length)
     throw ApiError(413, "upload_size_mismatch",
                    "The upload must hold 1 to " + std::to_string(max_length) + " bytes.");
-  SQLite::Statement store(context.db,
-                          "UPDATE stored_objects SET data = ?, uploaded_at = ? WHERE object_key = ?");
+  SQLite::Statement store(context.db, "UPDATE stored_objects SET data = ?, uploaded_at = ? WHERE object_key = ?");
   store.bind(1, data.data(), static_cast<int>(data.size()));
   store.bind(2, iso_utc(context.now()));
   store.bind(3, key);

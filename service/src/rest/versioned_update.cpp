@@ -16,8 +16,10 @@ std::string row_filter(const VersionedRow& row) {
 
 std::optional<std::int64_t> stored_version(SQLite::Database& db, const VersionedRow& row) {
   SQLite::Statement select(db, std::string("SELECT row_version FROM ") + row.table + row_filter(row));
-  select.bind(1, row.id);
-  if (row.scope_column) select.bind(2, row.scope_value);
+  if (row.scope_column)
+    bind_all(select, row.id, row.scope_value);
+  else
+    bind_all(select, row.id);
   if (!select.executeStep()) return std::nullopt;
   return select.getColumn(0).getInt64();
 }

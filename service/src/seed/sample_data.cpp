@@ -5,7 +5,7 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "idp/user_store.h"
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 
 namespace qmh::service::sample {
 namespace {
@@ -102,10 +102,6 @@ const SampleLocation kLocations[] = {
      "400 Lake Avenue", "Burlington", "VT", "05401", "(802) 555-0117", true, false},
 };
 
-std::optional<std::string> maybe(const char* text) {
-  return text ? std::optional<std::string>(text) : std::nullopt;
-}
-
 }  // namespace
 
 void seed(SQLite::Database& db, const PoolSettings& pool, std::int64_t now) {
@@ -117,56 +113,23 @@ void seed(SQLite::Database& db, const PoolSettings& pool, std::int64_t now) {
     if (user.group) record.groups.push_back(user.group);
     insert_user(db, record, stamp);
   }
-  for (const auto& ws : kWorkspaces) {
-    SQLite::Statement insert(db,
-                             "INSERT INTO workspaces (id, name, slug, business_name, address_line1, "
-                             "city, state, postal_code, phone, email, tax_id, created_at, updated_at) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, ws.id);
-    insert.bind(2, ws.name);
-    insert.bind(3, ws.slug);
-    insert.bind(4, ws.name);
-    bind_optional(insert, 5, maybe(ws.address_line1));
-    bind_optional(insert, 6, maybe(ws.city));
-    bind_optional(insert, 7, maybe(ws.state));
-    bind_optional(insert, 8, maybe(ws.postal_code));
-    bind_optional(insert, 9, maybe(ws.phone));
-    bind_optional(insert, 10, maybe(ws.email));
-    bind_optional(insert, 11, maybe(ws.tax_id));
-    insert.bind(12, stamp);
-    insert.bind(13, stamp);
-    insert.exec();
-  }
-  for (const auto& member : kMembers) {
-    SQLite::Statement insert(db,
-                             "INSERT INTO workspace_members (workspace_id, user_id, role, created_at) "
-                             "VALUES (?, ?, ?, ?)");
-    insert.bind(1, member.workspace_id);
-    insert.bind(2, member.user_id);
-    insert.bind(3, member.role);
-    insert.bind(4, stamp);
-    insert.exec();
-  }
-  for (const auto& location : kLocations) {
-    SQLite::Statement insert(db,
-                             "INSERT INTO locations (id, workspace_id, name, address_line1, city, "
-                             "state, postal_code, phone, is_primary, archived_at, created_at, "
-                             "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, location.id);
-    insert.bind(2, location.workspace_id);
-    insert.bind(3, location.name);
-    bind_optional(insert, 4, maybe(location.address_line1));
-    bind_optional(insert, 5, maybe(location.city));
-    bind_optional(insert, 6, maybe(location.state));
-    bind_optional(insert, 7, maybe(location.postal_code));
-    bind_optional(insert, 8, maybe(location.phone));
-    insert.bind(9, location.primary ? 1 : 0);
-    bind_optional(insert, 10, location.archived ? std::optional<std::string>(stamp) : std::nullopt);
-    insert.bind(11, stamp);
-    insert.bind(12, stamp);
-    insert.exec();
-  }
-  seed_inventory(db, now);
+  for (const auto& ws : kWorkspaces)
+    execute(db,
+            "INSERT INTO workspaces (id, name, slug, business_name, address_line1, city, state, postal_code, "
+            "phone, email, tax_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            ws.id, ws.name, ws.slug, ws.name, nullable(ws.address_line1), nullable(ws.city), nullable(ws.state),
+            nullable(ws.postal_code), nullable(ws.phone), nullable(ws.email), nullable(ws.tax_id), stamp, stamp);
+  for (const auto& member : kMembers)
+    execute(db, "INSERT INTO workspace_members (workspace_id, user_id, role, created_at) VALUES (?, ?, ?, ?)",
+            member.workspace_id, member.user_id, member.role, stamp);
+  for (const auto& location : kLocations)
+    execute(db,
+            "INSERT INTO locations (id, workspace_id, name, address_line1, city, state, postal_code, phone, "
+            "is_primary, archived_at, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            location.id, location.workspace_id, location.name, nullable(location.address_line1),
+            nullable(location.city), nullable(location.state), nullable(location.postal_code),
+            nullable(location.phone), location.primary ? 1 : 0,
+            location.archived ? std::optional<std::string>(stamp) : std::nullopt, stamp, stamp);
 }
 
 }  // namespace qmh::service::sample

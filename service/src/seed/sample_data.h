@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in's own sample data: a workspace with its stores, a user for
 // every role, a user of two workspaces, one who must choose a new password at
-// the first sign-in and one without a workspace, and the sample products
-// (sample_inventory.h). README.md lists them.
+// the first sign-in and one without a workspace. Each domain adds its own
+// (rest/<domain>/sample_*.h). README.md lists them.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
@@ -25,6 +25,9 @@ inline constexpr const char* kReadOnlyId = "5eed0000-0000-4000-8000-00000000b005
 inline constexpr const char* kTwoWorkspacesId = "5eed0000-0000-4000-8000-00000000b006";
 inline constexpr const char* kNewPasswordId = "5eed0000-0000-4000-8000-00000000b007";
 inline constexpr const char* kNoWorkspaceId = "5eed0000-0000-4000-8000-00000000b008";
+
+// `large` adds the benchmark's bulk rows to the domains that have any.
+enum class SampleSize { standard, large };
 
 // Writes the sample data into an empty database, inside the caller's transaction.
 void seed(SQLite::Database& db, const PoolSettings& pool, std::int64_t now);

@@ -6,9 +6,8 @@
 #include "idp/user_store.h"
 #include "idp/verification_codes.h"
 #include "rest/api_error.h"
+#include "rest/domains.h"
 #include "rest/json_body.h"
-#include "seed/sample_data.h"
-#include "seed/sample_inventory.h"
 #include "service_state.h"
 
 namespace qmh::service {
@@ -82,18 +81,17 @@ void clear_faults(RequestContext& context) {
 // faults, no sign-in in progress. {"seed": "large"} adds the benchmark's
 // 10,000 products in Harbor Main Store.
 void reset(RequestContext& context) {
-  bool large = false;
+  auto size = sample::SampleSize::standard;
   if (!context.request.body.empty()) {
     auto body = json_object_body(context.request);
     auto seed = body.find("seed");
     if (seed != body.end() && !(seed->is_string() && (*seed == "standard" || *seed == "large")))
       throw ApiError::invalid_field("seed", "must be standard or large.");
-    large = seed != body.end() && *seed == "large";
+    if (seed != body.end() && *seed == "large") size = sample::SampleSize::large;
   }
   WriteTransaction transaction(context.db);
   clear_all_tables(context.db);
-  sample::seed(context.db, context.service.pool, context.now());
-  if (large) sample::seed_large_inventory(context.db, context.now());
+  seed_samples(context.db, context.service.pool, context.now(), size);
   transaction.commit();
   context.service.challenges.clear();
   context.service.faults.clear();

@@ -2,7 +2,7 @@
 // deleting a category in use, serial numbers unique and never given twice.
 #include <set>
 
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -142,6 +142,34 @@ TEST_F(CategoriesSerialsTest, AnIdempotencyKeyMakesSerialsOnce) {
   ASSERT_EQ(first.status, 201);
   EXPECT_EQ(again.json(), first.json());
   EXPECT_EQ(api().get(kDriver + "/serials", sample::kStaffId).json().size(), 4u);
+}
+
+TEST_F(CategoriesSerialsTest, AKeyIsReplayedOnlyOnItsRouteInItsWorkspace) {
+  // max.multi is a member of both workspaces; the driver is Harbor Goods'.
+  struct Case {
+    const char* name;
+    std::string path;
+    nlohmann::json body;
+    int first_status;
+  };
+  const Case cases[] = {
+      {"received units", kDriver + "/receive", {{"quantity", 2}}, 200},
+      {"new serials", kDriver + "/serials/generate", {{"count", 1}}, 201},
+  };
+  const httplib::Headers harbor = {{"Idempotency-Key", "scoped-key"}, {"X-Tenant-ID", sample::kHarborWorkspaceId}};
+  const httplib::Headers northwind = {{"Idempotency-Key", "scoped-key"},
+                                      {"X-Tenant-ID", sample::kNorthwindWorkspaceId}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply first = api().send("POST", c.path, sample::kTwoWorkspacesId, c.body, harbor);
+    ASSERT_EQ(first.status, c.first_status) << first.body;
+    Reply replayed = api().send("POST", c.path, sample::kTwoWorkspacesId, c.body, harbor);
+    EXPECT_EQ(replayed.json(), first.json());
+    // From the other workspace the product does not exist, and the stored answer is not shown.
+    Reply other = api().send("POST", c.path, sample::kTwoWorkspacesId, c.body, northwind);
+    EXPECT_EQ(other.status, 404) << other.body;
+  }
+  EXPECT_EQ(api().get(kDriver, sample::kStaffId).json()["quantity"], 38);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The three-step logo upload, reading it back and removing it.
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -126,6 +127,26 @@ TEST_F(LogoTest, OnlyUploadsOfTheWorkspaceCanBecomeItsLogo) {
     EXPECT_EQ(reply.json()["details"]["field"], "s3_key");
   }
   EXPECT_EQ(api().get(kHarbor, sample::kOwnerId).json()["has_logo"], false);
+}
+
+TEST_F(LogoTest, AProductImageUploadNeverBecomesTheLogo) {
+  // Announced for a product, so checked against the image's 10 MiB, not the logo's 2 MiB.
+  std::string driver = std::string("/api/v1/products/") + sample::kImpactDriverId;
+  std::string image = png_bytes(3 * 1024 * 1024, 'i');
+  Reply address = api().send("POST", driver + "/upload-url", sample::kOwnerId,
+                             nlohmann::json{{"content_type", "image/png"}, {"content_length", image.size()}});
+  ASSERT_EQ(address.status, 200) << address.body;
+  std::string url = address.json()["upload_url"];
+  ASSERT_EQ(api().put_bytes(url.substr(url.find("/uploads/")), image, "image/png").status, 200);
+
+  Reply reply = api().send("PUT", kHarbor + "/logo", sample::kOwnerId, nlohmann::json{{"s3_key", address.json()["s3_key"]}});
+  EXPECT_EQ(reply.status, 422) << reply.body;
+  EXPECT_EQ(reply.json()["details"]["field"], "s3_key");
+  EXPECT_EQ(api().get(kHarbor, sample::kOwnerId).json()["has_logo"], false);
+  // The upload is still the product's to register.
+  Reply registered = api().send("POST", driver + "/images", sample::kOwnerId,
+                                nlohmann::json{{"s3_key", address.json()["s3_key"]}, {"is_primary", true}});
+  EXPECT_EQ(registered.status, 200) << registered.body;
 }
 
 }  // namespace

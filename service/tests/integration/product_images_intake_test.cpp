@@ -3,7 +3,7 @@
 // catalogue lookup.
 #include <map>
 
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {

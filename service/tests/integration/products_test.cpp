@@ -6,7 +6,7 @@
 #include <map>
 
 #include "clock.h"
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -77,6 +77,26 @@ TEST_F(ProductsTest, ListPagesAndFilters) {
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(skus_of(reply.json()), c.skus);
     EXPECT_EQ(reply.json()["total"], c.total);
+  }
+}
+
+TEST_F(ProductsTest, TheSkuFilterMatchesWholeSkusExactly) {
+  for (const char* sku : {"ACC-1", "ACC-10", "ACC-1000", "XACC-1"})
+    ASSERT_EQ(api().send("POST", kProducts, sample::kStaffId, write_body(sku, "Accessory")).status, 201);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"sku=ACC-1", {"ACC-1"}},
+      {"sku=acc-1", {}},
+      {"sku=ACC-", {}},
+      {"sku=ACC-1&sku=ACC-1000", {"ACC-1", "ACC-1000"}},
+      {"sku=ACC-%25", {}},
+  };
+  for (const auto& [query, skus] : cases) {
+    SCOPED_TRACE(query);
+    Reply reply = api().get(kProducts + "?limit=1&offset=0&sort=sku&" + query, sample::kStaffId);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json()["total"], skus.size());
+    std::vector<std::string> first(skus.begin(), skus.begin() + std::min<std::size_t>(skus.size(), 1));
+    EXPECT_EQ(skus_of(reply.json()), first);
   }
 }
 
@@ -316,6 +336,22 @@ TEST_F(ProductsTest, TheWorkspaceSummaryFollowsEveryStockChange) {
     Reply summary = api().get(kProducts + "/summary", sample::kReadOnlyId);
     EXPECT_EQ(summary.json()["total_units"], units_listed());
   }
+}
+
+TEST_F(ProductsTest, TheSummaryAddsValuesPastWhatSixtyFourBitsHold) {
+  // The largest price and units a product takes, twice: each product's value fits, their sum does not.
+  const httplib::Headers northwind = {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}};
+  for (const char* sku : {"HUGE-1", "HUGE-2"}) {
+    auto body = write_body(sku, "Huge");
+    body["price"] = "999999999.99";
+    body["quantity"] = 92233720;
+    ASSERT_EQ(api().send("POST", kProducts, sample::kTwoWorkspacesId, body, northwind).status, 201);
+  }
+  Reply summary = api().get(kProducts + "/summary", sample::kTwoWorkspacesId, northwind);
+  ASSERT_EQ(summary.status, 200) << summary.body;
+  // NWS-0001: 9 at 42.00.
+  EXPECT_EQ(summary.json()["total_value"], "184467439998155703.60");
+  EXPECT_EQ(summary.json()["total_units"], 9 + 2 * 92233720);
 }
 
 TEST_F(ProductsTest, ReceivedUnitsGoToOneStore) {

@@ -1,9 +1,11 @@
 // What every answer carries (X-Request-ID, CORS), the identity provider's
-// envelope, injected faults, and test controls that exist only when enabled.
+// envelope, the service's own address in what it hands out, injected
+// faults, and test controls that exist only when enabled.
 #include <chrono>
 #include <regex>
 #include <set>
 
+#include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -59,6 +61,36 @@ TEST_F(ServiceEdgesTest, EveryAnswerCarriesARequestIdAndCorsHeaders) {
     EXPECT_EQ(reply.header("Access-Control-Expose-Headers"), "X-Request-ID, Retry-After");
   }
   EXPECT_EQ(ids.size(), std::size(cases));
+}
+
+// The addresses a staff member's request makes the service hand out, to every member.
+std::vector<std::string> addresses_handed_out(ApiClient& client, const httplib::Headers& headers) {
+  std::string driver = std::string("/api/v1/products/") + sample::kImpactDriverId;
+  Reply image = client.send("POST", driver + "/upload-url", sample::kStaffId,
+                            nlohmann::json{{"content_type", "image/png"}, {"content_length", 10}}, headers);
+  Reply catalogue = client.get("/api/v1/catalog/lookup?upc=098765432105", sample::kStaffId, headers);
+  Reply logo = client.send("POST", std::string("/api/v1/workspaces/") + sample::kHarborWorkspaceId + "/logo/upload-url",
+                           sample::kAdminId, nlohmann::json{{"content_type", "image/png"}, {"content_length", 10}},
+                           headers);
+  return {image.json()["upload_url"], image.json()["public_url"], catalogue.json()["image_urls"][0],
+          logo.json()["upload_url"]};
+}
+
+TEST_F(ServiceEdgesTest, AddressesStartWithTheServicesOwnNeverTheHostHeader) {
+  std::string own = "http://127.0.0.1:" + std::to_string(server().http_port()) + "/";
+  for (const auto& address : addresses_handed_out(api(), {{"Host", "tracker.example"}})) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(address.rfind(own, 0), 0u);
+  }
+
+  TempDir dir;
+  StandInProcess configured(dir.path(), true, {"--public-url", "https://media.example.test:9443"});
+  TokenMinter minter(dir.path());
+  ApiClient client(configured, minter);
+  for (const auto& address : addresses_handed_out(client, {{"Host", "tracker.example"}})) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(address.rfind("https://media.example.test:9443/", 0), 0u);
+  }
 }
 
 TEST_F(ServiceEdgesTest, PreflightAllowsWhatTheAppAndTheSignInLibrarySend) {

@@ -35,12 +35,14 @@ std::string first_line(int fd) {
 
 std::filesystem::path standin_ca_file() { return std::filesystem::path(QMH_STANDIN_TLS_DIR) / "ca.pem"; }
 
-StandInProcess::StandInProcess(const std::filesystem::path& data_dir, bool test_controls) {
+StandInProcess::StandInProcess(const std::filesystem::path& data_dir, bool test_controls,
+                               const std::vector<std::string>& extra_args) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   std::vector<std::string> args = {QMH_SERVICE_BIN, "--data-dir", data_dir.string(), "--tls-dir",
                                    QMH_STANDIN_TLS_DIR, "--http-port", "0", "--https-port", "0"};
   if (test_controls) args.push_back("--test-controls");
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

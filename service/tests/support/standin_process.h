@@ -6,12 +6,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qmh::service::testing {
 
 class StandInProcess {
  public:
-  explicit StandInProcess(const std::filesystem::path& data_dir, bool test_controls = true);
+  // extra_args: further command-line options of the service.
+  explicit StandInProcess(const std::filesystem::path& data_dir, bool test_controls = true,
+                          const std::vector<std::string>& extra_args = {});
   ~StandInProcess();
   StandInProcess(const StandInProcess&) = delete;
   StandInProcess& operator=(const StandInProcess&) = delete;

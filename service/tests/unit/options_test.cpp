@@ -16,13 +16,16 @@ TEST(Options, DefaultsAndFlags) {
   EXPECT_FALSE(defaults->tls_dir);
 
   auto all = parse_options({"--data-dir", "d", "--tls-dir", "t", "--http-port", "0", "--https-port",
-                            "65535", "--bind", "0.0.0.0", "--test-controls"});
+                            "65535", "--bind", "0.0.0.0", "--test-controls", "--public-url",
+                            "https://api.example.test:8443"});
   ASSERT_TRUE(all) << all.error();
   EXPECT_EQ(all->tls_dir, "t");
   EXPECT_EQ(all->http_port, 0);
   EXPECT_EQ(all->https_port, 65535);
   EXPECT_EQ(all->bind, "0.0.0.0");
   EXPECT_TRUE(all->test_controls);
+  EXPECT_EQ(all->public_url, "https://api.example.test:8443");
+  EXPECT_FALSE(defaults->public_url);
 
   auto init = parse_options({"--init-tls", "/tmp/tls"});
   ASSERT_TRUE(init);
@@ -40,6 +43,11 @@ TEST(Options, RefusesWhatItCannotUse) {
       {"--data-dir", "d", "--https-port", "80x"},
       {"--data-dir", "d", "--verbose"},
       {"--data-dir", "d", "--test-controls=yes"},
+      {"--data-dir", "d", "--public-url", "api.example.test"},
+      {"--data-dir", "d", "--public-url", "https://api.example.test/"},
+      {"--data-dir", "d", "--public-url", "https://api.example.test/x?y"},
+      {"--data-dir", "d", "--public-url", "ftp://api.example.test"},
+      {"--data-dir", "d", "--public-url", "https://user@api.example.test"},
   };
   for (const auto& args : cases) {
     std::string line;

@@ -1,15 +1,61 @@
-// The REST core's input rules: workspace IDs, change sets, paging.
+// The REST core's input rules: workspace IDs, change sets, paging, the
+// nesting of request JSON, money text.
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "http/request_json.h"
 #include "rest/api_error.h"
+#include "rest/money.h"
 #include "rest/paging.h"
 #include "rest/patch_mapping.h"
-#include "rest/workspace_slug.h"
+#include "rest/workspace/workspace_slug.h"
 
 namespace qmh::service {
 namespace {
+
+std::string nested(std::size_t depth, const std::string& inner = "1") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+TEST(RequestJson, NestingIsBoundedBeforeParsing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool parsed;
+  };
+  const Case cases[] = {
+      {"an object", R"({"a": [1, {"b": null}]})", true},
+      {"64 levels", nested(64), true},
+      {"65 levels", nested(65), false},
+      {"100,000 levels, cut off", std::string(100000, '['), false},
+      {"65 levels of objects", [] {
+         std::string text;
+         for (int i = 0; i < 65; ++i) text += "{\"a\":";
+         return text + "1" + std::string(65, '}');
+       }(), false},
+      {"brackets inside a text do not count", "[\"" + std::string(200, '[') + "\"]", true},
+      {"an escaped quote does not end the text", "[\"\\\"" + std::string(200, '{') + "\"]", true},
+      {"closing brackets do not earn depth", std::string(70, ']') + nested(65), false},
+      {"not JSON", "{\"a\": }", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(parse_request_json(c.text).has_value(), c.parsed);
+  }
+}
+
+TEST(Money, DollarTextOfAnyStockValue) {
+  const std::pair<__int128, const char*> cases[] = {
+      {0, "0.00"},
+      {5, "0.05"},
+      {18999, "189.99"},
+      {1402280, "14022.80"},
+      // Two products of 92,233,720 units at 999,999,999.99: past int64.
+      {static_cast<__int128>(92233720) * 99999999999 * 2, "184467439998155325.60"},
+  };
+  for (const auto& [cents, text] : cases) EXPECT_EQ(dollars_text(cents), text);
+}
 
 TEST(WorkspaceSlug, TheFirstBrokenRuleWins) {
   struct Case {

@@ -34,7 +34,7 @@ class UserPoolTest : public ::testing::Test {
         pool_(db_, settings_, tokens_, lifetimes_, challenges_, clock_) {
     auto connection = db_.lease();
     WriteTransaction transaction(*connection);
-    migrate(*connection);
+    migrate(*connection, {});
     sample::seed(*connection, settings_, kStart);
     transaction.commit();
   }

@@ -8,10 +8,10 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/inventory/inventory_routes.h"
 #include "rest/json_body.h"
-#include "rest/replayed_answer.h"
-#include "rest/rest_routes.h"
 #include "rest/versioned_update.h"
+#include "rest/write_answer.h"
 
 namespace qmh::service {
 namespace {
@@ -19,17 +19,13 @@ namespace {
 constexpr std::size_t kMaxNameLength = 80;
 
 std::string trimmed_name(const nlohmann::json& body) {
-  std::string name = required_text_field(body, "name", kMaxNameLength);
-  auto first = name.find_first_not_of(" \t\r\n");
-  return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+  return trimmed(required_text_field(body, "name", kMaxNameLength));
 }
 
 void require_name_free(SQLite::Database& db, const std::string& workspace_id, const std::string& name,
                        const std::string& except_id) {
   SQLite::Statement row(db, "SELECT 1 FROM categories WHERE workspace_id = ? AND name = ? COLLATE NOCASE AND id <> ?");
-  row.bind(1, workspace_id);
-  row.bind(2, name);
-  row.bind(3, except_id);
+  bind_all(row, workspace_id, name, except_id);
   if (row.executeStep())
     throw ApiError::conflict("category_taken", "That category already exists.", {{"name", name}});
 }
@@ -37,8 +33,7 @@ void require_name_free(SQLite::Database& db, const std::string& workspace_id, co
 nlohmann::json category_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
   SQLite::Statement row(db, "SELECT c.id, c.name, c.row_version, (SELECT COUNT(*) FROM products p "
                             "WHERE p.category_id = c.id) FROM categories c WHERE c.id = ? AND c.workspace_id = ?");
-  row.bind(1, id);
-  row.bind(2, workspace_id);
+  bind_all(row, id, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("No such category.");
   return {{"id", row.getColumn(0).getString()},
           {"name", row.getColumn(1).getString()},
@@ -65,58 +60,41 @@ void create(RequestContext& context) {
   auto body = json_object_body(context.request);
   std::string name = trimmed_name(body);
   const auto& workspace = context.active_workspace();
-  auto idempotent = IdempotentRequest::of(context.request, context.signed_in().id,
-                                          "POST /api/v1/categories " + workspace.id, body);
-  WriteTransaction transaction(context.db);
-  if (send_replayed_answer(idempotent, context)) return;
-  require_name_free(context.db, workspace.id, name, "");
-  std::string id = random_uuid();
-  std::string now = iso_utc(context.now());
-  SQLite::Statement insert(context.db, "INSERT INTO categories (id, workspace_id, name, created_at, updated_at) "
-                                       "VALUES (?, ?, ?, ?, ?)");
-  insert.bind(1, id);
-  insert.bind(2, workspace.id);
-  insert.bind(3, name);
-  insert.bind(4, now);
-  insert.bind(5, now);
-  insert.exec();
-  StoredAnswer answer{201, category_answer(context.db, workspace.id, id)};
-  if (idempotent) idempotent->remember(context.db, answer, now);
-  transaction.commit();
-  context.send_json(answer.status, answer.body);
+  create_once(context, body, [&] {
+    require_name_free(context.db, workspace.id, name, "");
+    std::string id = random_uuid();
+    std::string now = iso_utc(context.now());
+    execute(context.db, "INSERT INTO categories (id, workspace_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)",
+            id, workspace.id, name, now, now);
+    return StoredAnswer{201, category_answer(context.db, workspace.id, id)};
+  });
 }
 
 void rename(RequestContext& context) {
   auto body = json_object_body(context.request);
-  for (const auto& [key, value] : body.items())
-    if (key != "name" && key != "row_version") throw ApiError::invalid_field(key, "is not a field of a category.");
+  refuse_unknown_fields(body, {"name", "row_version"}, "a category");
   std::string name = trimmed_name(body);
   const auto& workspace = context.active_workspace();
   std::string id = context.path_param(1);
-  WriteTransaction transaction(context.db);
-  category_answer(context.db, workspace.id, id);
-  require_name_free(context.db, workspace.id, name, id);
-  update_versioned(context.db, {"categories", "workspace_id", workspace.id, id}, {{"name", name}},
-                   optional_row_version(body), iso_utc(context.now()));
-  auto answer = category_answer(context.db, workspace.id, id);
-  transaction.commit();
-  context.send_json(200, answer);
+  answer_write(context, [&] {
+    category_answer(context.db, workspace.id, id);
+    require_name_free(context.db, workspace.id, name, id);
+    update_versioned(context.db, {"categories", "workspace_id", workspace.id, id}, {{"name", name}},
+                     optional_row_version(body), iso_utc(context.now()));
+    return category_answer(context.db, workspace.id, id);
+  });
 }
 
 void remove(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   std::string id = context.path_param(1);
-  WriteTransaction transaction(context.db);
-  auto category = category_answer(context.db, workspace.id, id);
-  if (category["product_count"].get<std::int64_t>() > 0)
-    throw ApiError::conflict("category_in_use", "This category is assigned to products and cannot be deleted.",
-                             {{"product_count", category["product_count"]}});
-  SQLite::Statement del(context.db, "DELETE FROM categories WHERE id = ? AND workspace_id = ?");
-  del.bind(1, id);
-  del.bind(2, workspace.id);
-  del.exec();
-  transaction.commit();
-  context.response.status = 204;
+  answer_write_without_body(context, [&] {
+    auto category = category_answer(context.db, workspace.id, id);
+    if (category["product_count"].get<std::int64_t>() > 0)
+      throw ApiError::conflict("category_in_use", "This category is assigned to products and cannot be deleted.",
+                               {{"product_count", category["product_count"]}});
+    execute(context.db, "DELETE FROM categories WHERE id = ? AND workspace_id = ?", id, workspace.id);
+  });
 }
 
 }  // namespace

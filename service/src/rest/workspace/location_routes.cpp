@@ -5,7 +5,7 @@
 #include "db/prepared_statement.h"
 #include "db/sql.h"
 #include "rest/json_body.h"
-#include "rest/rest_routes.h"
+#include "rest/workspace/workspace_routes.h"
 
 namespace qmh::service {
 namespace {
@@ -17,8 +17,7 @@ void list_locations(RequestContext& context) {
                          "is_primary, archived_at, row_version, created_at, updated_at "
                          "FROM locations WHERE workspace_id = ? AND (? OR archived_at IS NULL) "
                          "ORDER BY is_primary DESC, name COLLATE NOCASE, id");
-  rows.bind(1, context.active_workspace().id);
-  rows.bind(2, include_archived ? 1 : 0);
+  bind_all(rows, context.active_workspace().id, include_archived ? 1 : 0);
   nlohmann::json list = nlohmann::json::array();
   while (rows.executeStep()) {
     nlohmann::json location = {{"id", rows.getColumn(0).getString()},

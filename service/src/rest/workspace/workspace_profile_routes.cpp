@@ -1,28 +1,30 @@
-// /api/v1/workspaces: the user's workspaces, creation, ID availability and
-// the workspace profile.
+// /api/v1/workspaces: the user's workspaces, creation (its creator becomes
+// the owner, in the workspace and in the user pool's groups), ID
+// availability and the workspace profile.
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
 
 #include "clock.h"
-#include "db/prepared_statement.h"
 #include "crypto/bytes.h"
+#include "db/prepared_statement.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
 #include "rest/patch_mapping.h"
-#include "rest/replayed_answer.h"
-#include "rest/rest_routes.h"
 #include "rest/versioned_update.h"
-#include "rest/workspace_profile.h"
-#include "rest/workspace_slug.h"
+#include "rest/workspace/workspace_profile.h"
+#include "rest/workspace/workspace_routes.h"
+#include "rest/workspace/workspace_slug.h"
+#include "rest/write_answer.h"
 #include "service_state.h"
 
 namespace qmh::service {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 120;
+constexpr const char* kOwnersGroup = "Owners";
 
 constexpr std::array<PatchField, 11> kProfileFields = {{
     {"name", "name", 120, true},
@@ -40,8 +42,7 @@ constexpr std::array<PatchField, 11> kProfileFields = {{
 
 bool slug_in_use(SQLite::Database& db, const std::string& slug, const std::string& except_id) {
   SQLite::Statement row(db, "SELECT 1 FROM workspaces WHERE slug = ? AND id <> ?");
-  row.bind(1, slug);
-  row.bind(2, except_id);
+  bind_all(row, slug, except_id);
   return row.executeStep();
 }
 
@@ -62,7 +63,7 @@ void list_workspaces(RequestContext& context) {
                          "SELECT w.id, w.name, w.slug, m.role FROM workspace_members m "
                          "JOIN workspaces w ON w.id = m.workspace_id WHERE m.user_id = ? "
                          "ORDER BY w.name COLLATE NOCASE, w.id");
-  rows.bind(1, context.signed_in().id);
+  bind_all(rows, context.signed_in().id);
   nlohmann::json list = nlohmann::json::array();
   while (rows.executeStep())
     list.push_back({{"id", rows.getColumn(0).getString()},
@@ -77,42 +78,23 @@ void create_workspace(RequestContext& context) {
   std::string name = required_text_field(body, "name", kMaxNameLength);
   std::string slug = checked_slug(body);
   const auto& user = context.signed_in();
-  auto idempotent = IdempotentRequest::of(context.request, user.id, "POST /api/v1/workspaces", body);
-
-  WriteTransaction transaction(context.db);
-  if (send_replayed_answer(idempotent, context)) return;
-  if (slug_in_use(context.db, slug, "")) throw slug_taken(slug);
-
-  std::string id = random_uuid();
-  std::string now = iso_utc(context.now());
-  // The name doubles as the business name on documents until it is edited.
-  SQLite::Statement insert(context.db,
-                           "INSERT INTO workspaces (id, name, slug, business_name, created_at, "
-                           "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
-  insert.bind(1, id);
-  insert.bind(2, name);
-  insert.bind(3, slug);
-  insert.bind(4, name);
-  insert.bind(5, now);
-  insert.bind(6, now);
-  insert.exec();
-  SQLite::Statement member(context.db,
-                           "INSERT INTO workspace_members (workspace_id, user_id, role, created_at) "
-                           "VALUES (?, ?, 'owner', ?)");
-  member.bind(1, id);
-  member.bind(2, user.id);
-  member.bind(3, now);
-  member.exec();
-  // The app reads roles from the ID token's groups: the creator's next token says owner.
-  SQLite::Statement owners(context.db, "INSERT OR IGNORE INTO user_groups (user_id, group_name) VALUES (?, 'Owners')");
-  owners.bind(1, user.id);
-  owners.exec();
-
-  StoredAnswer answer{201, workspace_profile(context.db, id)};
-  if (idempotent) idempotent->remember(context.db, answer, now);
-  transaction.commit();
+  create_once(context, body, [&] {
+    if (slug_in_use(context.db, slug, "")) throw slug_taken(slug);
+    std::string id = random_uuid();
+    std::string now = iso_utc(context.now());
+    // The name doubles as the business name on documents until it is edited.
+    execute(context.db,
+            "INSERT INTO workspaces (id, name, slug, business_name, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)",
+            id, name, slug, name, now, now);
+    execute(context.db,
+            "INSERT INTO workspace_members (workspace_id, user_id, role, created_at) VALUES (?, ?, 'owner', ?)", id,
+            user.id, now);
+    // The app reads roles from the ID token's groups: the creator's next token names the owners.
+    execute(context.db, "INSERT OR IGNORE INTO user_groups (user_id, group_name) VALUES (?, ?)", user.id,
+            kOwnersGroup);
+    return StoredAnswer{201, workspace_profile(context.db, id)};
+  });
   context.service.signed_in_users.forget(user.id);
-  context.send_json(answer.status, answer.body);
 }
 
 void slug_availability(RequestContext& context) {
@@ -140,21 +122,20 @@ void update_profile(RequestContext& context) {
   auto expected = optional_row_version(body);
   const std::string& id = context.active_workspace().id;
 
-  WriteTransaction transaction(context.db);
-  if (body.contains("slug")) {
-    std::string slug = checked_slug(body);
-    if (slug_in_use(context.db, slug, id)) throw slug_taken(slug);
-  }
-  update_versioned(context.db, {"workspaces", nullptr, "", id}, values, expected,
-                   iso_utc(context.now()));
-  auto profile = workspace_profile(context.db, id);
-  transaction.commit();
-  context.send_json(200, profile);
+  answer_write(context, [&] {
+    if (body.contains("slug")) {
+      std::string slug = checked_slug(body);
+      if (slug_in_use(context.db, slug, id)) throw slug_taken(slug);
+    }
+    update_versioned(context.db, {"workspaces", nullptr, "", id}, values, expected,
+                     iso_utc(context.now()));
+    return workspace_profile(context.db, id);
+  });
 }
 
 }  // namespace
 
-void install_workspace_routes(ApiRouter& router) {
+void install_workspace_profile_routes(ApiRouter& router) {
   router.get("/api/v1/workspaces", Access::signed_in(), list_workspaces);
   router.post("/api/v1/workspaces", Access::signed_in(), create_workspace);
   // Before the profile route, whose pattern would take "availability" for an id.

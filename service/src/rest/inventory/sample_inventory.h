@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "seed/sample_data.h"
+
 namespace qmh::service::sample {
 
 inline constexpr const char* kHarborMainStoreId = "5eed0000-0000-4000-8000-00000000c001";
@@ -22,7 +24,6 @@ inline constexpr const char* kPowerToolsCategoryId = "5eed0000-0000-4000-8000-00
 inline constexpr std::int64_t kLargeProductCount = 10000;
 
 // Inside the caller's transaction, after seed().
-void seed_inventory(SQLite::Database& db, std::int64_t now);
-void seed_large_inventory(SQLite::Database& db, std::int64_t now);
+void seed_inventory(SQLite::Database& db, std::int64_t now, SampleSize size);
 
 }  // namespace qmh::service::sample

@@ -12,10 +12,12 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/inventory/inventory_routes.h"
+#include "rest/inventory/product_answer.h"
 #include "rest/json_body.h"
-#include "rest/product_answer.h"
-#include "rest/rest_routes.h"
+#include "rest/stored_objects.h"
 #include "rest/upload_slots.h"
+#include "rest/write_answer.h"
 
 namespace qmh::service {
 namespace {
@@ -35,25 +37,18 @@ std::string key_prefix(const std::string& workspace_id, const std::string& produ
 
 std::vector<Image> images_of(SQLite::Database& db, const std::string& product_id) {
   SQLite::Statement rows(db, "SELECT url, object_key FROM product_images WHERE product_id = ? ORDER BY position");
-  rows.bind(1, product_id);
+  bind_all(rows, product_id);
   std::vector<Image> images;
   while (rows.executeStep()) images.push_back({rows.getColumn(0).getString(), optional_text(rows.getColumn(1))});
   return images;
 }
 
 void write_images(SQLite::Database& db, const std::string& product_id, const std::vector<Image>& images) {
-  SQLite::Statement clear(db, "DELETE FROM product_images WHERE product_id = ?");
-  clear.bind(1, product_id);
-  clear.exec();
+  execute(db, "DELETE FROM product_images WHERE product_id = ?", product_id);
   int position = 0;
-  for (const auto& image : images) {
-    SQLite::Statement insert(db, "INSERT INTO product_images (product_id, position, url, object_key) VALUES (?, ?, ?, ?)");
-    insert.bind(1, product_id);
-    insert.bind(2, position++);
-    insert.bind(3, image.url);
-    bind_optional(insert, 4, image.object_key);
-    insert.exec();
-  }
+  for (const auto& image : images)
+    execute(db, "INSERT INTO product_images (product_id, position, url, object_key) VALUES (?, ?, ?, ?)", product_id,
+            position++, image.url, image.object_key);
 }
 
 void create_upload_address(RequestContext& context) {
@@ -64,7 +59,7 @@ void create_upload_address(RequestContext& context) {
   std::string key = key_prefix(workspace_id, product_id) + random_uuid();
   context.send_json(200, {{"upload_url", open_upload_slot(context, key, upload)},
                           {"s3_key", key},
-                          {"public_url", context.origin + kMediaPath + key}});
+                          {"public_url", context.public_url + kMediaPath + key}});
 }
 
 void register_image(RequestContext& context) {
@@ -78,30 +73,28 @@ void register_image(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
   std::string product_id = context.path_param(1);
 
-  WriteTransaction transaction(context.db);
-  require_product(context.db, workspace_id, product_id);
-  // Only an object uploaded for this very product can become one of its images.
-  if (key.rfind(key_prefix(workspace_id, product_id), 0) != 0)
-    throw ApiError::invalid_field("s3_key", "names no upload for this product.");
-  require_uploaded(context.db, workspace_id, key, "names no upload for this product.");
-  std::string url = context.origin + kMediaPath + key;
-  if (auto sent = body.find("public_url"); sent != body.end() && !(sent->is_string() && sent->get<std::string>() == url))
-    throw ApiError::invalid_field("public_url", "is not the address of this upload.");
+  answer_write(context, [&] {
+    require_product(context.db, workspace_id, product_id);
+    // Only an object uploaded for this very product can become one of its images.
+    require_uploaded(context.db, workspace_id, key, key_prefix(workspace_id, product_id),
+                     "names no upload for this product.");
+    std::string url = context.public_url + kMediaPath + key;
+    if (auto sent = body.find("public_url"); sent != body.end() && !(sent->is_string() && sent->get<std::string>() == url))
+      throw ApiError::invalid_field("public_url", "is not the address of this upload.");
 
-  auto images = images_of(context.db, product_id);
-  for (const auto& image : images)
-    if (image.object_key == key) throw ApiError::invalid_field("s3_key", "is registered already.");
-  if (images.size() >= kMaxImages) throw ApiError::invalid_field("s3_key", "would be a sixth image: a product has at most 5.");
-  Image added{url, key};
-  if (primary != body.end() && primary->get<bool>())
-    images.insert(images.begin(), added);
-  else
-    images.push_back(added);
-  write_images(context.db, product_id, images);
-  touch_product(context.db, product_id, iso_utc(context.now()));
-  auto answer = product_answer(context.db, workspace_id, product_id);
-  transaction.commit();
-  context.send_json(200, answer);
+    auto images = images_of(context.db, product_id);
+    for (const auto& image : images)
+      if (image.object_key == key) throw ApiError::invalid_field("s3_key", "is registered already.");
+    if (images.size() >= kMaxImages) throw ApiError::invalid_field("s3_key", "would be a sixth image: a product has at most 5.");
+    Image added{url, key};
+    if (primary != body.end() && primary->get<bool>())
+      images.insert(images.begin(), added);
+    else
+      images.push_back(added);
+    write_images(context.db, product_id, images);
+    touch_product(context.db, product_id, iso_utc(context.now()));
+    return product_answer(context.db, workspace_id, product_id);
+  });
 }
 
 void keep_images(RequestContext& context) {
@@ -112,31 +105,26 @@ void keep_images(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
   std::string product_id = context.path_param(1);
 
-  WriteTransaction transaction(context.db);
-  require_product(context.db, workspace_id, product_id);
-  auto current = images_of(context.db, product_id);
-  std::vector<Image> kept;
-  for (const auto& url : *keep) {
-    auto found = std::find_if(current.begin(), current.end(),
-                              [&url](const Image& image) { return url.is_string() && image.url == url.get<std::string>(); });
-    if (found == current.end()) throw ApiError::invalid_field("keep", "names an address that is not one of this product's images.");
-    if (std::any_of(kept.begin(), kept.end(), [&found](const Image& image) { return image.url == found->url; }))
-      throw ApiError::invalid_field("keep", "names an image twice.");
-    kept.push_back(*found);
-  }
-  for (const auto& image : current) {
-    bool stays = std::any_of(kept.begin(), kept.end(), [&image](const Image& k) { return k.url == image.url; });
-    if (stays || !image.object_key) continue;
-    SQLite::Statement del(context.db, "DELETE FROM stored_objects WHERE object_key = ? AND workspace_id = ?");
-    del.bind(1, *image.object_key);
-    del.bind(2, workspace_id);
-    del.exec();
-  }
-  write_images(context.db, product_id, kept);
-  touch_product(context.db, product_id, iso_utc(context.now()));
-  auto answer = product_answer(context.db, workspace_id, product_id);
-  transaction.commit();
-  context.send_json(200, answer);
+  answer_write(context, [&] {
+    require_product(context.db, workspace_id, product_id);
+    auto current = images_of(context.db, product_id);
+    std::vector<Image> kept;
+    for (const auto& url : *keep) {
+      auto found = std::find_if(current.begin(), current.end(),
+                                [&url](const Image& image) { return url.is_string() && image.url == url.get<std::string>(); });
+      if (found == current.end()) throw ApiError::invalid_field("keep", "names an address that is not one of this product's images.");
+      if (std::any_of(kept.begin(), kept.end(), [&found](const Image& image) { return image.url == found->url; }))
+        throw ApiError::invalid_field("keep", "names an image twice.");
+      kept.push_back(*found);
+    }
+    for (const auto& image : current) {
+      bool stays = std::any_of(kept.begin(), kept.end(), [&image](const Image& k) { return k.url == image.url; });
+      if (!stays && image.object_key) delete_stored_object(context.db, workspace_id, *image.object_key);
+    }
+    write_images(context.db, product_id, kept);
+    touch_product(context.db, product_id, iso_utc(context.now()));
+    return product_answer(context.db, workspace_id, product_id);
+  });
 }
 
 // No token: like a storage bucket's public address, the unguessable key is
@@ -145,12 +133,8 @@ void serve_image(RequestContext& context) {
   SQLite::Statement row(context.db,
                         "SELECT o.content_type, o.data FROM stored_objects o JOIN product_images i "
                         "ON i.object_key = o.object_key WHERE o.object_key = ? AND o.data IS NOT NULL");
-  row.bind(1, context.path_param(1));
-  if (!row.executeStep()) throw ApiError::not_found("No such image.");
-  const auto& data = row.getColumn(1);
-  context.response.status = 200;
-  context.response.set_content(static_cast<const char*>(data.getBlob()), static_cast<std::size_t>(data.getBytes()),
-                               row.getColumn(0).getString());
+  bind_all(row, context.path_param(1));
+  send_stored_object(context, row, "No such image.");
 }
 
 }  // namespace

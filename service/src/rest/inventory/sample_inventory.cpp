@@ -1,4 +1,4 @@
-#include "seed/sample_inventory.h"
+#include "rest/inventory/sample_inventory.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -7,7 +7,7 @@
 
 #include "clock.h"
 #include "db/sql.h"
-#include "rest/store_serials.h"
+#include "rest/inventory/store_serials.h"
 #include "seed/sample_data.h"
 
 namespace qmh::service::sample {
@@ -77,70 +77,20 @@ const SampleProduct kProducts[] = {
 const char* const kHarborStores[] = {kHarborMainStoreId, kNorthBranchId, kHarborOutletId};
 
 void insert_product(SQLite::Database& db, const SampleProduct& p, const std::string& stamp) {
-  SQLite::Statement insert(db,
-                           "INSERT INTO products (id, workspace_id, sku, name, sales_description, category_id, brand, "
-                           "model_number, upc, price_cents, cost_cents, reorder_point, bin_location, created_at, "
-                           "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  auto text = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
-  insert.bind(1, p.id);
-  insert.bind(2, p.workspace_id);
-  insert.bind(3, p.sku);
-  insert.bind(4, p.name);
-  insert.bind(5, p.description ? std::string(p.name) + "\n" + p.description : std::string(p.name));
-  bind_optional(insert, 6, text(p.category_id));
-  bind_optional(insert, 7, text(p.brand));
-  bind_optional(insert, 8, text(p.model_number));
-  bind_optional(insert, 9, text(p.upc));
-  insert.bind(10, p.price_cents);
-  if (p.cost_cents)
-    insert.bind(11, *p.cost_cents);
-  else
-    insert.bind(11);
-  insert.bind(12, p.reorder_point);
-  bind_optional(insert, 13, *p.bin ? text(p.bin) : std::nullopt);
-  insert.bind(14, stamp);
-  insert.bind(15, stamp);
-  insert.exec();
+  execute(db,
+          "INSERT INTO products (id, workspace_id, sku, name, sales_description, category_id, brand, "
+          "model_number, upc, price_cents, cost_cents, reorder_point, bin_location, created_at, "
+          "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          p.id, p.workspace_id, p.sku, p.name,
+          p.description ? std::string(p.name) + "\n" + p.description : std::string(p.name), nullable(p.category_id),
+          nullable(p.brand), nullable(p.model_number), nullable(p.upc), p.price_cents, p.cost_cents,
+          p.reorder_point, *p.bin ? nullable(p.bin) : std::nullopt, stamp, stamp);
 }
 
 void insert_stock(SQLite::Database& db, const std::string& product_id, const char* location_id, int units,
                   const std::string& bin) {
-  SQLite::Statement insert(db, "INSERT INTO product_stock (product_id, location_id, quantity, bin_location) "
-                               "VALUES (?, ?, ?, ?)");
-  insert.bind(1, product_id);
-  insert.bind(2, location_id);
-  insert.bind(3, units);
-  bind_optional(insert, 4, bin.empty() ? std::nullopt : std::optional(bin));
-  insert.exec();
-}
-
-}  // namespace
-
-void seed_inventory(SQLite::Database& db, std::int64_t now) {
-  std::string stamp = iso_utc(now);
-  for (const auto& category : kCategories) {
-    SQLite::Statement insert(db, "INSERT INTO categories (id, workspace_id, name, created_at, updated_at) "
-                                 "VALUES (?, ?, ?, ?, ?)");
-    insert.bind(1, category.id);
-    insert.bind(2, category.workspace_id);
-    insert.bind(3, category.name);
-    insert.bind(4, stamp);
-    insert.bind(5, stamp);
-    insert.exec();
-  }
-  for (const auto& product : kProducts) {
-    std::string updated = iso_utc(now - static_cast<std::int64_t>(product.days_since_update) * 86400);
-    insert_product(db, product, updated);
-    bool harbor = std::string(product.workspace_id) == kHarborWorkspaceId;
-    for (int i = 0; i < 3; ++i) {
-      if (product.units[i] < 0) continue;
-      const char* location = harbor ? kHarborStores[i] : kNorthwindShopId;
-      // The bin names the store: M-, N- or O- before the shelf.
-      std::string bin = *product.bin ? std::string(1, "MNO"[i]) + "-" + product.bin : "";
-      insert_stock(db, product.id, location, product.units[i], harbor ? bin : product.bin);
-    }
-    if (product.serials > 0) generate_serials(db, product.workspace_id, product.id, product.serials, stamp);
-  }
+  execute(db, "INSERT INTO product_stock (product_id, location_id, quantity, bin_location) VALUES (?, ?, ?, ?)",
+          product_id, location_id, units, bin.empty() ? std::nullopt : std::optional(bin));
 }
 
 void seed_large_inventory(SQLite::Database& db, std::int64_t now) {
@@ -159,25 +109,37 @@ void seed_large_inventory(SQLite::Database& db, std::int64_t now) {
     std::string id = "5eed0000-0000-4000-9000-0000000" + number;
     std::string name = std::string(words[i % 8]) + " " + number;
     std::string stamp = iso_utc(now - (i % 365) * 86400);
-    product.bind(1, id);
-    product.bind(2, kHarborWorkspaceId);
-    product.bind(3, "BULK-" + number);
-    product.bind(4, name);
-    product.bind(5, name);
-    product.bind(6, categories[i % 6]);
-    product.bind(7, 100 + (i * 37) % 50000);
-    product.bind(8, 50 + (i * 17) % 30000);
-    product.bind(9, i % 7);
-    product.bind(10, stamp);
-    product.bind(11, stamp);
+    bind_all(product, id, kHarborWorkspaceId, "BULK-" + number, name, name, categories[i % 6],
+             100 + (i * 37) % 50000, 50 + (i * 17) % 30000, i % 7, stamp, stamp);
     product.exec();
     product.reset();
-    stock.bind(1, id);
-    stock.bind(2, kHarborMainStoreId);
-    stock.bind(3, i % 60);
+    bind_all(stock, id, kHarborMainStoreId, i % 60);
     stock.exec();
     stock.reset();
   }
+}
+
+}  // namespace
+
+void seed_inventory(SQLite::Database& db, std::int64_t now, SampleSize size) {
+  std::string stamp = iso_utc(now);
+  for (const auto& category : kCategories)
+    execute(db, "INSERT INTO categories (id, workspace_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)",
+            category.id, category.workspace_id, category.name, stamp, stamp);
+  for (const auto& product : kProducts) {
+    std::string updated = iso_utc(now - static_cast<std::int64_t>(product.days_since_update) * 86400);
+    insert_product(db, product, updated);
+    bool harbor = std::string(product.workspace_id) == kHarborWorkspaceId;
+    for (int i = 0; i < 3; ++i) {
+      if (product.units[i] < 0) continue;
+      const char* location = harbor ? kHarborStores[i] : kNorthwindShopId;
+      // The bin names the store: M-, N- or O- before the shelf.
+      std::string bin = *product.bin ? std::string(1, "MNO"[i]) + "-" + product.bin : "";
+      insert_stock(db, product.id, location, product.units[i], harbor ? bin : product.bin);
+    }
+    if (product.serials > 0) generate_serials(db, product.workspace_id, product.id, product.serials, stamp);
+  }
+  if (size == SampleSize::large) seed_large_inventory(db, now);
 }
 
 }  // namespace qmh::service::sample

@@ -10,8 +10,9 @@
 #include "rest/api_error.h"
 #include "rest/json_body.h"
 #include "rest/patch_mapping.h"
-#include "rest/rest_routes.h"
+#include "rest/users/user_routes.h"
 #include "rest/versioned_update.h"
+#include "rest/write_answer.h"
 #include "service_state.h"
 
 namespace qmh::service {
@@ -45,18 +46,17 @@ void update_me(RequestContext& context) {
   auto expected = optional_row_version(body);
   const std::string& id = context.signed_in().id;
 
-  WriteTransaction transaction(context.db);
-  if (auto name = body.find("username"); name != body.end()) {
-    std::string chosen = name->get<std::string>();
-    if (auto problem = username_violation(chosen)) throw ApiError::invalid_field("username", *problem);
-    if (login_name_taken(context.db, chosen, id))
-      throw ApiError::conflict("username_taken", "That username is already taken.", {{"username", chosen}});
-  }
-  update_versioned(context.db, {"users", nullptr, "", id}, values, expected, iso_utc(context.now()));
-  auto me = me_of(context.db, id);
-  transaction.commit();
+  answer_write(context, [&] {
+    if (auto name = body.find("username"); name != body.end()) {
+      std::string chosen = name->get<std::string>();
+      if (auto problem = username_violation(chosen)) throw ApiError::invalid_field("username", *problem);
+      if (login_name_taken(context.db, chosen, id))
+        throw ApiError::conflict("username_taken", "That username is already taken.", {{"username", chosen}});
+    }
+    update_versioned(context.db, {"users", nullptr, "", id}, values, expected, iso_utc(context.now()));
+    return me_of(context.db, id);
+  });
   context.service.signed_in_users.forget(id);
-  context.send_json(200, me);
 }
 
 }  // namespace

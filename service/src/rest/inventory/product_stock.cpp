@@ -1,4 +1,4 @@
-#include "rest/product_stock.h"
+#include "rest/inventory/product_stock.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -15,8 +15,7 @@ constexpr const char* kSameLocation = "IFNULL(location_id, '') = IFNULL(?, '')";
 
 void require_location(SQLite::Database& db, const std::string& workspace_id, const std::string& location_id) {
   SQLite::Statement row(db, "SELECT 1 FROM locations WHERE id = ? AND workspace_id = ?");
-  row.bind(1, location_id);
-  row.bind(2, workspace_id);
+  bind_all(row, location_id, workspace_id);
   if (!row.executeStep()) throw ApiError::invalid_field("location_id", "names no location of this workspace.");
 }
 
@@ -27,7 +26,7 @@ std::optional<std::string> stock_location(SQLite::Database& db, const std::strin
     return named;
   }
   SQLite::Statement primary(db, "SELECT id FROM locations WHERE workspace_id = ? AND is_primary = 1");
-  primary.bind(1, workspace_id);
+  bind_all(primary, workspace_id);
   if (primary.executeStep()) return primary.getColumn(0).getString();
   return std::nullopt;
 }
@@ -35,8 +34,7 @@ std::optional<std::string> stock_location(SQLite::Database& db, const std::strin
 std::int64_t units_at(SQLite::Database& db, const std::string& product_id,
                       const std::optional<std::string>& location_id) {
   SQLite::Statement row(db, std::string("SELECT quantity FROM product_stock WHERE product_id = ? AND ") + kSameLocation);
-  row.bind(1, product_id);
-  bind_optional(row, 2, location_id);
+  bind_all(row, product_id, location_id);
   return row.executeStep() ? row.getColumn(0).getInt64() : 0;
 }
 
@@ -44,8 +42,7 @@ std::int64_t units_elsewhere(SQLite::Database& db, const std::string& product_id
                              const std::optional<std::string>& location_id) {
   SQLite::Statement row(db, std::string("SELECT IFNULL(SUM(quantity), 0) FROM product_stock "
                                         "WHERE product_id = ? AND NOT ") + kSameLocation);
-  row.bind(1, product_id);
-  bind_optional(row, 2, location_id);
+  bind_all(row, product_id, location_id);
   row.executeStep();
   return row.getColumn(0).getInt64();
 }
@@ -54,19 +51,13 @@ void set_units(SQLite::Database& db, const std::string& product_id, const std::o
                std::int64_t quantity, const std::optional<std::optional<std::string>>& bin) {
   SQLite::Statement update(db, std::string("UPDATE product_stock SET quantity = ?, bin_location = ") +
                                    (bin ? "?" : "bin_location") + " WHERE product_id = ? AND " + kSameLocation);
-  int index = 1;
-  update.bind(index++, quantity);
-  if (bin) bind_optional(update, index++, *bin);
-  update.bind(index++, product_id);
-  bind_optional(update, index, location_id);
+  if (bin)
+    bind_all(update, quantity, *bin, product_id, location_id);
+  else
+    bind_all(update, quantity, product_id, location_id);
   if (update.exec() > 0) return;
-  SQLite::Statement insert(db, "INSERT INTO product_stock (product_id, location_id, quantity, bin_location) "
-                               "VALUES (?, ?, ?, ?)");
-  insert.bind(1, product_id);
-  bind_optional(insert, 2, location_id);
-  insert.bind(3, quantity);
-  bind_optional(insert, 4, bin ? *bin : std::nullopt);
-  insert.exec();
+  execute(db, "INSERT INTO product_stock (product_id, location_id, quantity, bin_location) VALUES (?, ?, ?, ?)",
+          product_id, location_id, quantity, bin ? *bin : std::nullopt);
 }
 
 }  // namespace qmh::service

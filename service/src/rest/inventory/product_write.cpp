@@ -1,4 +1,4 @@
-#include "rest/product_write.h"
+#include "rest/inventory/product_write.h"
 
 #include <array>
 #include <string_view>
@@ -49,13 +49,6 @@ std::int64_t count_field(const nlohmann::json& value, const char* field) {
   if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > kMaxCount)
     throw ApiError::invalid_field(field, "must be a whole number of 0 or more.");
   return value.get<std::int64_t>();
-}
-
-std::string trimmed(std::string_view text) {
-  auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return "";
-  auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
 }
 
 bool known_field(const std::string& key) {

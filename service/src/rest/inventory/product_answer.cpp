@@ -1,4 +1,4 @@
-#include "rest/product_answer.h"
+#include "rest/inventory/product_answer.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -35,7 +35,7 @@ std::map<std::string, Stock> stock_of(SQLite::Database& db, const std::vector<st
   SQLite::Statement rows(db, "SELECT product_id, location_id, quantity, bin_location FROM product_stock "
                              "WHERE product_id IN (" + placeholders(ids.size()) + ") "
                              "ORDER BY product_id, location_id");
-  for (std::size_t i = 0; i < ids.size(); ++i) rows.bind(static_cast<int>(i + 1), ids[i]);
+  bind_list(rows, ids);
   std::map<std::string, Stock> stock;
   while (rows.executeStep()) {
     Stock& entry = stock[rows.getColumn(0).getString()];
@@ -55,7 +55,7 @@ std::map<std::string, std::vector<std::string>> images_of(SQLite::Database& db,
                                                           const std::vector<std::string>& ids) {
   SQLite::Statement rows(db, "SELECT product_id, url FROM product_images WHERE product_id IN (" +
                                  placeholders(ids.size()) + ") ORDER BY product_id, position");
-  for (std::size_t i = 0; i < ids.size(); ++i) rows.bind(static_cast<int>(i + 1), ids[i]);
+  bind_list(rows, ids);
   std::map<std::string, std::vector<std::string>> images;
   while (rows.executeStep()) images[rows.getColumn(0).getString()].push_back(rows.getColumn(1).getString());
   return images;
@@ -74,7 +74,7 @@ std::vector<nlohmann::json> product_answers(SQLite::Database& db, const std::str
       "p.upc, p.price_cents, p.cost_cents, p.condition, p.taxable, p.created_at, p.updated_at, p.workspace_id "
       "FROM products p LEFT JOIN categories c ON c.id = p.category_id "
       "WHERE p.id IN (" + placeholders(ids.size()) + ")");
-  for (std::size_t i = 0; i < ids.size(); ++i) rows.bind(static_cast<int>(i + 1), ids[i]);
+  bind_list(rows, ids);
   auto stock = stock_of(db, ids);
   auto images = images_of(db, ids);
 
@@ -141,16 +141,12 @@ nlohmann::json product_answer(SQLite::Database& db, const std::string& workspace
 
 void require_product(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
   SQLite::Statement row(db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  row.bind(1, id);
-  row.bind(2, workspace_id);
+  bind_all(row, id, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("No such product.");
 }
 
 void touch_product(SQLite::Database& db, const std::string& id, const std::string& now_iso) {
-  SQLite::Statement update(db, "UPDATE products SET row_version = row_version + 1, updated_at = ? WHERE id = ?");
-  update.bind(1, now_iso);
-  update.bind(2, id);
-  update.exec();
+  execute(db, "UPDATE products SET row_version = row_version + 1, updated_at = ? WHERE id = ?", now_iso, id);
 }
 
 }  // namespace qmh::service

@@ -1,4 +1,4 @@
-#include "rest/catalog_fixture.h"
+#include "rest/inventory/catalog_fixture.h"
 
 #include <cctype>
 

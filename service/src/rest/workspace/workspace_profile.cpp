@@ -1,4 +1,4 @@
-#include "rest/workspace_profile.h"
+#include "rest/workspace/workspace_profile.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -14,7 +14,7 @@ nlohmann::json workspace_profile(SQLite::Database& db, const std::string& worksp
                         "SELECT id, name, slug, business_name, address_line1, address_line2, city, "
                         "state, postal_code, phone, email, tax_id, logo_key IS NOT NULL, "
                         "row_version, created_at, updated_at FROM workspaces WHERE id = ?");
-  row.bind(1, workspace_id);
+  bind_all(row, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("No such workspace.");
   nlohmann::json profile = {{"id", row.getColumn(0).getString()},
                             {"name", row.getColumn(1).getString()},

@@ -1,8 +1,8 @@
 // GET /api/v1/catalog/lookup?upc=: the product catalogue by barcode, and the
 // catalogue's pictures, which the stand-in serves from its own address.
-#include "rest/catalog_fixture.h"
 #include "rest/api_error.h"
-#include "rest/rest_routes.h"
+#include "rest/inventory/catalog_fixture.h"
+#include "rest/inventory/inventory_routes.h"
 
 namespace qmh::service {
 namespace {
@@ -18,7 +18,7 @@ void lookup(RequestContext& context) {
                           {"category", record->category},
                           {"description", record->description},
                           {"upc", record->upc},
-                          {"image_urls", {context.origin + kCatalogImagePath + record->upc + ".png"}},
+                          {"image_urls", {context.public_url + kCatalogImagePath + record->upc + ".png"}},
                           {"data_source", record->data_source}});
 }
 

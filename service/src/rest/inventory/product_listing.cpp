@@ -1,4 +1,4 @@
-#include "rest/product_listing.h"
+#include "rest/inventory/product_listing.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -10,7 +10,7 @@
 
 #include "clock.h"
 #include "rest/api_error.h"
-#include "rest/product_stock.h"
+#include "rest/inventory/product_stock.h"
 
 namespace qmh::service {
 namespace {

@@ -1,10 +1,12 @@
-#include "rest/store_serials.h"
+#include "rest/inventory/store_serials.h"
 
 #include <SQLiteCpp/Statement.h>
 
 #include <cctype>
 
 #include "crypto/bytes.h"
+#include "db/sql.h"
+#include "rest/json_body.h"
 
 namespace qmh::service {
 namespace {
@@ -12,11 +14,10 @@ namespace {
 // The model serial when the product has one, else "SN-" and the SKU's letters, digits and underscores.
 std::string serial_base(SQLite::Database& db, const std::string& product_id) {
   SQLite::Statement row(db, "SELECT sku, vendor_serial_number FROM products WHERE id = ?");
-  row.bind(1, product_id);
+  bind_all(row, product_id);
   row.executeStep();
-  std::string model = row.getColumn(1).isNull() ? "" : row.getColumn(1).getString();
-  auto first = model.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos) return model.substr(first, model.find_last_not_of(" \t\r\n") - first + 1);
+  std::string model = trimmed(row.getColumn(1).isNull() ? "" : row.getColumn(1).getString());
+  if (!model.empty()) return model;
   std::string base = "SN-";
   for (unsigned char c : row.getColumn(0).getString())
     if (c < 0x80 && (std::isalnum(c) || c == '_')) base += static_cast<char>(c);
@@ -30,8 +31,7 @@ std::string padded(std::int64_t number) {
 
 bool serial_taken(SQLite::Database& db, const std::string& workspace_id, const std::string& text) {
   SQLite::Statement row(db, "SELECT 1 FROM product_serials WHERE workspace_id = ? AND store_serial = ?");
-  row.bind(1, workspace_id);
-  row.bind(2, text);
+  bind_all(row, workspace_id, text);
   return row.executeStep();
 }
 
@@ -41,7 +41,7 @@ nlohmann::json generate_serials(SQLite::Database& db, const std::string& workspa
                                 const std::string& product_id, std::int64_t count, const std::string& now_iso) {
   std::string base = serial_base(db, product_id);
   SQLite::Statement last(db, "SELECT IFNULL(MAX(number), 0) FROM product_serials WHERE product_id = ?");
-  last.bind(1, product_id);
+  bind_all(last, product_id);
   last.executeStep();
   std::int64_t number = last.getColumn(0).getInt64();
 
@@ -51,15 +51,10 @@ nlohmann::json generate_serials(SQLite::Database& db, const std::string& workspa
     do text = base + "-" + padded(++number);
     while (serial_taken(db, workspace_id, text));
     std::string id = random_uuid();
-    SQLite::Statement insert(db, "INSERT INTO product_serials (id, workspace_id, product_id, number, store_serial, "
-                                 "created_at) VALUES (?, ?, ?, ?, ?, ?)");
-    insert.bind(1, id);
-    insert.bind(2, workspace_id);
-    insert.bind(3, product_id);
-    insert.bind(4, number);
-    insert.bind(5, text);
-    insert.bind(6, now_iso);
-    insert.exec();
+    execute(db,
+            "INSERT INTO product_serials (id, workspace_id, product_id, number, store_serial, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            id, workspace_id, product_id, number, text, now_iso);
     made.push_back({{"id", id}, {"store_serial", text}});
   }
   return made;
@@ -68,7 +63,7 @@ nlohmann::json generate_serials(SQLite::Database& db, const std::string& workspa
 nlohmann::json current_serials(SQLite::Database& db, const std::string& product_id) {
   SQLite::Statement rows(db, "SELECT id, store_serial FROM product_serials WHERE product_id = ? "
                              "AND retired_at IS NULL ORDER BY number");
-  rows.bind(1, product_id);
+  bind_all(rows, product_id);
   nlohmann::json list = nlohmann::json::array();
   while (rows.executeStep())
     list.push_back({{"id", rows.getColumn(0).getString()}, {"store_serial", rows.getColumn(1).getString()}});
@@ -76,10 +71,8 @@ nlohmann::json current_serials(SQLite::Database& db, const std::string& product_
 }
 
 void retire_product_serials(SQLite::Database& db, const std::string& product_id, const std::string& now_iso) {
-  SQLite::Statement retire(db, "UPDATE product_serials SET retired_at = ? WHERE product_id = ? AND retired_at IS NULL");
-  retire.bind(1, now_iso);
-  retire.bind(2, product_id);
-  retire.exec();
+  execute(db, "UPDATE product_serials SET retired_at = ? WHERE product_id = ? AND retired_at IS NULL", now_iso,
+          product_id);
 }
 
 }  // namespace qmh::service

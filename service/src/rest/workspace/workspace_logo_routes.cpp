@@ -3,48 +3,40 @@
 // and removing it.
 #include <SQLiteCpp/Statement.h>
 
-
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
-#include "rest/rest_routes.h"
+#include "rest/stored_objects.h"
 #include "rest/upload_slots.h"
-#include "rest/workspace_profile.h"
+#include "rest/write_answer.h"
+#include "rest/workspace/workspace_profile.h"
+#include "rest/workspace/workspace_routes.h"
 
 namespace qmh::service {
 namespace {
 
 constexpr std::int64_t kLogoMaxBytes = 2 * 1024 * 1024;
 
-void delete_object(SQLite::Database& db, const std::string& key) {
-  SQLite::Statement del(db, "DELETE FROM stored_objects WHERE object_key = ?");
-  del.bind(1, key);
-  del.exec();
-}
+std::string logo_key_prefix(const std::string& workspace_id) { return "workspaces/" + workspace_id + "/logo/"; }
 
 std::optional<std::string> current_logo_key(SQLite::Database& db, const std::string& workspace_id) {
   SQLite::Statement row(db, "SELECT logo_key FROM workspaces WHERE id = ?");
-  row.bind(1, workspace_id);
+  bind_all(row, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("No such workspace.");
   return optional_text(row.getColumn(0));
 }
 
 void set_logo_key(SQLite::Database& db, const std::string& workspace_id,
                   const std::optional<std::string>& key, const std::string& now_iso) {
-  SQLite::Statement update(db,
-                           "UPDATE workspaces SET logo_key = ?, row_version = row_version + 1, "
-                           "updated_at = ? WHERE id = ?");
-  bind_optional(update, 1, key);
-  update.bind(2, now_iso);
-  update.bind(3, workspace_id);
-  update.exec();
+  execute(db, "UPDATE workspaces SET logo_key = ?, row_version = row_version + 1, updated_at = ? WHERE id = ?", key,
+          now_iso, workspace_id);
 }
 
 void create_upload_address(RequestContext& context) {
   auto upload = read_image_upload(json_object_body(context.request), kLogoMaxBytes);
-  std::string key = "workspaces/" + context.active_workspace().id + "/logo/" + random_uuid();
+  std::string key = logo_key_prefix(context.active_workspace().id) + random_uuid();
   context.send_json(200, {{"upload_url", open_upload_slot(context, key, upload)}, {"s3_key", key}});
 }
 
@@ -56,39 +48,33 @@ void attach_logo(RequestContext& context) {
   std::string key = key_field->get<std::string>();
   const std::string& workspace_id = context.active_workspace().id;
 
-  WriteTransaction transaction(context.db);
-  require_uploaded(context.db, workspace_id, key, "names no upload of this workspace.");
-  auto previous = current_logo_key(context.db, workspace_id);
-  if (previous && *previous != key) delete_object(context.db, *previous);
-  set_logo_key(context.db, workspace_id, key, iso_utc(context.now()));
-  auto profile = workspace_profile(context.db, workspace_id);
-  transaction.commit();
-  context.send_json(200, profile);
+  answer_write(context, [&] {
+    // Only an upload announced for the logo: another one was checked against another size.
+    require_uploaded(context.db, workspace_id, key, logo_key_prefix(workspace_id), "names no logo upload of this workspace.");
+    auto previous = current_logo_key(context.db, workspace_id);
+    if (previous && *previous != key) delete_stored_object(context.db, workspace_id, *previous);
+    set_logo_key(context.db, workspace_id, key, iso_utc(context.now()));
+    return workspace_profile(context.db, workspace_id);
+  });
 }
 
 void read_logo(RequestContext& context) {
   SQLite::Statement row(context.db,
                         "SELECT o.content_type, o.data FROM workspaces w JOIN stored_objects o "
                         "ON o.object_key = w.logo_key WHERE w.id = ? AND o.data IS NOT NULL");
-  row.bind(1, context.active_workspace().id);
-  if (!row.executeStep()) throw ApiError::not_found("This workspace has no logo.");
-  const auto& data = row.getColumn(1);
-  context.response.status = 200;
-  context.response.set_content(static_cast<const char*>(data.getBlob()),
-                               static_cast<std::size_t>(data.getBytes()),
-                               row.getColumn(0).getString());
+  bind_all(row, context.active_workspace().id);
+  send_stored_object(context, row, "This workspace has no logo.");
 }
 
 void remove_logo(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
-  WriteTransaction transaction(context.db);
-  if (auto previous = current_logo_key(context.db, workspace_id)) {
-    delete_object(context.db, *previous);
-    set_logo_key(context.db, workspace_id, std::nullopt, iso_utc(context.now()));
-  }
-  auto profile = workspace_profile(context.db, workspace_id);
-  transaction.commit();
-  context.send_json(200, profile);
+  answer_write(context, [&] {
+    if (auto previous = current_logo_key(context.db, workspace_id)) {
+      delete_stored_object(context.db, workspace_id, *previous);
+      set_logo_key(context.db, workspace_id, std::nullopt, iso_utc(context.now()));
+    }
+    return workspace_profile(context.db, workspace_id);
+  });
 }
 
 }  // namespace

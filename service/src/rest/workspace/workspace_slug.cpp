@@ -1,4 +1,4 @@
-#include "rest/workspace_slug.h"
+#include "rest/workspace/workspace_slug.h"
 
 #include <array>
 

@@ -1,0 +1,17 @@
+#pragma once
+// The inventory domain: products with their stock, images and serials,
+// categories, intake by barcode and the product catalogue.
+#include "rest/api_router.h"
+
+namespace qmh::service {
+
+void install_product_routes(ApiRouter& router);
+void install_category_routes(ApiRouter& router);
+void install_serial_routes(ApiRouter& router);
+void install_intake_routes(ApiRouter& router);
+void install_product_image_routes(ApiRouter& router);
+void install_catalog_routes(ApiRouter& router);
+
+void install_inventory_routes(ApiRouter& router);
+
+}  // namespace qmh::service

@@ -1,0 +1,107 @@
+#include "rest/inventory/inventory_schema.h"
+
+namespace qmh::service {
+namespace {
+
+// Products and their stock, images and unit serials. Prices are whole cents.
+constexpr const char* kProductsAndStock = R"sql(
+CREATE TABLE categories (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  row_version INTEGER NOT NULL DEFAULT 1,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX categories_one_name ON categories(workspace_id, name COLLATE NOCASE);
+CREATE TABLE products (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  sku TEXT NOT NULL,
+  name TEXT NOT NULL,
+  sales_description TEXT,
+  vendor_serial_number TEXT,
+  model_number TEXT,
+  brand TEXT,
+  supplier TEXT,
+  color TEXT,
+  category_id TEXT REFERENCES categories(id) ON DELETE SET NULL,
+  condition TEXT NOT NULL DEFAULT 'NEW'
+    CHECK (condition IN ('NEW', 'OPEN_BOX', 'SCRATCH_DENT', 'USED', 'REFURBISHED')),
+  price_cents INTEGER NOT NULL DEFAULT 0 CHECK (price_cents >= 0),
+  cost_cents INTEGER CHECK (cost_cents >= 0),
+  taxable INTEGER NOT NULL DEFAULT 1,
+  reorder_point INTEGER NOT NULL DEFAULT 0 CHECK (reorder_point >= 0),
+  upc TEXT,
+  bin_location TEXT,
+  row_version INTEGER NOT NULL DEFAULT 1,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX products_one_sku ON products(workspace_id, sku);
+-- The list's default order, so a page is read off the index instead of sorting the workspace.
+CREATE INDEX products_by_name ON products(workspace_id, name COLLATE NOCASE, sku, id);
+CREATE INDEX products_by_category ON products(category_id);
+-- Units per location; a NULL location holds the units of a workspace without locations.
+CREATE TABLE product_stock (
+  product_id TEXT NOT NULL REFERENCES products(id) ON DELETE CASCADE,
+  location_id TEXT REFERENCES locations(id) ON DELETE CASCADE,
+  quantity INTEGER NOT NULL CHECK (quantity >= 0),
+  bin_location TEXT
+);
+CREATE UNIQUE INDEX product_stock_one_row ON product_stock(product_id, IFNULL(location_id, ''));
+-- A product's row at one location; without it the planner walks a location's every row per product.
+CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id);
+CREATE INDEX product_stock_by_location ON product_stock(location_id);
+-- object_key names the stand-in's own stored object; NULL for a catalogue's picture.
+CREATE TABLE product_images (
+  product_id TEXT NOT NULL REFERENCES products(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  url TEXT NOT NULL,
+  object_key TEXT,
+  PRIMARY KEY (product_id, position)
+);
+-- Serials outlive their product, so a number once given is never given again.
+CREATE TABLE product_serials (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  product_id TEXT NOT NULL,
+  number INTEGER NOT NULL,
+  store_serial TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  retired_at TEXT
+);
+CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, store_serial);
+CREATE INDEX product_serials_by_product ON product_serials(product_id, number);
+)sql";
+
+// The summary and the category counts over a large workspace: each product
+// keeps its units over all locations (kept by the triggers), and the indexes
+// cover what those reads need, so neither visits a table row per product.
+constexpr const char* kInventoryReads = R"sql(
+ALTER TABLE products ADD COLUMN units_total INTEGER NOT NULL DEFAULT 0;
+UPDATE products SET units_total = IFNULL((SELECT SUM(quantity) FROM product_stock WHERE product_id = products.id), 0);
+CREATE TRIGGER product_stock_added AFTER INSERT ON product_stock BEGIN
+  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_stock_changed AFTER UPDATE OF product_id, quantity ON product_stock BEGIN
+  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
+  UPDATE products SET units_total = units_total + NEW.quantity WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_stock_removed AFTER DELETE ON product_stock BEGIN
+  UPDATE products SET units_total = units_total - OLD.quantity WHERE id = OLD.product_id;
+END;
+CREATE INDEX products_stock_summary ON products(workspace_id, units_total, reorder_point, price_cents);
+DROP INDEX products_by_category;
+CREATE INDEX products_by_category ON products(category_id, id);
+DROP INDEX product_stock_by_product;
+CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id, quantity);
+)sql";
+
+constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads};
+
+}  // namespace
+
+SchemaPart inventory_schema() { return {"inventory", kMigrations}; }
+
+}  // namespace qmh::service

@@ -1,0 +1,11 @@
+#include "rest/workspace/workspace_routes.h"
+
+namespace qmh::service {
+
+void install_workspace_routes(ApiRouter& router) {
+  install_workspace_profile_routes(router);
+  install_workspace_logo_routes(router);
+  install_location_routes(router);
+}
+
+}  // namespace qmh::service

@@ -1,0 +1,156 @@
+// Clients that try to take the service down: values nested too deep to
+// walk, bodies too large to read, and connections held idle or fed one byte
+// at a time while ordinary clients still need answers.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "rest/inventory/sample_inventory.h"
+#include "support/standin_fixture.h"
+
+namespace qmh::service::testing {
+namespace {
+
+using HostileClientsTest = StandInTest;
+using Clock = std::chrono::steady_clock;
+
+const std::string kDriver = std::string("/api/v1/products/") + sample::kImpactDriverId;
+
+// A connected socket to the service's plain-HTTP port; -1 when it cannot connect.
+int connect_to_service() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(StandInTest::server().http_port()));
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// What the service sends within the time, up to the end of its headers or the connection.
+std::string read_answer(int fd, std::chrono::milliseconds within) {
+  std::string answer;
+  auto deadline = Clock::now() + within;
+  while (Clock::now() < deadline && answer.find("\r\n\r\n") == std::string::npos) {
+    pollfd ready{fd, POLLIN, 0};
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (poll(&ready, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) break;
+    char buffer[4096];
+    ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  return answer;
+}
+
+std::string nested_value(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(HostileClientsTest, ValuesNestedTooDeepAreRefusedBeforeAnythingReadsThem) {
+  struct Case {
+    const char* name;
+    const char* user;
+    std::string path;
+    std::string body;
+  };
+  std::string deep = nested_value(100000);
+  const Case cases[] = {
+      {"a new workspace", sample::kNoWorkspaceId, "/api/v1/workspaces", R"({"name": "Deep", "slug": "deep", "x": )" + deep + "}"},
+      {"a category", sample::kStaffId, "/api/v1/categories", R"({"name": )" + deep + "}"},
+      {"received units", sample::kStaffId, kDriver + "/receive", R"({"quantity": 1, "note": )" + deep + "}"},
+      {"new serials", sample::kStaffId, kDriver + "/serials/generate", R"({"count": 1, "x": )" + deep + "}"},
+      {"just past the limit", sample::kStaffId, "/api/v1/categories", R"({"name": "A", "x": )" + nested_value(64) + "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    httplib::Headers headers = {{"Authorization", "Bearer " + minter().id_token(c.user)},
+                                {"Idempotency-Key", std::string("deep-") + c.name}};
+    auto reply = api().http().Post(c.path, headers, c.body, "application/json");
+    ASSERT_TRUE(reply) << "no answer: the service is down";
+    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(nlohmann::json::parse(reply->body)["error"], "invalid_json");
+  }
+  auto sign_up = api().http().Post("/", {{"X-Amz-Target", "AWSCognitoIdentityProviderService.SignUp"}},
+                                   R"({"ClientId": "qmhlocalclient0000000000", "Username": )" + deep + "}",
+                                   "application/x-amz-json-1.1");
+  ASSERT_TRUE(sign_up) << "no answer: the service is down";
+  EXPECT_EQ(sign_up->status, 400);
+  EXPECT_EQ(nlohmann::json::parse(sign_up->body)["__type"], "SerializationException");
+  // 63 levels inside the body's object are still a body.
+  Reply within = api().send("POST", "/api/v1/categories", sample::kStaffId,
+                            nlohmann::json::parse(R"({"name": "Nested", "x": )" + nested_value(63) + "}"));
+  EXPECT_EQ(within.status, 201) << within.body;
+}
+
+TEST_F(HostileClientsTest, BodiesLargerThanTheirRouteTakesAreRefusedBeforeTheyAreSent) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"POST /api/v1/categories", 4 * 1024 * 1024 + 1},
+      {"POST /", 5 * 1024 * 1024},
+      {"PUT /uploads/0123456789abcdefghij", 10 * 1024 * 1024 + 1},
+  };
+  for (const auto& [request_line, length] : cases) {
+    SCOPED_TRACE(request_line);
+    int fd = connect_to_service();
+    ASSERT_GE(fd, 0);
+    std::string head = request_line + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                      "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+    ASSERT_EQ(send(fd, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+    // Not a byte of the body is sent: the answer comes without waiting for it.
+    std::string answer = read_answer(fd, std::chrono::milliseconds(2000));
+    close(fd);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+  }
+  // Up to 4 MiB is a body like any other.
+  nlohmann::json large = {{"name", std::string(4 * 1024 * 1024 - 100, 'n')}};
+  Reply read = api().send("POST", "/api/v1/categories", sample::kStaffId, large);
+  EXPECT_EQ(read.status, 422) << read.body.substr(0, 200);
+  EXPECT_EQ(read.json()["details"]["field"], "name");
+}
+
+TEST_F(HostileClientsTest, OrdinaryClientsAreAnsweredWhileIdleAndSlowConnectionsAreHeld) {
+  constexpr int kIdle = 500;
+  constexpr int kSlow = 100;
+  std::vector<int> idle, slow;
+  for (int i = 0; i < kIdle; ++i) idle.push_back(connect_to_service());
+  for (int i = 0; i < kSlow; ++i) slow.push_back(connect_to_service());
+  ASSERT_EQ(std::count(idle.begin(), idle.end(), -1) + std::count(slow.begin(), slow.end(), -1), 0);
+
+  // The slow ones send the start of a request line, a byte a second, for the whole test.
+  std::atomic<bool> done{false};
+  std::thread trickle([&] {
+    const std::string line = "GET /api/v1/workspaces HTTP/1.1\r\n";
+    for (std::size_t at = 0; at < line.size() && !done; ++at) {
+      for (int fd : slow) send(fd, &line[at], 1, MSG_NOSIGNAL);
+      for (int tick = 0; tick < 10 && !done; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  std::string token = minter().id_token(sample::kOwnerId);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    auto client = server().client();
+    client->set_connection_timeout(5);
+    auto started = Clock::now();
+    auto reply = client->Get("/api/v1/workspaces", {{"Authorization", "Bearer " + token}});
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    EXPECT_LT(took.count(), 1000);
+    // No ASSERT here: the trickling thread must be joined below.
+    EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  done = true;
+  trickle.join();
+  for (int fd : idle) close(fd);
+  for (int fd : slow) close(fd);
+}
+
+}  // namespace
+}  // namespace qmh::service::testing
