@@ -8,6 +8,7 @@ export default defineConfig({
     include: ['**/*.integration.ts'],
     exclude: ['node_modules/**'],
     globalSetup: ['./core/session/testing/standInGlobalSetup.ts'],
+    setupFiles: ['./vitest.integration.setup.ts'],
     env: { TZ: 'UTC' },
     // One stand-in for the run: files take turns, each resets it first.
     fileParallelism: false,

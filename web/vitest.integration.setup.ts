@@ -1,0 +1,5 @@
+import { beforeAll } from 'vitest';
+import { loadModuleDictionaries } from './core/i18n/loadDictionaries';
+
+// The services' failure texts come from the suite's dictionaries, which the app loads as the suite opens.
+beforeAll(() => loadModuleDictionaries('en'));
