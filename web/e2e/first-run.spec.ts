@@ -34,7 +34,7 @@ async function expectColouredMark(page: Page, logo: Locator) {
 
 test('restoring a slow session shows the loading state on the dark background from the first frame, then the launcher', async ({ page }) => {
   await signIn(page, 'olivia.owner');
-  await expectSignedInLanding(page, 'olivia.owner');
+  await expectSignedInLanding(page, 'Olivia');
   // An access token that no longer counts makes the start refresh the session, which the provider holds back.
   await page.evaluate(() => {
     localStorage.setItem('qmh_theme', 'dark');
@@ -54,7 +54,7 @@ test('restoring a slow session shows the loading state on the dark background fr
   await expect(page.getByRole('heading')).toHaveCount(0);
 
   release();
-  await expectSignedInLanding(page, 'olivia.owner');
+  await expectSignedInLanding(page, 'Olivia');
 });
 
 test('the logo keeps its coloured mark on the dark sign-in page, the dark launcher and the suite’s sidebar', async ({ page }) => {
@@ -65,7 +65,7 @@ test('the logo keeps its coloured mark on the dark sign-in page, the dark launch
   await page.getByLabel('Username or email').fill('olivia.owner');
   await page.getByLabel('Password', { exact: true }).fill(SAMPLE_PASSWORD);
   await page.getByRole('button', { name: 'Sign in' }).click();
-  await expectSignedInLanding(page, 'olivia.owner');
+  await expectSignedInLanding(page, 'Olivia');
   await expectColouredMark(page, page.getByRole('img', { name: 'Quillmarsh' }).first());
 
   await page.getByRole('button', { name: 'Inventory Management', exact: true }).click();
