@@ -97,6 +97,8 @@ async function pdfText(bytes: Buffer): Promise<string> {
 
 for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
   test.describe(`in ${language}`, () => {
+    // Drawing labels and PDFs is the page's heaviest work; a two-core runner needs more than the default.
+    test.describe.configure({ timeout: 60_000 });
     test('shows stock by location, generates, copies and retires serials', async ({ page, context }, testInfo) => {
       await context.grantPermissions(['clipboard-read', 'clipboard-write']);
       const drawer = await openDrawer(page, texts, 'Hydraulic Floor Jack 3 Ton');

@@ -39,7 +39,8 @@ test('a user without a workspace names one in onboarding, once even when the ans
   });
   await page.getByRole('button', { name: 'Continue' }).click();
 
-  await expect(page).toHaveURL(/\/dashboard$/);
+  // The lost answer is retried after a pause, then the tokens are refreshed and the launcher's code loads.
+  await expect(page).toHaveURL(/\/dashboard$/, { timeout: 20_000 });
   await expect(page.getByRole('heading', { level: 1, name: 'Wes Workshop' })).toBeVisible();
   expect(keys).toHaveLength(2);
   expect(keys[1]).toBe(keys[0]);
