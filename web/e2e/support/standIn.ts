@@ -1,4 +1,8 @@
 import { expect, type Page } from '@playwright/test';
+import { installRetryOnClosedConnection } from '../../core/session/testing/retryOnClosedConnection';
+
+// Every helper that calls the stand-in from the test worker imports this module.
+installRetryOnClosedConnection();
 
 /** The stand-in's plain-HTTP port, where its test controls answer. */
 export const STAND_IN = 'http://127.0.0.1:8780';
