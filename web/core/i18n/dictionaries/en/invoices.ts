@@ -565,4 +565,15 @@ export const INVOICES_EN = {
     saveDraft: 'Save draft',
     saveAsDraft: 'Save as draft',
   },
+  serviceErrors: {
+    unreachable: 'Invoices service is unreachable.',
+    notFound: 'Invoice not found.',
+    cannotMark: 'A {{status}} invoice can’t be marked {{target}}.',
+    cancelledFinal: 'A cancelled invoice can\'t be edited.',
+    draftOnly: 'Only a draft\'s items, amounts and date can change. Cancel this invoice and create a new one to change them.',
+    noPayments: 'This invoice can’t receive payments.',
+    noEmail: 'This invoice has no customer email.',
+    emailBeforeCreate: 'Create the invoice before emailing it.',
+    deleteDraftsOnly: 'Only drafts can be deleted. Cancel it instead.',
+  },
 };

@@ -565,4 +565,15 @@ export const INVOICES_ES = {
     saveDraft: 'Guardar borrador',
     saveAsDraft: 'Guardar como borrador',
   },
+  serviceErrors: {
+    unreachable: 'No se puede conectar con el servicio de facturas.',
+    notFound: 'No se encontró la factura.',
+    cannotMark: 'Una factura {{status}} no se puede marcar como {{target}}.',
+    cancelledFinal: 'Una factura cancelada no se puede editar.',
+    draftOnly: 'Solo los artículos, importes y fecha de un borrador pueden cambiar. Cancela esta factura y crea una nueva para cambiarlos.',
+    noPayments: 'Esta factura no puede recibir pagos.',
+    noEmail: 'Esta factura no tiene correo del cliente.',
+    emailBeforeCreate: 'Crea la factura antes de enviarla por correo.',
+    deleteDraftsOnly: 'Solo se pueden eliminar los borradores. Cancélala en su lugar.',
+  },
 };
