@@ -198,7 +198,7 @@ describe('LocalInvoices', () => {
     {
       title: 'paying a draft',
       invoice: anInvoice({ status: 'Draft' }),
-      work: (local) => local.recordPayment('inv-1', pay(10)),
+      work: (local) => local.recordPayment('inv-1', pay(10), 'key-1'),
       code: 'INVALID_TRANSITION',
       message: 'This invoice can’t receive payments.',
       spanish: 'Esta factura no puede recibir pagos.',
@@ -206,7 +206,7 @@ describe('LocalInvoices', () => {
     {
       title: 'paying a cent too much',
       invoice: anInvoice({ dueDate: '2025-07-01' }),
-      work: (local) => local.recordPayment('inv-1', pay(100.01)),
+      work: (local) => local.recordPayment('inv-1', pay(100.01), 'key-1'),
       code: 'OVERPAYMENT',
       message: 'The balance due is 100.00; the payment can’t exceed it.',
       spanish: 'El saldo pendiente es 100.00; el pago no puede superarlo.',
@@ -214,7 +214,7 @@ describe('LocalInvoices', () => {
     {
       title: 'paying with a date ahead',
       invoice: anInvoice({ dueDate: '2025-07-01' }),
-      work: (local) => local.recordPayment('inv-1', pay(10, '2025-06-16')),
+      work: (local) => local.recordPayment('inv-1', pay(10, '2025-06-16'), 'key-1'),
       code: 'VALIDATION',
       message: 'The payment date can’t be in the future.',
       spanish: 'La fecha del pago no puede estar en el futuro.',

@@ -151,7 +151,8 @@ export class LocalInvoices implements InvoicesService {
     return this.save(invoices, next);
   }
 
-  async recordPayment(id: string, payment: PaymentInput): Promise<Invoice> {
+  /** No answer can be lost between this store and its caller, so the key has nothing to guard. */
+  async recordPayment(id: string, payment: PaymentInput, _idempotencyKey: string): Promise<Invoice> {
     const invoices = await this.begin();
     const invoice = this.find(invoices, id);
     if (!invoiceActions(invoice).recordPayment) throw new InvoiceError('INVALID_TRANSITION', invoiceMessage('noPayments'));
