@@ -5,6 +5,9 @@
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
+#include "rest/invoices/invoices_routes.h"
+#include "rest/invoices/invoices_schema.h"
+#include "rest/invoices/sample_invoices.h"
 #include "rest/upload_target_routes.h"
 #include "rest/users/user_routes.h"
 #include "rest/workspace/workspace_routes.h"
@@ -16,6 +19,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
 };
 
 }  // namespace
@@ -25,6 +29,11 @@ std::span<const Domain> rest_domains() { return kDomains; }
 void install_rest_routes(ApiRouter& router) {
   install_upload_target_routes(router);
   for (const auto& domain : kDomains) domain.install_routes(router);
+}
+
+void install_domain_test_controls(ApiRouter& router) {
+  for (const auto& domain : kDomains)
+    if (domain.install_test_controls) domain.install_test_controls(router);
 }
 
 bool prepare_schema(SQLite::Database& db) {
