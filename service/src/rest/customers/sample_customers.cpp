@@ -30,7 +30,7 @@ const SampleCustomer kCustomers[] = {
      "luis.ortega@example.com", "+1 207 555-0162", "South Portland", "ME", "220 Broadway", "ACTIVE"},
     {"5eed0000-0000-4000-8000-000000010003", kHarborWorkspaceId, "Mei Tanaka", nullptr, "mei.tanaka@example.com",
      "+1 207 555-0187", "Portland", "ME", nullptr, "ACTIVE"},
-    {"5eed0000-0000-4000-8000-000000010004", kHarborWorkspaceId, "Colm Brennan", "Brennan & Sons Marine",
+    {"5eed0000-0000-4000-8000-000000010004", kHarborWorkspaceId, "Colm & Aoife Brennan", "Brennan & Sons Marine",
      "colm.brennan@example.com", "+1 207 555-0119", "Falmouth", "ME", "3 Town Landing Rd", "ACTIVE"},
     {"5eed0000-0000-4000-8000-000000010005", kHarborWorkspaceId, "Amara Osei", "Harborview Rentals", nullptr,
      "+1 207 555-0173", "Westbrook", "ME", nullptr, "ACTIVE"},

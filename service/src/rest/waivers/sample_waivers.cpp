@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -117,8 +118,9 @@ std::vector<Party> sample_parties(SQLite::Database& db) {
   return parties;
 }
 
+// Never later than now, so waivers made today before that hour still list first.
 std::string at_time_of_day(std::int64_t now, int days_ago, const char* time) {
-  return iso_utc(now - static_cast<std::int64_t>(days_ago) * 86400).substr(0, 11) + time;
+  return std::min(iso_utc(now - static_cast<std::int64_t>(days_ago) * 86400).substr(0, 11) + time, iso_utc(now));
 }
 
 void seed_sample_rows(SQLite::Database& db, std::int64_t now) {
