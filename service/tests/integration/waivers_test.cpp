@@ -215,10 +215,11 @@ TEST_F(WaiversTest, APaperSignatureKeepsNoImage) {
   EXPECT_TRUE(reply.json()["signature_image"].is_null());
 }
 
-TEST_F(WaiversTest, SignaturesOutsideTheRulesLeaveTheWaiverPending) {
+TEST_F(WaiversTest, RefusedSignaturesAndVoidsLeaveTheWaiverPending) {
   auto waiver = create("Ana Ruiz");
   struct Case {
     const char* name;
+    const char* action;
     nlohmann::json body;
     int status;
     const char* error;
@@ -227,28 +228,38 @@ TEST_F(WaiversTest, SignaturesOutsideTheRulesLeaveTheWaiverPending) {
   auto stale = on_screen("Ana", png_data_url(660, 138));
   stale["row_version"] = 2;
   const Case cases[] = {
-      {"a stale version", stale, 409, "concurrency_conflict", nullptr},
-      {"no signer", on_screen("  ", png_data_url(660, 138)), 422, "validation_error", "Enter the signer’s name."},
-      {"on screen without an image", on_screen("Ana", nullptr), 422, "validation_error", "Capture the signature first."},
-      {"an empty image", on_screen("Ana", ""), 422, "validation_error", "Capture the signature first."},
-      {"an image on the web", on_screen("Ana", "http://example.com/sign.png"), 422, "validation_error", nullptr},
-      {"a JPEG", on_screen("Ana", "data:image/jpeg;base64,/9j/4AAQSkZJRg=="), 422, "validation_error", nullptr},
-      {"text that is not base64", on_screen("Ana", "data:image/png;base64,not*base64"), 422, "validation_error",
+      {"a stale version", "signature", stale, 409, "concurrency_conflict", nullptr},
+      {"no signer", "signature", on_screen("  ", png_data_url(660, 138)), 422, "validation_error",
+       "Enter the signer’s name."},
+      {"on screen without an image", "signature", on_screen("Ana", nullptr), 422, "validation_error",
+       "Capture the signature first."},
+      {"an empty image", "signature", on_screen("Ana", ""), 422, "validation_error", "Capture the signature first."},
+      {"an image on the web", "signature", on_screen("Ana", "http://example.com/sign.png"), 422, "validation_error",
        nullptr},
-      {"bytes that are no PNG", on_screen("Ana", "data:image/png;base64," + base64_encode(bytes_of("GIF89a...."))),
-       422, "validation_error", nullptr},
-      {"a PNG whose header checksum fails", on_screen("Ana", png_with_broken_header()), 422, "validation_error",
+      {"a JPEG", "signature", on_screen("Ana", "data:image/jpeg;base64,/9j/4AAQSkZJRg=="), 422, "validation_error",
        nullptr},
-      {"an image above a mebibyte", on_screen("Ana", png_data_url(3000, 3000)), 422, "validation_error", nullptr},
-      {"an image as a number", on_screen("Ana", 7), 422, "validation_error", nullptr},
-      {"a method that does not exist", {{"signer_name", "Ana"}, {"signature_method", "pen"}}, 422, "validation_error",
+      {"text that is not base64", "signature", on_screen("Ana", "data:image/png;base64,not*base64"), 422,
+       "validation_error", nullptr},
+      {"bytes that are no PNG", "signature",
+       on_screen("Ana", "data:image/png;base64," + base64_encode(bytes_of("GIF89a...."))), 422, "validation_error",
        nullptr},
-      {"a field a signature does not have", {{"signer_name", "Ana"}, {"signature_method", "paper"}, {"status", "x"}},
-       422, "validation_error", nullptr},
+      {"a PNG whose header checksum fails", "signature", on_screen("Ana", png_with_broken_header()), 422,
+       "validation_error", nullptr},
+      {"an image above a mebibyte", "signature", on_screen("Ana", png_data_url(3000, 3000)), 422, "validation_error",
+       nullptr},
+      {"an image as a number", "signature", on_screen("Ana", 7), 422, "validation_error", nullptr},
+      {"a method that does not exist", "signature", {{"signer_name", "Ana"}, {"signature_method", "pen"}}, 422,
+       "validation_error", nullptr},
+      {"a field a signature does not have", "signature",
+       {{"signer_name", "Ana"}, {"signature_method", "paper"}, {"status", "x"}}, 422, "validation_error", nullptr},
+      {"a blank reason", "void", {{"reason", "  "}}, 422, "validation_error", "Give a reason for voiding."},
+      {"no reason", "void", nlohmann::json::object(), 422, "validation_error", "Give a reason for voiding."},
+      {"a reason that is a number", "void", {{"reason", 5}}, 422, "validation_error", nullptr},
+      {"a stale version", "void", {{"reason", "Late"}, {"row_version", 3}}, 409, "concurrency_conflict", nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Reply reply = api().send("POST", path_of(waiver, "signature"), sample::kStaffId, c.body);
+    SCOPED_TRACE(std::string(c.action) + ": " + c.name);
+    Reply reply = api().send("POST", path_of(waiver, c.action), sample::kStaffId, c.body);
     EXPECT_EQ(reply.status, c.status) << reply.body;
     EXPECT_EQ(reply.json()["error"], c.error);
     if (c.message) {
@@ -258,32 +269,6 @@ TEST_F(WaiversTest, SignaturesOutsideTheRulesLeaveTheWaiverPending) {
   auto now = page("limit=1&offset=0")["items"][0];
   EXPECT_EQ(now["status"], "pending");
   EXPECT_EQ(now["row_version"], 1);
-}
-
-TEST_F(WaiversTest, AVoidNeedsAReasonAndTheCurrentVersion) {
-  auto waiver = create("Ana Ruiz");
-  struct Case {
-    const char* name;
-    nlohmann::json body;
-    int status;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"a blank reason", {{"reason", "  "}}, 422, "validation_error"},
-      {"no reason", nlohmann::json::object(), 422, "validation_error"},
-      {"a reason that is a number", {{"reason", 5}}, 422, "validation_error"},
-      {"a stale version", {{"reason", "Late"}, {"row_version", 3}}, 409, "concurrency_conflict"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Reply reply = api().send("POST", path_of(waiver, "void"), sample::kStaffId, c.body);
-    EXPECT_EQ(reply.status, c.status) << reply.body;
-    EXPECT_EQ(reply.json()["error"], c.error);
-  }
-  EXPECT_EQ(api().send("POST", path_of(waiver, "void"), sample::kStaffId, nlohmann::json{{"reason", "  "}})
-                .json()["message"],
-            "Give a reason for voiding.");
-  EXPECT_EQ(page("limit=1&offset=0")["items"][0]["status"], "pending");
   // A pending waiver may be voided too.
   EXPECT_EQ(api().send("POST", path_of(waiver, "void"), sample::kStaffId, nlohmann::json{{"reason", "Late"}}).status, 200);
 }

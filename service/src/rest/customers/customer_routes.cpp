@@ -122,14 +122,7 @@ void update(RequestContext& context) {
   });
 }
 
-void remove(RequestContext& context) {
-  const auto& workspace = context.active_workspace();
-  std::string id = context.path_param(1);
-  answer_write_without_body(context, [&] {
-    if (execute(context.db, "DELETE FROM customers WHERE id = ? AND workspace_id = ?", id, workspace.id) == 0)
-      throw ApiError::not_found("No such customer.");
-  });
-}
+void remove(RequestContext& context) { answer_delete(context, "customers", "No such customer."); }
 
 }  // namespace
 

@@ -193,14 +193,7 @@ void update(RequestContext& context) {
   });
 }
 
-void remove(RequestContext& context) {
-  const auto& workspace = context.active_workspace();
-  std::string id = context.path_param(1);
-  answer_write_without_body(context, [&] {
-    if (execute(context.db, "DELETE FROM representatives WHERE id = ? AND workspace_id = ?", id, workspace.id) == 0)
-      throw ApiError::not_found("No such representative.");
-  });
-}
+void remove(RequestContext& context) { answer_delete(context, "representatives", "No such representative."); }
 
 }  // namespace
 
