@@ -2,14 +2,23 @@
 
 #include <vector>
 
+#include "rest/customers/customers_routes.h"
+#include "rest/customers/customers_schema.h"
+#include "rest/customers/sample_customers.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/invoices/invoices_schema.h"
 #include "rest/invoices/sample_invoices.h"
+#include "rest/representatives/representatives_routes.h"
+#include "rest/representatives/representatives_schema.h"
+#include "rest/representatives/sample_representatives.h"
 #include "rest/upload_target_routes.h"
 #include "rest/users/user_routes.h"
+#include "rest/waivers/sample_waivers.h"
+#include "rest/waivers/waivers_routes.h"
+#include "rest/waivers/waivers_schema.h"
 #include "rest/workspace/workspace_routes.h"
 
 namespace qmh::service {
@@ -20,6 +29,10 @@ const Domain kDomains[] = {
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
+    {customers_schema(), install_customers_routes, sample::seed_customers},
+    {representatives_schema(), install_representatives_routes, sample::seed_representatives},
+    // After the customers, whom its samples are for.
+    {waivers_schema(), install_waivers_routes, sample::seed_waivers},
 };
 
 }  // namespace
