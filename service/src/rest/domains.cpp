@@ -5,6 +5,8 @@
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
+#include "rest/transit/transit_routes.h"
+#include "rest/transit/transit_schema.h"
 #include "rest/upload_target_routes.h"
 #include "rest/users/user_routes.h"
 #include "rest/workspace/workspace_routes.h"
@@ -16,6 +18,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {transit_schema(), install_transit_routes, seed_transit},
 };
 
 }  // namespace
