@@ -30,6 +30,13 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'media/ImageWithFallback',
     'section/useRecordActivity',
   ],
+  logistics: [
+    'transit/listTransitLocations',
+    'transit/sendToTransit',
+    'transit/TransitLocation',
+    'transit/TransitReceipt',
+    'transit/loadTransitReceiptModule',
+  ],
 };
 
 /** Every source file of a layer; a layer folder that is missing is an error, not an empty list. */
