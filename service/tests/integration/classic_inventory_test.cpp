@@ -135,7 +135,7 @@ TEST_F(ClassicInventoryTest, ACreateGeneratesItsStoreSerialsAndARaiseAddsMore) {
 
 TEST_F(ClassicInventoryTest, APutReplacesTheEditorsFields) {
   auto made = create({{"name", "Shop Vac"}, {"price", 89}, {"quantity", 1}, {"supplier", "Acme"},
-                      {"color", "red"}, {"taxable", false}});
+                      {"color", "red"}, {"taxable", false}, {"customer_attributes", {{"tank", "6 gallons"}}}});
   std::string path = kProducts + "/" + made["product_id"].get<std::string>();
   Reply updated = api().send("PUT", path, sample::kStaffId, nlohmann::json{{"name", "Shop Vac 2"}, {"price", 95.25}, {"quantity", 1}});
   ASSERT_EQ(updated.status, 200) << updated.body;
@@ -145,6 +145,8 @@ TEST_F(ClassicInventoryTest, APutReplacesTheEditorsFields) {
   EXPECT_TRUE(product["supplier"].is_null());
   EXPECT_TRUE(product["color"].is_null());
   EXPECT_EQ(product["taxable"], true);
+  // The older editor never sends the attributes, so its save keeps them.
+  EXPECT_EQ(product["customer_attributes"], (nlohmann::json{{"tank", "6 gallons"}}));
 
   struct Case {
     const char* name;
@@ -156,6 +158,7 @@ TEST_F(ClassicInventoryTest, APutReplacesTheEditorsFields) {
       {"fractional quantity", {{"name", "x"}, {"quantity", 1.5}}},
       {"unknown field", {{"name", "x"}, {"brand", "y"}}},
       {"colour too long", {{"name", "x"}, {"color", std::string(51, 'c')}}},
+      {"attributes that are not texts", {{"name", "x"}, {"customer_attributes", {{"size", 4}}}}},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);

@@ -150,6 +150,7 @@ std::vector<ColumnValue> columns_of(const ClassicProductWrite& write, const std:
   columns.push_back({"reorder_point", std::to_string(write.reorder_point)});
   columns.push_back({"taxable", write.taxable ? "1" : "0"});
   columns.push_back({"category_id", category_id});
+  if (write.customer_attributes) columns.push_back({"customer_attributes", *write.customer_attributes});
   return columns;
 }
 

@@ -32,7 +32,7 @@ constexpr std::string_view kNumberFields[] = {"name", "price", "quantity", "reor
 // Fields of the record the service owns; an editor that sends its record back is not refused for them.
 constexpr std::string_view kReadOnlyFields[] = {"product_id",  "sku",        "store_serial_numbers",
                                                 "image_urls",  "image_keys", "in_transit_quantity",
-                                                "created_at",  "customer_attributes"};
+                                                "created_at"};
 
 bool known(const std::string& key) {
   for (const auto& field : kTextFields)
@@ -41,7 +41,7 @@ bool known(const std::string& key) {
     if (key == field) return true;
   for (auto field : kReadOnlyFields)
     if (key == field) return true;
-  return false;
+  return key == "customer_attributes";
 }
 
 std::optional<std::string> text_field(const nlohmann::json& body, const char* field, std::size_t max_chars) {
@@ -61,6 +61,19 @@ std::int64_t count_field(const nlohmann::json& body, const char* field) {
   if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > kMaxUnits)
     throw ApiError::invalid_field(field, "must be a whole number from 0 to 10000.");
   return it->get<std::int64_t>();
+}
+
+constexpr std::size_t kMaxAttributes = 50;
+
+// An object of texts, each key at most 80 characters and each value at most 500; null clears them.
+std::optional<std::string> attributes_text(const nlohmann::json& value) {
+  if (value.is_null()) return std::nullopt;
+  if (!value.is_object() || value.size() > kMaxAttributes)
+    throw ApiError::invalid_field("customer_attributes", "must be an object of at most 50 texts.");
+  for (const auto& [key, text] : value.items())
+    if (character_count(key) > 80 || !text.is_string() || character_count(text.get<std::string>()) > 500)
+      throw ApiError::invalid_field("customer_attributes", "must hold texts of at most 500 characters under names of at most 80.");
+  return value.dump();
 }
 
 }  // namespace
@@ -84,6 +97,8 @@ ClassicProductWrite read_classic_product_write(const nlohmann::json& body) {
   if (auto category = text_field(body, "category", 80)) write.category_name = trimmed(*category);
   for (const auto& field : kTextFields)
     write.texts.push_back({field.column, text_field(body, field.name, field.max_chars)});
+  if (auto attributes = body.find("customer_attributes"); attributes != body.end())
+    write.customer_attributes = attributes_text(*attributes);
   return write;
 }
 

@@ -4,6 +4,8 @@
 // `serial_number`. A field the body leaves out is cleared (texts to none,
 // numbers to 0, taxable to true): an older editor sends all of its fields.
 // Read-only fields of the record (ids, serials, images, ...) are ignored.
+// The customer-facing attributes are the exception to clearing: the older
+// editor never sends them, so they change only when a body names them.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ struct ClassicProductWrite {
   std::optional<std::string> category_name;
   // description, vendor_serial_number, supplier, sales_description, purchase_description, color.
   std::vector<ColumnValue> texts;
+  // The JSON text of the attributes when the body sends them.
+  std::optional<std::optional<std::string>> customer_attributes;
 };
 
 // 422 naming the field for an unknown field or a value that breaks a rule.

@@ -4,7 +4,7 @@ import type { ClassicProduct } from '../api/ClassicProduct';
 import { LABEL_HEIGHT, LABEL_WIDTH, renderLabelPng } from './renderLabelPng';
 
 async function pixelsOf(png: Uint8Array) {
-  const bitmap = await createImageBitmap(new Blob([png], { type: 'image/png' }));
+  const bitmap = await createImageBitmap(new Blob([png as Uint8Array<ArrayBuffer>], { type: 'image/png' }));
   const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
   const context = canvas.getContext('2d')!;
   context.drawImage(bitmap, 0, 0);

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { moveProblem } from '../transit/moveProblem';
-import { FIRST_PAGE, cursorOf, nextPage, previousPage } from './classicListModel';
+import { FIRST_PAGE, cursorOf, nextPage, previousPage, type ClassicListState } from './classicListModel';
 import { isFallbackCategory } from './isFallbackCategory';
 import { stockBadgeKind } from './stockBadgeKind';
 import { summaryFigures } from './summaryFigures';
@@ -58,7 +58,7 @@ describe('the summary cards', () => {
 
 describe('the cursor stack', () => {
   it('fetches a page again with the cursor stored on its first visit', () => {
-    let state = { ...FIRST_PAGE, nextCursor: 'c2' };
+    let state: ClassicListState = { ...FIRST_PAGE, nextCursor: 'c2' };
     state = { ...nextPage(state), nextCursor: 'c3' };
     state = { ...nextPage(state), nextCursor: null };
     state = { ...previousPage(state), nextCursor: 'c3-newer' };
