@@ -119,6 +119,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.del("/__test__/faults", Access::anyone(), clear_faults);
   router.post("/__test__/reset", Access::anyone(), reset);
   router.post("/__test__/classic", Access::anyone(), answer_classic);
+  install_domain_test_controls(router);
 }
 
 }  // namespace qmh::service
