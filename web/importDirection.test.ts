@@ -30,6 +30,13 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'media/ImageWithFallback',
     'section/useRecordActivity',
   ],
+  logistics: [
+    'transit/listTransitLocations',
+    'transit/sendToTransit',
+    'transit/TransitLocation',
+    'transit/TransitReceipt',
+    'transit/loadTransitReceiptModule',
+  ],
   invoices: [
     'api/createInvoicesService',
     'api/InvoicesService',

@@ -3,16 +3,17 @@
 // product's `quantity` on the wire is its total over all locations.
 #include <SQLiteCpp/Statement.h>
 
-#include <cctype>
-
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/inventory/classic_product_answer.h"
+#include "rest/inventory/classic_product_routes.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/product_listing.h"
+#include "rest/inventory/product_sku.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/inventory/product_write.h"
 #include "rest/inventory/store_serials.h"
@@ -40,42 +41,8 @@ void require_category(SQLite::Database& db, const std::string& workspace_id, con
   if (!row.executeStep()) throw ApiError::invalid_field("category_id", "names no category of this workspace.");
 }
 
-bool sku_in_use(SQLite::Database& db, const std::string& workspace_id, const std::string& sku,
-                const std::string& except_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE workspace_id = ? AND sku = ? AND id <> ?");
-  bind_all(row, workspace_id, sku, except_id);
-  return row.executeStep();
-}
-
 ApiError sku_taken(const std::string& sku) {
   return ApiError::conflict("sku_taken", "Another product already uses the SKU " + sku + ".", {{"sku", sku}});
-}
-
-// Up to three letters of a word, upper-cased.
-std::string letters_of(const std::optional<std::string>& text) {
-  std::string letters;
-  for (unsigned char c : text.value_or(""))
-    if (std::isalpha(c) && letters.size() < 3) letters += static_cast<char>(std::toupper(c));
-  return letters;
-}
-
-// A SKU the user left blank: "QMH-", the category's and brand's first letters, a free number.
-std::string generated_sku(SQLite::Database& db, const std::string& workspace_id,
-                          const std::optional<std::string>& category_id, const std::optional<std::string>& brand) {
-  std::optional<std::string> category;
-  if (category_id) {
-    SQLite::Statement row(db, "SELECT name FROM categories WHERE id = ?");
-    bind_all(row, *category_id);
-    if (row.executeStep()) category = row.getColumn(0).getString();
-  }
-  std::string prefix = "QMH-";
-  for (const auto& part : {letters_of(category), letters_of(brand)})
-    if (!part.empty()) prefix += part + "-";
-  for (int number = 1;; ++number) {
-    std::string digits = std::to_string(number);
-    std::string sku = prefix + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
-    if (!sku_in_use(db, workspace_id, sku, "")) return sku;
-  }
 }
 
 std::optional<std::string> column_value(const ProductWrite& write, const char* column) {
@@ -94,6 +61,12 @@ void list(RequestContext& context) {
 void get_one(RequestContext& context) {
   context.send_json(200, product_answer(context.db, context.active_workspace().id, context.path_param(1),
                                         location_param(context)));
+}
+
+// Without a token only what a public product page shows, of any workspace's product.
+void read_one(RequestContext& context) {
+  if (!context.user) return context.send_json(200, public_product_answer(context.db, context.path_param(1)));
+  by_shape(get_one, get_classic_product)(context);
 }
 
 void create(RequestContext& context) {
@@ -237,12 +210,12 @@ void receive_units(RequestContext& context) {
 }  // namespace
 
 void install_product_routes(ApiRouter& router) {
-  router.get("/api/v1/products", Access::tenant(Role::read_only), list);
-  router.post("/api/v1/products", Access::tenant(Role::staff), create);
+  router.get("/api/v1/products", Access::tenant(Role::read_only), by_shape(list, list_classic_products));
+  router.post("/api/v1/products", Access::tenant(Role::staff), by_shape(create, create_classic_product));
   // Before the id pattern, which would take "summary" for an id.
   router.get("/api/v1/products/summary", Access::tenant(Role::read_only), summary);
-  router.get("/api/v1/products/([^/]+)", Access::tenant(Role::read_only), get_one);
-  router.put("/api/v1/products/([^/]+)", Access::tenant(Role::staff), update);
+  router.get("/api/v1/products/([^/]+)", Access::tenant_or_anyone(Role::read_only), read_one);
+  router.put("/api/v1/products/([^/]+)", Access::tenant(Role::staff), by_shape(update, update_classic_product));
   router.del("/api/v1/products/([^/]+)", Access::tenant(Role::staff), remove);
   router.post("/api/v1/products/([^/]+)/receive", Access::tenant(Role::staff), receive_units);
 }
