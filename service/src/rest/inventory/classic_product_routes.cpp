@@ -24,6 +24,7 @@
 #include "rest/inventory/product_stock.h"
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
+#include "rest/like_pattern.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 #include "service_state.h"
@@ -47,15 +48,6 @@ const std::map<std::string, const char*>& search_conditions() {
       {"product_id", "p.id = ?2"},
   };
   return conditions;
-}
-
-std::string contains_pattern(const std::string& text) {
-  std::string pattern = "%";
-  for (char c : text) {
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "%";
 }
 
 std::vector<std::string> split_commas(const std::string& text) {

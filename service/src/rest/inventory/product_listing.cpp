@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
+#include "rest/like_pattern.h"
 
 namespace qmh::service {
 namespace {
@@ -41,16 +42,6 @@ const std::map<std::string, std::string>& sort_orders() {
       {"sku", "p.sku"},
   };
   return orders;
-}
-
-// LIKE with the request's text taken literally.
-std::string contains_pattern(const std::string& text) {
-  std::string pattern = "%";
-  for (char c : text) {
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "%";
 }
 
 std::string iso_bound(const httplib::Request& request, const char* name, bool upper) {
