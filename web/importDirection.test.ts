@@ -48,6 +48,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isRevenueRow',
     'components/InvoiceStatusBadge',
   ],
+  contacts: ['model/Customer', 'model/Representative'],
   returns: [
     'model/ReturnRecord',
     'model/WaiverRecord',
@@ -56,6 +57,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isReturnableInvoice',
     'rules/waiversForInvoice',
     'rules/formatSerialLine',
+    'rules/linkedReturnSummary',
   ],
 };
 
