@@ -9,6 +9,14 @@ const { Component: InventorySection } = lazyComponent(() =>
   import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
 );
 
+const { Component: InvoicesSection } = lazyComponent(() =>
+  import('../../features/invoices/section/InvoicesSection').then((module) => module.InvoicesSection),
+);
+
+function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <InvoicesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -22,7 +30,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   dashboard: NotAvailableView,
   inventory: InventoryView,
   transit: NotAvailableView,
-  invoices: NotAvailableView,
+  invoices: InvoicesView,
   customers: NotAvailableView,
   representatives: NotAvailableView,
   returns: NotAvailableView,
