@@ -55,7 +55,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isRevenueRow',
     'components/InvoiceStatusBadge',
   ],
-  contacts: ['model/Customer', 'model/Representative'],
+  contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
   returns: [
     'model/ReturnRecord',
     'model/WaiverRecord',

@@ -1,3 +1,5 @@
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import { createCustomersService } from '../../contacts/api/createCustomersService';
 import type { Customer } from '../../contacts/model/Customer';
 import type { Representative } from '../../contacts/model/Representative';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
@@ -12,9 +14,10 @@ export interface InvoiceSideSources {
 }
 
 // Those domains' services are not part of this build yet; their lists load as failed, which the section
-// shows as unavailable (no representatives, returns or waivers; customers silently empty).
+// shows as unavailable (no representatives, returns or waivers).
 const notInThisBuild = (): Promise<never> => Promise.reject(new Error('This list is not available in this build.'));
 
-export function createInvoiceSideSources(): InvoiceSideSources {
-  return { representatives: notInThisBuild, returns: notInThisBuild, waivers: notInThisBuild, customers: notInThisBuild };
+export function createInvoiceSideSources(session: InventoryHostApi | null): InvoiceSideSources {
+  const customers = createCustomersService(session);
+  return { representatives: notInThisBuild, returns: notInThisBuild, waivers: notInThisBuild, customers: () => customers.list() };
 }
