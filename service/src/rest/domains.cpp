@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "rest/ai/ai_routes.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
@@ -16,6 +17,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {{"ai", {}}, install_ai_routes, nullptr},
 };
 
 }  // namespace
