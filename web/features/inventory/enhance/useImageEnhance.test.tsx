@@ -6,7 +6,6 @@ import { useImageEnhance } from './useImageEnhance';
 
 const READY = { configured: true, reachable: true, ready: true, needsWorkspace: false };
 const photo = new Blob(['raw'], { type: 'image/png' });
-const enhancedBlob = new Blob(['better'], { type: 'image/png' });
 
 function fakeAi(over: Partial<AiClient> = {}): AiClient {
   return {
@@ -20,7 +19,7 @@ function fakeAi(over: Partial<AiClient> = {}): AiClient {
 const fetchMock = vi.fn<typeof fetch>();
 beforeEach(() => {
   fetchMock.mockReset();
-  fetchMock.mockImplementation(async (_url, init) => (init?.method === 'PUT' ? new Response('', { status: 200 }) : new Response(enhancedBlob)));
+  fetchMock.mockImplementation(async (_url, init) => (init?.method === 'PUT' ? new Response('', { status: 200 }) : new Response('better', { headers: { 'Content-Type': 'image/png' } })));
   vi.stubGlobal('fetch', fetchMock);
 });
 afterEach(() => vi.unstubAllGlobals());
@@ -41,6 +40,7 @@ describe('useImageEnhance', () => {
     expect(ai.enhanceImage).toHaveBeenCalledWith({ assetId: 'a-1' });
 
     await act(() => result.current.accept());
+    expect(result.current.state).toEqual({ phase: 'idle' });
     expect(fetchMock).toHaveBeenLastCalledWith('https://media.test/e.png');
     expect(saveEnhanced).toHaveBeenCalledTimes(1);
     expect(await (saveEnhanced.mock.calls[0] as unknown as [Blob])[0].text()).toBe('better');
