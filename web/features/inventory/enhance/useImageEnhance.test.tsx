@@ -62,7 +62,7 @@ describe('useImageEnhance', () => {
 
   it('ignores a second enhance while one runs, and accept outside the preview', async () => {
     let release: (value: { assetId: string; uploadUrl: string }) => void = () => undefined;
-    const ai = fakeAi({ presignRawUpload: vi.fn(() => new Promise((resolve) => (release = resolve))) });
+    const ai = fakeAi({ presignRawUpload: vi.fn(() => new Promise<{ assetId: string; uploadUrl: string }>((resolve) => (release = resolve))) });
     const { result, saveEnhanced } = setUp(ai);
     await act(async () => {
       void result.current.enhance(photo);
@@ -80,7 +80,7 @@ describe('useImageEnhance', () => {
 
   it('a discard drops what an earlier run answers later, and a failed accept can be tried again', async () => {
     let release: (value: { enhancedUrl: string }) => void = () => undefined;
-    const ai = fakeAi({ enhanceImage: vi.fn(() => new Promise((resolve) => (release = resolve))) });
+    const ai = fakeAi({ enhanceImage: vi.fn(() => new Promise<{ enhancedUrl: string }>((resolve) => (release = resolve))) });
     const { result, saveEnhanced } = setUp(ai);
     await act(async () => {
       void result.current.enhance(photo);
