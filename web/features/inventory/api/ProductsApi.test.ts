@@ -411,7 +411,7 @@ describe('ProductsApi failures', () => {
     { title: '409 of another kind keeps its message', failure: new APIClientError('That name is taken.', 409, 'slug_taken'), code: 'CONFLICT', message: 'That name is taken.' },
     {
       title: '409 of a taken SKU names it in the suite language',
-      failure: new APIClientError('Another product already uses the SKU QMH-1.', 409, 'sku_taken', { sku: 'QMH-1' }),
+      failure: new APIClientError('sku taken', 409, 'sku_taken', { sku: 'QMH-1' }),
       code: 'CONFLICT',
       message: 'Another product already uses the SKU QMH-1.',
     },
