@@ -52,7 +52,9 @@ export function ProductBasicFields({
       </ProductField>
       <ProductField label={t('drawer.fields.modelSerial')} form={form}>
         <input type="text" {...plain('serialNumber')} placeholder="SN-000000" />
-        <small className="product-serial-hint">{t('drawer.fields.modelSerialHint')}</small>
+        <small className="product-serial-hint" aria-hidden="true">
+          {t('drawer.fields.modelSerialHint')}
+        </small>
       </ProductField>
       <ProductField label={t('drawer.fields.brand')} form={form}>
         <SuggestionInput {...text('brand')} suggestions={brandSuggestions} placeholder={t('drawer.fields.brandPlaceholder')} />

@@ -19,10 +19,15 @@ export function ProductField<V>({ label, required, form, name, hint, wide, child
     <label className={wide ? 'product-field product-field--wide' : 'product-field'}>
       <span>
         {label}
-        {required && <b> *</b>}
+        {required && <b aria-hidden="true"> *</b>}
       </span>
       {children}
-      {error !== undefined && name ? <FieldError form={form} name={name} /> : hint && <small className="product-field__hint">{hint}</small>}
+      {error !== undefined && name ? <FieldError form={form} name={name} /> : hint && (
+            // Shown beside the control; kept out of its accessible name, which is the label alone.
+            <small className="product-field__hint" aria-hidden="true">
+              {hint}
+            </small>
+          )}
     </label>
   );
 }

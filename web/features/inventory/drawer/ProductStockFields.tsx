@@ -76,7 +76,7 @@ export function ProductStockFields({ values, set, form, editing, stores, current
       <ProductField label={t('drawer.fields.cost')} form={form} name="cost">
         <input type="number" min={0} step={0.01} placeholder="0.00" {...plain('cost')} {...form.field('cost')} />
         {margin && (
-          <span className={margin.kind === 'belowCost' ? 'product-margin negative' : 'product-margin'}>
+          <span className={margin.kind === 'belowCost' ? 'product-margin negative' : 'product-margin'} aria-hidden="true">
             {margin.kind === 'belowCost' ? t('drawer.fields.belowCost') : t('drawer.fields.margin', { margin: margin.margin })}
           </span>
         )}
