@@ -82,7 +82,6 @@ export function ProductImagesColumn({ images, error, onFiles, onOpen, onMakePrim
         hidden
         multiple
         accept={PRODUCT_IMAGE_TYPES.join(',')}
-        data-testid="product-image-input"
         onChange={(event) => {
           const files = [...(event.target.files ?? [])];
           // Cleared, so the same file can be chosen again.

@@ -48,7 +48,7 @@ describe('the photo enhancement at the stand-in', () => {
     const ai = session().ai!;
     const { assetId, uploadUrl } = await ai.presignRawUpload();
     const bytes = solidPng(4, 4, [0, 100, 200]);
-    const photo = new Blob([bytes], { type: 'image/png' });
+    const photo = new Blob([new Uint8Array(bytes)], { type: 'image/png' });
     expect((await fetch(uploadUrl, { method: 'PUT', body: photo })).status).toBe(200);
     const { enhancedUrl } = await ai.enhanceImage({ assetId });
     const picture = await fetch(enhancedUrl);

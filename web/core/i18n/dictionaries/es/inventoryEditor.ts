@@ -9,7 +9,7 @@ export const INVENTORY_EDITOR_ES = {
     REFURBISHED: 'reacondicionado',
   },
   drawer: {
-    addTitle: 'Añadir producto',
+    addTitle: 'Agregar producto',
     editTitle: 'Editar producto',
     addSubtitle: 'Añade un producto a tu inventario.',
     editSubtitle: 'Actualiza los datos de este producto.',
