@@ -119,13 +119,13 @@ for (const [language, theme] of [
     await drawer.getByRole('button', { name: texts.find }).click();
     await expect(drawer.getByText(texts.found)).toBeVisible();
     await expect(drawer.getByRole('textbox', { name: texts.name })).toHaveValue(name);
+    await page.screenshot({ path: testInfo.outputPath(`product-drawer-${language}-${theme}.png`) });
 
     await drawer.getByRole('textbox', { name: texts.newCategory }).fill('Camping');
     await drawer.getByRole('button', { name: texts.addCategory, exact: true }).click();
     await expect(drawer.getByRole('combobox', { name: texts.category })).toHaveValue('Camping');
     await drawer.getByRole('spinbutton', { name: texts.quantity }).fill('5');
     await drawer.getByRole('spinbutton', { name: texts.price }).fill('24.5');
-    await page.screenshot({ path: testInfo.outputPath(`product-drawer-${language}-${theme}.png`) });
     await drawer.getByRole('button', { name: texts.create }).click();
     await expect(page.getByRole('status').filter({ hasText: texts.added(name) })).toBeVisible();
     await expect(drawer).toBeHidden();
