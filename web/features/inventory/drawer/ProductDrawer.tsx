@@ -26,6 +26,7 @@ import { ProductStockFields, type DrawerStore } from './ProductStockFields';
 import { productToForm } from './productToForm';
 import { useDrawerImages } from './useDrawerImages';
 import { validateProductForm } from './validateProductForm';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
 export interface ProductDrawerProps {
   open: boolean;
@@ -46,7 +47,6 @@ export interface ProductDrawerProps {
   ai?: AiClient;
 }
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 /** The form in which a product is created or edited; it holds no service of its own. */
 export function ProductDrawer(props: ProductDrawerProps) {
@@ -129,7 +129,7 @@ function ProductDrawerPanel({
       set('category', name);
       setNewCategory('');
     } catch (failure) {
-      setCategoryError(messageOf(failure) || t('drawer.fields.categoryFailed'));
+      setCategoryError(failureMessage(failure) || t('drawer.fields.categoryFailed'));
     }
   };
 
@@ -142,7 +142,7 @@ function ProductDrawerPanel({
     try {
       await onSave(input, changedImages ? images.images : undefined);
     } catch (failure) {
-      setSaveError(messageOf(failure) || t('drawer.errors.save'));
+      setSaveError(failureMessage(failure) || t('drawer.errors.save'));
       setSaving(false);
       return;
     }

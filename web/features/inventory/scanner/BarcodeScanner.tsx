@@ -11,6 +11,7 @@ import { ReceiveUnitsForm } from './ReceiveUnitsForm';
 import { GTIN_PATTERN } from './scanRules';
 import { ScanReceiveForm } from './ScanReceiveForm';
 import { ScanResult } from './ScanResult';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
 export type ScanMode = 'camera' | 'reader' | 'manual';
 type SearchStatus = 'idle' | 'searching' | 'not-found';
@@ -34,7 +35,6 @@ const MODES: ReadonlyArray<{ mode: ScanMode; Icon: typeof Camera }> = [
   { mode: 'manual', Icon: Keyboard },
 ];
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 /** Finds a product by barcode or SKU from a camera, a hardware reader or typed input, and acts on it. */
 export function BarcodeScanner(props: BarcodeScannerProps) {
@@ -88,7 +88,7 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
       setStatus(product ? 'idle' : 'not-found');
     } catch (failure) {
       // A failed lookup ends the search like any other, with its reason shown.
-      const reason = messageOf(failure);
+      const reason = failureMessage(failure);
       setSearchError(reason ? t('scanner.searchFailed', { reason }) : t('scanner.searchFailedNoReason'));
       setStatus('idle');
     } finally {

@@ -5,7 +5,9 @@ import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import type { Product } from '../model/Product';
 import { RECEIVE_NOTE_MAX } from './scanRules';
+import { ReceiveSubmit } from './ReceiveSubmit';
 import { validateReceiveUnits, type ReceiveUnitsValues } from './validateReceiveUnits';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
 export interface ReceiveUnitsFormProps {
   product: Product;
@@ -14,7 +16,6 @@ export interface ReceiveUnitsFormProps {
   autoFocus?: boolean;
 }
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 /** Books units that arrived for a known product; the caller closes it after a receipt. */
 export function ReceiveUnitsForm({ product, onReceive, onCancel, autoFocus = false }: ReceiveUnitsFormProps) {
@@ -34,7 +35,7 @@ export function ReceiveUnitsForm({ product, onReceive, onCancel, autoFocus = fal
     try {
       await onReceive(Number(values.quantity), values.note.trim() || undefined);
     } catch (error) {
-      const reason = messageOf(error);
+      const reason = failureMessage(error);
       setFailure(reason ? t('receive.failedReason', { reason }) : t('receive.failed'));
     } finally {
       setRunning(false);
@@ -88,10 +89,7 @@ export function ReceiveUnitsForm({ product, onReceive, onCancel, autoFocus = fal
             {t('receive.cancel')}
           </button>
         )}
-        <button type="submit" disabled={running}>
-          {running && <span className="scan-spinner" aria-hidden="true" />}
-          {running ? t('receive.receiving') : t('receive.submit')}
-        </button>
+        <ReceiveSubmit running={running} label={t('receive.submit')} runningLabel={t('receive.receiving')} />
       </div>
     </form>
   );

@@ -5,7 +5,9 @@ import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import type { ProductIntake } from '../api/ProductsService';
 import { PRODUCT_CONDITIONS, type ProductCondition } from '../model/productConditions';
+import { ReceiveSubmit } from './ReceiveSubmit';
 import { EMPTY_SCAN_RECEIVE, validateScanReceive, type ScanReceiveValues } from './validateScanReceive';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
 export interface ScanReceiveFormProps {
   code: string;
@@ -13,7 +15,6 @@ export interface ScanReceiveFormProps {
   onReceived: () => void;
 }
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 /** A scanned code that no product has, received as a new product with its first units. */
 export function ScanReceiveForm({ code, onReceive, onReceived }: ScanReceiveFormProps) {
@@ -39,7 +40,7 @@ export function ScanReceiveForm({ code, onReceive, onReceived }: ScanReceiveForm
         quantity: Number(values.quantity),
       });
     } catch (error) {
-      setFailure(messageOf(error) || t('scanner.receiveFailed'));
+      setFailure(failureMessage(error) || t('scanner.receiveFailed'));
       setRunning(false);
       return;
     }
@@ -85,10 +86,7 @@ export function ScanReceiveForm({ code, onReceive, onReceived }: ScanReceiveForm
           {failure}
         </p>
       )}
-      <button type="submit" disabled={running}>
-        {running && <span className="scan-spinner" aria-hidden="true" />}
-        {running ? t('scanner.receiving') : t('scanner.receiveInto')}
-      </button>
+      <ReceiveSubmit running={running} label={t('scanner.receiveInto')} runningLabel={t('scanner.receiving')} />
     </form>
   );
 }

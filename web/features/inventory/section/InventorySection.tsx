@@ -43,8 +43,8 @@ import { useProductsBySku } from './useProductsBySku';
 import { useRecordActivity } from './useRecordActivity';
 import { useRowMenu } from '../../../core/ui/useRowMenu';
 import { zonesOf } from './zonesOf';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
-const failureMessage = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const { t } = useT('inventory');

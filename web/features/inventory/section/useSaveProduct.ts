@@ -3,8 +3,8 @@ import { useT } from '../../../core/i18n/useT';
 import type { Store } from '../../../core/session/Store';
 import type { ProductImageEntry, ProductsService } from '../api/ProductsService';
 import type { ProductInput } from '../drawer/ProductInput';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 export interface SaveProductDeps {
   service: ProductsService;
@@ -33,7 +33,7 @@ export function useSaveProduct({ service, stores, currentStore, editSku, showToa
         try {
           saved = await service.saveImages(saved, images);
         } catch (failure) {
-          const reason = messageOf(failure);
+          const reason = failureMessage(failure);
           showToast(reason ? t('toasts.imageFailed', { reason }) : t('toasts.imagesFailed'), 'error');
           warned = true;
         }
