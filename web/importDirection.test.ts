@@ -31,6 +31,23 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'scanner/BarcodeScanner',
     'section/useRecordActivity',
   ],
+  invoices: [
+    'api/createInvoicesService',
+    'api/InvoicesService',
+    'api/InvoiceError',
+    'model/Invoice',
+    'model/InvoiceStatus',
+    'model/InvoiceRecord',
+    'model/invoiceFromRecord',
+    'rules/invoiceDisplayStatus',
+    'rules/isOpenStatus',
+    'rules/invoiceLabels',
+    'rules/formatInvoiceDate',
+    'rules/customerInvoiceHistory',
+    'rules/LegacyInvoiceRow',
+    'rules/toDashboardInvoice',
+    'rules/isRevenueRow',
+  ],
 };
 
 /** Every source file of a layer; a layer folder that is missing is an error, not an empty list. */

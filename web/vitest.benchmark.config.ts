@@ -1,6 +1,7 @@
 import { defineConfig } from 'vitest/config';
 
-// Printed figures against a running stand-in, not timed tests: `npm run bench:inventory -w web`.
+// Printed figures against a running stand-in, not timed tests: `npm run bench:inventory -w web`,
+// `npm run bench:invoices -w web`.
 export default defineConfig({
   test: {
     environment: 'node',

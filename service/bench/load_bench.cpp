@@ -107,8 +107,8 @@ double run_load(const char* title, int port, const std::vector<Endpoint>& endpoi
   return throughput;
 }
 
-// Median of single requests, one after another, over the large sample inventory.
-void time_inventory_reads(long& errors) {
+// Median of single requests, one after another, over the large sample data.
+void time_large_seed_reads(long& errors) {
   testing::TempDir dir;
   testing::StandInProcess server(dir.path());
   testing::TokenMinter minter(dir.path());
@@ -116,30 +116,43 @@ void time_inventory_reads(long& errors) {
   client->set_read_timeout(120, 0);
   auto reset = client->Post("/__test__/reset", R"({"seed":"large"})", "application/json");
   if (!reset || reset->status != 200) {
-    std::printf("\ncannot seed the large inventory\n");
+    std::printf("\ncannot seed the large sample data\n");
     ++errors;
     return;
   }
-  const std::vector<Endpoint> reads = {
-      {"first page by name", "/api/v1/products?limit=25&offset=0"},
-      {"summary", "/api/v1/products/summary"},
-      {"categories with counts", "/api/v1/categories"},
-      {"text search \"Valve\"", "/api/v1/products?q=Valve&limit=25&offset=0"},
-      {"text search \"BULK-04711\"", "/api/v1/products?q=BULK-04711&limit=25&offset=0"},
+  // The waivers' list as the app reads it: pages of 200 until the total.
+  std::vector<std::string> waiver_pages;
+  for (int offset = 0; offset < 2005; offset += 200)
+    waiver_pages.push_back("/api/v1/waivers?limit=200&offset=" + std::to_string(offset));
+  const std::vector<std::pair<std::string, std::vector<std::string>>> reads = {
+      {"first page by name", {"/api/v1/products?limit=25&offset=0"}},
+      {"summary", {"/api/v1/products/summary"}},
+      {"categories with counts", {"/api/v1/categories"}},
+      {"text search \"Valve\"", {"/api/v1/products?q=Valve&limit=25&offset=0"}},
+      {"text search \"BULK-04711\"", {"/api/v1/products?q=BULK-04711&limit=25&offset=0"}},
+      {"2,006 customers", {"/api/v1/customers"}},
+      {"55 representatives with terms", {"/api/v1/representatives"}},
+      {"2,005 waivers in 11 pages", waiver_pages},
   };
   httplib::Headers headers = {{"Authorization", "Bearer " + minter.id_token(sample::kOwnerId)}};
-  std::printf("\ninventory reads over 10,009 products (10,000 at Harbor Main Store), one at a time\n");
-  std::printf("%-30s %10s %10s\n", "request", "median ms", "max ms");
-  for (const auto& read : reads) {
+  std::printf("\nreads over the large seed (10,000 more products at Harbor Main Store; customers, representatives\n"
+              "and waivers signed with images in Harbor Goods), one at a time\n");
+  std::printf("%-30s %10s %10s %12s\n", "request", "median ms", "max ms", "bytes");
+  for (const auto& [name, paths] : reads) {
     std::vector<double> times;
+    std::size_t bytes = 0;
     for (int i = 0; i < 31; ++i) {
+      bytes = 0;
       auto begin = Clock::now();
-      auto result = client->Get(read.path, headers);
+      for (const auto& path : paths) {
+        auto result = client->Get(path, headers);
+        if (!result || result->status != 200) ++errors;
+        if (result) bytes += result->body.size();
+      }
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-      if (!result || result->status != 200) ++errors;
     }
     double max = *std::max_element(times.begin(), times.end());
-    std::printf("%-30s %10.2f %10.2f\n", read.name.c_str(), percentile(times, 0.5), max);
+    std::printf("%-30s %10.2f %10.2f %12zu\n", name.c_str(), percentile(times, 0.5), max, bytes);
   }
 }
 
@@ -178,6 +191,6 @@ int main(int argc, char** argv) {
   double service_rate = run_load("qmh-service", server.http_port(), endpoints, headers, load, errors);
   std::printf("\nservice / bare throughput: %.2f\n", bare_rate > 0 ? service_rate / bare_rate : 0.0);
 
-  time_inventory_reads(errors);
+  time_large_seed_reads(errors);
   return errors == 0 ? 0 : 1;
 }

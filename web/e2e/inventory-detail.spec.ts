@@ -16,6 +16,7 @@ const EN = {
   primary: 'Harbor Main Store (primary)',
   generate: /^Generate \d+ serials? for the units? without one$/,
   serials: /^Unit serial numbers \((\d+)\)$/,
+  loadingSerials: 'Loading serials…',
   copy: /^Copy serial /,
   copied: /^Serial .* copied$/,
   retire: /^Retire serial /,
@@ -41,6 +42,7 @@ const ES: Texts = {
   primary: 'Harbor Main Store (principal)',
   generate: /^Generar \d+ seriale?s? para las? unidade?s? que no tienen?$/,
   serials: /^Números de serie de las unidades \((\d+)\)$/,
+  loadingSerials: 'Cargando seriales…',
   copy: /^Copiar serial /,
   copied: /^Serial .* copiado$/,
   retire: /^Retirar serial /,
@@ -107,6 +109,7 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       await page.screenshot({ path: testInfo.outputPath(`drawer-${language}.png`) });
 
       const generate = drawer.getByRole('button', { name: texts.generate });
+      await expect(drawer.getByText(texts.loadingSerials)).toHaveCount(0);
       if (await generate.isVisible()) {
         await generate.click();
         await expect(generate).toBeHidden();

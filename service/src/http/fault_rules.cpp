@@ -25,6 +25,7 @@ bool FaultRule::matches(const httplib::Request& request) const {
 
 nlohmann::json FaultRule::to_json() const {
   nlohmann::json out = {{"id", id}, {"path", path}, {"delay_ms", delay_ms}, {"drop", drop}};
+  if (drop_after_handling) out["drop_after_handling"] = true;
   if (!method.empty()) out["method"] = method;
   if (!target.empty()) out["target"] = target;
   if (status) out["status"] = status;
@@ -57,8 +58,12 @@ qmh::Result<FaultRule> fault_rule_from_json(const nlohmann::json& body) {
   rule.remaining = times;
   auto drop = body.find("drop");
   rule.drop = drop != body.end() && drop->is_boolean() && drop->get<bool>();
-  if (rule.drop && rule.status) return qmh::fail("a rule either drops or answers a status");
-  if (!rule.drop && !rule.status && !rule.delay_ms) return qmh::fail("a rule needs delay_ms, status or drop");
+  auto after = body.find("drop_after_handling");
+  rule.drop_after_handling = after != body.end() && after->is_boolean() && after->get<bool>();
+  if (rule.drop && rule.drop_after_handling) return qmh::fail("a rule drops before or after handling, not both");
+  if ((rule.drop || rule.drop_after_handling) && rule.status) return qmh::fail("a rule either drops or answers a status");
+  if (!rule.drop && !rule.drop_after_handling && !rule.status && !rule.delay_ms)
+    return qmh::fail("a rule needs delay_ms, status, drop or drop_after_handling");
   return rule;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Faults the test controls inject into matching requests: a delay, an error
-// status (with Retry-After when asked), or a dropped connection.
+// status (with Retry-After when asked), or a dropped connection, before the
+// request is handled or after, when its answer is lost on the way.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@ struct FaultRule {
   int status = 0;      // 0: none
   std::optional<int> retry_after_seconds;
   bool drop = false;
+  // The request is handled, then its connection ends before the answer leaves.
+  bool drop_after_handling = false;
   std::optional<int> remaining;  // requests still to hit; none: until cleared
 
   bool matches(const httplib::Request& request) const;

@@ -49,6 +49,9 @@ bool is_test_control(const httplib::Request& request) {
   return request.path.rfind("/__test__/", 0) == 0;
 }
 
+// Marks an answer whose connection ends once the handler is done; never sent.
+constexpr const char* kDropAfterHandling = "X-QMH-Drop-After-Handling";
+
 bool is_identity_provider(const httplib::Request& request) {
   return request.path == "/" && request.has_header("X-Amz-Target");
 }
@@ -61,6 +64,10 @@ httplib::Server::HandlerResponse apply_fault(FaultRules& faults, const httplib::
   if (rule->drop) {
     drop_connection(request);
     return httplib::Server::HandlerResponse::Handled;
+  }
+  if (rule->drop_after_handling) {
+    response.set_header(kDropAfterHandling, "1");
+    return httplib::Server::HandlerResponse::Unhandled;
   }
   if (!rule->status) return httplib::Server::HandlerResponse::Unhandled;
   response.status = rule->status;
@@ -128,7 +135,11 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
       return apply_fault(state_.faults, request, response);
     return httplib::Server::HandlerResponse::Unhandled;
   });
-  server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+  server.set_post_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (response.has_header(kDropAfterHandling)) {
+      drop_connection(request);
+      return;
+    }
     response.set_header("X-Request-ID", random_uuid());
     response.set_header("X-Content-Type-Options", "nosniff");
     response.set_header("Cache-Control", "no-store");

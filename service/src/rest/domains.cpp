@@ -3,11 +3,23 @@
 #include <vector>
 
 #include "rest/ai/ai_routes.h"
+#include "rest/customers/customers_routes.h"
+#include "rest/customers/customers_schema.h"
+#include "rest/customers/sample_customers.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
+#include "rest/invoices/invoices_routes.h"
+#include "rest/invoices/invoices_schema.h"
+#include "rest/invoices/sample_invoices.h"
+#include "rest/representatives/representatives_routes.h"
+#include "rest/representatives/representatives_schema.h"
+#include "rest/representatives/sample_representatives.h"
 #include "rest/upload_target_routes.h"
 #include "rest/users/user_routes.h"
+#include "rest/waivers/sample_waivers.h"
+#include "rest/waivers/waivers_routes.h"
+#include "rest/waivers/waivers_schema.h"
 #include "rest/workspace/workspace_routes.h"
 
 namespace qmh::service {
@@ -17,6 +29,11 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
+    {customers_schema(), install_customers_routes, sample::seed_customers},
+    {representatives_schema(), install_representatives_routes, sample::seed_representatives},
+    // After the customers, whom its samples are for.
+    {waivers_schema(), install_waivers_routes, sample::seed_waivers},
     {{"ai", {}}, install_ai_routes, nullptr},
 };
 
@@ -27,6 +44,11 @@ std::span<const Domain> rest_domains() { return kDomains; }
 void install_rest_routes(ApiRouter& router) {
   install_upload_target_routes(router);
   for (const auto& domain : kDomains) domain.install_routes(router);
+}
+
+void install_domain_test_controls(ApiRouter& router) {
+  for (const auto& domain : kDomains)
+    if (domain.install_test_controls) domain.install_test_controls(router);
 }
 
 bool prepare_schema(SQLite::Database& db) {

@@ -20,12 +20,17 @@ struct Domain {
   void (*install_routes)(ApiRouter& router);
   // Sample rows, after the core's; nullptr when it has none.
   void (*seed)(SQLite::Database& db, std::int64_t now, sample::SampleSize size);
+  // Routes under /__test__/, only with the test controls; nullptr when it has none.
+  void (*install_test_controls)(ApiRouter& router) = nullptr;
 };
 
 std::span<const Domain> rest_domains();
 
 // The upload target every domain's uploads go to, then every domain's routes.
 void install_rest_routes(ApiRouter& router);
+
+// Every domain's own test controls.
+void install_domain_test_controls(ApiRouter& router);
 
 // The core's and every domain's tables, inside the caller's write
 // transaction; true when the file was new and needs its sample data.

@@ -41,6 +41,26 @@ std::int64_t cents_of(const nlohmann::json& value, const std::string& field) {
   return cents;
 }
 
+std::optional<double> dollars_of(const nlohmann::json& value) {
+  if (value.is_number()) {
+    double amount = value.get<double>();
+    return std::isfinite(amount) ? std::optional(amount) : std::nullopt;
+  }
+  if (!value.is_string()) return std::nullopt;
+  static const std::regex kDecimal(R"(^-?\d{1,12}(?:\.\d{1,12})?$)");
+  const auto& text = value.get_ref<const std::string&>();
+  if (!std::regex_match(text, kDecimal)) return std::nullopt;
+  return std::stod(text);
+}
+
+std::int64_t rounded_cents_of(const nlohmann::json& value, const std::string& field) {
+  auto amount = dollars_of(value);
+  if (!amount || *amount < 0 || *amount * 100 > static_cast<double>(kMaxCents))
+    throw ApiError::invalid_field(field, "must be an amount of 0 or more.");
+  // The nudge keeps a written 1.005 from rounding down through its binary value.
+  return std::llround(*amount * 100 + 1e-7);
+}
+
 std::string dollars_text(__int128 cents) {
   bool negative = cents < 0;
   unsigned __int128 rest = negative ? -static_cast<unsigned __int128>(cents) : static_cast<unsigned __int128>(cents);

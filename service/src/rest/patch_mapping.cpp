@@ -30,4 +30,18 @@ std::vector<ColumnValue> map_patch(const nlohmann::json& body, std::span<const P
   return values;
 }
 
+void trim_values(std::vector<ColumnValue>& values) {
+  for (auto& value : values) {
+    if (!value.value) continue;
+    value.value = trimmed(*value.value);
+    if (value.value->empty()) value.value.reset();
+  }
+}
+
+std::optional<std::string> value_of(const std::vector<ColumnValue>& values, std::string_view column) {
+  for (const auto& value : values)
+    if (column == value.column) return value.value;
+  return std::nullopt;
+}
+
 }  // namespace qmh::service

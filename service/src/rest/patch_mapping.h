@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qmh::service {
@@ -27,5 +28,11 @@ struct ColumnValue {
 // 422 for a field outside the list (row_version excepted, which the
 // versioned update reads), a non-text value, or a broken limit.
 std::vector<ColumnValue> map_patch(const nlohmann::json& body, std::span<const PatchField> fields);
+
+// Each text without the blanks at either end; a blank one becomes NULL.
+void trim_values(std::vector<ColumnValue>& values);
+
+// The value a change set gives this column; nothing when it gives none or NULL.
+std::optional<std::string> value_of(const std::vector<ColumnValue>& values, std::string_view column);
 
 }  // namespace qmh::service

@@ -32,13 +32,17 @@ ApiError conflict(std::int64_t current, std::int64_t expected) {
 
 }  // namespace
 
+void require_current_version(std::optional<std::int64_t> expected_version, std::int64_t stored_version) {
+  if (expected_version && *expected_version != stored_version) throw conflict(stored_version, *expected_version);
+}
+
 std::int64_t update_versioned(SQLite::Database& db, const VersionedRow& row,
                               const std::vector<ColumnValue>& values,
                               std::optional<std::int64_t> expected_version,
                               const std::string& now_iso) {
   auto current = stored_version(db, row);
   if (!current) throw ApiError::not_found();
-  if (expected_version && *expected_version != *current) throw conflict(*current, *expected_version);
+  require_current_version(expected_version, *current);
   if (values.empty()) return *current;
 
   std::string sql = std::string("UPDATE ") + row.table + " SET ";

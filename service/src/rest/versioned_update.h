@@ -21,6 +21,10 @@ struct VersionedRow {
   std::string id;
 };
 
+// 409 "concurrency_conflict" when an expected version is given and the
+// stored one is another; for changes that check more before they update.
+void require_current_version(std::optional<std::int64_t> expected_version, std::int64_t stored_version);
+
 // Runs inside the caller's WriteTransaction, so the version read and the
 // update are one step. Returns the row's version after the update; 404 when
 // the row is missing.

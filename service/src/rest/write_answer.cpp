@@ -1,6 +1,7 @@
 #include "rest/write_answer.h"
 
 #include "db/sql.h"
+#include "rest/api_error.h"
 
 namespace qmh::service {
 
@@ -16,6 +17,15 @@ void answer_write_without_body(RequestContext& context, const std::function<void
   write();
   transaction.commit();
   context.response.status = 204;
+}
+
+void answer_delete(RequestContext& context, const char* table, const std::string& not_found) {
+  std::string id = context.path_param(1);
+  answer_write_without_body(context, [&] {
+    if (execute(context.db, std::string("DELETE FROM ") + table + " WHERE id = ? AND workspace_id = ?", id,
+                context.active_workspace().id) == 0)
+      throw ApiError::not_found(not_found);
+  });
 }
 
 }  // namespace qmh::service

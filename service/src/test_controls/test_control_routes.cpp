@@ -110,6 +110,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.post("/__test__/faults", Access::anyone(), add_fault);
   router.del("/__test__/faults", Access::anyone(), clear_faults);
   router.post("/__test__/reset", Access::anyone(), reset);
+  install_domain_test_controls(router);
 }
 
 }  // namespace qmh::service

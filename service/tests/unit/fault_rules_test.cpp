@@ -38,6 +38,29 @@ TEST(FaultRules, MatchByPathPrefixMethodAndAction) {
   }
 }
 
+TEST(FaultRules, ARuleDoesOneThing) {
+  struct Case {
+    nlohmann::json rule;
+    bool valid;
+  };
+  const Case cases[] = {
+      {{{"path", "/a"}, {"drop_after_handling", true}}, true},
+      {{{"path", "/a"}, {"drop_after_handling", true}, {"delay_ms", 10}}, true},
+      {{{"path", "/a"}, {"drop_after_handling", true}, {"drop", true}}, false},
+      {{{"path", "/a"}, {"drop_after_handling", true}, {"status", 500}}, false},
+      {{{"path", "/a"}, {"drop_after_handling", false}}, false},
+      {{{"path", "/a"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule.dump());
+    auto rule = fault_rule_from_json(c.rule);
+    EXPECT_EQ(static_cast<bool>(rule), c.valid);
+    if (rule) {
+      EXPECT_TRUE(rule->drop_after_handling);
+    }
+  }
+}
+
 TEST(FaultRules, ARuleWithACountEndsAfterIt) {
   FaultRules rules;
   rules.add(*fault_rule_from_json({{"path", "/a"}, {"status", 503}, {"times", 2}}));

@@ -2,33 +2,13 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createInventoryHostApi } from '../../../core/session/createInventoryHostApi';
 import type { Store } from '../../../core/session/Store';
+import { HARBOR, MAIN, MAIN_ID, NORTH, NORTH_ID, NORTHWIND, NORTHWIND_SHOP, OUTLET_ID } from '../../../core/session/testing/standInStores';
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import type { Product } from '../model/Product';
 import { createProductService } from './createProductService';
 import { ProductError } from './ProductError';
 import type { ProductsApi } from './ProductsApi';
-
-const HARBOR = '5eed0000-0000-4000-8000-00000000a001';
-const NORTHWIND = '5eed0000-0000-4000-8000-00000000a002';
-const MAIN_ID = '5eed0000-0000-4000-8000-00000000c001';
-const NORTH_ID = '5eed0000-0000-4000-8000-00000000c002';
-const OUTLET_ID = '5eed0000-0000-4000-8000-00000000c003';
-
-const store = (id: string, name: string, apiLocationId?: string): Store => ({
-  id,
-  name,
-  shortName: name.split(/\s+/)[0],
-  location: '',
-  warehouse: 'Central',
-  inventoryFactor: 1,
-  revenueFactor: 1,
-  apiLocationId,
-});
-
-const MAIN = store(MAIN_ID, 'Harbor Main Store', MAIN_ID);
-const NORTH = store(NORTH_ID, 'North Branch', NORTH_ID);
-const NORTHWIND_SHOP = store('5eed0000-0000-4000-8000-00000000c005', 'Northwind Studio Shop', '5eed0000-0000-4000-8000-00000000c005');
 
 const service = (at: Store, workspace = HARBOR) => createProductService(at, createInventoryHostApi(workspace)) as ProductsApi;
 

@@ -1,4 +1,4 @@
-import { requestFailure } from '../../../core/session/requestFailure';
+import { readApiFailure } from '../../../core/session/readApiFailure';
 import { serviceErrorKindOf } from '../../../core/session/ServiceErrorKind';
 import { ProductError } from './ProductError';
 import { productMessage } from './productMessages';
@@ -6,7 +6,7 @@ import { productMessage } from './productMessages';
 /** A failure of either REST client as the products domain's error, by the answer's status and error code. */
 export function productErrorOf(failure: unknown): ProductError {
   if (failure instanceof ProductError) return failure;
-  const { status, code, message, details } = requestFailure(failure);
+  const { status, code, message, details } = readApiFailure(failure);
   if (status === undefined) return new ProductError('UNAVAILABLE', productMessage('unreachable'));
   const kind = serviceErrorKindOf(status);
   if (code === 'sku_taken') {

@@ -23,7 +23,8 @@ function messageOf(failure: unknown, fallbackKey: string): string {
 /** The unit serials of one product, reloaded when the SKU or service changes and kept locally after changes. */
 export function useProductSerials(service: ProductsService, product: Product | null): ProductSerials {
   const [serials, setSerials] = useState<StoreSerial[]>([]);
-  const [loading, setLoading] = useState(false);
+  // Loading from the first frame, so the count and the generate button never show before the list.
+  const [loading, setLoading] = useState(product !== null);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const productRef = useRef(product);

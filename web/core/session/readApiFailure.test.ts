@@ -2,10 +2,10 @@
 import { describe, expect, it } from 'vitest';
 import { APIClientError } from '../api/APIClientError';
 import { ApiError } from './ApiError';
-import { requestFailure, type RequestFailure } from './requestFailure';
+import { readApiFailure, type ApiFailure } from './readApiFailure';
 
-describe('requestFailure', () => {
-  it.each<{ title: string; failure: unknown; read: RequestFailure }>([
+describe('readApiFailure', () => {
+  it.each<{ title: string; failure: unknown; read: ApiFailure }>([
     {
       title: 'ApiError: status and body.error',
       failure: new ApiError('Changed.', 409, { error: 'concurrency_conflict', details: { current_version: 2 } }),
@@ -19,10 +19,12 @@ describe('requestFailure', () => {
       read: { status: 404, code: 'not_found', message: 'Gone.', details: { id: 'p1' } },
     },
     { title: 'a time-out has no status', failure: new APIClientError('timed out', 0, 'TIMEOUT'), read: { status: undefined, code: 'TIMEOUT', message: 'timed out', details: undefined } },
+    { title: 'an error record with only `status`', failure: { status: 409, errorCode: 'conflict', message: 'Changed.' }, read: { status: 409, code: 'conflict', message: 'Changed.', details: undefined } },
+    { title: 'a `statusCode` of 0 wins over `status`', failure: { statusCode: 0, status: 500, message: 'timed out' }, read: { status: undefined, code: undefined, message: 'timed out', details: undefined } },
     { title: 'a plain error', failure: new Error('boom'), read: { status: undefined, code: undefined, message: 'boom', details: undefined } },
     { title: 'not an error at all', failure: 'text', read: { status: undefined, code: undefined, message: '', details: undefined } },
     { title: 'null', failure: null, read: { status: undefined, code: undefined, message: '', details: undefined } },
   ])('$title', ({ failure, read }) => {
-    expect(requestFailure(failure)).toEqual(read);
+    expect(readApiFailure(failure)).toEqual(read);
   });
 });

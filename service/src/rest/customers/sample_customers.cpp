@@ -1,0 +1,72 @@
+#include "rest/customers/sample_customers.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <string>
+
+#include "clock.h"
+#include "db/sql.h"
+
+namespace qmh::service::sample {
+namespace {
+
+struct SampleCustomer {
+  const char* id;
+  const char* workspace_id;
+  const char* name;
+  const char* company;  // nullptr: none
+  const char* email;    // nullptr: none
+  const char* phone;
+  const char* city;
+  const char* state;
+  const char* address;  // nullptr: none
+  const char* status;
+};
+
+const SampleCustomer kCustomers[] = {
+    {kDanaWhitfieldId, kHarborWorkspaceId, "Dana Whitfield", "Whitfield Builders", "dana.whitfield@example.com",
+     "+1 207 555-0141", "Portland", "ME", "14 Commercial St", "ACTIVE"},
+    {"5eed0000-0000-4000-8000-000000010002", kHarborWorkspaceId, "Luis Ortega", "Bayside Auto Care",
+     "luis.ortega@example.com", "+1 207 555-0162", "South Portland", "ME", "220 Broadway", "ACTIVE"},
+    {"5eed0000-0000-4000-8000-000000010003", kHarborWorkspaceId, "Mei Tanaka", nullptr, "mei.tanaka@example.com",
+     "+1 207 555-0187", "Portland", "ME", nullptr, "ACTIVE"},
+    {"5eed0000-0000-4000-8000-000000010004", kHarborWorkspaceId, "Colm & Aoife Brennan", "Brennan & Sons Marine",
+     "colm.brennan@example.com", "+1 207 555-0119", "Falmouth", "ME", "3 Town Landing Rd", "ACTIVE"},
+    {"5eed0000-0000-4000-8000-000000010005", kHarborWorkspaceId, "Amara Osei", "Harborview Rentals", nullptr,
+     "+1 207 555-0173", "Westbrook", "ME", nullptr, "ACTIVE"},
+    {"5eed0000-0000-4000-8000-000000010006", kHarborWorkspaceId, "Ruth Calloway", "Calloway Fencing",
+     "ruth.calloway@example.com", "+1 603 555-0125", "Portsmouth", "NH", "88 Market St", "INACTIVE"},
+    {kNorthwindCustomerId, kNorthwindWorkspaceId, "Iris Lindgren", "Lindgren Gallery", "iris.lindgren@example.com",
+     "+1 503 555-0190", "Portland", "OR", "410 NW 10th Ave", "ACTIVE"},
+};
+
+void seed_large_directory(SQLite::Database& db, const std::string& stamp) {
+  const char* const cities[] = {"Portland", "South Portland", "Westbrook", "Falmouth", "Portsmouth"};
+  SQLite::Statement insert(db,
+                           "INSERT INTO customers (id, workspace_id, name, company, email, phone, city, state, "
+                           "status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, 'ME', ?, ?, ?)");
+  for (int i = 1; i <= kLargeCustomerCount; ++i) {
+    std::string number = std::to_string(i);
+    number.insert(0, 4 - number.size(), '0');
+    bind_all(insert, "5eed0000-0000-4000-9000-00000001" + number, kHarborWorkspaceId, "Customer " + number,
+             "Company " + number, "customer" + number + "@example.com", "+1 207 555-" + number, cities[i % 5],
+             i % 10 == 0 ? "INACTIVE" : "ACTIVE", stamp, stamp);
+    insert.exec();
+    insert.reset();
+  }
+}
+
+}  // namespace
+
+void seed_customers(SQLite::Database& db, std::int64_t now, SampleSize size) {
+  std::string stamp = iso_utc(now);
+  for (const auto& c : kCustomers)
+    execute(db,
+            "INSERT INTO customers (id, workspace_id, name, company, email, phone, city, state, address, status, "
+            "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            c.id, c.workspace_id, c.name, nullable(c.company), nullable(c.email), c.phone, c.city, c.state,
+            nullable(c.address), c.status, stamp, stamp);
+  if (size == SampleSize::large) seed_large_directory(db, stamp);
+}
+
+}  // namespace qmh::service::sample

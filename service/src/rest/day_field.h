@@ -1,0 +1,16 @@
+#pragma once
+// Calendar days without zone in request bodies: "YYYY-MM-DD".
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace qmh::service {
+
+// 422 naming the field unless it is a real day written "YYYY-MM-DD".
+std::string required_day(const nlohmann::json& body, const std::string& field);
+
+// Nothing when absent or null; otherwise as required_day.
+std::optional<std::string> optional_day(const nlohmann::json& body, const std::string& field);
+
+}  // namespace qmh::service

@@ -1,0 +1,20 @@
+#pragma once
+// Invoices as the REST service answers them: amounts as decimal text, lines
+// and payments inside, timestamps in UTC.
+#include <SQLiteCpp/Database.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace qmh::service {
+
+// 404 unless the invoice is one of the workspace's.
+nlohmann::json invoice_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
+
+// Newest invoice date first, then the highest number; one store's when given.
+nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id,
+                            const std::optional<std::string>& location_id);
+
+}  // namespace qmh::service

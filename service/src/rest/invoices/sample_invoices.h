@@ -1,0 +1,20 @@
+#pragma once
+// The stand-in's sample invoices: Harbor Goods has one in every status the
+// app shows (draft, pending, e-mailed, overdue, partly paid, paid,
+// cancelled) at its three open stores, on its sample products, and
+// Northwind Studio one of its own. README.md lists them. The large size adds
+// 5,000 invoices in Harbor Main Store for benchmarks.
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+
+#include "seed/sample_data.h"
+
+namespace qmh::service::sample {
+
+inline constexpr std::int64_t kLargeInvoiceCount = 5000;
+
+// Inside the caller's transaction, after seed_inventory().
+void seed_invoices(SQLite::Database& db, std::int64_t now, SampleSize size);
+
+}  // namespace qmh::service::sample

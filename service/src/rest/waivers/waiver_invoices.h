@@ -1,0 +1,31 @@
+#pragma once
+// The invoices a waiver may name, read through this seam alone. The service
+// keeps no invoices yet, so none is found: a waiver names no invoice, and the
+// sample waivers take sample customers instead.
+#include <SQLiteCpp/Database.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmh::service {
+
+struct LinkedInvoice {
+  std::string id;
+  std::string number;
+  std::string customer_name;
+  std::optional<std::string> customer_email;
+  std::optional<std::string> customer_phone;
+  std::optional<std::string> customer_address;
+  std::optional<std::string> first_product_name;  // of its first line
+};
+
+std::optional<LinkedInvoice> workspace_invoice(SQLite::Database& db, const std::string& workspace_id,
+                                               const std::string& invoice_id);
+
+// Neither draft nor cancelled, newest invoice date first.
+std::vector<LinkedInvoice> latest_open_invoices(SQLite::Database& db, const std::string& workspace_id,
+                                                std::size_t count);
+
+}  // namespace qmh::service

@@ -1,0 +1,97 @@
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import { jsonBody } from '../../../core/session/jsonBody';
+import { sessionCaller } from '../../../core/session/sessionCaller';
+import { withQuery } from '../../../core/session/withQuery';
+import type { Invoice } from '../model/Invoice';
+import { invoiceCreateBody } from '../model/invoiceCreateBody';
+import { invoiceFromRecord } from '../model/invoiceFromRecord';
+import { invoicePaymentBody } from '../model/invoicePaymentBody';
+import type { InvoiceRecord } from '../model/InvoiceRecord';
+import type { InvoiceStatus } from '../model/InvoiceStatus';
+import type { InvoiceUpdate } from '../model/InvoiceUpdate';
+import { invoiceUpdateBody } from '../model/invoiceUpdateBody';
+import type { NewInvoiceInput } from '../model/NewInvoiceInput';
+import type { PaymentInput } from '../model/PaymentInput';
+import { statusWireValue } from '../model/statusWireValue';
+import { InvoiceError } from './InvoiceError';
+import { INVOICE_PATHS } from './invoicePaths';
+import type { CreateMode, InvoicesService } from './InvoicesService';
+import { toInvoiceError } from './toInvoiceError';
+
+const isInvoiceRecord = (value: unknown): value is InvoiceRecord =>
+  value !== null && typeof value === 'object' && typeof (value as InvoiceRecord).invoice_number === 'string';
+
+/** The invoices of one store over the REST service. */
+export class InvoicesApi implements InvoicesService {
+  private readonly request;
+
+  constructor(
+    session: InventoryHostApi,
+    private readonly locationId?: string,
+  ) {
+    this.request = sessionCaller(session, toInvoiceError);
+  }
+
+  async list(): Promise<Invoice[]> {
+    const path = this.locationId ? withQuery(INVOICE_PATHS.invoices, [['location_id', this.locationId]]) : INVOICE_PATHS.invoices;
+    const records = await this.request<InvoiceRecord[]>(path);
+    return records.map(invoiceFromRecord);
+  }
+
+  async create(input: NewInvoiceInput, mode: CreateMode): Promise<Invoice> {
+    const body = { ...invoiceCreateBody(input), ...(this.locationId ? { location_id: this.locationId } : {}) };
+    const draft = await this.request<InvoiceRecord>(INVOICE_PATHS.invoices, { method: 'POST', body: jsonBody(body) });
+    if (mode === 'draft') return invoiceFromRecord(draft);
+    try {
+      return await this.postStatus(draft.id, 'Sent');
+    } catch (failure) {
+      const error = toInvoiceError(failure);
+      throw new InvoiceError(error.code, error.message, {
+        reason: error.reason,
+        draft: { id: draft.id, number: draft.invoice_number, rowVersion: draft.row_version },
+      });
+    }
+  }
+
+  transition(id: string, target: InvoiceStatus): Promise<Invoice> {
+    return this.postStatus(id, target);
+  }
+
+  async update(id: string, changes: InvoiceUpdate): Promise<Invoice> {
+    const record = await this.request<InvoiceRecord>(INVOICE_PATHS.invoice(id), { method: 'PUT', body: jsonBody(invoiceUpdateBody(changes)) });
+    return invoiceFromRecord(record);
+  }
+
+  async recordPayment(id: string, payment: PaymentInput, idempotencyKey: string): Promise<Invoice> {
+    const recorded = await this.request<unknown>(INVOICE_PATHS.payments(id), {
+      method: 'POST',
+      body: jsonBody(invoicePaymentBody(payment)),
+      headers: { 'Idempotency-Key': idempotencyKey },
+    });
+    try {
+      return invoiceFromRecord(await this.request<InvoiceRecord>(INVOICE_PATHS.invoice(id)));
+    } catch (failure) {
+      // The payment is stored; only the fresh copy is missing, so the one the payment answered stands in.
+      if (isInvoiceRecord(recorded)) return invoiceFromRecord(recorded);
+      throw failure;
+    }
+  }
+
+  async generatePdf(id: string): Promise<string> {
+    const answer = await this.request<{ url: string }>(INVOICE_PATHS.pdf(id), { method: 'POST' });
+    return answer.url;
+  }
+
+  async sendEmail(id: string, pdfBase64?: string): Promise<void> {
+    await this.request(INVOICE_PATHS.email(id), { method: 'POST', body: jsonBody(pdfBase64 ? { pdf_base64: pdfBase64 } : {}) });
+  }
+
+  async remove(id: string): Promise<void> {
+    await this.request(INVOICE_PATHS.invoice(id), { method: 'DELETE' });
+  }
+
+  private async postStatus(id: string, target: InvoiceStatus): Promise<Invoice> {
+    const record = await this.request<InvoiceRecord>(INVOICE_PATHS.status(id), { method: 'POST', body: jsonBody({ status: statusWireValue(target) }) });
+    return invoiceFromRecord(record);
+  }
+}

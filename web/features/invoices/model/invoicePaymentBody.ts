@@ -1,0 +1,5 @@
+import type { PaymentInput } from './PaymentInput';
+
+export function invoicePaymentBody(payment: PaymentInput) {
+  return { amount: payment.amount, paid_at: payment.paidAt, method: payment.method, note: payment.note || null };
+}
