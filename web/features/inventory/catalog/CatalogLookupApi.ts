@@ -1,5 +1,5 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { requestFailure } from '../../../core/session/requestFailure';
+import { readApiFailure } from '../../../core/session/readApiFailure';
 import { sessionRequest } from '../../../core/session/sessionRequest';
 import { withQuery } from '../../../core/session/withQuery';
 import type { CatalogLookup } from './CatalogLookup';
@@ -18,7 +18,7 @@ export class CatalogLookupApi implements CatalogLookup {
       const path = withQuery('/api/v1/catalog/lookup', [['upc', code.trim()]]);
       return catalogMatchFromDto(await sessionRequest<CatalogRecordDto>(path, this.session));
     } catch (failure) {
-      const { status, message } = requestFailure(failure);
+      const { status, message } = readApiFailure(failure);
       if (status === 404) return null;
       if (status === 400 || status === 422) throw new ProductLookupError('INVALID', message);
       throw new ProductLookupError('UNAVAILABLE', CATALOG_UNAVAILABLE);

@@ -5,7 +5,7 @@ const SOURCE = 'Demo product catalog';
 
 export const DEMO_CATALOG: readonly CatalogMatch[] = [
   {
-    name: 'Brightline 20V MAX Brushless Impact Driver',
+    name: 'Brightline 20-Volt Brushless Impact Driver',
     brand: 'Brightline Tools',
     modelNumber: 'DCF887B',
     barcode: '885911425315',
