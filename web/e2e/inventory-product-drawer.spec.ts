@@ -4,6 +4,9 @@ import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 import { control } from './support/standIn';
 
+// Each flow signs in and runs a whole workflow with uploads: a two-core runner gets a minute for it.
+test.describe.configure({ timeout: 60_000 });
+
 const TEXTS = {
   en: {
     add: 'Add product',

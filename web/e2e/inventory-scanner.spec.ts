@@ -2,6 +2,9 @@ import { expect, test, type Page } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 
+// Each flow signs in and runs a whole workflow with uploads: a two-core runner gets a minute for it.
+test.describe.configure({ timeout: 60_000 });
+
 const TEXTS = {
   en: {
     scan: 'Scan product',
