@@ -49,7 +49,7 @@ const TEXTS = {
     name: 'Nombre del producto',
     barcode: 'Código de barras',
     find: 'Buscar producto',
-    found: 'Datos encontrados en the shared product catalog. Revísalos antes de guardar.',
+    found: 'Datos encontrados en el catálogo compartido de productos. Revísalos antes de guardar.',
     newCategory: 'Nombre de la nueva categoría',
     addCategory: 'Añadir',
     category: 'Categoría',

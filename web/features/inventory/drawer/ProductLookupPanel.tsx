@@ -1,5 +1,6 @@
 import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { CATALOG_SOURCE_NAMES } from '../catalog/catalogSourceNames';
 
 export type LookupStatus = 'idle' | 'loading' | 'found' | 'missing' | 'empty' | 'invalid' | 'error';
 
@@ -16,7 +17,8 @@ export interface ProductLookupPanelProps {
 export function ProductLookupPanel({ editing, barcode, onBarcode, status, source, onFind }: ProductLookupPanelProps) {
   const { t } = useT('inventory');
   const statusText: Partial<Record<LookupStatus, string>> = {
-    found: t('drawer.lookup.found', { source }),
+    // The shared catalogue's name is a phrase, so it is said in the interface's language; brand names stay.
+    found: t('drawer.lookup.found', { source: source === CATALOG_SOURCE_NAMES.MANUAL ? t('drawer.lookup.sharedCatalog') : source }),
     missing: t('drawer.lookup.missing'),
     empty: t('drawer.lookup.empty'),
     invalid: t('barcodeHint'),

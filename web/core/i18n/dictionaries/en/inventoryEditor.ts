@@ -28,6 +28,7 @@ export const INVENTORY_EDITOR_EN = {
       barcodePlaceholder: 'e.g. 885911425315',
       find: 'Find product',
       looking: 'Looking up...',
+      sharedCatalog: 'the shared product catalog',
       found: 'Details found in {{source}}. Review them before saving.',
       missing: 'No product was found for that barcode. Enter the details yourself.',
       empty: 'Enter a barcode to look it up.',

@@ -28,6 +28,7 @@ export const INVENTORY_EDITOR_ES = {
       barcodePlaceholder: 'p. ej. 885911425315',
       find: 'Buscar producto',
       looking: 'Buscando...',
+      sharedCatalog: 'el catálogo compartido de productos',
       found: 'Datos encontrados en {{source}}. Revísalos antes de guardar.',
       missing: 'No se encontró ningún producto con ese código. Escribe los datos tú.',
       empty: 'Introduce un código de barras para buscarlo.',
