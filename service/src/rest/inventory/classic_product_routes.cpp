@@ -190,7 +190,7 @@ void create_classic_product(RequestContext& context) {
   create_once(context, body, [&] {
     std::string now = iso_utc(context.now());
     auto category_id = category_id_for(context.db, workspace.id, write.category_name, now);
-    std::string sku = generated_sku(context.db, workspace.id, category_id, std::nullopt);
+    std::string sku = generated_sku(context.db, workspace.id);
     std::string id = random_uuid();
     // Column names come from the field table in code; every value is bound.
     std::string columns = "id, workspace_id, sku, created_at, updated_at";
