@@ -13,7 +13,6 @@
 #include "rest/customers/customers_routes.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
-#include "rest/like_pattern.h"
 #include "rest/patch_mapping.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"

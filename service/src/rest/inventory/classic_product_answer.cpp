@@ -12,12 +12,6 @@
 namespace qmh::service {
 namespace {
 
-std::string placeholders(std::size_t n) {
-  std::string text;
-  for (std::size_t i = 0; i < n; ++i) text += i ? ", ?" : "?";
-  return text;
-}
-
 struct Images {
   nlohmann::json urls = nlohmann::json::array();
   nlohmann::json keys = nlohmann::json::array();

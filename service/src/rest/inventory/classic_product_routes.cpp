@@ -24,7 +24,6 @@
 #include "rest/inventory/product_stock.h"
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
-#include "rest/like_pattern.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 #include "service_state.h"
@@ -191,7 +190,7 @@ void create_classic_product(RequestContext& context) {
   create_once(context, body, [&] {
     std::string now = iso_utc(context.now());
     auto category_id = category_id_for(context.db, workspace.id, write.category_name, now);
-    std::string sku = generated_sku(context.db, workspace.id, category_id, std::nullopt);
+    std::string sku = generated_sku(context.db, workspace.id);
     std::string id = random_uuid();
     // Column names come from the field table in code; every value is bound.
     std::string columns = "id, workspace_id, sku, created_at, updated_at";

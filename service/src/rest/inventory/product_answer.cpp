@@ -13,13 +13,6 @@
 namespace qmh::service {
 namespace {
 
-// "?, ?, ?" for n bound values.
-std::string placeholders(std::size_t n) {
-  std::string text;
-  for (std::size_t i = 0; i < n; ++i) text += i ? ", ?" : "?";
-  return text;
-}
-
 const char* stock_status(std::int64_t units, std::int64_t reorder_point) {
   if (units <= 0) return "out_of_stock";
   if (units <= reorder_point) return "low_stock";

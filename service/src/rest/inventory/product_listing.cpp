@@ -9,9 +9,9 @@
 #include <regex>
 
 #include "clock.h"
+#include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
-#include "rest/like_pattern.h"
 
 namespace qmh::service {
 namespace {

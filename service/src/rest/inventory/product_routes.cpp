@@ -45,12 +45,6 @@ ApiError sku_taken(const std::string& sku) {
   return ApiError::conflict("sku_taken", "Another product already uses the SKU " + sku + ".", {{"sku", sku}});
 }
 
-std::optional<std::string> column_value(const ProductWrite& write, const char* column) {
-  for (const auto& value : write.columns)
-    if (std::string(value.column) == column) return value.value;
-  return std::nullopt;
-}
-
 void list(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
   auto listing = list_products(context.db, workspace_id, context.request);
@@ -77,9 +71,7 @@ void create(RequestContext& context) {
   create_once(context, body, [&] {
     require_category(context.db, workspace.id, write.category_id);
     auto location = stock_location(context.db, workspace.id, write.location_id);
-    std::string sku = write.sku ? *write.sku
-                                : generated_sku(context.db, workspace.id, write.category_id,
-                                                column_value(write, "brand"));
+    std::string sku = write.sku ? *write.sku : generated_sku(context.db, workspace.id);
     if (sku_in_use(context.db, workspace.id, sku, "")) throw sku_taken(sku);
     std::string name = name_from_sales(write.sales_description);
 

@@ -9,12 +9,10 @@ namespace qmh::service {
 std::map<std::string, std::int64_t> units_in_transit(SQLite::Database& db, const std::vector<std::string>& product_ids) {
   std::map<std::string, std::int64_t> units;
   if (product_ids.empty()) return units;
-  std::string marks;
-  for (std::size_t i = 0; i < product_ids.size(); ++i) marks += i ? ", ?" : "?";
   SQLite::Statement rows(db,
                          "SELECT product_id, SUM(CASE WHEN source = ?1 THEN quantity WHEN destination = ?1 "
                          "THEN -quantity ELSE 0 END) FROM transit_movements WHERE product_id IN (" +
-                             marks + ") GROUP BY product_id");
+                             placeholders(product_ids.size()) + ") GROUP BY product_id");
   // ?1 is the endpoint; the ids follow it.
   rows.bind(1, kInventoryEndpoint);
   int index = 1;

@@ -3,6 +3,7 @@
 import { beforeAll, expect, it } from 'vitest';
 import { apiGet } from '../../../../core/api/apiMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import { medianMs as median } from '../../../../core/session/testing/medianMs';
 import { resetStandIn } from '../../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../../core/session/testing/signInToStandIn';
 import { classicProductQuery } from './classicProductQuery';
@@ -17,18 +18,6 @@ interface CursorPage {
 
 const pageAt = (cursor: string | null, search = '') =>
   apiGet<CursorPage>(API_ENDPOINTS.products.list, classicProductQuery({ category: 'all', cursor, search }));
-
-async function median(runs: number, work: () => Promise<unknown>): Promise<number> {
-  await work();
-  const times: number[] = [];
-  for (let i = 0; i < runs; i += 1) {
-    const start = performance.now();
-    await work();
-    times.push(performance.now() - start);
-  }
-  times.sort((a, b) => a - b);
-  return times[Math.floor(times.length / 2)];
-}
 
 beforeAll(async () => {
   await resetStandIn('large');
