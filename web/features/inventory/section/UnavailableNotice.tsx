@@ -1,7 +1,7 @@
 import { useT } from '../../../core/i18n/useT';
 import { NotAvailableNotice } from '../../../core/ui/NotAvailableNotice';
 
-export type UnavailableFeature = 'addProduct' | 'scanner' | 'receive' | 'transit' | 'transfer';
+export type UnavailableFeature = 'transit' | 'transfer';
 
 export function UnavailableNotice({ feature, onClose }: { feature: UnavailableFeature; onClose: () => void }) {
   const { t } = useT('inventory');
