@@ -179,7 +179,7 @@ test('records a partial then a full payment; a payment whose answer is lost keep
   expect((await byNumber(number)).payments).toHaveLength(3);
 });
 
-test('the drawer of a draft, an overdue and a paid invoice shows the blocks each allows', async ({ page }) => {
+test('the drawer of a paid and an overdue invoice shows the blocks each allows, and cancels the overdue one after asking', async ({ page }) => {
   await openInvoices(page, 'outlet');
   await row(page, numbers['0006']).click();
   let panel = drawer(page, numbers['0006']);
