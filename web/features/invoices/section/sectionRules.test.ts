@@ -5,7 +5,7 @@ import { paidShare } from '../drawer/paidShare';
 import { DEFAULT_INVOICE_FILTERS } from '../rules/InvoiceFilters';
 import { anInvoice } from '../testing/anInvoice';
 import { applyInvoiceIntent } from './applyInvoiceIntent';
-import { invoiceListView, invoicePage } from './invoiceListView';
+import { filteredInvoices, invoicePage, shownForStatus } from './invoiceListView';
 import { reasonSuffix } from './reasonSuffix';
 
 describe('reasonSuffix', () => {
@@ -49,16 +49,17 @@ describe('invoicePage', () => {
   });
 });
 
-describe('invoiceListView', () => {
+describe('filteredInvoices and shownForStatus', () => {
   const now = new Date('2026-04-10T12:00:00');
   const overdue = anInvoice({ id: 'late', number: 'INV-2026-0001', customerName: 'Cibao', dueDate: '2026-03-20' });
   const draft = anInvoice({ id: 'draft', number: 'INV-2026-0002', status: 'Draft', customerName: 'Harbor', customerEmail: 'ap@harbor.example' });
   const paid = anInvoice({ id: 'paid', number: 'INV-2026-0003', status: 'Paid', customerName: 'Cibao', balanceDue: 0, amountPaid: 100 });
 
   it('counts every filter but the status tab, then shows the tab', () => {
-    const view = invoiceListView([overdue, draft, paid], { ...DEFAULT_INVOICE_FILTERS, status: 'Overdue', query: 'cibao' }, now);
+    const view = filteredInvoices([overdue, draft, paid], { ...DEFAULT_INVOICE_FILTERS, status: 'Overdue', query: 'cibao' }, now);
     expect(view.counts).toMatchObject({ All: 2, Overdue: 1, Paid: 1, Draft: 0 });
-    expect(view.shown.map((invoice) => invoice.id)).toEqual(['late']);
+    expect(shownForStatus(view.filtered, 'Overdue', now).map((invoice) => invoice.id)).toEqual(['late']);
+    expect(shownForStatus(view.filtered, 'All', now).map((invoice) => invoice.id)).toEqual(['paid', 'late']);
   });
 });
 
