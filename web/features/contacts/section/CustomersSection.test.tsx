@@ -1,7 +1,7 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SectionIntent } from '../../../core/suite/SectionIntent';
-import { renderInSuite } from '../../inventory/section/testing/renderSection';
+import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
 import { CustomersSection } from './CustomersSection';
 
 const showCustomer = (customerId: string): SectionIntent => ({ section: 'customers', action: 'show-customer', customerId });

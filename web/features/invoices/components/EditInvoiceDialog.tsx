@@ -9,10 +9,11 @@ import type { Invoice } from '../model/Invoice';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import { INSTALLMENT_FREQUENCIES, type InstallmentFrequency } from '../model/paymentOptions';
 import { editLockReason } from '../rules/editLockReason';
-import { invoiceFailureMessage } from '../rules/invoiceFailureMessage';
 import { PAYMENT_TERM_OPTIONS } from '../rules/invoiceOptions';
 import { initialEditTerms, KEEP_CURRENT_TERMS, submittedTerms, type EditTerms, type TermsChoice } from './editInvoiceTerms';
+import { InvoiceFormError } from './InvoiceFormError';
 import { InvoiceModal } from './InvoiceModal';
+import { useInvoiceSubmit } from './useInvoiceSubmit';
 import { validateInvoiceEdit } from './validateInvoiceEdit';
 
 export interface EditInvoiceDialogProps {
@@ -39,8 +40,7 @@ export function EditInvoiceDialog({ invoice, representatives, onClose, onSubmit 
   const [terms, setTerms] = useState<EditTerms>(() => initialEditTerms(invoice.paymentTerms));
   const [notes, setNotes] = useState(invoice.notes);
   const [representativeId, setRepresentativeId] = useState(invoice.representativeId ?? '');
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
+  const submission = useInvoiceSubmit('edit.error');
   const [storedTermsUnrecognised] = useState(() => initialEditTerms(invoice.paymentTerms).choice === KEEP_CURRENT_TERMS);
   const checked = { customerName: name, dueDate, terms };
   const form = useForm((values: typeof checked) => validateInvoiceEdit(values, invoice.invoiceDate), checked);
@@ -48,10 +48,8 @@ export function EditInvoiceDialog({ invoice, representatives, onClose, onSubmit 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (!form.check()) return;
-    setError(null);
-    setSaving(true);
-    try {
-      await onSubmit({
+    await submission.run(() =>
+      onSubmit({
         customerName: name.trim(),
         customerEmail: email.trim(),
         customerPhone: phone.trim(),
@@ -61,12 +59,8 @@ export function EditInvoiceDialog({ invoice, representatives, onClose, onSubmit 
         paymentTerms: submittedTerms(terms, invoice.paymentTerms).trim(),
         representativeId: representativeId || null,
         rowVersion: invoice.rowVersion,
-      });
-    } catch (failure) {
-      setError(invoiceFailureMessage(failure, 'edit.error'));
-    } finally {
-      setSaving(false);
-    }
+      }),
+    );
   };
 
   const formId = `inv-edit-${invoice.id}`;
@@ -81,8 +75,8 @@ export function EditInvoiceDialog({ invoice, representatives, onClose, onSubmit 
           <button type="button" className="button button--secondary" onClick={onClose}>
             {t('edit.cancel')}
           </button>
-          <button type="submit" form={formId} className="button button--primary" disabled={saving}>
-            {saving ? t('edit.saving') : t('edit.save')}
+          <button type="submit" form={formId} className="button button--primary" disabled={submission.busy}>
+            {submission.busy ? t('edit.saving') : t('edit.save')}
           </button>
         </>
       }
@@ -177,11 +171,7 @@ export function EditInvoiceDialog({ invoice, representatives, onClose, onSubmit 
           </label>
         </fieldset>
       </form>
-      {error && (
-        <p className="inv-form-error" role="alert">
-          {error}
-        </p>
-      )}
+      <InvoiceFormError message={submission.error} />
     </InvoiceModal>
   );
 }

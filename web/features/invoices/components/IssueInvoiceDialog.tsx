@@ -4,6 +4,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { Invoice } from '../model/Invoice';
 import { invoiceFailureMessage } from '../rules/invoiceFailureMessage';
 import { InvoiceModal } from './InvoiceModal';
+import { InvoiceFormError } from './InvoiceFormError';
 
 export interface IssueInvoiceDialogProps {
   invoice: Invoice;
@@ -70,11 +71,7 @@ export function IssueInvoiceDialog({ invoice, onCancel, onIssue }: IssueInvoiceD
           </>
         )}
       </p>
-      {error && (
-        <p className="inv-form-error" role="alert">
-          {error}
-        </p>
-      )}
+      <InvoiceFormError message={error} />
     </InvoiceModal>
   );
 }

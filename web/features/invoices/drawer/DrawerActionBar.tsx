@@ -5,6 +5,7 @@ import type { Invoice } from '../model/Invoice';
 import type { InvoiceActions } from '../rules/invoiceActions';
 import type { InvoiceDrawerProps } from './InvoiceDrawer';
 import type { useDrawerAction } from './useDrawerAction';
+import { InvoiceFormError } from '../components/InvoiceFormError';
 
 interface DrawerActionBarProps extends InvoiceDrawerProps {
   invoice: Invoice;
@@ -79,11 +80,7 @@ export function DrawerActionBar({ invoice, actions, action, onSend, onEmail, onE
           </button>
         )}
       </div>
-      {error && (
-        <p className="inv-form-error inv-drawer-error--actions" role="alert">
-          {error}
-        </p>
-      )}
+      <InvoiceFormError message={error} className="inv-drawer-error--actions" />
     </>
   );
 }

@@ -1,6 +1,7 @@
 import { useT } from '../../../core/i18n/useT';
 import type { Invoice } from '../model/Invoice';
 import type { ContactUpdate } from '../rules/ContactUpdate';
+import { InvoiceFormError } from '../components/InvoiceFormError';
 
 interface DrawerContactNoticeProps {
   invoice: Invoice;
@@ -30,11 +31,7 @@ export function DrawerContactNotice({ invoice, updates, running, busy, error, on
           {running ? t('drawer.contact.updating') : t('drawer.contact.update')}
         </button>
       </section>
-      {error && (
-        <p className="inv-form-error inv-drawer-error--contact" role="alert">
-          {error}
-        </p>
-      )}
+      <InvoiceFormError message={error} className="inv-drawer-error--contact" />
     </>
   );
 }

@@ -20,6 +20,7 @@ import { DrawerItems } from './DrawerItems';
 import { DrawerLinkedReturns, DrawerLinkedWaivers } from './DrawerLinkedRecords';
 import { DrawerPayments } from './DrawerPayments';
 import { useDrawerAction } from './useDrawerAction';
+import { InvoiceFormError } from '../components/InvoiceFormError';
 
 type InvoiceCallback = (invoice: Invoice) => Promise<void> | void;
 
@@ -159,11 +160,7 @@ function DrawerContent(props: DrawerContentProps) {
                 </button>
               )}
             </div>
-            {manageError && (
-              <p className="inv-form-error inv-drawer-error--manage" role="alert">
-                {manageError}
-              </p>
-            )}
+            <InvoiceFormError message={manageError} className="inv-drawer-error--manage" />
           </section>
         )}
         {!actions.cancel && status !== 'Cancelled' && status !== 'Paid' && invoice.amountPaid > 0 && <p className="inv-hint inv-muted">{t('drawer.cantCancel')}</p>}

@@ -6,11 +6,12 @@ import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import { DatePicker } from '../../../core/ui/DatePicker';
+import { InvoiceFormError } from '../components/InvoiceFormError';
 import { InvoiceModal } from '../components/InvoiceModal';
+import { useInvoiceSubmit } from '../components/useInvoiceSubmit';
 import type { Invoice } from '../model/Invoice';
 import type { PaymentInput } from '../model/PaymentInput';
 import { PAYMENT_METHODS, type PaymentMethod } from '../model/paymentMethods';
-import { invoiceFailureMessage } from '../rules/invoiceFailureMessage';
 import { paymentMethodLabel } from '../rules/invoiceLabels';
 import { validatePayment } from '../rules/validatePayment';
 
@@ -31,8 +32,7 @@ export function RecordPaymentDialog({ invoice, onClose, onSubmit }: RecordPaymen
   const [paidAt, setPaidAt] = useState(() => localDateIso(new Date()));
   const [method, setMethod] = useState<PaymentMethod>('Bank transfer');
   const [note, setNote] = useState('');
-  const [error, setError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
+  const submission = useInvoiceSubmit('recordPayment.error');
   const amountRef = useRef<HTMLInputElement>(null);
   const amount = amountText.trim() === '' ? Number.NaN : Number(amountText);
   const payment: PaymentInput = { amount, paidAt, method, note: note.trim() };
@@ -44,15 +44,7 @@ export function RecordPaymentDialog({ invoice, onClose, onSubmit }: RecordPaymen
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (!form.check()) return;
-    setBusy(true);
-    setError(null);
-    try {
-      await onSubmit(payment, idempotencyKey);
-    } catch (failure) {
-      setError(invoiceFailureMessage(failure, 'recordPayment.error'));
-    } finally {
-      setBusy(false);
-    }
+    await submission.run(() => onSubmit(payment, idempotencyKey));
   };
 
   const formId = `inv-payment-${invoice.id}`;
@@ -66,8 +58,8 @@ export function RecordPaymentDialog({ invoice, onClose, onSubmit }: RecordPaymen
           <button type="button" className="button button--secondary" onClick={onClose}>
             {t('recordPayment.cancel')}
           </button>
-          <button type="submit" form={formId} className="button button--primary" disabled={busy}>
-            {busy ? t('recordPayment.recording') : t('recordPayment.submit', { amount: usdFormatter.format(Number.isFinite(amount) ? amount : 0) })}
+          <button type="submit" form={formId} className="button button--primary" disabled={submission.busy}>
+            {submission.busy ? t('recordPayment.recording') : t('recordPayment.submit', { amount: usdFormatter.format(Number.isFinite(amount) ? amount : 0) })}
           </button>
         </>
       }
@@ -99,7 +91,7 @@ export function RecordPaymentDialog({ invoice, onClose, onSubmit }: RecordPaymen
             value={amountText}
             onChange={(event) => {
               setAmountText(event.target.value);
-              setError(null);
+              submission.clearError();
             }}
             {...form.field('amount')}
           />
@@ -131,11 +123,7 @@ export function RecordPaymentDialog({ invoice, onClose, onSubmit }: RecordPaymen
           <input value={note} placeholder={t('recordPayment.notePlaceholder')} onChange={(event) => setNote(event.target.value)} />
         </label>
       </form>
-      {error && (
-        <p className="inv-form-error" role="alert">
-          {error}
-        </p>
-      )}
+      <InvoiceFormError message={submission.error} />
     </InvoiceModal>
   );
 }

@@ -21,7 +21,7 @@ import { InvoiceDrawerPanel } from './InvoiceDrawerPanel';
 import { InvoiceEmptyState } from './InvoiceEmptyState';
 import { InvoiceFilterBar } from './InvoiceFilterBar';
 import { InvoiceInsightPanel } from './InvoiceInsightPanel';
-import { invoiceListView, invoicePage } from './invoiceListView';
+import { filteredInvoices, invoicePage, shownForStatus } from './invoiceListView';
 import { InvoiceMetrics } from './InvoiceMetrics';
 import { InvoiceTable } from './InvoiceTable';
 import { InvoiceTabs } from './InvoiceTabs';
@@ -54,14 +54,20 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
   const actions = useInvoiceActions({ data, show, setBusyId, setSending, openPayment: (invoice) => setPaymentId(invoice.id) });
   const byId = useCallback((id: string | null) => (id ? (data.invoices.find((invoice) => invoice.id === id) ?? null) : null), [data.invoices]);
 
-  const view = useMemo(() => invoiceListView(data.invoices, filters), [data.invoices, filters]);
+  // A tab click only picks from the filtered list; the filtering and counting run when the other filters change.
+  const { query, period, due, representativeId, sort, status } = filters;
+  const view = useMemo(
+    () => filteredInvoices(data.invoices, { query, period, due, representativeId, sort, status: 'All' }),
+    [data.invoices, query, period, due, representativeId, sort],
+  );
+  const shown = useMemo(() => shownForStatus(view.filtered, status), [view.filtered, status]);
   const kpis = useMemo(() => invoiceKpis(data.invoices), [data.invoices]);
   const returnCounts = useMemo(() => {
     const counts = new Map<string, number>();
     for (const record of data.returns) counts.set(record.invoiceId, (counts.get(record.invoiceId) ?? 0) + 1);
     return counts;
   }, [data.returns]);
-  const page = invoicePage(view.shown, requestedPage);
+  const page = invoicePage(shown, requestedPage);
 
   const changeFilters = useCallback((change: Partial<InvoiceFilters>) => {
     setFilters((current) => ({ ...current, ...change }));
@@ -139,7 +145,7 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
         onSendReminders={(list) => void actions.sendReminders(list)}
       />
       <InvoiceTabs status={filters.status} counts={view.counts} onStatus={(status) => changeFilters({ status })} />
-      <InvoiceFilterBar filters={filters} representatives={data.representatives} resultCount={view.shown.length} onChange={changeFilters} onClear={clearFilters} />
+      <InvoiceFilterBar filters={filters} representatives={data.representatives} resultCount={shown.length} onChange={changeFilters} onClear={clearFilters} />
 
       <div className="panel">
         {loading ? (

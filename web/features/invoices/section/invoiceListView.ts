@@ -6,18 +6,20 @@ import { invoiceStatusCounts, type InvoiceStatusCounts } from '../rules/invoiceS
 
 export const INVOICES_PAGE_SIZE = 10;
 
-export interface InvoiceListView {
+export interface FilteredInvoices {
+  filtered: Invoice[];
+  /** Follow every filter but the status tab itself. */
   counts: InvoiceStatusCounts;
-  /** What the status tab keeps of the filtered list. */
-  shown: Invoice[];
 }
 
-/** Tab counts follow every filter but the status tab itself; the tab then picks from the filtered list. */
-export function invoiceListView(invoices: readonly Invoice[], filters: InvoiceFilters, now: Date = new Date()): InvoiceListView {
+/** The search, period, due and representative filters with the sort; the status tab is left to `shownForStatus`. */
+export function filteredInvoices(invoices: readonly Invoice[], filters: InvoiceFilters, now: Date = new Date()): FilteredInvoices {
   const filtered = filterInvoices(invoices, filters, now);
-  const counts = invoiceStatusCounts(filtered, now);
-  const shown = filters.status === 'All' ? filtered : filtered.filter((invoice) => invoiceDisplayStatus(invoice, now) === filters.status);
-  return { counts, shown };
+  return { filtered, counts: invoiceStatusCounts(filtered, now) };
+}
+
+export function shownForStatus(filtered: readonly Invoice[], status: InvoiceFilters['status'], now: Date = new Date()): Invoice[] {
+  return status === 'All' ? [...filtered] : filtered.filter((invoice) => invoiceDisplayStatus(invoice, now) === status);
 }
 
 export interface InvoicePage {
