@@ -6,11 +6,11 @@ import { ClassicCustomerForm } from './ClassicCustomerForm';
 import { DeleteCustomerDialog } from './DeleteCustomerDialog';
 import { useDebouncedCustomers } from './useDebouncedCustomers';
 import { validateClassicCustomer } from './validateClassicCustomer';
+import { failureMessage } from './failureMessage';
 
 const EMPTY: ClassicCustomerFields = { name: '', email: '', phone: '', address: '', notes: '' };
 const SUCCESS_MS = 3000;
 
-const messageOf = (failure: unknown, fallback: string) => (failure instanceof Error && failure.message ? failure.message : fallback);
 const shown = (value: string) => value || '—';
 
 /** The older customers page: saved customers for quick invoice creation. */
@@ -56,7 +56,7 @@ export function CustomersPage() {
       closeForm();
       void reload();
     } catch (failure) {
-      setError(messageOf(failure, 'Failed to save customer'));
+      setError(failureMessage(failure, 'Failed to save customer'));
     } finally {
       setSaving(false);
     }
@@ -70,7 +70,7 @@ export function CustomersPage() {
       setDeleteId(null);
       void reload();
     } catch (failure) {
-      setError(messageOf(failure, 'Failed to delete customer'));
+      setError(failureMessage(failure, 'Failed to delete customer'));
     }
   };
 

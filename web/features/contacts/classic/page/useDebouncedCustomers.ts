@@ -1,10 +1,10 @@
 import { useCallback, useEffect, useState } from 'react';
 import { listClassicCustomers } from '../api/classicCustomersApi';
 import type { ClassicCustomer } from '../api/ClassicCustomer';
+import { failureMessage } from './failureMessage';
 
 export const SEARCH_DELAY_MS = 300;
 
-const messageOf = (failure: unknown, fallback: string) => (failure instanceof Error && failure.message ? failure.message : fallback);
 
 /** The list 300 ms after the last change of the search (and after opening); leaving the page cancels the wait. */
 export function useDebouncedCustomers(search: string) {
@@ -18,7 +18,7 @@ export function useDebouncedCustomers(search: string) {
     try {
       setCustomers(await listClassicCustomers(search));
     } catch (failure) {
-      setError(messageOf(failure, 'Failed to load customers'));
+      setError(failureMessage(failure, 'Failed to load customers'));
     } finally {
       setLoading(false);
     }
