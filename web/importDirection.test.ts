@@ -44,6 +44,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'transit/provider/TransitContextValue',
     'transit/model/productKey',
     'transit/model/inventoryEndpoint',
+    'transit/model/TransitError',
     'transit/model/TransitLocation',
     'transit/model/TransitBalance',
     'transit/model/TransitMovement',
@@ -79,6 +80,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/waiversForInvoice',
     'rules/formatSerialLine',
     'rules/linkedReturnSummary',
+    'api/createReturnsService',
   ],
 };
 

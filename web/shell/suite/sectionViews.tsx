@@ -26,6 +26,14 @@ function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps
   return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
 }
 
+const { Component: ReturnsSection } = lazyComponent(() =>
+  import('../../features/returns/section/ReturnsSection').then((module) => module.ReturnsSection),
+);
+
+function ReturnsView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <ReturnsSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -42,7 +50,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   invoices: InvoicesView,
   customers: CustomersView,
   representatives: NotAvailableView,
-  returns: NotAvailableView,
+  returns: ReturnsView,
   waivers: NotAvailableView,
   statistics: NotAvailableView,
   accounting: NotAvailableView,

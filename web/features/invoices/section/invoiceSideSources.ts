@@ -1,5 +1,7 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import type { Store } from '../../../core/session/Store';
 import { createCustomersService } from '../../contacts/api/createCustomersService';
+import { createReturnsService } from '../../returns/api/createReturnsService';
 import type { Customer } from '../../contacts/model/Customer';
 import type { Representative } from '../../contacts/model/Representative';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
@@ -14,10 +16,11 @@ export interface InvoiceSideSources {
 }
 
 // Those domains' services are not part of this build yet; their lists load as failed, which the section
-// shows as unavailable (no representatives, returns or waivers).
+// shows as unavailable (no representatives or waivers).
 const notInThisBuild = (): Promise<never> => Promise.reject(new Error('This list is not available in this build.'));
 
-export function createInvoiceSideSources(session: InventoryHostApi | null): InvoiceSideSources {
+export function createInvoiceSideSources(store: Store, session: InventoryHostApi | null): InvoiceSideSources {
   const customers = createCustomersService(session);
-  return { representatives: notInThisBuild, returns: notInThisBuild, waivers: notInThisBuild, customers: () => customers.list() };
+  const returns = createReturnsService(store, session);
+  return { representatives: notInThisBuild, returns: () => returns.list(), waivers: notInThisBuild, customers: () => customers.list() };
 }

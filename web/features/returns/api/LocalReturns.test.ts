@@ -3,9 +3,8 @@ import { DEMO_STORES } from '../../../core/session/demoStores';
 import { readLocalProducts } from '../../inventory/api/readLocalProducts';
 import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
 import type { Product } from '../../inventory/model/Product';
-import { LocalInvoices } from '../../invoices/api/LocalInvoices';
-import { demoInvoices } from '../../invoices/api/demoInvoices';
-import { anInvoice } from '../../invoices/testing/anInvoice';
+import { createInvoicesService } from '../../invoices/api/createInvoicesService';
+import type { Invoice } from '../../invoices/model/Invoice';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { aNewReturn } from '../testing/aNewReturn';
 import { aReturn } from '../testing/aReturn';
@@ -15,11 +14,37 @@ import { seedReturns } from './seedReturns';
 
 const STORE = DEMO_STORES[0];
 const ACTOR = 'Daniel Ferrand';
-const invoice = anInvoice({
-  lines: [
-    { id: 'l-1', productId: 'QMH-1042', productName: 'Cordless Impact Driver', quantity: 3, unitPrice: 50, subtotal: 150, serialUnits: [] },
-  ],
-});
+const invoice: Invoice = {
+  id: 'inv-1',
+  number: 'INV-2026-0001',
+  status: 'Sent',
+  customerName: 'Harbor Cafe',
+  customerEmail: '',
+  customerPhone: '',
+  customerAddress: '',
+  representativeId: null,
+  invoiceDate: '2026-03-01',
+  dueDate: '2026-03-31',
+  paymentTerms: '',
+  notes: '',
+  subtotal: 150,
+  tax: 0,
+  total: 150,
+  warrantyYears: null,
+  amountPaid: 0,
+  balanceDue: 150,
+  sentAt: null,
+  emailedAt: null,
+  emailAttemptedAt: null,
+  paidAt: null,
+  emailStatus: null,
+  emailError: null,
+  lines: [{ id: 'l-1', productId: 'QMH-1042', productName: 'Cordless Impact Driver', quantity: 3, unitPrice: 50, subtotal: 150, serialUnits: [] }],
+  payments: [],
+  rowVersion: 1,
+  createdAt: '2026-03-01T10:00:00.000Z',
+  updatedAt: '2026-03-01T10:00:00.000Z',
+};
 const product = (sku: string, quantity: number): Product => ({ sku, name: `Item ${sku}`, category: 'Tools', quantity, location: '', status: 'In stock', updatedAt: '2026-03-01', taxable: true });
 
 function storeWith(returns: ReturnRecord[], products: Product[] = [product('QMH-1042', 5), product('QMH-2754', 2)]): LocalReturns {
@@ -61,7 +86,7 @@ afterEach(() => vi.useRealTimers());
 
 describe('the local demo returns', () => {
   it('seeds six returns from the newest returnable invoices once, and numbers the next one 0047', async () => {
-    const service = new LocalReturns(STORE, new LocalInvoices(STORE.id, demoInvoices, ACTOR), (all) => seedReturns(all, ACTOR), ACTOR);
+    const service = new LocalReturns(STORE, createInvoicesService(STORE, null), (all) => seedReturns(all, ACTOR), ACTOR);
     const seeded = await settle(service.list());
     expect(seeded.map((record) => [record.number.slice(-4), record.status, record.outcome])).toEqual([
       ['0041', 'Received', null],
@@ -75,7 +100,7 @@ describe('the local demo returns', () => {
     expect(seeded[4]).toMatchObject({ replacementProductId: 'QMH-2754', replacementQuantity: 1, rowVersion: 4 });
     expect(seeded.some((record) => record.resolution === 'Refund')).toBe(false);
 
-    const line = (await settle(new LocalInvoices(STORE.id, demoInvoices, ACTOR).list())).find((each) => each.id === seeded[0].invoiceId)!;
+    const line = (await settle(createInvoicesService(STORE, null).list())).find((each) => each.id === seeded[0].invoiceId)!;
     const created = await settle(
       service.create(aNewReturn({ invoiceId: line.id, productId: line.lines[0].productId, returnedQuantity: 1, reason: 'Other' })),
     );

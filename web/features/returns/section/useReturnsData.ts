@@ -1,0 +1,98 @@
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { translate } from '../../../core/i18n/translate';
+import { useApiSession } from '../../../core/session/ApiSessionContext';
+import { useStore } from '../../../core/session/useStore';
+import { listStoreProducts } from '../../inventory/api/listStoreProducts';
+import type { Product } from '../../inventory/model/Product';
+import { createInvoicesService } from '../../invoices/api/createInvoicesService';
+import type { Invoice } from '../../invoices/model/Invoice';
+import { productKey } from '../../logistics/transit/model/productKey';
+import { createReturnsService } from '../api/createReturnsService';
+import { ReturnError } from '../api/ReturnError';
+import type { TransitionOptions } from '../api/ReturnsService';
+import type { NewReturnInput } from '../model/NewReturnInput';
+import type { ReturnRecord, ReturnStatus } from '../model/ReturnRecord';
+
+export interface ReturnsData {
+  status: 'loading' | 'ready' | 'error';
+  error: string | null;
+  returns: ReturnRecord[];
+  invoices: Invoice[];
+  catalog: Product[];
+  catalogFailed: boolean;
+  refresh: () => Promise<void>;
+  create: (input: NewReturnInput) => Promise<ReturnRecord>;
+  transition: (id: string, target: ReturnStatus, options?: TransitionOptions) => Promise<ReturnRecord>;
+  remove: (id: string) => Promise<void>;
+}
+
+interface Lists {
+  returns: ReturnRecord[];
+  invoices: Invoice[];
+  catalog: Product[];
+  catalogFailed: boolean;
+}
+
+const EMPTY: Lists = { returns: [], invoices: [], catalog: [], catalogFailed: false };
+
+/** Replacement names the wire does not carry, from the catalogue. */
+function withReplacementNames(returns: ReturnRecord[], catalog: readonly Product[]): ReturnRecord[] {
+  const names = new Map(catalog.map((product) => [productKey(product), product.name]));
+  return returns.map((record) =>
+    record.replacementProductId && !record.replacementProductName ? { ...record, replacementProductName: names.get(record.replacementProductId) ?? null } : record,
+  );
+}
+
+/** The store's returns with the invoices and products they refer to; every write reloads all three. */
+export function useReturnsData(): ReturnsData {
+  const session = useApiSession();
+  const { currentStore } = useStore();
+  const service = useMemo(() => createReturnsService(currentStore, session), [currentStore, session]);
+  const invoicesService = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
+  const [lists, setLists] = useState<Lists>(EMPTY);
+  const [status, setStatus] = useState<ReturnsData['status']>('loading');
+  const [error, setError] = useState<string | null>(null);
+
+  const refresh = useCallback(async () => {
+    try {
+      const [returns, invoices, catalog] = await Promise.all([
+        service.list(),
+        invoicesService.list(),
+        listStoreProducts(currentStore, session).catch(() => null),
+      ]);
+      setLists({ returns: withReplacementNames(returns, catalog ?? []), invoices, catalog: catalog ?? [], catalogFailed: catalog === null });
+      setError(null);
+      setStatus('ready');
+    } catch (failure) {
+      setError(failure instanceof ReturnError ? failure.message : translate('returns', 'loadError'));
+      setStatus('error');
+    }
+  }, [service, invoicesService, currentStore, session]);
+
+  useEffect(() => {
+    setStatus('loading');
+    void refresh();
+  }, [refresh]);
+
+  const thenRefresh = useCallback(
+    async <T,>(work: Promise<T>): Promise<T> => {
+      const result = await work;
+      await refresh();
+      return result;
+    },
+    [refresh],
+  );
+
+  return useMemo(
+    () => ({
+      ...lists,
+      status,
+      error,
+      refresh,
+      create: (input) => thenRefresh(service.create(input)),
+      transition: (id, target, options) => thenRefresh(service.transition(id, target, options)),
+      remove: (id) => thenRefresh(service.remove(id)),
+    }),
+    [lists, status, error, refresh, thenRefresh, service],
+  );
+}
