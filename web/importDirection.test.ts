@@ -69,6 +69,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
     'components/InvoiceStatusBadge',
+    'testing/anInvoice',
   ],
   contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
   returns: [

@@ -4,7 +4,7 @@ import { readLocalProducts } from '../../inventory/api/readLocalProducts';
 import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
 import type { Product } from '../../inventory/model/Product';
 import { createInvoicesService } from '../../invoices/api/createInvoicesService';
-import type { Invoice } from '../../invoices/model/Invoice';
+import { anInvoice } from '../../invoices/testing/anInvoice';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { aNewReturn } from '../testing/aNewReturn';
 import { aReturn } from '../testing/aReturn';
@@ -14,37 +14,9 @@ import { seedReturns } from './seedReturns';
 
 const STORE = DEMO_STORES[0];
 const ACTOR = 'Daniel Ferrand';
-const invoice: Invoice = {
-  id: 'inv-1',
-  number: 'INV-2026-0001',
-  status: 'Sent',
-  customerName: 'Harbor Cafe',
-  customerEmail: '',
-  customerPhone: '',
-  customerAddress: '',
-  representativeId: null,
-  invoiceDate: '2026-03-01',
-  dueDate: '2026-03-31',
-  paymentTerms: '',
-  notes: '',
-  subtotal: 150,
-  tax: 0,
-  total: 150,
-  warrantyYears: null,
-  amountPaid: 0,
-  balanceDue: 150,
-  sentAt: null,
-  emailedAt: null,
-  emailAttemptedAt: null,
-  paidAt: null,
-  emailStatus: null,
-  emailError: null,
+const invoice = anInvoice({
   lines: [{ id: 'l-1', productId: 'QMH-1042', productName: 'Cordless Impact Driver', quantity: 3, unitPrice: 50, subtotal: 150, serialUnits: [] }],
-  payments: [],
-  rowVersion: 1,
-  createdAt: '2026-03-01T10:00:00.000Z',
-  updatedAt: '2026-03-01T10:00:00.000Z',
-};
+});
 const product = (sku: string, quantity: number): Product => ({ sku, name: `Item ${sku}`, category: 'Tools', quantity, location: '', status: 'In stock', updatedAt: '2026-03-01', taxable: true });
 
 function storeWith(returns: ReturnRecord[], products: Product[] = [product('QMH-1042', 5), product('QMH-2754', 2)]): LocalReturns {
