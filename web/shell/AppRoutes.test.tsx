@@ -8,7 +8,7 @@ import { UpdaterContext } from '../core/updater/UpdaterContext';
 import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/WorkspaceContext';
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
-import { loginScreen, onboardingPreviewScreen, prefetchSignedInScreens } from './routeScreens';
+import { classicInvoicesScreen, loginScreen, onboardingPreviewScreen, prefetchSignedInScreens } from './routeScreens';
 
 const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
 
@@ -84,7 +84,12 @@ function renderAt(path: string, auth: AuthContextValue) {
 beforeAll(async () => {
   await initDefaultI18n();
   // Each screen is its own chunk; fetched once here, no case waits on a first transform.
-  await Promise.all([loginScreen.prefetch(), onboardingPreviewScreen.prefetch(), prefetchSignedInScreens()]);
+  await Promise.all([
+    loginScreen.prefetch(),
+    onboardingPreviewScreen.prefetch(),
+    classicInvoicesScreen.prefetch(),
+    prefetchSignedInScreens(),
+  ]);
 }, 60_000);
 beforeEach(() => {
   localStorage.clear();
@@ -100,6 +105,7 @@ describe('the route table and its guards', () => {
     { title: 'a signed-out visit to the launcher', path: '/dashboard', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-out visit to the suite', path: '/suite/inventory', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'Your applications' },
+    { title: 'the older invoices, signed in', path: '/invoices', who: user([]), lands: '/invoices', shows: 'Invoice Management' },
     { title: 'an older page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: NOT_AVAILABLE },
     { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
     { title: 'staff at the administration', path: '/admin', who: user(['Staff']), lands: '/dashboard', replaced: true, shows: 'Your applications' },

@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  classicInvoicesScreen,
   classicPageScreen,
   launcherScreen,
   loginScreen,
@@ -18,6 +19,7 @@ import {
 } from './routeScreens';
 import { UsersRoute } from './UsersRoute';
 
+const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -29,7 +31,6 @@ const { Component: InventoryAppRoute } = suiteScreen;
 const CLASSIC_PAGES = [
   '/inventory',
   '/scanner',
-  '/invoices',
   '/waivers',
   '/representatives',
   '/customers',
@@ -77,6 +78,7 @@ export function AppRoutes() {
         <Route path="/onboarding/preview" element={<OnboardingWizard />} />
         <Route path="/p/:productId" element={<NotAvailableYet />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
+        <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

@@ -10,6 +10,9 @@ export const workspaceGateScreen = lazyComponent(() =>
 );
 export const launcherScreen = lazyComponent(() => import('./launcher/Launcher').then((module) => module.Launcher));
 export const classicPageScreen = lazyComponent(() => import('./ClassicPageRoute').then((module) => module.ClassicPageRoute));
+export const classicInvoicesScreen = lazyComponent(() =>
+  import('../features/invoices/classic/page/InvoicesPage').then((module) => module.InvoicesPage),
+);
 export const onboardingScreen = lazyComponent(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
 export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),
