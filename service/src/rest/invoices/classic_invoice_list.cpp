@@ -10,6 +10,7 @@
 #include "rest/cursor_token.h"
 #include "rest/invoices/classic_invoice_answer.h"
 #include "rest/invoices/classic_invoice_routes.h"
+#include "service_state.h"
 
 namespace qmh::service {
 namespace {
