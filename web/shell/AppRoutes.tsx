@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  classicCustomersScreen,
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
@@ -22,6 +23,7 @@ import {
 import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
+const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
@@ -36,7 +38,6 @@ const CLASSIC_PAGES = [
   '/scanner',
   '/waivers',
   '/representatives',
-  '/customers',
   '/returns',
   '/transit',
   '/statistics',
@@ -82,6 +83,7 @@ export function AppRoutes() {
         <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
+        <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
