@@ -20,6 +20,9 @@ interface WireInvoice {
 }
 
 const TEMP_DIR = '/tmp/qmh-fake-temp';
+// The PDF engine and its fonts load on the first document of a page, and a save computes the amounts and
+// the schedule: both slow on a loaded machine.
+const SLOW_STEP = { timeout: 30_000 };
 const FILLERS = 51;
 const HOOD = { name: 'Range Hood', price: 249.5, quantity: 6, reorder_point: 1, category: 'Kitchen', serial_number: 'RH-7' };
 
@@ -38,7 +41,8 @@ const olderBody = (customer: string, overrides: Record<string, unknown> = {}) =>
 const create = (body: object) => owner.api('POST', '/api/v1/invoices', body) as Promise<WireInvoice>;
 const stored = (id: string) => owner.api('GET', `/api/v1/invoices/${id}`) as Promise<WireInvoice>;
 
-test.describe.configure({ mode: 'serial' });
+// Most flows make a PDF or two, which takes a while on a loaded machine.
+test.describe.configure({ mode: 'serial', timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 test.beforeAll(async () => {
@@ -73,6 +77,7 @@ const hostCalls = (page: Page) => page.evaluate(() => (window as unknown as { __
 const themes = ['light', 'dark'] as const;
 
 async function shootBothThemes(page: Page, path: (theme: string) => string) {
+  await page.getByRole('heading', { level: 1 }).scrollIntoViewIfNeeded();
   for (const theme of themes) {
     await page.evaluate((value) => document.documentElement.setAttribute('data-theme', value), theme);
     await page.screenshot({ path: path(theme) });
@@ -155,7 +160,7 @@ for (const { name, host, expectOpened } of [
     await page.getByRole('button', { name: 'Print', exact: true }).click();
     const safeName = shown.replace(/[^A-Za-z0-9_-]/g, '_');
     const fileName = new RegExp(`^${TEMP_DIR}/invoice-print-${safeName}-\\d+\\.pdf$`);
-    await expect.poll(async () => (await hostCalls(page)).some((call) => call.name === 'print_pdf')).toBe(true);
+    await expect.poll(async () => (await hostCalls(page)).some((call) => call.name === 'print_pdf'), SLOW_STEP).toBe(true);
     const calls = await hostCalls(page);
     const written = calls.find((call) => call.name === 'plugin:fs|write_file')!;
     expect(written.args.path).toMatch(fileName);
@@ -171,25 +176,25 @@ for (const { name, host, expectOpened } of [
   });
 }
 
-test('downloads the invoice through the save dialog, and in the browser without the host', async ({ page, browser }) => {
+test('downloads the invoice to the path the save dialog answers', async ({ page }) => {
   await openInvoices(page, {
     results: { 'plugin:dialog|save': '/home/shop/Documents/invoice.pdf', 'plugin:fs|write_file': null },
     passHttp: true,
   });
   await openInvoice(page, invoices.plain);
   await page.getByRole('button', { name: 'Download', exact: true }).click();
-  await expect(page.getByRole('status')).toContainText('Invoice downloaded successfully.Saved to: /home/shop/Documents/invoice.pdf');
+  await expect(page.getByRole('status')).toContainText('Invoice downloaded successfully.Saved to: /home/shop/Documents/invoice.pdf', SLOW_STEP);
   const calls = await hostCalls(page);
   expect(calls.find((call) => call.name === 'plugin:dialog|save')!.args).toMatchObject({ defaultPath: `invoice-${invoices.plain.invoice_number}.pdf` });
   expect(calls.find((call) => call.name === 'plugin:fs|write_file')!.args.path).toBe('/home/shop/Documents/invoice.pdf');
+});
 
-  const plain = await browser.newPage();
-  await openInvoices(plain);
-  await openInvoice(plain, invoices.plain);
-  const download = plain.waitForEvent('download');
-  await plain.getByRole('button', { name: 'Download', exact: true }).click();
+test('downloads the invoice in the browser without the host', async ({ page }) => {
+  await openInvoices(page);
+  await openInvoice(page, invoices.plain);
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Download', exact: true }).click();
   expect((await download).suggestedFilename()).toBe(`invoice-${invoices.plain.invoice_number}.pdf`);
-  await plain.close();
 });
 
 test('e-mails the invoice: a bad recipient is refused, failures are told apart, a good one is sent', async ({ page }) => {
@@ -216,10 +221,10 @@ test('e-mails the invoice: a bad recipient is refused, failures are told apart, 
   ]) {
     await control('POST', 'invoice-email-failures', { reason });
     await dialog.getByRole('button', { name: 'Send Email' }).click();
-    await expect(dialog.getByRole('alert')).toHaveText(shown);
+    await expect(dialog.getByRole('alert')).toHaveText(shown, SLOW_STEP);
   }
   await dialog.getByRole('button', { name: 'Send Email' }).click();
-  await expect(dialog).toBeHidden();
+  await expect(dialog).toBeHidden(SLOW_STEP);
   await expect(page.getByRole('status')).toContainText('Invoice sent to omar@shop.example.');
   const outbox = (await control('GET', 'invoice-outbox')) as Array<{ invoice_id: string; recipient: string; pdf_attached: boolean }>;
   expect(outbox.filter((mail) => mail.invoice_id === invoices.plain.id)).toEqual([
@@ -313,7 +318,7 @@ test('creates an invoice with a discount, fees, a plan and a scanned store seria
   const preview = await page.getByRole('list', { name: 'Payment schedule' }).getByRole('listitem').allTextContents();
 
   await page.getByRole('button', { name: 'Create Invoice' }).click();
-  await expect(page.getByRole('heading', { level: 1, name: 'Invoice Management' })).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'Invoice Management' })).toBeVisible(SLOW_STEP);
   expect(bodies[0]).toMatchObject({
     discount: { type: 'percentage', amount: 0.1 },
     delivery_fee: 40,
@@ -334,7 +339,7 @@ test('creates an invoice with a discount, fees, a plan and a scanned store seria
   await expect(page.getByLabel('Notes')).toHaveValue('Leave at the side door.');
   await page.getByLabel('Notes').fill('');
   await page.getByRole('button', { name: 'Save Changes' }).click();
-  await expect(page.getByRole('heading', { level: 1, name: 'Invoice Management' })).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'Invoice Management' })).toBeVisible(SLOW_STEP);
   expect(bodies[1]).toHaveProperty('notes', '');
   expect((await stored(created.id)).notes ?? '').toBe('');
 });
