@@ -15,8 +15,16 @@ async function receiptHeaders(): Promise<Record<string, string>> {
   return { Authorization: `Bearer ${token}`, ...(tenant ? { 'X-Tenant-ID': tenant } : {}) };
 }
 
-async function getOnce(url: string, headers: Record<string, string>): Promise<Response> {
-  return fetch(url, { headers, signal: AbortSignal.timeout(API_CONFIG.timeout) });
+/** One request whose time-out also covers reading the PDF, so a stalled answer never spins for good. */
+async function getOnce(url: string, headers: Record<string, string>): Promise<{ status: number; bytes?: Uint8Array }> {
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), API_CONFIG.timeout);
+  try {
+    const response = await fetch(url, { headers, signal: controller.signal });
+    return response.ok ? { status: response.status, bytes: new Uint8Array(await response.arrayBuffer()) } : { status: response.status };
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
 /** A payment's receipt PDF; a receipt not made yet (404) is asked once more after a short wait. */
@@ -29,6 +37,6 @@ export async function fetchReceipt(invoiceId: string, paymentId: string): Promis
     await wait(RECEIPT_RETRY_DELAY_MS);
     response = await getOnce(url, headers);
   }
-  if (!response.ok) throw new APIClientError(`Request failed (HTTP ${response.status})`, response.status);
-  return new Uint8Array(await response.arrayBuffer());
+  if (!response.bytes) throw new APIClientError(`Request failed (HTTP ${response.status})`, response.status);
+  return response.bytes;
 }
