@@ -6,6 +6,7 @@ import { emailFailureMessage } from './emailFailureMessage';
 import { exchangePriceDifference } from './exchangePriceDifference';
 import { formatSignedUsd } from './formatSignedUsd';
 import { initialDocumentView } from './initialDocumentView';
+import { paymentBody } from './paymentBody';
 import { printFileName } from './printFileName';
 
 const exchange = (
@@ -88,5 +89,15 @@ describe('returnsBadgeText', () => {
     { flags: { has_exchanges: true }, expected: '0 exchanges' },
   ])('$flags reads $expected', ({ flags, expected }) => {
     expect(returnsBadgeText(aClassicInvoice(flags))).toBe(expected);
+  });
+});
+
+describe('paymentBody', () => {
+  it.each([
+    { name: 'method and note as typed', texts: { method: 'Cash', note: 'Down payment' }, expected: { amount: 50, method: 'Cash', note: 'Down payment' } },
+    { name: 'surrounding spaces trimmed', texts: { method: '  Zelle ', note: ' #2 ' }, expected: { amount: 50, method: 'Zelle', note: '#2' } },
+    { name: 'empty and blank texts left out', texts: { method: '', note: '   ' }, expected: { amount: 50 } },
+  ])('$name', ({ texts, expected }) => {
+    expect(paymentBody(50, texts)).toEqual(expected);
   });
 });

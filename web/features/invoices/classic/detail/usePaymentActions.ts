@@ -1,11 +1,12 @@
 import { useRef, useState } from 'react';
 import { errorText } from '../../../../core/classic/errorText';
-import { deletePayment, recordPayment, updatePayment, type PaymentBody } from '../api/classicInvoicesApi';
+import { deletePayment, recordPayment, updatePayment } from '../api/classicInvoicesApi';
 import { fetchReceipt } from '../api/fetchReceipt';
 import type { ClassicPayment, InvoiceRecord } from '../model/InvoiceRecord';
 import { fromLocalDateTimeField, toLocalDateTimeField } from './localDateTime';
 import { newestPayment } from './newestPayment';
 import { paymentAmount } from './paymentAmount';
+import { paymentBody } from './paymentBody';
 import { savePdfBytes } from './savePdfBytes';
 import type { DetailMessages } from './useDetailMessages';
 
@@ -28,11 +29,6 @@ export interface PaymentEdit extends PaymentForm {
 
 const EMPTY_FORM: PaymentForm = { amount: '', method: '', note: '' };
 
-const bodyOf = (amount: number, form: PaymentForm): PaymentBody => ({
-  amount,
-  ...(form.method ? { method: form.method } : {}),
-  ...(form.note ? { note: form.note } : {}),
-});
 
 /** Payments recorded, edited and deleted, and their receipts; each change answers the updated invoice. */
 export function usePaymentActions(invoice: InvoiceRecord, replaceInvoice: (next: InvoiceRecord) => void, messages: DetailMessages) {
@@ -84,7 +80,7 @@ export function usePaymentActions(invoice: InvoiceRecord, replaceInvoice: (next:
       messages.setError(AMOUNT_ERROR);
       return false;
     }
-    const next = await run(() => recordPayment(invoice.id, bodyOf(amount, form)), 'Payment recorded', 'Failed to record payment');
+    const next = await run(() => recordPayment(invoice.id, paymentBody(amount, form)), 'Payment recorded', 'Failed to record payment');
     if (!next) return false;
     setForm(EMPTY_FORM);
     const newest = newestPayment(next.payments);
@@ -114,7 +110,7 @@ export function usePaymentActions(invoice: InvoiceRecord, replaceInvoice: (next:
       return false;
     }
     const paidAt = editing.paidAt === editing.openedPaidAt && editing.paidAt ? editing.originalPaidAt : fromLocalDateTimeField(editing.paidAt);
-    const body = { ...bodyOf(amount, editing), ...(paidAt ? { paid_at: paidAt } : {}) };
+    const body = { ...paymentBody(amount, editing), ...(paidAt ? { paid_at: paidAt } : {}) };
     const next = await run(() => updatePayment(invoice.id, editing.id, body), 'Payment updated', 'Failed to update payment');
     if (next) setEditing(null);
     return next !== null;
