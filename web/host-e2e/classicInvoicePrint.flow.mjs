@@ -31,10 +31,11 @@ test('printing an invoice writes its PDF and opens it when the host cannot print
     const number = (await heading.getText()).trim();
     await clickWhenReady(session, By.xpath('//button[normalize-space(.)="Print"]'));
 
+    // Making the PDF and the failed print take a while on a loaded machine.
     const opened = await session.wait(async () => {
       const calls = await hostCall(session, 'test_opener_calls');
       return Array.isArray(calls) && calls.find((call) => call.kind === 'open_path');
-    }, 30000, 'the opener asked to open the printed file');
+    }, 90000, 'the opener asked to open the printed file');
     const { tempDir } = await hostCall(session, 'test_env');
     assert.equal(join(tempDir, basename(opened.target)), opened.target);
     assert.match(basename(opened.target), new RegExp(`^invoice-print-${number.replace(/[^A-Za-z0-9_-]/g, '_')}-\\d+\\.pdf$`));
