@@ -7,6 +7,7 @@
 #include "idp/verification_codes.h"
 #include "rest/api_error.h"
 #include "rest/domains.h"
+#include "rest/inventory/sample_inventory.h"
 #include "rest/json_body.h"
 #include "service_state.h"
 
@@ -79,7 +80,7 @@ void clear_faults(RequestContext& context) {
 
 // Back to the state of a first start: sample data, default lifetimes, no
 // faults, no sign-in in progress. {"seed": "large"} adds the benchmark's
-// 10,000 products in Harbor Main Store.
+// 10,000 products in Harbor Main Store, each with a picture.
 void reset(RequestContext& context) {
   auto size = sample::SampleSize::standard;
   if (!context.request.body.empty()) {
@@ -92,6 +93,7 @@ void reset(RequestContext& context) {
   WriteTransaction transaction(context.db);
   clear_all_tables(context.db);
   seed_samples(context.db, context.service.pool, context.now(), size);
+  if (size == sample::SampleSize::large) sample::seed_large_inventory_pictures(context.db, context.public_url);
   transaction.commit();
   context.service.challenges.clear();
   context.service.faults.clear();

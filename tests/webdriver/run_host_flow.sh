@@ -1,28 +1,31 @@
 #!/usr/bin/env bash
-# Runs the save flow of the inventory detail drawer (web/host-e2e) on a
-# private X display, with a fresh stand-in on the allow-listed port.
+# Runs one flow of web/host-e2e on a private X display, with a fresh
+# stand-in on the allow-listed port; options after the fifth argument go to
+# the stand-in. With QMH_CUPS_DIR set, the private cupsd there is the host's
+# print server.
 #
-#   run_drawer_flow.sh <home> <flow> <test host> <stand-in> <tls dir>
+#   run_host_flow.sh <home> <flow> <test host> <stand-in> <tls dir> [stand-in options]
 #
-# Labels are not printed here: WebKit drops window.print() in a page that
-# is controlled by automation (its DOM window returns before asking the
-# view), so under WebDriver the label dialog's frame never reaches the
+# Paper prints are not made here: WebKit drops window.print() in a page
+# that is controlled by automation (its DOM window returns before asking
+# the view), so under WebDriver the label dialog's frame never reaches the
 # view's "print" signal. Clicking the dialog's print button leaves both
 # processes idle in their main loops, no print dialog is mapped and the
-# cupsd logs no job.
+# cupsd logs no job. The label queue's files go through the bridge instead.
 set -uo pipefail
-home="$1"; flow="$2"; export QMH_TEST_HOST_BINARY="$3"; service="$4"; tls="$5"
+home="$1"; flow="$2"; export QMH_TEST_HOST_BINARY="$3"; service="$4"; tls="$5"; shift 5
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$home"; mkdir -p "$home"/{data,cache,config,runtime,service}; chmod 700 "$home/runtime"
 export QMH_SAVE_PATH="$home/saved/product-sheet.pdf"
 mkdir -p "$home/saved"
 
-"$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 8781 >"$home/service.log" 2>&1 &
+"$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 8781 "$@" >"$home/service.log" 2>&1 &
 service_pid=$!
 for _ in $(seq 1 100); do grep -q "listening" "$home/service.log" && break; sleep 0.1; done
 grep -q "listening" "$home/service.log" || { echo "the stand-in did not start:"; cat "$home/service.log"; kill $service_pid; exit 1; }
 
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config"
+[[ -f "${QMH_CUPS_DIR:-}/server" ]] && export CUPS_SERVER="$(cat "$QMH_CUPS_DIR/server")"
 export XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 GDK_BACKEND=x11 LIBGL_ALWAYS_SOFTWARE=1
 cd "$root"
 # timeout leads a process group of its own (Xvfb, node, the driver, the
