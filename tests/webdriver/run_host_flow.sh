@@ -28,9 +28,9 @@ export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_
 [[ -f "${QMH_CUPS_DIR:-}/server" ]] && export CUPS_SERVER="$(cat "$QMH_CUPS_DIR/server")"
 export XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 GDK_BACKEND=x11 LIBGL_ALWAYS_SOFTWARE=1
 cd "$root"
-# timeout leads a process group of its own (Xvfb, node, the driver, the
+# QMH_FLOW_SECONDS bounds the flow (200 s). timeout leads a process group of its own (Xvfb, node, the driver, the
 # hosts): on every way out the whole group goes, then the stand-in.
-timeout -k 5 200 "$root/tests/host/with_xvfb.sh" node --test "web/host-e2e/$flow" &
+timeout -k 5 "${QMH_FLOW_SECONDS:-200}" "$root/tests/host/with_xvfb.sh" node --test "web/host-e2e/$flow" &
 flow_pid=$!
 trap 'kill -KILL -- -$flow_pid 2>/dev/null; kill $service_pid 2>/dev/null; wait $service_pid 2>/dev/null' EXIT
 wait $flow_pid
