@@ -54,6 +54,18 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/LegacyInvoiceRow',
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
+    'components/InvoiceStatusBadge',
+  ],
+  contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
+  returns: [
+    'model/ReturnRecord',
+    'model/WaiverRecord',
+    'rules/returnsForInvoice',
+    'rules/eligibleReturnUnits',
+    'rules/isReturnableInvoice',
+    'rules/waiversForInvoice',
+    'rules/formatSerialLine',
+    'rules/linkedReturnSummary',
   ],
 };
 

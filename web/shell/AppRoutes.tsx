@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  classicCustomersScreen,
   classicInventoryScreen,
   classicPageScreen,
   launcherScreen,
@@ -21,6 +22,7 @@ import {
 import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
+const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -35,7 +37,6 @@ const CLASSIC_PAGES = [
   '/invoices',
   '/waivers',
   '/representatives',
-  '/customers',
   '/returns',
   '/transit',
   '/statistics',
@@ -81,6 +82,7 @@ export function AppRoutes() {
         <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
+        <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

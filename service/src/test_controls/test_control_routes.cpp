@@ -110,6 +110,12 @@ void answer_classic(RequestContext& context) {
   context.send_json(200, {{"classic", true}});
 }
 
+// ?workspace_id: that workspace answers in the suite's shape again, its data kept.
+void answer_suite(RequestContext& context) {
+  context.service.classic.remove_workspace(context.request.get_param_value("workspace_id"));
+  context.send_json(200, {{"classic", false}});
+}
+
 }  // namespace
 
 void install_test_control_routes(ApiRouter& router) {
@@ -121,6 +127,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.del("/__test__/faults", Access::anyone(), clear_faults);
   router.post("/__test__/reset", Access::anyone(), reset);
   router.post("/__test__/classic", Access::anyone(), answer_classic);
+  router.del("/__test__/classic", Access::anyone(), answer_suite);
   install_domain_test_controls(router);
 }
 

@@ -9,6 +9,23 @@ const { Component: InventorySection } = lazyComponent(() =>
   import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
 );
 
+const { Component: InvoicesSection } = lazyComponent(() =>
+  import('../../features/invoices/section/InvoicesSection').then((module) => module.InvoicesSection),
+);
+
+function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <InvoicesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
+const { Component: CustomersSection } = lazyComponent(() =>
+  import('../../features/contacts/section/CustomersSection').then((module) => module.CustomersSection),
+);
+
+function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  const onCreateInvoice = (customerId: string) => onNavigate('invoices', { section: 'invoices', action: 'new-invoice', customerId });
+  return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -22,8 +39,8 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   dashboard: NotAvailableView,
   inventory: InventoryView,
   transit: NotAvailableView,
-  invoices: NotAvailableView,
-  customers: NotAvailableView,
+  invoices: InvoicesView,
+  customers: CustomersView,
   representatives: NotAvailableView,
   returns: NotAvailableView,
   waivers: NotAvailableView,

@@ -1,11 +1,12 @@
 import { defineConfig } from '@playwright/test';
 import base from '../playwright.config';
 
-// The inventory benchmark only: not a test, so the normal run (its *.spec.ts match) never picks it up.
+// The browser benchmarks (e2e/*.benchmark.ts, one file with --grep or by name): not tests, so the normal run
+// (its *.spec.ts match) never picks them up.
 export default defineConfig({
   ...base,
   testDir: '.',
-  testMatch: 'inventory.benchmark.ts',
+  testMatch: '*.benchmark.ts',
   globalSetup: undefined,
   fullyParallel: false,
   workers: 1,
