@@ -157,7 +157,7 @@ test('an invoice in the drawer opens in the invoices section, and New invoice ar
   await open.first().click();
   await expect(page.getByRole('heading', { level: 1, name: 'Invoices' })).toBeVisible();
   await expect(page.locator('#inv-drawer-number')).toHaveText(number);
-  await page.keyboard.press('Escape');
+  await page.getByRole('button', { name: 'Close invoice' }).click();
   await expect(page.locator('#inv-drawer-number')).toBeHidden();
 
   await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: 'Customers', exact: true }).click();

@@ -1,7 +1,7 @@
 import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import type { CustomerQuery, CustomerSort, CustomerTab } from './customersQueryModel';
-import { CustomerFilterSelect } from './CustomerFilterSelect';
+import { FilterSelect } from '../../../core/ui/FilterSelect';
 import { customerStatusLabel } from './customerStatusLabel';
 
 const TABS: readonly CustomerTab[] = ['All', 'Active', 'Inactive'];
@@ -33,13 +33,15 @@ export function CustomerFilters({ query, counts, cities, total, onChange, onClea
           <Search size={16} aria-hidden="true" />
           <input type="search" aria-label={t('filters.searchAria')} placeholder={t('filters.searchPlaceholder')} value={query.search} onChange={(event) => onChange({ search: event.target.value })} />
         </label>
-        <CustomerFilterSelect
+        <FilterSelect
+          className="cus-select"
           label={t('filters.city')}
           value={query.city}
           onChange={(city) => onChange({ city })}
           options={[{ value: 'all', label: t('filters.allCities') }, ...cities.map((city) => ({ value: city, label: city }))]}
         />
-        <CustomerFilterSelect
+        <FilterSelect
+          className="cus-select"
           label={t('filters.sort')}
           value={query.sort}
           onChange={(sort) => onChange({ sort: sort as CustomerSort })}
