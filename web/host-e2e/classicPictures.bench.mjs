@@ -9,11 +9,11 @@ import { closeSession, openHostSession, reachLauncher, startDriver, testHost, wi
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const API = 'https://api.qmh.localhost:8781';
-const RUNS = 5;
+const RUNS = 3;
 const PAGES = [
-  { name: 'first page (1)', page: 1, from: 2, open: 'Prev', back: 'Next' },
-  { name: 'middle page (101)', page: 101, from: 100, open: 'Next', back: 'Prev' },
-  { name: 'last page (201)', page: 201, from: 200, open: 'Next', back: 'Prev' },
+  { name: 'first page (1)', page: 1 },
+  { name: 'middle page (101)', page: 101 },
+  { name: 'last page (201)', page: 201 },
 ];
 
 let driver;
@@ -35,13 +35,32 @@ function RECORD_LIST_ANSWERS() {
   };
 }
 
-// Clicks the pager's `action` and waits for `page` with its cards; then, when
-// asked, fetches and decodes every picture of the page's products at once.
-async function OPEN_PAGE(action, page, withPictures, done) {
-  const waitFor = async (check) => {
-    while (!check()) await new Promise((resolve) => setTimeout(resolve, 2));
+// Walks the pager from page 1 to the last measured page in one script, so no
+// WebDriver round trip sits between pages. Each measured page is left and
+// opened again `runs` times; a run times the click until the page's cards
+// show, and until every picture of its products has fired its load event.
+async function WALK(pages, runs, done) {
+  const button = (label) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === label);
+  const pager = () => button('Prev').parentElement.querySelector('span');
+  const shownPage = (page) => {
+    const answer = window.__qmhListAnswer;
+    if (!answer || pager().textContent.trim() !== `Page ${page}`) return false;
+    // Both buttons are disabled while a page loads; once it shows, Next is only disabled on the last page.
+    if (button('Next').disabled !== (answer.last_evaluated_key == null)) return false;
+    const cards = document.querySelectorAll('article');
+    return cards.length === answer.products.length && cards[0]?.getAttribute('aria-label') === answer.products[0]?.name;
   };
-  const pictureShown = async (src) => {
+  const whenShown = (page) =>
+    new Promise((resolve) => {
+      if (shownPage(page)) return resolve();
+      const observer = new MutationObserver(() => {
+        if (!shownPage(page)) return;
+        observer.disconnect();
+        resolve();
+      });
+      observer.observe(document.body, { childList: true, subtree: true, characterData: true, attributes: true, attributeFilter: ['disabled'] });
+    });
+  const pictureLoaded = async (src) => {
     const response = await fetch(src);
     if (!response.ok) throw new Error(`${src}: HTTP ${response.status}`);
     const blob = new Blob([await response.arrayBuffer()], { type: response.headers.get('Content-Type') || 'image/jpeg' });
@@ -51,41 +70,50 @@ async function OPEN_PAGE(action, page, withPictures, done) {
       reader.onerror = () => reject(reader.error);
       reader.readAsDataURL(blob);
     });
-    const image = new Image();
-    image.src = dataUrl;
-    await image.decode();
+    await new Promise((resolve, reject) => {
+      const image = new Image();
+      image.addEventListener('load', resolve, { once: true });
+      image.addEventListener('error', () => reject(new Error(`${src} does not decode`)), { once: true });
+      image.src = dataUrl;
+    });
+  };
+  const open = async (label, page) => {
+    window.__qmhListAnswer = undefined;
+    button(label).click();
+    await whenShown(page);
+  };
+  const measure = async (label, page) => {
+    const start = performance.now();
+    await open(label, page);
+    const cards = performance.now() - start;
+    const { products } = window.__qmhListAnswer;
+    const urls = products.map((product) => product.image_urls?.[0]).filter(Boolean);
+    await Promise.all(urls.map(pictureLoaded));
+    return { cards, pictures: performance.now() - start, count: urls.length, products: products.length };
   };
   try {
-    window.__qmhListAnswer = undefined;
-    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === action && !b.disabled);
-    const start = performance.now();
-    button.click();
-    const onPage = () => [...document.querySelectorAll('span, p, div')].some((e) => e.childElementCount === 0 && e.textContent.trim() === `Page ${page}`);
-    const shown = () => {
-      const cards = document.querySelectorAll('article');
-      const { products } = window.__qmhListAnswer;
-      return cards.length === products.length && cards[0]?.getAttribute('aria-label') === products[0]?.name;
-    };
-    await waitFor(() => window.__qmhListAnswer && onPage() && shown());
-    const cards = performance.now() - start;
-    const urls = window.__qmhListAnswer.products.map((product) => product.image_urls?.[0]).filter(Boolean);
-    if (withPictures) await Promise.all(urls.map(pictureShown));
-    done({ cards, pictures: performance.now() - start, count: urls.length, products: window.__qmhListAnswer.products.length });
+    const figures = {};
+    let at = 1;
+    for (const page of pages) {
+      while (at < page) await open('Next', (at += 1));
+      // The first page is reached back from the second one.
+      const [leave, come] = page === 1 ? ['Next', 'Prev'] : ['Prev', 'Next'];
+      figures[page] = [];
+      for (let run = 0; run < runs; run += 1) {
+        await open(leave, page === 1 ? 2 : page - 1);
+        figures[page].push(await measure(come, page));
+      }
+    }
+    done({ figures });
   } catch (error) {
     done({ error: String(error) });
   }
 }
 
-async function openPage(session, action, page, withPictures = false) {
-  const result = await session.executeAsyncScript(`(${OPEN_PAGE})(...arguments)`, action, page, withPictures);
-  assert.equal(result.error, undefined, result.error);
-  return result;
-}
-
 test('the pictures of the first, a middle and the last page of the older list show inside the host', async () => {
   const session = await openHostSession(driver.url, testHost());
   try {
-    await session.manage().setTimeouts({ script: 120000 });
+    await session.manage().setTimeouts({ script: 280000 });
     await withPicture(session, 'classic-pictures', async () => {
       await session.wait(until.elementLocated(By.css('#username')), 30000);
       const reset = await session.executeAsyncScript(
@@ -99,16 +127,12 @@ test('the pictures of the first, a middle and the last page of the older list sh
       await session.executeScript('history.pushState(null, "", "/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
       await session.wait(async () => (await session.findElements(By.css('article'))).length === 50, 60000, 'the first page');
 
-      let at = 1;
-      const lines = ['Older list inside the host, 10,009 products, one picture each, ' + `median of ${RUNS} runs:`];
-      for (const { name, page, from, open, back } of PAGES) {
-        for (; at < from; at += 1) await openPage(session, 'Next', at + 1);
-        for (; at > from; at -= 1) await openPage(session, 'Prev', at - 1);
-        const runs = [];
-        for (let run = 0; run < RUNS; run += 1) {
-          runs.push(await openPage(session, open, page, true));
-          await openPage(session, back, from);
-        }
+      const pages = PAGES.map(({ page }) => page);
+      const result = await session.executeAsyncScript(`(${WALK})(...arguments)`, pages, RUNS);
+      assert.equal(result.error, undefined, result.error);
+      const lines = [`Older list inside the host, 10,009 products, one picture each, median of ${RUNS} runs:`];
+      for (const { name, page } of PAGES) {
+        const runs = result.figures[page];
         // The nine sample products have no pictures; every bulk one has.
         assert.ok(runs[0].count >= runs[0].products - 9, `the bulk products of ${name} have pictures`);
         const ms = (key) => median(runs.map((run) => run[key])).toFixed(0);
