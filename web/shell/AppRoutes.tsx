@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  catalogScannerScreen,
   classicCustomersScreen,
   classicInventoryScreen,
   classicPageScreen,
@@ -23,6 +24,7 @@ import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
+const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -33,7 +35,6 @@ const { Component: ProductPage } = productPageScreen;
 
 // The older route-per-page screens; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/scanner',
   '/invoices',
   '/waivers',
   '/representatives',
@@ -83,6 +84,7 @@ export function AppRoutes() {
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
+        <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
