@@ -10,6 +10,7 @@
 #include "rest/inventory/sample_inventory.h"
 #include "rest/json_body.h"
 #include "service_state.h"
+#include "test_controls/catalogue_fixture_routes.h"
 
 namespace qmh::service {
 namespace {
@@ -128,6 +129,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.post("/__test__/reset", Access::anyone(), reset);
   router.post("/__test__/classic", Access::anyone(), answer_classic);
   router.del("/__test__/classic", Access::anyone(), answer_suite);
+  install_catalogue_fixture_routes(router);
   install_domain_test_controls(router);
 }
 

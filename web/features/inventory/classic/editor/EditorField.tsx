@@ -18,7 +18,11 @@ export function EditorField({ id, label, required = false, error, children, note
     <div className="flex flex-col gap-1">
       <label htmlFor={id} className="text-sm font-medium text-slate-700">
         {label}
-        {required && <span className="ml-0.5 text-red-600">*</span>}
+        {required && (
+          <span aria-hidden="true" className="ml-0.5 text-red-600">
+            *
+          </span>
+        )}
       </label>
       {children}
       {notes}
