@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one flow of web/host-e2e on a private X display, with a fresh
+# Runs one flow of web/host-e2e (the inventory drawer's save, the older
+# invoice's print, the older page's labels) on a private X display, with a fresh
 # stand-in on the allow-listed port; options after the fifth argument go to
 # the stand-in. With QMH_CUPS_DIR set, the private cupsd there is the host's
 # print server.

@@ -1,8 +1,8 @@
 import { useState } from 'react';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import { ProductCategoriesApi } from '../api/ProductCategoriesApi';
-import { SECONDARY_BUTTON, SMALL_BUTTON } from '../page/classicButtons';
-import { errorText } from '../page/errorText';
+import { SECONDARY_BUTTON, SMALL_BUTTON } from '../../../../core/classic/classicButtons';
+import { errorText } from '../../../../core/classic/errorText';
 import { categoryOptions, NEW_CATEGORY_VALUE, shownCategory } from './categoryChoice';
 import { EditorField, inputClass } from './EditorField';
 

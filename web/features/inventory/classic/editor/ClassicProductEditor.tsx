@@ -3,7 +3,7 @@ import { useTranslation } from 'react-i18next';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import { ProductGallery } from '../images/ProductGallery';
 import { ProductImagesEditor } from '../images/ProductImagesEditor';
-import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../page/classicButtons';
+import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { CatalogImagesCard } from './CatalogImagesCard';
 import { CategoryChoice } from './CategoryChoice';
 import { decimalOf, wholeNumberOf } from './classicEditorForm';

@@ -1,5 +1,5 @@
 import { Sparkles, Wand2 } from 'lucide-react';
-import { SECONDARY_BUTTON } from '../page/classicButtons';
+import { SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { EditorField, inputClass } from './EditorField';
 import { generateModelSerial } from './generateModelSerial';
 import type { ClassicEditorState } from './useClassicEditor';

@@ -1,6 +1,6 @@
 import { Printer } from 'lucide-react';
 import type { ClassicProduct } from '../api/ClassicProduct';
-import { SECONDARY_BUTTON } from '../page/classicButtons';
+import { SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { EditorCard } from './EditorField';
 
 export function StoreSerialsCard({ product, onPrint }: { product: ClassicProduct; onPrint: () => void }) {

@@ -7,7 +7,7 @@ import { normalizeClassicProduct } from '../api/normalizeClassicProduct';
 import { getCatalogProvider } from '../catalog/getCatalogProvider';
 import { optimizeImage } from '../images/optimizeImage';
 import type { PendingImage } from '../images/PendingImage';
-import { errorText } from '../page/errorText';
+import { errorText } from '../../../../core/classic/errorText';
 import { fillFromCatalog, fillFromExistingProduct, pageProductWithModelSerial } from './autofillFills';
 import { formFromProduct, type ClassicEditorForm } from './classicEditorForm';
 import { lookupFailureMessage } from './lookupFailureMessage';

@@ -1,5 +1,5 @@
 import { IcecatAuthError, IcecatHttpError, IcecatTransportError } from '../catalog/icecatErrors';
-import { PRIMARY_BUTTON, SECONDARY_BUTTON } from '../page/classicButtons';
+import { PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { useIcecatSession } from './useIcecatSession';
 
 function errorTexts(error: Error): { heading: string; message: string } {

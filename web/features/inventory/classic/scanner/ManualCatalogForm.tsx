@@ -1,7 +1,7 @@
 import { useState, type FormEvent } from 'react';
 import type { CatalogRecord } from '../catalog/CatalogRecord';
 import { withoutAbsent } from '../catalog/catalogValues';
-import { PRIMARY_BUTTON } from '../page/classicButtons';
+import { PRIMARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { SCANNER_INPUT, ScannerField } from './ScannerField';
 import { useIcecatSession } from './useIcecatSession';
 

@@ -1,6 +1,6 @@
 import { Loader2 } from 'lucide-react';
 import { useEffect, useRef, useState, type FormEvent } from 'react';
-import { PRIMARY_BUTTON } from '../page/classicButtons';
+import { PRIMARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { useIcecatSession } from './useIcecatSession';
 
 /** The scan form: Enter ends a keyboard-wedge scanner's input, so each scan submits and the field is ready again. */

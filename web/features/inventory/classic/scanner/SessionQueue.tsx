@@ -1,5 +1,5 @@
 import { createProduct, uploadProductImage } from '../api/classicProductsApi';
-import { SECONDARY_BUTTON, SMALL_BUTTON } from '../page/classicButtons';
+import { SECONDARY_BUTTON, SMALL_BUTTON } from '../../../../core/classic/classicButtons';
 import { commitQueueItem, imageWarningText } from './commitQueueItem';
 import { useIcecatSession } from './useIcecatSession';
 import { conditionLabel, type QueueStatus, type ScannerQueueItem } from './warehouseConditions';

@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from 'react';
-import { PRIMARY_BUTTON } from '../page/classicButtons';
+import { PRIMARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { EMPTY_CONDITION_INPUTS, readUnitCondition, type ConditionInputs } from './readUnitCondition';
 import { SCANNER_INPUT, ScannerField } from './ScannerField';
 import { useIcecatSession } from './useIcecatSession';
