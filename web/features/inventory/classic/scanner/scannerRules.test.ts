@@ -1,7 +1,9 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { CatalogRecord } from '../catalog/CatalogRecord';
+import { collectCatalogImageUrls } from '../catalog/collectCatalogImageUrls';
 import { commitQueueItem, imageWarningText } from './commitQueueItem';
 import { icecatSessionReducer, INITIAL_ICECAT_SESSION, type IcecatSessionAction, type IcecatSessionState } from './icecatSessionReducer';
+import { manualCatalogRecord } from './ManualCatalogForm';
 import { newQueueItemId } from './newQueueItemId';
 import { readUnitCondition, EMPTY_CONDITION_INPUTS } from './readUnitCondition';
 import { scannedProductPayload, scannedPurchaseDescription } from './scannedProductPayload';
@@ -125,5 +127,24 @@ describe('commitQueueItem and its image warning', () => {
     [[{}, {}], 3, '2 of 3 images failed to upload. The product was created without them.'],
   ])('%j of %i attempted warns %j', (errors, attempted, text) => {
     expect(imageWarningText(errors, attempted)).toBe(text);
+  });
+});
+
+describe('the hand-typed record', () => {
+  const typed = { gtin: '', brand: ' Brightline ', mpn: '', title: ' Vacuum ', category: ' ', image: ' https://i/v.jpg ', short: '', long: '' };
+  it('keeps only the filled optional fields; a lone picture URL is the primary image and the only one imported', () => {
+    const record = manualCatalogRecord(typed, ' 0042 ');
+    expect(record).toEqual({
+      gtin: '0042',
+      brand: 'Brightline',
+      title: 'Vacuum',
+      gallery: [],
+      specs: [],
+      multimedia: [],
+      source: 'manual',
+      fetchedAt: expect.any(String),
+      primaryImage: { full: 'https://i/v.jpg' },
+    });
+    expect(collectCatalogImageUrls(record)).toEqual(['https://i/v.jpg']);
   });
 });
