@@ -46,6 +46,16 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/LegacyInvoiceRow',
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
+    'components/InvoiceStatusBadge',
+  ],
+  returns: [
+    'model/ReturnRecord',
+    'model/WaiverRecord',
+    'rules/returnsForInvoice',
+    'rules/eligibleReturnUnits',
+    'rules/isReturnableInvoice',
+    'rules/waiversForInvoice',
+    'rules/formatSerialLine',
   ],
 };
 

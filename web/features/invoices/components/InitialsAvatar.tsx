@@ -1,0 +1,9 @@
+import { initialsOf } from './initialsOf';
+
+export function InitialsAvatar({ name }: { name: string }) {
+  return (
+    <span className="inv-avatar" aria-hidden="true">
+      {initialsOf(name)}
+    </span>
+  );
+}

@@ -1,0 +1,72 @@
+import { describe, expect, it } from 'vitest';
+import type { StoredInvoiceStatus } from '../../invoices/model/InvoiceStatus';
+import { aReturn } from '../testing/aReturn';
+import { aWaiver } from '../testing/aWaiver';
+import { eligibleReturnUnits } from './eligibleReturnUnits';
+import { formatSerialLine } from './formatSerialLine';
+import { isReturnableInvoice } from './isReturnableInvoice';
+import { returnsForInvoice } from './returnsForInvoice';
+import { waiversForInvoice } from './waiversForInvoice';
+
+describe('eligibleReturnUnits', () => {
+  const invoice = { id: 'inv-1' };
+  const line = { productId: 'prod-1', quantity: 3 };
+  it.each([
+    ['no returns', [], 3],
+    ['returns of 1 and 2 units, any status', [aReturn({ returnedQuantity: 1 }), aReturn({ id: 'ret-2', returnedQuantity: 2, status: 'Complete' })], 0],
+    ['the same product on another invoice', [aReturn({ invoiceId: 'inv-2', returnedQuantity: 2 })], 3],
+    ['another product on this invoice', [aReturn({ productId: 'prod-2', returnedQuantity: 2 })], 3],
+    ['more returned than bought, never below 0', [aReturn({ returnedQuantity: 5 })], 0],
+  ])('%s', (_case, returns, expected) => {
+    expect(eligibleReturnUnits(invoice, line, returns)).toBe(expected);
+  });
+
+  it('counts per product, so two lines of one product share the count', () => {
+    const returns = [aReturn({ returnedQuantity: 2 })];
+    expect(eligibleReturnUnits(invoice, { productId: 'prod-1', quantity: 1 }, returns)).toBe(0);
+    expect(eligibleReturnUnits(invoice, { productId: 'prod-1', quantity: 4 }, returns)).toBe(2);
+  });
+});
+
+describe('isReturnableInvoice', () => {
+  it.each<[StoredInvoiceStatus, boolean]>([
+    ['Draft', false],
+    ['Cancelled', false],
+    ['Sent', true],
+    ['Overdue', true],
+    ['Paid', true],
+  ])('%s → %s', (status, expected) => {
+    expect(isReturnableInvoice({ status })).toBe(expected);
+  });
+});
+
+describe('records of one invoice, newest first', () => {
+  type Fields = { id: string; invoiceId?: string; createdAt: string };
+  const fields: Fields[] = [
+    { id: 'a', createdAt: '2026-03-02T09:00:00.000Z' },
+    { id: 'b', createdAt: '2026-03-04T09:00:00.000Z' },
+    { id: 'other', invoiceId: 'inv-2', createdAt: '2026-03-09T09:00:00.000Z' },
+    { id: 'c', createdAt: '2026-03-02T09:00:00.000Z' },
+  ];
+  it.each<[string, (all: Fields[]) => { id: string }[]]>([
+    ['returns', (all) => returnsForInvoice('inv-1', all.map((one) => aReturn(one)))],
+    ['waivers', (all) => waiversForInvoice('inv-1', all.map((one) => aWaiver(one)))],
+  ])('%s: only that invoice, latest createdAt first, ties kept in order', (_kind, select) => {
+    expect(select(fields).map((record) => record.id)).toEqual(['b', 'a', 'c']);
+  });
+
+  it('a waiver made without an invoice belongs to none', () => {
+    expect(waiversForInvoice('inv-1', [aWaiver({ invoiceId: null })])).toEqual([]);
+  });
+});
+
+describe('formatSerialLine', () => {
+  it.each<[string[] | undefined, string]>([
+    [['SN-1', 'SN-2'], 'S/N SN-1, SN-2'],
+    [['SN-1'], 'S/N SN-1'],
+    [[], ''],
+    [undefined, ''],
+  ])('%j → %j', (serials, expected) => {
+    expect(formatSerialLine(serials)).toBe(expected);
+  });
+});

@@ -1,0 +1,5 @@
+import type { Invoice } from '../../invoices/model/Invoice';
+
+export function isReturnableInvoice(invoice: Pick<Invoice, 'status'>): boolean {
+  return invoice.status !== 'Draft' && invoice.status !== 'Cancelled';
+}

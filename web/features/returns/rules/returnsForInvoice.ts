@@ -1,0 +1,6 @@
+import type { ReturnRecord } from '../model/ReturnRecord';
+import { newestCreatedFirst } from './newestCreatedFirst';
+
+export function returnsForInvoice(invoiceId: string, returns: readonly ReturnRecord[]): ReturnRecord[] {
+  return newestCreatedFirst(returns.filter((record) => record.invoiceId === invoiceId));
+}
