@@ -56,6 +56,9 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isReturnableInvoice',
     'rules/waiversForInvoice',
     'rules/formatSerialLine',
+    'api/createWaiversService',
+    'api/WaiversService',
+    'templates/getWaiverTemplate',
   ],
 };
 
