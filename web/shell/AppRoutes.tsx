@@ -9,6 +9,7 @@ import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
   classicPageScreen,
+  classicWaiversScreen,
   launcherScreen,
   loginScreen,
   onboardingPreviewScreen,
@@ -19,18 +20,18 @@ import {
 import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
 const { Component: OnboardingPage } = onboardingScreen;
 const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 
-// The older route-per-page screens; their pages arrive with their subsystems.
+// The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/inventory',
   '/scanner',
   '/invoices',
-  '/waivers',
   '/representatives',
   '/customers',
   '/returns',
@@ -77,6 +78,7 @@ export function AppRoutes() {
         <Route path="/onboarding/preview" element={<OnboardingWizard />} />
         <Route path="/p/:productId" element={<NotAvailableYet />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
+        <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
