@@ -1,5 +1,6 @@
 import { ArrowUpRight, Ban, FileCheck2, FilePenLine, X } from 'lucide-react';
 import { useRef, useState } from 'react';
+import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
 import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 import { WaiverDocument } from '../documents/WaiverDocument';
@@ -32,8 +33,9 @@ export function WaiverDrawer({ waiver, ...props }: WaiverDrawerProps) {
   useFocusTrap(panelRef, waiver !== null, () => {
     if (!dialogAbove()) onClose();
   });
-  return (
-    <>
+  // On the body, so no transformed ancestor moves the fixed panel.
+  return createPortal(
+    <div className="inventory-module">
       <div className={`wvr-drawer-backdrop${waiver ? ' wvr-drawer-backdrop--open' : ''}`} onClick={onClose} aria-hidden="true" />
       {waiver && (
         <aside ref={panelRef} className="wvr-drawer wvr-drawer--open" role="dialog" aria-modal="true" aria-label={t('drawer.aria')}>
@@ -41,7 +43,8 @@ export function WaiverDrawer({ waiver, ...props }: WaiverDrawerProps) {
           <DrawerContent key={waiver.id} waiver={waiver} {...props} />
         </aside>
       )}
-    </>
+    </div>,
+    document.body,
   );
 }
 

@@ -1,5 +1,6 @@
 import { Plus, RefreshCw, TriangleAlert } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
+import { useAllModuleLanguages } from '../../../core/i18n/useAllModuleLanguages';
 import { useT } from '../../../core/i18n/useT';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
@@ -36,6 +37,8 @@ interface WizardPresets {
 export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversSectionProps) {
   const { t, language } = useT('waivers');
   const data = useWaiversData();
+  // Each document is written in its waiver's language, whatever the interface shows.
+  useAllModuleLanguages();
   const store = useWaiverStoreInfo();
   const { show, toast } = useShellToast();
   const record = useRecordActivity();
