@@ -65,7 +65,7 @@ test('in Spanish: the section, the drawer of a waiver and the wizard', async ({ 
   await page.getByRole('row').filter({ hasText: 'Firmada' }).first().click();
   const drawer = page.getByRole('dialog', { name: 'Detalles de la exoneración' });
   await expect(drawer.getByRole('heading', { name: 'Historial' })).toBeVisible();
-  await page.screenshot({ path: testInfo.outputPath('waiver-drawer-es.png') });
+  await page.screenshot({ path: testInfo.outputPath('waiver-drawer-es.png'), animations: 'disabled' });
   await drawer.getByRole('button', { name: 'Cerrar exoneración' }).click();
   await page.getByRole('button', { name: 'Usar tema oscuro' }).click();
   await page.getByRole('button', { name: 'Nueva exoneración' }).first().click();
@@ -84,6 +84,7 @@ test('creates a waiver for an invoice and collects a drawn signature', async ({ 
   await expect(wizard.getByLabel('Customer name')).toHaveValue('Cibao Builders Group');
   await wizard.getByLabel('Recommended service').fill('Replace the jack’s seals');
   await wizard.getByLabel('Why it was recommended').fill('Slow leak under load');
+  await page.screenshot({ path: test.info().outputPath('waiver-wizard-details-en.png') });
   await wizard.getByRole('button', { name: 'Preview' }).click();
   await expect(wizard.getByText('Harbor Goods recommended the following service: Replace the jack’s seals. Reason: Slow leak under load')).toBeVisible();
   await wizard.getByRole('button', { name: 'Create & collect signature' }).click();
@@ -93,6 +94,7 @@ test('creates a waiver for an invoice and collects a drawn signature', async ({ 
   await dialog.getByRole('button', { name: 'Save signature' }).click();
   await expect(dialog.getByText('Ask the customer to sign in the box.')).toBeVisible();
   await draw(dialog.getByRole('img', { name: 'Signature pad' }));
+  await page.screenshot({ path: test.info().outputPath('waiver-sign-en.png') });
   await dialog.getByLabel('The customer has read the waiver and agrees to sign it electronically.').check();
   await dialog.getByRole('button', { name: 'Save signature' }).click();
   await expect(dialog).toBeHidden();
