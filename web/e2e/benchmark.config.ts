@@ -1,11 +1,12 @@
 import { defineConfig } from '@playwright/test';
 import base from '../playwright.config';
 
-// The inventory benchmark only: not a test, so the normal run (its *.spec.ts match) never picks it up.
+// The browser benchmarks only: not tests, so the normal run (its *.spec.ts match) never picks them up.
+// One at a time: each resets the stand-in to its large seed. Name one on the command line to run it alone.
 export default defineConfig({
   ...base,
   testDir: '.',
-  testMatch: 'inventory.benchmark.ts',
+  testMatch: '*.benchmark.ts',
   globalSetup: undefined,
   fullyParallel: false,
   workers: 1,
