@@ -28,6 +28,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'model/formatUpdatedAt',
     'labels/code128Bars',
     'media/ImageWithFallback',
+    'scanner/BarcodeScanner',
     'section/useRecordActivity',
   ],
   invoices: [

@@ -1,4 +1,5 @@
-import { expect, test } from '@playwright/test';
+import { expect, test, type Page } from '@playwright/test';
+import { solidPng } from '../core/testing/solidPng';
 import { control, signIn } from './support/standIn';
 
 // Prints figures for the inventory section over 10,000 products in one store; asserts only that it works.
@@ -53,6 +54,86 @@ test('inventory section over 10,000 products', async ({ page }) => {
       `  typing "Valve" (${lastKey - typed} ms of keys) to updated rows: ${updated - lastKey} ms after the last key (250 ms of it the debounce)`,
       `  list and summary requests for the five keystrokes: ${searchRequests.length}`,
       '  rows in the table: 20',
+    ].join('\n'),
+  );
+});
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+/**
+ * Milliseconds, measured in the page, from the next event of that type on a matching element until the
+ * selector `until` is first present (or, with `gone`, absent): the harness's own locator work is left out.
+ */
+async function timeInPage(page: Page, event: 'click' | 'keydown', on: string, until: string, gone = false) {
+  await page.evaluate(
+    ({ event, on, until, gone }) => {
+      (window as unknown as { benchTiming: Promise<number> }).benchTiming = new Promise<number>((resolve) => {
+        let start = 0;
+        const reached = () => (document.querySelector(until) === null) === gone;
+        document.addEventListener(event, (fired) => {
+          if ((fired.target as Element).closest(on)) start = performance.now();
+        }, { capture: true, once: true });
+        const observer = new MutationObserver(() => {
+          if (!start || !reached()) return;
+          observer.disconnect();
+          resolve(performance.now() - start);
+        });
+        observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+      });
+    },
+    { event, on, until, gone },
+  );
+  return async () => Math.round(await page.evaluate(() => (window as unknown as { benchTiming: Promise<number> }).benchTiming));
+}
+
+test('scanner lookups and product creates over 10,000 products', async ({ page }) => {
+  test.setTimeout(180_000);
+  await signIn(page, 'olivia.owner');
+  await page.getByRole('button', { name: 'Inventory Management', exact: true }).click();
+  await page.getByRole('navigation').getByRole('button', { name: 'Inventory', exact: true }).click();
+  await expect(page.locator('.inventory-table tbody tr').first()).toBeVisible({ timeout: 30_000 });
+
+  const lookups: number[] = [];
+  await page.getByRole('button', { name: 'Scan product' }).click();
+  const scanner = page.getByRole('dialog', { name: 'Scan product' });
+  await scanner.getByRole('tab', { name: 'Manual entry' }).click();
+  const field = scanner.getByRole('textbox', { name: 'Enter barcode or SKU' });
+  for (const number of [4321, 17, 9999, 5000, 1234, 8765, 250]) {
+    const sku = `BULK-${String(number).padStart(5, '0')}`;
+    await field.fill(sku);
+    const timing = await timeInPage(page, 'keydown', '#scan-search-input', '.scan-result');
+    await field.press('Enter');
+    await expect(scanner.getByText(`SKU: ${sku}`)).toBeVisible({ timeout: 30_000 });
+    lookups.push(await timing());
+  }
+  await page.keyboard.press('Escape');
+
+  const png = (fill: number) => ({ name: `bench-${fill}.png`, mimeType: 'image/png', buffer: solidPng(16, 16, [fill, 80, 120]) });
+  const creates: number[] = [];
+  for (let run = 0; run < 5; run += 1) {
+    await page.getByRole('button', { name: 'Add product', exact: true }).click();
+    const drawer = page.getByRole('dialog', { name: 'Add product' });
+    const chooser = page.waitForEvent('filechooser');
+    await drawer.getByRole('button', { name: 'Upload images' }).click();
+    await (await chooser).setFiles([png(run * 20), png(run * 20 + 10)]);
+    const preview = page.getByRole('dialog', { name: 'Preview product image' });
+    await preview.getByRole('button', { name: 'Add image' }).click();
+    await preview.getByRole('button', { name: 'Add image' }).click();
+    await expect(drawer.getByText('2/5 images · first is primary')).toBeVisible();
+    await drawer.getByRole('textbox', { name: 'Product name' }).fill(`Bench Lantern ${Date.now()}`);
+    await drawer.getByRole('spinbutton', { name: 'Quantity on hand' }).fill('5');
+    await drawer.getByRole('spinbutton', { name: 'Price (USD)' }).fill('10');
+    const timing = await timeInPage(page, 'click', '.product-drawer button[type="submit"]', '.product-drawer', true);
+    await drawer.getByRole('button', { name: 'Create product' }).click();
+    await expect(drawer).toBeHidden({ timeout: 30_000 });
+    creates.push(await timing());
+  }
+
+  console.log(
+    [
+      'scanner and product drawer benchmark (10,000 products in one store)',
+      `  Enter in the scanner to the shown result, median of ${lookups.length}: ${median(lookups)} ms (all: ${lookups.join(', ')})`,
+      `  Create product (two images, five serials) to the closed drawer, median of ${creates.length}: ${median(creates)} ms (all: ${creates.join(', ')})`,
     ].join('\n'),
   );
 });

@@ -179,13 +179,13 @@ test('opens a product’s details and closes them with Escape', async ({ page })
   await expect(drawer).toBeHidden();
 });
 
-test('says adding a product is not in this build', async ({ page }) => {
+test('opens the product drawer from Add product, and a Cancel without changes gives the focus back', async ({ page }) => {
   await openInventory(page);
   await page.getByRole('button', { name: 'Add product' }).click();
-  const notice = page.getByRole('dialog', { name: 'Not available yet' });
-  await expect(notice).toContainText('Adding and editing products is not available in this build yet.');
-  await notice.getByRole('button', { name: 'Close' }).click();
-  await expect(notice).toBeHidden();
+  const drawer = page.getByRole('dialog', { name: 'Add product' });
+  await expect(drawer.getByRole('button', { name: 'Close', exact: true })).toBeFocused();
+  await drawer.getByRole('button', { name: 'Cancel' }).click();
+  await expect(drawer).toBeHidden();
   await expect(page.getByRole('button', { name: 'Add product' })).toBeFocused();
 });
 

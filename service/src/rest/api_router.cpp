@@ -33,6 +33,8 @@ httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) co
       }
       if (access.workspace == Access::Workspace::tenant)
         context.workspace = tenant_workspace(request, *signed_in);
+      else if (access.workspace == Access::Workspace::ai)
+        context.workspace = workspace_named_by(request, "X-Workspace-Id", *signed_in);
       else if (access.workspace == Access::Workspace::path)
         context.workspace = member_workspace(*signed_in, context.path_param(1));
       if (context.workspace) context.require_role(access.minimum);

@@ -15,7 +15,7 @@ namespace qmh::service {
 class ApiError;
 
 struct Access {
-  enum class Workspace { none, tenant, path };
+  enum class Workspace { none, tenant, path, ai };
   bool authenticated = true;
   Workspace workspace = Workspace::none;
   Role minimum = Role::read_only;
@@ -25,6 +25,8 @@ struct Access {
   static Access signed_in() { return {true, Workspace::none, Role::read_only}; }
   // The workspace of X-Tenant-ID or the user's only one.
   static Access tenant(Role minimum) { return {true, Workspace::tenant, minimum}; }
+  // The workspace of X-Workspace-Id (the AI service's header) or the user's only one.
+  static Access ai_workspace(Role minimum) { return {true, Workspace::ai, minimum}; }
   // The workspace whose id is the route's first capture.
   static Access path_workspace(Role minimum) { return {true, Workspace::path, minimum}; }
 };

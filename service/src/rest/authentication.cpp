@@ -54,14 +54,17 @@ WorkspaceAccess member_workspace(const SignedInUser& user, std::string_view work
   throw ApiError::forbidden("You are not a member of this workspace.");
 }
 
-WorkspaceAccess tenant_workspace(const httplib::Request& request, const SignedInUser& user) {
+WorkspaceAccess workspace_named_by(const httplib::Request& request, const char* header, const SignedInUser& user) {
   // An empty header names nothing, as when it is absent.
-  if (std::string tenant = request.get_header_value("X-Tenant-ID"); !tenant.empty())
-    return member_workspace(user, tenant);
+  if (std::string named = request.get_header_value(header); !named.empty()) return member_workspace(user, named);
   if (user.memberships.empty()) throw ApiError(403, "no_workspace", "You do not belong to a workspace yet.");
   if (user.memberships.size() > 1)
-    throw ApiError::bad_request("tenant_required", "You belong to several workspaces: name one in X-Tenant-ID.");
+    throw ApiError::bad_request("tenant_required", std::string("You belong to several workspaces: name one in ") + header + ".");
   return user.memberships.front();
+}
+
+WorkspaceAccess tenant_workspace(const httplib::Request& request, const SignedInUser& user) {
+  return workspace_named_by(request, "X-Tenant-ID", user);
 }
 
 }  // namespace qmh::service

@@ -17,6 +17,9 @@ namespace qmh::service {
 SignedInUser authenticate(const httplib::Request& request, const TokenService& tokens, SignedInUsers& known,
                           SQLite::Database& db, std::int64_t now);
 
+// The workspace named by the header, else the user's only workspace.
+WorkspaceAccess workspace_named_by(const httplib::Request& request, const char* header, const SignedInUser& user);
+
 // The workspace named by X-Tenant-ID, else the user's only workspace.
 WorkspaceAccess tenant_workspace(const httplib::Request& request, const SignedInUser& user);
 

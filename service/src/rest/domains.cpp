@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "rest/ai/ai_routes.h"
 #include "rest/customers/customers_routes.h"
 #include "rest/customers/customers_schema.h"
 #include "rest/customers/sample_customers.h"
@@ -33,6 +34,7 @@ const Domain kDomains[] = {
     {representatives_schema(), install_representatives_routes, sample::seed_representatives},
     // After the customers, whom its samples are for.
     {waivers_schema(), install_waivers_routes, sample::seed_waivers},
+    {{"ai", {}}, install_ai_routes, nullptr},
 };
 
 }  // namespace

@@ -27,17 +27,20 @@ void receive_upload(RequestContext& context) {
   std::int64_t max_length = row.getColumn(2).getInt64();
   row.reset();
 
-  if (context.request.get_header_value("Content-Type") != type)
+  // A slot opened without a type takes the type the upload is sent with.
+  if (type.empty()) type = context.request.get_header_value("Content-Type");
+  if (type.empty() || context.request.get_header_value("Content-Type") != type)
     throw ApiError::bad_request("content_type_mismatch",
                                 "The upload must be sent with Content-Type " + type + ".");
   const std::string& data = context.request.body;
   if (data.empty() || static_cast<std::int64_t>(data.size()) > max_length)
     throw ApiError(413, "upload_size_mismatch",
                    "The upload must hold 1 to " + std::to_string(max_length) + " bytes.");
-  SQLite::Statement store(context.db, "UPDATE stored_objects SET data = ?, uploaded_at = ? WHERE object_key = ?");
+  SQLite::Statement store(context.db, "UPDATE stored_objects SET data = ?, uploaded_at = ?, content_type = ? WHERE object_key = ?");
   store.bind(1, data.data(), static_cast<int>(data.size()));
   store.bind(2, iso_utc(context.now()));
-  store.bind(3, key);
+  store.bind(3, type);
+  store.bind(4, key);
   store.exec();
   transaction.commit();
   context.response.status = 200;

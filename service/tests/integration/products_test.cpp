@@ -178,11 +178,42 @@ TEST_F(ProductsTest, CreateAtALocationAndReadBack) {
   unnamed["category_id"] = sample::kPowerToolsCategoryId;
   Reply generated = api().send("POST", kProducts, sample::kStaffId, unnamed);
   ASSERT_EQ(generated.status, 201) << generated.body;
-  EXPECT_EQ(generated.json()["sku"], "QMH-POW-ACM-0001");
+  // After the highest "QMH-" number of the workspace (the sample QMH-5020).
+  EXPECT_EQ(generated.json()["sku"], "QMH-5021");
+  Reply next = api().send("POST", kProducts, sample::kStaffId, unnamed);
+  ASSERT_EQ(next.status, 201) << next.body;
+  EXPECT_EQ(next.json()["sku"], "QMH-5022");
 
+  auto count = [&] { return api().get(kProducts + "?limit=1&offset=0", sample::kStaffId).json()["total"]; };
+  auto before = count();
   Reply taken = api().send("POST", kProducts, sample::kStaffId, write_body("QMH-1042", "Copy"));
   EXPECT_EQ(taken.status, 409);
   EXPECT_EQ(taken.json()["error"], "sku_taken");
+  EXPECT_EQ(taken.json()["message"], "Another product already uses the SKU QMH-1042.");
+  EXPECT_EQ(count(), before);
+}
+
+// Creating is refused them too (RolesDecideWhoWrites).
+TEST_F(ProductsTest, ReadOnlyMembersChangeNoStock) {
+  struct Case {
+    std::string method;
+    std::string path;
+    nlohmann::json body;
+  };
+  const Case cases[] = {
+      {"PUT", kDriver, write_body("QMH-1042", "Cordless Impact Driver")},
+      {"POST", kDriver + "/receive", {{"quantity", 3}}},
+      {"POST", "/api/v1/inventory/intake",
+       {{"upc", "12345678"}, {"sku", "RO-2"}, {"condition", "NEW"}, {"price", 1}, {"quantity", 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method + " " + c.path);
+    Reply reply = api().send(c.method, c.path, sample::kReadOnlyId, c.body);
+    EXPECT_EQ(reply.status, 403);
+  }
+  auto driver = api().get(kDriver, sample::kReadOnlyId).json();
+  EXPECT_EQ(driver["quantity"], 36);
+  EXPECT_EQ(driver["row_version"], 1);
 }
 
 TEST_F(ProductsTest, AnEditAtOneStoreKeepsTheOthersAndItsVersion) {

@@ -97,7 +97,7 @@ TEST_F(ServiceEdgesTest, PreflightAllowsWhatTheAppAndTheSignInLibrarySend) {
   auto result = api().http().Options("/", {{"Origin", "http://localhost:5173"}});
   ASSERT_TRUE(result);
   std::string headers = result->get_header_value("Access-Control-Allow-Headers");
-  for (const char* header : {"Authorization", "Content-Type", "X-Tenant-ID", "Idempotency-Key",
+  for (const char* header : {"Authorization", "Content-Type", "X-Tenant-ID", "X-Workspace-Id", "Idempotency-Key",
                              "X-Amz-Target", "X-Amz-User-Agent", "Cache-Control"})
     EXPECT_NE(headers.find(header), std::string::npos) << header;
   std::string methods = result->get_header_value("Access-Control-Allow-Methods");

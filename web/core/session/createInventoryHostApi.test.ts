@@ -6,6 +6,8 @@ import { setAuthTokenProvider } from '../api/authProviders';
 import { createInventoryHostApi } from './createInventoryHostApi';
 
 vi.mock('../api/apiRequest', () => ({ apiRequest: vi.fn() }));
+const settings = vi.hoisted(() => ({ apiBaseUrl: 'https://api.example' }));
+vi.mock('../config/buildSettings', () => ({ BUILD_SETTINGS: settings }));
 const request = vi.mocked(apiRequest);
 
 beforeEach(() => {
@@ -13,7 +15,9 @@ beforeEach(() => {
   request.mockResolvedValue({ ok: true });
 });
 
-afterEach(() => vi.unstubAllEnvs());
+afterEach(() => {
+  settings.apiBaseUrl = 'https://api.example';
+});
 
 const AVAILABLE = { configured: true, reachable: true, ready: true, needsWorkspace: false };
 
@@ -72,14 +76,14 @@ describe('createInventoryHostApi', () => {
     await expect(session.request!('/api/v1/x')).rejects.toBe(failure);
   });
 
-  it.each<{ title: string; setting: string | undefined; getter: boolean; ai: boolean }>([
-    { title: 'no AI base URL', setting: undefined, getter: true, ai: false },
-    { title: 'a blank AI base URL', setting: '  ', getter: true, ai: false },
-    { title: 'an AI base URL that is only the AI path', setting: '/api/ai/', getter: true, ai: false },
-    { title: 'an AI base URL but no getter', setting: 'https://ai.example', getter: false, ai: false },
-    { title: 'an AI base URL and a getter', setting: 'https://ai.example/api/ai/', getter: true, ai: true },
+  it.each<{ title: string; setting: string; getter: boolean; ai: boolean }>([
+    { title: 'no API base URL', setting: '', getter: true, ai: false },
+    { title: 'a blank API base URL', setting: '  ', getter: true, ai: false },
+    { title: 'an API base URL that is only the AI path', setting: '/api/ai/', getter: true, ai: false },
+    { title: 'an API base URL but no getter', setting: 'https://api.example', getter: false, ai: false },
+    { title: 'an API base URL and a getter', setting: 'https://api.example/api/ai/', getter: true, ai: true },
   ])('ai member: $title', ({ setting, getter, ai }) => {
-    if (setting !== undefined) vi.stubEnv('VITE_AI_BASE_URL', setting);
+    settings.apiBaseUrl = setting;
     let latest = AVAILABLE;
     const session = createInventoryHostApi('ws', getter ? () => latest : undefined);
     expect('ai' in session).toBe(ai);

@@ -1,7 +1,8 @@
 import { apiRequest } from '../api/apiRequest';
 import { getAuthToken } from '../api/authProviders';
 import type { AiAvailability } from './AiAvailability';
-import { isAiConfigured } from './aiBaseUrl';
+import { isAiConfigured } from '../ai/aiBaseUrl';
+import { createAiClient } from '../ai/createAiClient';
 import type { HostRequestInit, InventoryHostApi } from './InventoryHostApi';
 import { normalizeHostMethod } from './normalizeHostMethod';
 
@@ -20,6 +21,6 @@ export function createInventoryHostApi(tenantId: string, getAvailability?: () =>
       return apiRequest(path, { method, body, headers: init.headers });
     },
   };
-  if (getAvailability && isAiConfigured()) session.ai = { availability: getAvailability };
+  if (getAvailability && isAiConfigured()) session.ai = createAiClient(getAvailability);
   return session;
 }

@@ -15,6 +15,9 @@ vi.mock('./InventoryApp', () => ({
   },
 }));
 
+// No health check leaves the test: the AI service counts as not reachable.
+vi.mock('../../core/ai/checkAiHealth', () => ({ checkAiHealth: async () => false }));
+
 const ws = (id: string): Workspace => ({ id, name: id, slug: id, role: 'owner' }) as Workspace;
 const SESSION = { name: 'Olivia Owner', role: 'Owner', onLogout: async () => {} } as AccountSummary;
 
@@ -47,7 +50,8 @@ describe('InventoryAppGate', () => {
     expect(seen[0]).toBe(seen[1]);
     expect(seen[2]).not.toBe(seen[1]);
     expect(seen[2].tenantId).toBe('b');
-    expect(seen[0]).not.toHaveProperty('ai');
+    // The build's API base URL configures AI, so every session carries its client.
+    expect(seen[0].ai?.availability()).toMatchObject({ configured: true, ready: false });
   });
 
   it('offers a retry and a way back when the workspaces failed to load', async () => {

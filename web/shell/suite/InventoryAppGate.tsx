@@ -1,10 +1,10 @@
 import { useMemo, useRef } from 'react';
 import type { AccountSummary } from '../../core/account/AccountSummary';
 import { activeOrOnlyWorkspace } from '../../core/account/activeOrOnlyWorkspace';
+import { useAiAvailability } from '../../core/ai/useAiAvailability';
 import { createInventoryHostApi } from '../../core/session/createInventoryHostApi';
 import { useWorkspace } from '../../core/workspace/useWorkspace';
 import { InventoryApp } from './InventoryApp';
-import { useAiAvailability } from './useAiAvailability';
 import { WorkspaceUnavailable } from './WorkspaceUnavailable';
 
 /** Builds the API session once per workspace; the AI availability is read through a reference so the session stays the same object. */

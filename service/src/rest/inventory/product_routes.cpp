@@ -3,7 +3,7 @@
 // product's `quantity` on the wire is its total over all locations.
 #include <SQLiteCpp/Statement.h>
 
-#include <cctype>
+#include <algorithm>
 
 #include "clock.h"
 #include "crypto/bytes.h"
@@ -51,37 +51,21 @@ ApiError sku_taken(const std::string& sku) {
   return ApiError::conflict("sku_taken", "Another product already uses the SKU " + sku + ".", {{"sku", sku}});
 }
 
-// Up to three letters of a word, upper-cased.
-std::string letters_of(const std::optional<std::string>& text) {
-  std::string letters;
-  for (unsigned char c : text.value_or(""))
-    if (std::isalpha(c) && letters.size() < 3) letters += static_cast<char>(std::toupper(c));
-  return letters;
-}
-
-// A SKU the user left blank: "QMH-", the category's and brand's first letters, a free number.
-std::string generated_sku(SQLite::Database& db, const std::string& workspace_id,
-                          const std::optional<std::string>& category_id, const std::optional<std::string>& brand) {
-  std::optional<std::string> category;
-  if (category_id) {
-    SQLite::Statement row(db, "SELECT name FROM categories WHERE id = ?");
-    bind_all(row, *category_id);
-    if (row.executeStep()) category = row.getColumn(0).getString();
+// A SKU the user left blank: "QMH-" and the number after the highest such
+// number in the workspace, of at least four digits.
+std::string generated_sku(SQLite::Database& db, const std::string& workspace_id) {
+  SQLite::Statement rows(db, "SELECT substr(sku, 5) FROM products WHERE workspace_id = ? AND sku GLOB 'QMH-[0-9]*'");
+  bind_all(rows, workspace_id);
+  long long highest = 0;
+  while (rows.executeStep()) {
+    std::string digits = rows.getColumn(0).getString();
+    if (digits.empty() || digits.size() > 15 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    highest = std::max(highest, std::stoll(digits));
   }
-  std::string prefix = "QMH-";
-  for (const auto& part : {letters_of(category), letters_of(brand)})
-    if (!part.empty()) prefix += part + "-";
-  for (int number = 1;; ++number) {
-    std::string digits = std::to_string(number);
-    std::string sku = prefix + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
-    if (!sku_in_use(db, workspace_id, sku, "")) return sku;
-  }
-}
-
-std::optional<std::string> column_value(const ProductWrite& write, const char* column) {
-  for (const auto& value : write.columns)
-    if (std::string(value.column) == column) return value.value;
-  return std::nullopt;
+  std::string number = std::to_string(highest + 1);
+  return "QMH-" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
 }
 
 void list(RequestContext& context) {
@@ -105,8 +89,7 @@ void create(RequestContext& context) {
     require_category(context.db, workspace.id, write.category_id);
     auto location = stock_location(context.db, workspace.id, write.location_id);
     std::string sku = write.sku ? *write.sku
-                                : generated_sku(context.db, workspace.id, write.category_id,
-                                                column_value(write, "brand"));
+                                : generated_sku(context.db, workspace.id);
     if (sku_in_use(context.db, workspace.id, sku, "")) throw sku_taken(sku);
     std::string name = name_from_sales(write.sales_description);
 

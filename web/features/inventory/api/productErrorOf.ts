@@ -9,5 +9,9 @@ export function productErrorOf(failure: unknown): ProductError {
   const { status, code, message, details } = readApiFailure(failure);
   if (status === undefined) return new ProductError('UNAVAILABLE', productMessage('unreachable'));
   const kind = serviceErrorKindOf(status);
+  if (code === 'sku_taken') {
+    const sku = (details as { sku?: unknown } | undefined)?.sku;
+    return new ProductError(kind, productMessage('skuTaken', { sku: typeof sku === 'string' ? sku : '' }), details);
+  }
   return new ProductError(kind, kind === 'CONFLICT' && code === 'concurrency_conflict' ? productMessage('changed') : message, details);
 }

@@ -6,6 +6,7 @@ export type ProductMessage =
   | 'noProductWithSku'
   | 'productNotFound'
   | 'productExists'
+  | 'skuTaken'
   | 'categoriesUnreadable'
   | 'categoryNameMissing'
   | 'categoryExists'

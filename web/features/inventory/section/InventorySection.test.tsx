@@ -28,10 +28,10 @@ beforeEach(() => {
 describe('intents', () => {
   it.each<[string, SectionIntent, () => Promise<void>]>([
     [
-      'add-product says adding is not in this build',
+      'add-product opens the drawer of a new product',
       { section: 'inventory', action: 'add-product' },
       async () => {
-        expect(await screen.findByRole('dialog', { name: 'Not available yet' })).toBeTruthy();
+        expect(await screen.findByRole('dialog', { name: 'Add product' })).toBeTruthy();
       },
     ],
     [

@@ -14,6 +14,14 @@ import { buildProductSheetPdf } from '../sheet/buildProductSheetPdf';
 import { loadProductSheetInput } from '../sheet/loadProductSheetInput';
 import { productSheetFileName } from '../sheet/productSheetFileName';
 import type { Product } from '../model/Product';
+import type { ProductIntake } from '../api/ProductsService';
+import { createCatalogLookup } from '../catalog/createCatalogLookup';
+import { ProductDrawer } from '../drawer/ProductDrawer';
+import { BarcodeScanner } from '../scanner/BarcodeScanner';
+import { receiveDoneMessage } from '../scanner/receiveDoneMessage';
+import { drawerSuggestions } from './drawerSuggestions';
+import { ReceiveUnitsModal } from './ReceiveUnitsModal';
+import { useSaveProduct } from './useSaveProduct';
 import { applyInventoryIntent } from './applyInventoryIntent';
 import { DeleteProductDialog } from './DeleteProductDialog';
 import { InventoryEmptyState } from './InventoryEmptyState';
@@ -35,8 +43,8 @@ import { useProductsBySku } from './useProductsBySku';
 import { useRecordActivity } from './useRecordActivity';
 import { useRowMenu } from '../../../core/ui/useRowMenu';
 import { zonesOf } from './zonesOf';
+import { failureMessage } from '../../../core/errors/failureMessage';
 
-const failureMessage = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : '');
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const { t } = useT('inventory');
@@ -51,6 +59,11 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const [detailSku, setDetailSku] = useState<string | null>(null);
   const [labelsSku, setLabelsSku] = useState<string | null>(null);
   const [pdfSku, setPdfSku] = useState<string | null>(null);
+  const [editSku, setEditSku] = useState<string | null>(null);
+  const [receiveSku, setReceiveSku] = useState<string | null>(null);
+  const [adding, setAdding] = useState(false);
+  const [scannerOpen, setScannerOpen] = useState(false);
+  const scanButton = useRef<HTMLButtonElement>(null);
   const [deleteTarget, setDeleteTarget] = useState<Product | null>(null);
   const [categoriesOpen, setCategoriesOpen] = useState(false);
   const [unavailable, setUnavailable] = useState<UnavailableFeature | null>(null);
@@ -64,10 +77,13 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
       setDetailSku(unlessSku);
       setLabelsSku(unlessSku);
       setPdfSku(unlessSku);
+      setEditSku(unlessSku);
+      setReceiveSku(unlessSku);
     },
     [showToast, t],
   );
-  const lookup = useProductsBySku(service, list.items, [detailSku, labelsSku, pdfSku], !list.loading, onMissing);
+  const lookup = useProductsBySku(service, list.items, [detailSku, labelsSku, pdfSku, editSku, receiveSku], !list.loading, onMissing);
+  const catalogLookup = useMemo(() => createCatalogLookup(session), [session]);
 
   const { setTab, setQuery, reset, setSkus } = list;
   // Once per intent, even when the shell hands a new callback before it has dropped it.
@@ -82,7 +98,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
       setUpdatedRange,
       setSkus,
       openDetail: setDetailSku,
-      openAdd: () => setUnavailable('addProduct'),
+      openAdd: () => setAdding(true),
     });
     onIntentHandled();
   }, [intent, onIntentHandled, setTab, setQuery, reset, setSkus]);
@@ -110,6 +126,44 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
     updatedRange !== 'any' ||
     list.skus !== null;
 
+  const afterSave = useCallback(
+    (added: boolean) => {
+      list.refresh();
+      if (added) {
+        setTab('All');
+        reset();
+        setUpdatedRange('any');
+      }
+      list.setPage(1);
+      setEditSku(null);
+    },
+    [list, reset, setTab],
+  );
+  const saveProduct = useSaveProduct({ service, stores, currentStore, editSku, showToast, record, afterSave });
+
+  const receiveUnits = async (product: Product, quantity: number, note?: string) => {
+    const updated = await service.receiveUnits(product, quantity, note);
+    list.refresh();
+    showToast(receiveDoneMessage(quantity, updated.name));
+    record('Units received', updated.sku);
+  };
+  const receiveNewStock = async (intake: ProductIntake) => {
+    const received = await service.receive(intake);
+    list.refresh();
+    list.setTab('All');
+    list.setQuery(received.sku);
+    showToast(t('toasts.received', { name: received.name, count: intake.quantity }));
+  };
+  const findScanned = async (code: string) => {
+    const wanted = code.trim().toLowerCase();
+    const page = await service.search({ query: code, page: 1, pageSize: 25 });
+    return page.items.find((item) => item.sku.toLowerCase() === wanted || item.barcode?.toLowerCase() === wanted) ?? null;
+  };
+  const showScanned = (sku: string) => {
+    list.setTab('All');
+    list.setQuery(sku);
+  };
+
   const deleteProduct = async (product: Product) => {
     try {
       await service.delete(product.sku);
@@ -130,6 +184,11 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
 
   const detailProduct = lookup(detailSku);
   const pdfProduct = lookup(pdfSku);
+  const editProduct = lookup(editSku);
+  const receiveProduct = lookup(receiveSku);
+  const suggestions = drawerSuggestions(list.items, editSku);
+  const apiStores = stores.filter((store) => store.apiLocationId);
+  const drawerStores = apiStores.length > 0 ? apiStores.map((store) => ({ id: store.apiLocationId!, name: store.name })) : [{ id: '', name: currentStore.name }];
   const menuItem = rowMenu.menu ? list.items.find((item) => item.sku === rowMenu.menu?.row) : undefined;
 
   return (
@@ -145,11 +204,11 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
             <Tags size={16} aria-hidden="true" />
             {t('page.categories')}
           </button>
-          <button type="button" className="button button--secondary" onClick={() => setUnavailable('scanner')}>
+          <button ref={scanButton} type="button" className="button button--secondary" onClick={() => setScannerOpen(true)}>
             <ScanLine size={16} aria-hidden="true" />
             {t('page.scan')}
           </button>
-          <button type="button" className="button button--primary" onClick={() => setUnavailable('addProduct')}>
+          <button type="button" className="button button--primary" onClick={() => setAdding(true)}>
             <PackagePlus size={16} aria-hidden="true" />
             {t('page.add')}
           </button>
@@ -206,7 +265,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
               canTransfer={canTransfer}
               onClose={rowMenu.close}
               onView={() => setDetailSku(menuItem.sku)}
-              onEdit={() => setUnavailable('addProduct')}
+              onEdit={() => setEditSku(menuItem.sku)}
               onPdf={() => setPdfSku(menuItem.sku)}
               onLabels={() => setLabelsSku(menuItem.sku)}
               onMoveToTransit={() => setUnavailable('transit')}
@@ -235,10 +294,10 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
         canTransfer={canTransfer}
         repository={service}
         onClose={() => setDetailSku(null)}
-        onEdit={() => setUnavailable('addProduct')}
+        onEdit={setEditSku}
         onMoveToTransit={() => setUnavailable('transit')}
         onTransfer={() => setUnavailable('transfer')}
-        onReceive={() => setUnavailable('receive')}
+        onReceive={setReceiveSku}
         onLabels={setLabelsSku}
         onPdf={(product) => setPdfSku(product.sku)}
         onDelete={setDeleteTarget}
@@ -266,6 +325,47 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
           }
           onClose={() => setPdfSku(null)}
           onDownloaded={() => showToast(t('toasts.pdfDownloaded', { name: pdfProduct.name }))}
+        />
+      )}
+      <ProductDrawer
+        open={adding || editProduct !== null}
+        product={adding ? undefined : (editProduct ?? undefined)}
+        onClose={() => {
+          setAdding(false);
+          setEditSku(null);
+        }}
+        onSave={saveProduct}
+        {...suggestions}
+        categories={list.categories.map((category) => category.name)}
+        stores={drawerStores}
+        currentStoreId={currentStore.apiLocationId ?? ''}
+        lookupService={catalogLookup}
+        onCreateCategory={async (name) => {
+          const created = await service.createCategory(name);
+          list.refresh();
+          return created.name;
+        }}
+        ai={session?.ai}
+      />
+      <BarcodeScanner
+        open={scannerOpen}
+        onClose={() => setScannerOpen(false)}
+        returnFocusRef={scanButton}
+        actionLabel={t('showInInventory')}
+        actionKind="show"
+        onAdd={showScanned}
+        lookup={findScanned}
+        onReceive={receiveNewStock}
+        onReceiveUnits={receiveUnits}
+      />
+      {receiveProduct && (
+        <ReceiveUnitsModal
+          product={receiveProduct}
+          onClose={() => setReceiveSku(null)}
+          onReceive={async (quantity, note) => {
+            await receiveUnits(receiveProduct, quantity, note);
+            setReceiveSku(null);
+          }}
         />
       )}
       {toast}

@@ -2,7 +2,7 @@ import { CircleSlash, X } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 
-export type UnavailableFeature = 'addProduct' | 'scanner' | 'receive' | 'transit' | 'transfer';
+export type UnavailableFeature = 'transit' | 'transfer';
 
 /** Says plainly that a feature is not in this build, instead of a button that does nothing. */
 export function UnavailableNotice({ feature, onClose }: { feature: UnavailableFeature; onClose: () => void }) {

@@ -1,7 +1,11 @@
 import { INVENTORY_DETAIL_EN } from './inventoryDetail';
+import { INVENTORY_EDITOR_EN } from './inventoryEditor';
+import { INVENTORY_SCANNER_EN } from './inventoryScanner';
 
 export const INVENTORY_EN = {
   ...INVENTORY_DETAIL_EN,
+  ...INVENTORY_EDITOR_EN,
+  ...INVENTORY_SCANNER_EN,
   stockStatus: {
     'In stock': 'In stock',
     'Low stock': 'Low stock',
@@ -127,6 +131,14 @@ export const INVENTORY_EN = {
   },
   pdfPreviewSubtitle: '{{sku}} · PDF preview',
   toasts: {
+    received_one: '{{name}} received: 1 unit.',
+    received_other: '{{name}} received: {{count}} units.',
+    added: '{{name}} added to inventory.',
+    addedAt: '{{name}} added at {{store}}.',
+    updated: '{{name}} updated.',
+    imageFailed: 'Product saved, but an image failed: {{reason}}',
+    imagesFailed: 'Product saved, but the images could not be uploaded.',
+    serialsFailed: 'Product saved, but its serials could not be generated.',
     deleted: '{{name}} deleted.',
     deleteFailed: '{{name}} could not be deleted.',
     deleteFailedReason: '{{name}} could not be deleted: {{reason}}',
@@ -139,9 +151,6 @@ export const INVENTORY_EN = {
   unavailable: {
     title: 'Not available yet',
     close: 'Close',
-    addProduct: 'Adding and editing products is not available in this build yet.',
-    scanner: 'Scanning products is not available in this build yet.',
-    receive: 'Receiving units is not available in this build yet.',
     transit: 'Moving units to transit is not available in this build yet.',
     transfer: 'Transferring stock is not available in this build yet.',
   },
@@ -179,6 +188,7 @@ export const INVENTORY_EN = {
     noProductWithSku: 'No product with SKU {{sku}}',
     productNotFound: 'Product {{sku}} was not found.',
     productExists: 'Product {{sku}} already exists.',
+    skuTaken: 'Another product already uses the SKU {{sku}}.',
     categoriesUnreadable: "Could not read this workspace's categories ({{reason}}).",
     categoryNameMissing: 'Enter a category name.',
     categoryExists: 'That category already exists.',

@@ -143,17 +143,4 @@ export const INVENTORY_DETAIL_EN = {
     transferHint: 'Units move for good to another of your locations. The product’s total stays the same.',
     notSaved: 'This product isn’t saved to the server yet.',
   },
-  drawer: {
-    viewer: {
-      label: 'Product image viewer',
-      close: 'Close viewer',
-      previous: 'Previous image',
-      next: 'Next image',
-      primary: ' · primary',
-    },
-    images: {
-      alt: 'Product image {{n}}',
-      unavailable: 'Image unavailable',
-    },
-  },
 };

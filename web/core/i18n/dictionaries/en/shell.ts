@@ -67,4 +67,18 @@ export const SHELL_EN = {
     title: 'Not available yet',
     text: '{{section}} is not part of this build yet. The other sections stay at hand in the sidebar.',
   },
+  enhance: {
+    action: 'Enhance with AI',
+    uploading: 'Uploading…',
+    enhancing: 'Enhancing…',
+    preview: 'Enhanced preview',
+    discard: 'Discard',
+    accept: 'Accept',
+    errors: {
+      unprocessable: "We couldn't process this image. Try a different photo.",
+      unavailable: 'Enhancement is temporarily unavailable. Please try again.',
+      forbidden: "We couldn't access that image.",
+      generic: 'Enhancement failed. Please try again.',
+    },
+  },
 };

@@ -1,7 +1,11 @@
 import { INVENTORY_DETAIL_ES } from './inventoryDetail';
+import { INVENTORY_EDITOR_ES } from './inventoryEditor';
+import { INVENTORY_SCANNER_ES } from './inventoryScanner';
 
 export const INVENTORY_ES = {
   ...INVENTORY_DETAIL_ES,
+  ...INVENTORY_EDITOR_ES,
+  ...INVENTORY_SCANNER_ES,
   stockStatus: {
     'In stock': 'En stock',
     'Low stock': 'Stock bajo',
@@ -127,6 +131,14 @@ export const INVENTORY_ES = {
   },
   pdfPreviewSubtitle: '{{sku}} · Vista previa del PDF',
   toasts: {
+    received_one: '{{name}} recibido: 1 unidad.',
+    received_other: '{{name}} recibido: {{count}} unidades.',
+    added: '{{name}} añadido al inventario.',
+    addedAt: '{{name}} añadido en {{store}}.',
+    updated: '{{name}} actualizado.',
+    imageFailed: 'Producto guardado, pero una imagen falló: {{reason}}',
+    imagesFailed: 'Producto guardado, pero no se pudieron subir las imágenes.',
+    serialsFailed: 'Producto guardado, pero no se pudieron generar sus números de serie.',
     deleted: '{{name}} eliminado.',
     deleteFailed: 'No se pudo eliminar {{name}}.',
     deleteFailedReason: 'No se pudo eliminar {{name}}: {{reason}}',
@@ -139,9 +151,6 @@ export const INVENTORY_ES = {
   unavailable: {
     title: 'Aún no disponible',
     close: 'Cerrar',
-    addProduct: 'Agregar y editar productos aún no está disponible en esta versión.',
-    scanner: 'Escanear productos aún no está disponible en esta versión.',
-    receive: 'Recibir unidades aún no está disponible en esta versión.',
     transit: 'Mover unidades a tránsito aún no está disponible en esta versión.',
     transfer: 'Transferir stock aún no está disponible en esta versión.',
   },
@@ -179,6 +188,7 @@ export const INVENTORY_ES = {
     noProductWithSku: 'No hay ningún producto con el SKU {{sku}}',
     productNotFound: 'No se encontró el producto {{sku}}.',
     productExists: 'El producto {{sku}} ya existe.',
+    skuTaken: 'Otro producto ya usa el SKU {{sku}}.',
     categoriesUnreadable: 'No se pudieron leer las categorías de este espacio de trabajo ({{reason}}).',
     categoryNameMissing: 'Escribe un nombre de categoría.',
     categoryExists: 'Esa categoría ya existe.',

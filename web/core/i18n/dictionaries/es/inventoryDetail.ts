@@ -143,17 +143,4 @@ export const INVENTORY_DETAIL_ES = {
     transferHint: 'Las unidades pasan para siempre a otra de tus ubicaciones. El total del producto no cambia.',
     notSaved: 'Este producto aún no está guardado en el servidor.',
   },
-  drawer: {
-    viewer: {
-      label: 'Visor de imágenes del producto',
-      close: 'Cerrar visor',
-      previous: 'Imagen anterior',
-      next: 'Imagen siguiente',
-      primary: ' · principal',
-    },
-    images: {
-      alt: 'Imagen del producto {{n}}',
-      unavailable: 'Imagen no disponible',
-    },
-  },
 };

@@ -67,4 +67,18 @@ export const SHELL_ES = {
     title: 'Aún no disponible',
     text: '{{section}} todavía no forma parte de esta versión. Las demás secciones siguen a mano en la barra lateral.',
   },
+  enhance: {
+    action: 'Mejorar con IA',
+    uploading: 'Subiendo…',
+    enhancing: 'Mejorando…',
+    preview: 'Vista previa mejorada',
+    discard: 'Descartar',
+    accept: 'Aceptar',
+    errors: {
+      unprocessable: 'No pudimos procesar esta imagen. Prueba con otra foto.',
+      unavailable: 'La mejora no está disponible por ahora. Inténtalo de nuevo.',
+      forbidden: 'No pudimos acceder a esa imagen.',
+      generic: 'La mejora falló. Inténtalo de nuevo.',
+    },
+  },
 };

@@ -1,0 +1,31 @@
+import type { ProductCondition } from '../model/productConditions';
+import type { StockStatus } from '../model/StockStatus';
+
+/** What the drawer hands to its save: no id and no version, the section updates by SKU. */
+export interface ProductInput {
+  modelNumber?: string;
+  name: string;
+  /** Upper case; empty lets the service make one. */
+  sku: string;
+  serialNumber?: string;
+  brand: string;
+  description: string;
+  supplier: string;
+  color: string;
+  barcode?: string;
+  category: string;
+  quantity: number;
+  reorderPoint: number;
+  location: string;
+  /** Only on a new product placed at a chosen location. */
+  locationId?: string;
+  unitPrice: number;
+  cost?: number;
+  condition: ProductCondition;
+  taxable: boolean;
+  imageUrl?: string;
+  imageUrls?: string[];
+  status: StockStatus;
+  /** YYYY-MM-DD by the UTC clock. */
+  updatedAt: string;
+}
