@@ -49,6 +49,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isRevenueRow',
     'components/InvoiceStatusBadge',
   ],
+  contacts: ['model/Customer', 'model/Representative'],
   returns: [
     'model/ReturnRecord',
     'model/WaiverRecord',
@@ -60,6 +61,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'api/createWaiversService',
     'api/WaiversService',
     'templates/getWaiverTemplate',
+    'rules/waiverLabels',
+    'rules/linkedReturnSummary',
   ],
 };
 

@@ -1,6 +1,9 @@
+import type { ReactNode } from 'react';
+
 export interface ConfirmOptions {
   title: string;
-  message?: string;
+  /** Text, or text with emphasis such as a bold number. */
+  message?: ReactNode;
   confirmLabel?: string;
   cancelLabel?: string;
   tone?: 'primary' | 'danger';

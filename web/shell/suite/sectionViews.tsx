@@ -17,6 +17,14 @@ function WaiversView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
   return <WaiversSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
+const { Component: InvoicesSection } = lazyComponent(() =>
+  import('../../features/invoices/section/InvoicesSection').then((module) => module.InvoicesSection),
+);
+
+function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <InvoicesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -30,7 +38,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   dashboard: NotAvailableView,
   inventory: InventoryView,
   transit: NotAvailableView,
-  invoices: NotAvailableView,
+  invoices: InvoicesView,
   customers: NotAvailableView,
   representatives: NotAvailableView,
   returns: NotAvailableView,

@@ -1,0 +1,67 @@
+import { expect, test } from '@playwright/test';
+import { control, signIn } from './support/standIn';
+
+// Prints figures for the invoices section over 5,000 invoices in one store; asserts only that it works.
+test.beforeAll(async () => {
+  await control('POST', 'reset', { seed: 'large' });
+});
+
+test.afterAll(async () => {
+  await control('POST', 'reset');
+});
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+test('invoices section over 5,000 invoices', async ({ page }) => {
+  test.setTimeout(300_000);
+  await signIn(page, 'olivia.owner');
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  const nav = page.getByRole('navigation', { name: 'Main' });
+  const rows = page.locator('.inv-table tbody tr');
+  const count = page.locator('.inv-result-count');
+
+  const opens: number[] = [];
+  for (let run = 0; run < 3; run += 1) {
+    await nav.getByRole('button', { name: 'Inventory', exact: true }).click();
+    await expect(page.getByRole('heading', { level: 1, name: 'Inventory' })).toBeVisible();
+    const opened = Date.now();
+    await nav.getByRole('button', { name: 'Invoices', exact: true }).click();
+    await expect(rows.first()).toBeVisible({ timeout: 60_000 });
+    opens.push(Date.now() - opened);
+  }
+  await expect(rows).toHaveCount(10);
+  const all = await count.textContent();
+
+  const search = page.getByRole('searchbox', { name: 'Search invoices' });
+  const keystrokes: number[] = [];
+  // From the full list, one key that narrows it (only one customer has a "q"; none has a "z" or "j").
+  for (const key of ['q', 'z', 'j']) {
+    await search.fill('');
+    await expect(count).toHaveText(all ?? '');
+    const typed = Date.now();
+    await search.press(key);
+    await expect(count).not.toHaveText(all ?? '', { timeout: 30_000 });
+    keystrokes.push(Date.now() - typed);
+  }
+  await search.fill('');
+
+  const tabs: number[] = [];
+  for (const name of [/^Paid/, /^Draft/, /^Overdue/, /^All invoices/]) {
+    const before = await count.textContent();
+    const clicked = Date.now();
+    await page.getByRole('tab', { name }).click();
+    await expect(count).not.toHaveText(before ?? '', { timeout: 30_000 });
+    tabs.push(Date.now() - clicked);
+  }
+
+  console.log(
+    [
+      'invoices benchmark (5,000 invoices in one store, Chromium)',
+      `  open to first rows: ${median(opens)} ms (median of ${opens.join(', ')})`,
+      `  one keystroke in the search to updated rows: ${median(keystrokes)} ms (median of ${keystrokes.join(', ')})`,
+      `  tab click to its rows: ${median(tabs)} ms (median of ${tabs.join(', ')})`,
+      `  result count of all: ${all}`,
+    ].join('\n'),
+  );
+});

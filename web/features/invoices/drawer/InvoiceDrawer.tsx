@@ -1,0 +1,170 @@
+import { FileText, X } from 'lucide-react';
+import { useRef } from 'react';
+import { useT } from '../../../core/i18n/useT';
+import { useConfirm } from '../../../core/ui/useConfirm';
+import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import type { ReturnRecord } from '../../returns/model/ReturnRecord';
+import type { WaiverRecord } from '../../returns/model/WaiverRecord';
+import { InvoiceStatusBadge } from '../components/InvoiceStatusBadge';
+import type { Invoice } from '../model/Invoice';
+import type { ContactUpdate } from '../rules/ContactUpdate';
+import { invoiceActions } from '../rules/invoiceActions';
+import { invoiceDisplayStatus } from '../rules/invoiceDisplayStatus';
+import { cancelInvoiceConfirm } from './cancelInvoiceConfirm';
+import { deleteDraftConfirm } from './deleteDraftConfirm';
+import { DrawerActionBar } from './DrawerActionBar';
+import { DrawerAmounts } from './DrawerAmounts';
+import { DrawerContactNotice } from './DrawerContactNotice';
+import { DrawerDetails } from './DrawerDetails';
+import { DrawerItems } from './DrawerItems';
+import { DrawerLinkedReturns, DrawerLinkedWaivers } from './DrawerLinkedRecords';
+import { DrawerPayments } from './DrawerPayments';
+import { useDrawerAction } from './useDrawerAction';
+import { InvoiceFormError } from '../components/InvoiceFormError';
+
+type InvoiceCallback = (invoice: Invoice) => Promise<void> | void;
+
+export interface InvoiceDrawerProps {
+  invoice: Invoice | null;
+  representativeName: string | null;
+  onOpenRepresentative?: (id: string) => void;
+  linkedReturns?: readonly ReturnRecord[];
+  returnableUnits?: number;
+  onStartReturn?: InvoiceCallback;
+  onOpenReturn?: (returnId: string) => void;
+  linkedWaivers?: readonly WaiverRecord[];
+  describeWaiver?: (waiver: WaiverRecord) => string;
+  onCreateWaiver?: InvoiceCallback;
+  onOpenWaiver?: (waiverId: string) => void;
+  onClose: () => void;
+  onEdit?: InvoiceCallback;
+  onSend?: InvoiceCallback;
+  onEmail?: InvoiceCallback;
+  onPdf?: InvoiceCallback;
+  onCancel?: InvoiceCallback;
+  onDelete?: InvoiceCallback;
+  contactUpdates?: readonly ContactUpdate[];
+  onUpdateContact?: InvoiceCallback;
+}
+
+const NO_RECORDS: never[] = [];
+
+/** One invoice's detail panel; every action is the section's callback, the drawer only shows progress and failures. */
+export function InvoiceDrawer(props: InvoiceDrawerProps) {
+  const { invoice, onClose } = props;
+  const { t } = useT('invoices');
+  const confirm = useConfirm();
+  const drawerRef = useRef<HTMLElement>(null);
+  const action = useDrawerAction(invoice?.id);
+  const open = invoice !== null;
+  useFocusTrap(drawerRef, open, onClose);
+
+  const askAndRun = async (kind: 'cancel' | 'delete', handler: InvoiceCallback | undefined, current: Invoice) => {
+    if (!handler) return;
+    if (!(await confirm(kind === 'cancel' ? cancelInvoiceConfirm(current) : deleteDraftConfirm(current)))) return;
+    await action.run(kind, () => handler(current));
+  };
+
+  return (
+    <>
+      <div className={`inv-drawer-backdrop${open ? ' visible' : ''}`} onClick={onClose} aria-hidden="true" />
+      <aside
+        ref={drawerRef}
+        className={`inv-drawer${open ? ' open' : ''}`}
+        role={open ? 'dialog' : undefined}
+        aria-modal={open ? true : undefined}
+        aria-labelledby={open ? 'inv-drawer-number' : undefined}
+        aria-hidden={open ? undefined : true}
+        tabIndex={-1}
+      >
+        {invoice && (
+          <DrawerContent
+            {...props}
+            invoice={invoice}
+            action={action}
+            onAskCancel={() => void askAndRun('cancel', props.onCancel, invoice)}
+            onAskDelete={() => void askAndRun('delete', props.onDelete, invoice)}
+            closeLabel={t('drawer.close')}
+          />
+        )}
+      </aside>
+    </>
+  );
+}
+
+interface DrawerContentProps extends InvoiceDrawerProps {
+  invoice: Invoice;
+  action: ReturnType<typeof useDrawerAction>;
+  onAskCancel: () => void;
+  onAskDelete: () => void;
+  closeLabel: string;
+}
+
+function DrawerContent(props: DrawerContentProps) {
+  const { invoice, action, onClose } = props;
+  const { t } = useT('invoices');
+  const status = invoiceDisplayStatus(invoice);
+  const actions = invoiceActions(invoice);
+  const manageError = action.errorIn('manage');
+  return (
+    <>
+      <header className="inv-drawer-header">
+        <span className="inv-drawer-icon">
+          <FileText size={20} aria-hidden="true" />
+        </span>
+        <div className="inv-drawer-title">
+          <span>{t('drawer.eyebrow')}</span>
+          <h2 id="inv-drawer-number">{invoice.number}</h2>
+        </div>
+        <InvoiceStatusBadge status={status} />
+        <button type="button" className="inv-drawer-close" aria-label={props.closeLabel} onClick={onClose}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
+      <DrawerActionBar {...props} actions={actions} />
+      <div className="inv-drawer-body">
+        {props.onUpdateContact && invoice.status !== 'Cancelled' && (props.contactUpdates?.length ?? 0) > 0 && (
+          <DrawerContactNotice
+            invoice={invoice}
+            updates={props.contactUpdates ?? NO_RECORDS}
+            running={action.running === 'contact'}
+            busy={action.running !== null}
+            error={action.errorIn('contact')}
+            onUpdate={() => void action.run('contact', () => props.onUpdateContact!(invoice))}
+          />
+        )}
+        <DrawerAmounts invoice={invoice} status={status} />
+        <DrawerDetails invoice={invoice} representativeName={props.representativeName} onOpenRepresentative={props.onOpenRepresentative} />
+        <DrawerItems invoice={invoice} />
+        <DrawerLinkedReturns returns={props.linkedReturns ?? NO_RECORDS} onOpen={props.onOpenReturn} />
+        <DrawerLinkedWaivers waivers={props.linkedWaivers ?? NO_RECORDS} describe={props.describeWaiver ?? ((waiver) => waiver.status)} onOpen={props.onOpenWaiver} />
+        <DrawerPayments payments={invoice.payments} />
+        {invoice.notes && (
+          <section>
+            <h3>{t('fields.notes')}</h3>
+            <p className="inv-notes">{invoice.notes}</p>
+          </section>
+        )}
+        {(actions.cancel || actions.delete) && (
+          <section>
+            <h3>{t('drawer.manage')}</h3>
+            <div className="inv-manage">
+              {actions.cancel && props.onCancel && (
+                <button type="button" className="inv-danger-link" disabled={action.running !== null} onClick={props.onAskCancel}>
+                  {action.running === 'cancel' ? t('drawer.cancelling') : t('drawer.cancelInvoice')}
+                </button>
+              )}
+              {actions.delete && props.onDelete && (
+                <button type="button" className="inv-danger-link" disabled={action.running !== null} onClick={props.onAskDelete}>
+                  {action.running === 'delete' ? t('drawer.deleting') : t('drawer.deleteDraft')}
+                </button>
+              )}
+            </div>
+            <InvoiceFormError message={manageError} className="inv-drawer-error--manage" />
+          </section>
+        )}
+        {!actions.cancel && status !== 'Cancelled' && status !== 'Paid' && invoice.amountPaid > 0 && <p className="inv-hint inv-muted">{t('drawer.cantCancel')}</p>}
+      </div>
+    </>
+  );
+}

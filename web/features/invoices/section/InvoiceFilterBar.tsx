@@ -1,0 +1,46 @@
+import { Search } from 'lucide-react';
+import { useT } from '../../../core/i18n/useT';
+import type { Representative } from '../../contacts/model/Representative';
+import type { InvoiceFilters } from '../rules/InvoiceFilters';
+import { INVOICE_DUE_OPTIONS, INVOICE_PERIOD_OPTIONS, INVOICE_SORT_OPTIONS, type InvoiceOption } from '../rules/invoiceOptions';
+import { InvoiceFilterSelect } from './InvoiceFilterSelect';
+
+interface InvoiceFilterBarProps {
+  filters: InvoiceFilters;
+  representatives: readonly Representative[];
+  resultCount: number;
+  onChange: (change: Partial<InvoiceFilters>) => void;
+  onClear: () => void;
+}
+
+export function InvoiceFilterBar({ filters, representatives, resultCount, onChange, onClear }: InvoiceFilterBarProps) {
+  const { t } = useT('invoices');
+  const translated = <T extends string>(options: readonly InvoiceOption<T>[]) => options.map((option) => ({ value: option.value, label: t(option.labelKey) }));
+  const representativeOptions = [
+    { value: 'all', label: t('filters.allRepresentatives') },
+    ...representatives.map((rep) => ({ value: rep.id, label: rep.name })),
+    { value: 'none', label: t('drawer.unassigned') },
+  ];
+  return (
+    <div className="inv-filters">
+      <label className="inv-search">
+        <Search size={15} aria-hidden="true" />
+        <input
+          type="search"
+          aria-label={t('filters.searchAria')}
+          placeholder={t('filters.searchPlaceholder')}
+          value={filters.query}
+          onChange={(event) => onChange({ query: event.target.value })}
+        />
+      </label>
+      <InvoiceFilterSelect label={t('filters.period')} value={filters.period} options={translated(INVOICE_PERIOD_OPTIONS)} onChange={(period) => onChange({ period: period as InvoiceFilters['period'] })} />
+      <InvoiceFilterSelect label={t('fields.dueDate')} value={filters.due} options={translated(INVOICE_DUE_OPTIONS)} onChange={(due) => onChange({ due: due as InvoiceFilters['due'] })} />
+      <InvoiceFilterSelect label={t('table.representative')} value={filters.representativeId} options={representativeOptions} onChange={(representativeId) => onChange({ representativeId })} />
+      <InvoiceFilterSelect label={t('filters.sort')} value={filters.sort} options={translated(INVOICE_SORT_OPTIONS)} onChange={(sort) => onChange({ sort: sort as InvoiceFilters['sort'] })} />
+      <button type="button" className="inv-reset" onClick={onClear}>
+        {t('filters.clear')}
+      </button>
+      <span className="inv-result-count">{t('metrics.invoiceCount', { count: resultCount })}</span>
+    </div>
+  );
+}

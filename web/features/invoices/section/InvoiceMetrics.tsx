@@ -1,0 +1,48 @@
+import { AlertTriangle, CalendarClock, CircleDollarSign, Wallet } from 'lucide-react';
+import { useT } from '../../../core/i18n/useT';
+import { usdWholeFormatter } from '../../../core/suite/usdWholeFormatter';
+import type { InvoiceKpis } from '../rules/invoiceKpis';
+import { InvoiceMetricCard } from './InvoiceMetricCard';
+
+export function InvoiceMetrics({ kpis, loading, onOverdue, onDueSoon }: { kpis: InvoiceKpis; loading: boolean; onOverdue: () => void; onDueSoon: () => void }) {
+  const { t } = useT('invoices');
+  const usd = (amount: number) => usdWholeFormatter.format(amount);
+  return (
+    <div className="metrics">
+      <InvoiceMetricCard
+        icon={<Wallet size={18} aria-hidden="true" />}
+        tone="blue"
+        label={t('metrics.outstanding')}
+        value={usd(kpis.outstanding)}
+        detail={t('metrics.openInvoices', { count: kpis.openCount })}
+        loading={loading}
+      />
+      <InvoiceMetricCard
+        icon={<AlertTriangle size={18} aria-hidden="true" />}
+        tone="red"
+        label={t('metrics.overdue')}
+        value={usd(kpis.overdue)}
+        detail={kpis.overdueCount > 0 ? t('metrics.needFollowUp', { count: kpis.overdueCount }) : t('metrics.nothingOverdue')}
+        loading={loading}
+        onClick={onOverdue}
+      />
+      <InvoiceMetricCard
+        icon={<CircleDollarSign size={18} aria-hidden="true" />}
+        tone="green"
+        label={t('metrics.collected')}
+        value={usd(kpis.collectedThisMonth)}
+        detail={t('metrics.paymentsReceived')}
+        loading={loading}
+      />
+      <InvoiceMetricCard
+        icon={<CalendarClock size={18} aria-hidden="true" />}
+        tone="amber"
+        label={t('metrics.dueIn7')}
+        value={usd(kpis.dueThisWeek)}
+        detail={`${t('metrics.invoiceCount', { count: kpis.dueThisWeekCount })} · ${t('metrics.draftsUnsent', { count: kpis.drafts })}`}
+        loading={loading}
+        onClick={onDueSoon}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,235 @@
+import { FilePlus2 } from 'lucide-react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { PdfPreviewDialog } from '../../../core/documents/PdfPreviewDialog';
+import { useT } from '../../../core/i18n/useT';
+import { useBusinessName } from '../../../core/session/useBusinessName';
+import { useStore } from '../../../core/session/useStore';
+import type { IntentProps, OnNavigate } from '../../../core/suite/SectionIntent';
+import { useShellToast } from '../../../core/suite/useShellToast';
+import { NotAvailableNotice } from '../../../core/ui/NotAvailableNotice';
+import { EditInvoiceDialog } from '../components/EditInvoiceDialog';
+import { IssueInvoiceDialog } from '../components/IssueInvoiceDialog';
+import { invoicePdfFileName } from '../document/invoicePdfFileName';
+import type { InvoiceDocumentVariant } from '../document/InvoiceDocumentInput';
+import { renderInvoiceDocument } from '../document/renderInvoiceDocument';
+import { RecordPaymentDialog } from '../drawer/RecordPaymentDialog';
+import type { Invoice } from '../model/Invoice';
+import { DEFAULT_INVOICE_FILTERS, type InvoiceFilters } from '../rules/InvoiceFilters';
+import { invoiceKpis } from '../rules/invoiceKpis';
+import { applyInvoiceIntent } from './applyInvoiceIntent';
+import { InvoiceDrawerPanel } from './InvoiceDrawerPanel';
+import { InvoiceEmptyState } from './InvoiceEmptyState';
+import { InvoiceFilterBar } from './InvoiceFilterBar';
+import { InvoiceInsightPanel } from './InvoiceInsightPanel';
+import { filteredInvoices, invoicePage, shownForStatus } from './invoiceListView';
+import { InvoiceMetrics } from './InvoiceMetrics';
+import { InvoiceTable } from './InvoiceTable';
+import { InvoiceTabs } from './InvoiceTabs';
+import { useInvoiceActions } from './useInvoiceActions';
+import { useInvoicesData } from './useInvoicesData';
+
+export interface InvoicesSectionProps extends IntentProps {
+  onNavigate?: OnNavigate;
+}
+
+const SKELETON_ROWS = [0, 1, 2, 3, 4];
+
+export function InvoicesSection({ intent, onIntentHandled, onNavigate }: InvoicesSectionProps) {
+  const { t } = useT('invoices');
+  const { currentStore } = useStore();
+  const business = useBusinessName();
+  const data = useInvoicesData();
+  const { show, toast } = useShellToast();
+  const [filters, setFilters] = useState<InvoiceFilters>(DEFAULT_INVOICE_FILTERS);
+  const [requestedPage, setPage] = useState(1);
+  const [formOpen, setFormOpen] = useState(false);
+  const [drawerId, setDrawerId] = useState<string | null>(null);
+  const [editId, setEditId] = useState<string | null>(null);
+  const [paymentId, setPaymentId] = useState<string | null>(null);
+  const [issueId, setIssueId] = useState<string | null>(null);
+  const [pdfId, setPdfId] = useState<string | null>(null);
+  const [busyId, setBusyId] = useState<string | null>(null);
+  const [sending, setSending] = useState(false);
+
+  const actions = useInvoiceActions({ data, show, setBusyId, setSending, openPayment: (invoice) => setPaymentId(invoice.id) });
+  const byId = useCallback((id: string | null) => (id ? (data.invoices.find((invoice) => invoice.id === id) ?? null) : null), [data.invoices]);
+
+  // A tab click only picks from the filtered list; the filtering and counting run when the other filters change.
+  const { query, period, due, representativeId, sort, status } = filters;
+  const view = useMemo(
+    () => filteredInvoices(data.invoices, { query, period, due, representativeId, sort, status: 'All' }),
+    [data.invoices, query, period, due, representativeId, sort],
+  );
+  const shown = useMemo(() => shownForStatus(view.filtered, status), [view.filtered, status]);
+  const kpis = useMemo(() => invoiceKpis(data.invoices), [data.invoices]);
+  const returnCounts = useMemo(() => {
+    const counts = new Map<string, number>();
+    for (const record of data.returns) counts.set(record.invoiceId, (counts.get(record.invoiceId) ?? 0) + 1);
+    return counts;
+  }, [data.returns]);
+  const page = invoicePage(shown, requestedPage);
+
+  const changeFilters = useCallback((change: Partial<InvoiceFilters>) => {
+    setFilters((current) => ({ ...current, ...change }));
+    setPage(1);
+  }, []);
+  const clearFilters = () => changeFilters(DEFAULT_INVOICE_FILTERS);
+
+  useEffect(() => {
+    if (!intent || data.status !== 'ready') return;
+    const effect = applyInvoiceIntent(intent, data.invoices);
+    if (effect.filters) changeFilters(effect.filters);
+    if (effect.drawerId !== undefined) setDrawerId(effect.drawerId);
+    if (effect.openForm) setFormOpen(true);
+    onIntentHandled();
+  }, [intent, data.status, data.invoices, changeFilters, onIntentHandled]);
+
+  const openEdit = (invoice: Invoice) => {
+    setDrawerId(null);
+    if (invoice.status === 'Draft') setFormOpen(true);
+    else setEditId(invoice.id);
+  };
+
+  const editing = byId(editId);
+  const paying = byId(paymentId);
+  const issuing = byId(issueId);
+  const previewing = byId(pdfId);
+  const loading = data.status === 'loading';
+
+  const renderPreview = (invoice: Invoice) => (variant?: string) =>
+    renderInvoiceDocument({
+      invoice,
+      store: { ...currentStore, business },
+      representative: data.representativeName(invoice.representativeId),
+      variant: (variant ?? 'invoice') as InvoiceDocumentVariant,
+    });
+
+  return (
+    <section className="page invoices-page">
+      <div className="page-heading">
+        <div>
+          <p className="eyebrow">{t('page.eyebrow')}</p>
+          <h1>{t('page.title')}</h1>
+          <p>{t('page.subtitle', { store: currentStore.name })}</p>
+        </div>
+        <div className="page-actions">
+          <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={() => setFormOpen(true)}>
+            <FilePlus2 size={16} aria-hidden="true" />
+            {t('page.newInvoice')}
+          </button>
+        </div>
+      </div>
+
+      {data.status === 'error' && (
+        <div className="inv-banner" role="alert">
+          <div>
+            <strong>{t('page.loadFailed')}</strong> <span>{data.error}</span>
+          </div>
+          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
+            {t('page.retry')}
+          </button>
+        </div>
+      )}
+
+      <InvoiceMetrics
+        kpis={kpis}
+        loading={loading}
+        onOverdue={() => changeFilters({ status: 'Overdue' })}
+        onDueSoon={() => changeFilters({ status: 'All', due: 'next7' })}
+      />
+      <InvoiceInsightPanel
+        invoices={data.invoices}
+        sending={sending}
+        onFilter={(status) => changeFilters({ status })}
+        onDueSoon={() => changeFilters({ status: 'All', due: 'next7' })}
+        onSendReminders={(list) => void actions.sendReminders(list)}
+      />
+      <InvoiceTabs status={filters.status} counts={view.counts} onStatus={(status) => changeFilters({ status })} />
+      <InvoiceFilterBar filters={filters} representatives={data.representatives} resultCount={shown.length} onChange={changeFilters} onClear={clearFilters} />
+
+      <div className="panel">
+        {loading ? (
+          <div className="inv-skeleton-list" aria-busy="true" aria-label={t('table.loading')}>
+            {SKELETON_ROWS.map((row) => (
+              <div key={row} className="inv-skeleton" />
+            ))}
+          </div>
+        ) : page.rows.length > 0 ? (
+          <InvoiceTable
+            page={page}
+            busyId={busyId}
+            representativeName={data.representativeName}
+            returnCount={(id) => returnCounts.get(id) ?? 0}
+            onPage={setPage}
+            onOpen={(invoice) => setDrawerId(invoice.id)}
+            onOpenRepresentative={onNavigate && ((representativeId) => onNavigate('representatives', { section: 'representatives', action: 'show-representative', representativeId }))}
+            onStatusChange={(invoice, status) => void actions.changeInvoiceStatus(invoice, status)}
+            onIssue={(invoice) => setIssueId(invoice.id)}
+            onPayment={(invoice) => setPaymentId(invoice.id)}
+          />
+        ) : (
+          <InvoiceEmptyState none={data.invoices.length === 0} onNewInvoice={() => setFormOpen(true)} onClear={clearFilters} />
+        )}
+      </div>
+
+      <InvoiceDrawerPanel
+        data={data}
+        actions={actions}
+        invoice={byId(drawerId)}
+        onNavigate={onNavigate}
+        onClose={() => setDrawerId(null)}
+        onEdit={openEdit}
+        onSend={(invoice) => setIssueId(invoice.id)}
+        onPdf={(invoice) => setPdfId(invoice.id)}
+      />
+
+      {issuing && (
+        <IssueInvoiceDialog
+          invoice={issuing}
+          onCancel={() => setIssueId(null)}
+          onIssue={async (withEmail) => {
+            await actions.issueInvoice(issuing, withEmail);
+            setIssueId(null);
+          }}
+        />
+      )}
+      {editing && (
+        <EditInvoiceDialog
+          invoice={editing}
+          representatives={data.representatives}
+          onClose={() => setEditId(null)}
+          onSubmit={async (changes) => {
+            await actions.submitEdit(editing, changes);
+            setEditId(null);
+          }}
+        />
+      )}
+      {paying && (
+        <RecordPaymentDialog
+          invoice={paying}
+          onClose={() => setPaymentId(null)}
+          onSubmit={async (payment, key) => {
+            await actions.submitPayment(paying, payment, key);
+            setPaymentId(null);
+          }}
+        />
+      )}
+      {previewing && (
+        <PdfPreviewDialog
+          title={t('pdfPreview.title', { number: previewing.number })}
+          subtitle={t('pdfPreview.subtitle', { customer: previewing.customerName })}
+          variants={[
+            { id: 'invoice', label: t('pdfPreview.invoice') },
+            { id: 'delivery-packet', label: t('pdfPreview.deliveryPacket') },
+          ]}
+          filename={(variant) => invoicePdfFileName(previewing, (variant ?? 'invoice') as InvoiceDocumentVariant)}
+          build={renderPreview(previewing)}
+          onClose={() => setPdfId(null)}
+          onDownloaded={() => show(t('toast.pdfDownloaded', { number: previewing.number }))}
+        />
+      )}
+      {formOpen && <NotAvailableNotice title={t('unavailable.title')} message={t('unavailable.form')} closeLabel={t('unavailable.close')} onClose={() => setFormOpen(false)} />}
+      {toast}
+    </section>
+  );
+}

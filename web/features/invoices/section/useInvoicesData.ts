@@ -1,0 +1,149 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useApiSession } from '../../../core/session/ApiSessionContext';
+import { useBusinessName } from '../../../core/session/useBusinessName';
+import { useStore } from '../../../core/session/useStore';
+import type { Customer } from '../../contacts/model/Customer';
+import type { Representative } from '../../contacts/model/Representative';
+import type { ReturnRecord } from '../../returns/model/ReturnRecord';
+import type { WaiverRecord } from '../../returns/model/WaiverRecord';
+import { createInvoicesService } from '../api/createInvoicesService';
+import { InvoiceError } from '../api/InvoiceError';
+import type { InvoicesService } from '../api/InvoicesService';
+import { renderInvoiceDocument } from '../document/renderInvoiceDocument';
+import type { Invoice } from '../model/Invoice';
+import type { InvoiceStatus } from '../model/InvoiceStatus';
+import type { InvoiceUpdate } from '../model/InvoiceUpdate';
+import type { PaymentInput } from '../model/PaymentInput';
+import { invoiceText } from '../rules/invoiceText';
+import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
+import { createInvoiceSideSources } from './invoiceSideSources';
+
+export type SideList = 'representatives' | 'returns' | 'waivers';
+
+interface Lists {
+  invoices: Invoice[];
+  representatives: Representative[];
+  returns: ReturnRecord[];
+  waivers: WaiverRecord[];
+  customers: Customer[];
+  unavailable: ReadonlySet<SideList>;
+}
+
+const EMPTY: Lists = { invoices: [], representatives: [], returns: [], waivers: [], customers: [], unavailable: new Set() };
+
+export interface InvoicesData extends Omit<Lists, 'customers'> {
+  status: 'loading' | 'ready' | 'error';
+  error: string | null;
+  service: InvoicesService;
+  representativeName: (id: string | null | undefined) => string | null;
+  customerOf: (invoice: Invoice) => Customer | undefined;
+  refresh: () => Promise<void>;
+  transition: (invoice: Invoice, status: InvoiceStatus) => Promise<Invoice>;
+  update: (invoice: Invoice, changes: InvoiceUpdate) => Promise<Invoice>;
+  recordPayment: (invoice: Invoice, payment: PaymentInput, idempotencyKey: string) => Promise<Invoice>;
+  remove: (invoice: Invoice) => Promise<void>;
+  sendEmail: (invoice: Invoice) => Promise<void>;
+  emailById: (id: string) => Promise<void>;
+}
+
+/** A side list that fails empties it and marks it unavailable; the customers list fails silently. */
+async function loadSide<T>(load: () => Promise<T[]>, name: SideList | null, unavailable: Set<SideList>): Promise<T[]> {
+  try {
+    return await load();
+  } catch {
+    if (name) unavailable.add(name);
+    return [];
+  }
+}
+
+/** The store's invoices with the lists they link to; every write is followed by a reload of them all. */
+export function useInvoicesData(): InvoicesData {
+  const session = useApiSession();
+  const { currentStore } = useStore();
+  const business = useBusinessName();
+  const service = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
+  const sides = useMemo(() => createInvoiceSideSources(currentStore, session), [currentStore, session]);
+  const [lists, setLists] = useState<Lists>(EMPTY);
+  const [status, setStatus] = useState<InvoicesData['status']>('loading');
+  const [error, setError] = useState<string | null>(null);
+  const listsRef = useRef(lists);
+  listsRef.current = lists;
+
+  const refresh = useCallback(async () => {
+    const unavailable = new Set<SideList>();
+    const [invoices, representatives, returns, waivers, customers] = await Promise.all([
+      service.list().then(
+        (rows) => ({ rows }),
+        (failure: unknown) => ({ failure }),
+      ),
+      loadSide(sides.representatives, 'representatives', unavailable),
+      loadSide(sides.returns, 'returns', unavailable),
+      loadSide(sides.waivers, 'waivers', unavailable),
+      loadSide(sides.customers, null, unavailable),
+    ]);
+    if ('failure' in invoices) {
+      setError(invoices.failure instanceof InvoiceError ? invoices.failure.message : invoiceText('page.loadError'));
+      setStatus('error');
+      return;
+    }
+    setLists({ invoices: invoices.rows, representatives, returns, waivers, customers, unavailable });
+    setError(null);
+    setStatus('ready');
+  }, [service, sides]);
+
+  useEffect(() => {
+    setStatus('loading');
+    void refresh();
+  }, [refresh]);
+
+  const thenRefresh = useCallback(
+    async <T,>(work: Promise<T>): Promise<T> => {
+      const result = await work;
+      await refresh();
+      return result;
+    },
+    [refresh],
+  );
+
+  const renderForEmail = useCallback(
+    (invoice: Invoice) =>
+      renderInvoiceDocument({
+        invoice,
+        store: { ...currentStore, business },
+        representative: listsRef.current.representatives.find((rep) => rep.id === invoice.representativeId)?.name ?? null,
+        variant: 'invoice',
+      }),
+    [currentStore, business],
+  );
+
+  const emailTarget = useCallback(
+    async (target: Invoice | string) => {
+      try {
+        await emailInvoiceWithPdf({ service, target, current: listsRef.current.invoices, render: renderForEmail });
+      } finally {
+        await refresh().catch(() => undefined);
+      }
+    },
+    [service, renderForEmail, refresh],
+  );
+
+  return useMemo(() => {
+    const names = new Map(lists.representatives.map((rep) => [rep.id, rep.name]));
+    const customers = new Map(lists.customers.map((customer) => [customer.id, customer]));
+    return {
+      ...lists,
+      status,
+      error,
+      service,
+      representativeName: (id) => (id ? (names.get(id) ?? null) : null),
+      customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
+      refresh,
+      transition: (invoice, target) => thenRefresh(service.transition(invoice.id, target)),
+      update: (invoice, changes) => thenRefresh(service.update(invoice.id, changes)),
+      recordPayment: (invoice, payment, key) => thenRefresh(service.recordPayment(invoice.id, payment, key)),
+      remove: (invoice) => thenRefresh(service.remove(invoice.id)),
+      sendEmail: (invoice) => emailTarget(invoice),
+      emailById: (id) => emailTarget(id),
+    };
+  }, [lists, status, error, service, refresh, thenRefresh, emailTarget]);
+}

@@ -1,0 +1,39 @@
+import { translate } from '../../../core/i18n/translate';
+import type { ReturnReason, ReturnResolution, ReturnStatus } from './ReturnRecord';
+
+export const RETURN_STATUS_KEYS: Readonly<Record<ReturnStatus, string>> = {
+  Received: 'received',
+  'Pending inspection': 'pendingInspection',
+  'Restock candidate': 'restockCandidate',
+  'Needs repair': 'needsRepair',
+  Damaged: 'damaged',
+  Complete: 'complete',
+  'On hold': 'onHold',
+};
+
+export const RETURN_RESOLUTION_KEYS: Readonly<Record<ReturnResolution, string>> = {
+  Exchange: 'exchange',
+  'Store credit': 'storeCredit',
+  Refund: 'refund',
+};
+
+export const RETURN_REASON_KEYS: Readonly<Record<ReturnReason, string>> = {
+  Defective: 'defective',
+  'Wrong item': 'wrongItem',
+  'Damaged in delivery': 'damagedInDelivery',
+  'Not as described': 'notAsDescribed',
+  'Changed mind': 'changedMind',
+  Other: 'other',
+};
+
+/** A label function over a key table: the translation of prefix.key, or the value itself when the table has no key. */
+export function makeReturnLabeler<T extends string>(keys: Readonly<Record<T, string>>, prefix: string): (value: T) => string {
+  return (value) => {
+    const key = keys[value];
+    return key ? translate('returns', `${prefix}.${key}`) : value;
+  };
+}
+
+export const returnStatusBadgeLabel = makeReturnLabeler(RETURN_STATUS_KEYS, 'statusLabel');
+export const returnResolutionLabel = makeReturnLabeler(RETURN_RESOLUTION_KEYS, 'values.resolution');
+export const returnReasonLabel = makeReturnLabeler(RETURN_REASON_KEYS, 'values.reason');
