@@ -225,3 +225,23 @@ test('the older page prints the delivery waiver with underscores and today’s d
   const printedAt = await page.evaluate(() => (window as unknown as { __printedAt: number }).__printedAt);
   expect(printedAt - clickedAt).toBeGreaterThanOrEqual(150);
 });
+
+test('an invoice’s drawer lists its waiver, opens it, and starts a new one for the invoice', async ({ page }) => {
+  const invoice = (await api('GET', '/api/v1/invoices/5eed0000-0000-4000-8000-0000000f0003')) as { invoice_number: string };
+  await openSuiteSection(page, 'olivia.owner', 'en', { en: 'Invoices', es: 'Facturas' });
+  await page.getByRole('row').filter({ hasText: invoice.invoice_number }).getByRole('cell').first().click();
+  const invoiceDrawer = page.getByRole('dialog', { name: invoice.invoice_number });
+  await expect(invoiceDrawer.getByRole('heading', { name: 'Waivers (1)' })).toBeVisible();
+  await invoiceDrawer.getByRole('button', { name: /WVR-\d{4}-0022.*Declined recommended service · Signed/ }).click();
+  const waiverDrawer = page.getByRole('dialog', { name: 'Waiver details' });
+  await expect(waiverDrawer.getByRole('heading', { name: /WVR-\d{4}-0022/ })).toBeVisible();
+  await waiverDrawer.getByRole('button', { name: invoice.invoice_number }).click();
+
+  await page.getByRole('dialog', { name: invoice.invoice_number }).getByRole('button', { name: 'Create waiver' }).click();
+  const wizard = page.getByRole('dialog', { name: 'New waiver' });
+  await expect(wizard.getByRole('listitem').filter({ hasText: 'Template' })).toHaveAttribute('aria-current', 'step');
+  await wizard.getByRole('radio', { name: /As-is sale/ }).click();
+  await expect(wizard.getByText(`${invoice.invoice_number} · Cibao Builders Group`)).toBeVisible();
+  await expect(wizard.getByLabel('Customer name')).toHaveValue('Cibao Builders Group');
+  await expect(wizard.getByLabel('Items sold as-is')).toBeVisible();
+});
