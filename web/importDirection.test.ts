@@ -48,6 +48,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
     'components/InvoiceStatusBadge',
+    // The invoice fixture, for the tests of the domains that read invoices.
+    'testing/anInvoice',
   ],
   contacts: ['model/Customer', 'model/Representative'],
   returns: [
