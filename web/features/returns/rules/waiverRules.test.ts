@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
+import { aNewWaiverInput } from '../testing/aNewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import { aWaiver } from '../testing/aWaiver';
 import { filterWaivers } from './filterWaivers';
@@ -11,17 +12,7 @@ import { waiverTabCounts } from './waiverTabCounts';
 
 afterEach(() => setModuleLanguage('en'));
 
-const input = (overrides: Partial<NewWaiverInput>): NewWaiverInput => ({
-  templateId: 'delivery-damage',
-  invoiceId: null,
-  invoiceNumber: '',
-  customerName: 'Ana',
-  customerEmail: '',
-  customerPhone: '',
-  address: '',
-  details: {},
-  ...overrides,
-});
+const input = aNewWaiverInput;
 
 describe('validateWaiver', () => {
   it.each<{ title: string; input: Partial<NewWaiverInput>; errors: Record<string, string>; language?: 'es' }>([

@@ -1,23 +1,7 @@
-import { ChevronDown } from 'lucide-react';
+import { ChevronSelect, type ChevronSelectProps } from '../../../core/ui/ChevronSelect';
 
-export interface WaiverSelectProps {
-  label: string;
-  value: string;
-  onChange: (value: string) => void;
-  options: readonly { value: string; label: string }[];
-}
+export type WaiverSelectProps = Omit<ChevronSelectProps, 'className'>;
 
-export function WaiverSelect({ label, value, onChange, options }: WaiverSelectProps) {
-  return (
-    <label className="wvr-select">
-      <select aria-label={label} value={value} onChange={(event) => onChange(event.target.value)}>
-        {options.map((option) => (
-          <option key={option.value} value={option.value}>
-            {option.label}
-          </option>
-        ))}
-      </select>
-      <ChevronDown size={15} aria-hidden="true" />
-    </label>
-  );
+export function WaiverSelect(props: WaiverSelectProps) {
+  return <ChevronSelect className="wvr-select" {...props} />;
 }

@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { isBlank } from '../../../core/forms/isBlank';
 import { WaiverError } from '../api/WaiverError';
+import { WaiverFormError } from '../wizard/WaiverFormError';
 
 /** The drawer's void form: a required reason, the service's refusal shown in place. */
 export function WaiverVoidForm({ onVoid, onKeep }: { onVoid: (reason: string) => Promise<void>; onKeep: () => void }) {
@@ -51,11 +52,7 @@ export function WaiverVoidForm({ onVoid, onKeep }: { onVoid: (reason: string) =>
           </small>
         )}
       </label>
-      {error && (
-        <p className="wvr-form-error" role="alert">
-          {error}
-        </p>
-      )}
+      <WaiverFormError message={error} />
       <div className="wvr-void-actions">
         <button type="button" className="button button--danger button--sm" disabled={busy} onClick={() => void submit()}>
           {busy ? t('drawer.voiding') : t('drawer.voidWaiver')}

@@ -15,6 +15,7 @@ import { getWaiverTemplate } from '../templates/getWaiverTemplate';
 import { useSignaturePad } from './useSignaturePad';
 import { validateSignature, type SignatureFormValues } from './validateSignature';
 import { WaiverModal } from './WaiverModal';
+import { WaiverFormError } from './WaiverFormError';
 
 export interface SignWaiverDialogProps {
   waiver: WaiverRecord;
@@ -134,11 +135,7 @@ export function SignWaiverDialog({ waiver, store, onClose, onSubmit }: SignWaive
         </label>
         <FieldError form={form} name="agreed" />
         <FormErrorSummary form={form} />
-        {error && (
-          <p className="wvr-form-error" role="alert">
-            {error}
-          </p>
-        )}
+        <WaiverFormError message={error} />
       </div>
     </WaiverModal>
   );

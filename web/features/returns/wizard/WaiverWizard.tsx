@@ -20,6 +20,7 @@ import { WizardDetailsStep } from './WizardDetailsStep';
 import { WizardInvoiceStep } from './WizardInvoiceStep';
 import { WizardStepBar } from './WizardStepBar';
 import { WizardTemplateStep } from './WizardTemplateStep';
+import { WaiverFormError } from './WaiverFormError';
 
 export interface WaiverWizardProps {
   invoices: readonly Invoice[];
@@ -187,11 +188,7 @@ export function WaiverWizard({ invoices, store, presetTemplateId, presetInvoiceI
             </p>
           </>
         )}
-        {error && (
-          <p className="wvr-form-error" role="alert">
-            {error}
-          </p>
-        )}
+        <WaiverFormError message={error} />
       </div>
     </WaiverModal>
   );

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import { anInvoice } from '../../invoices/testing/anInvoice';
-import type { NewWaiverInput } from '../model/NewWaiverInput';
+import { aNewWaiverInput } from '../testing/aNewWaiverInput';
 import { aWaiver } from '../testing/aWaiver';
 import { waiverHistory } from '../section/waiverHistory';
 import { prefillFromInvoice } from './prefillFromInvoice';
@@ -11,17 +11,7 @@ import { WIZARD_INVOICE_LIMIT, wizardInvoices } from './wizardInvoices';
 
 afterEach(() => setModuleLanguage('en'));
 
-const input = (overrides: Partial<NewWaiverInput>): NewWaiverInput => ({
-  templateId: 'delivery-damage',
-  invoiceId: null,
-  invoiceNumber: '',
-  customerName: 'Ana',
-  customerEmail: '',
-  customerPhone: '',
-  address: '',
-  details: { accessNotes: '' },
-  ...overrides,
-});
+const input = aNewWaiverInput;
 
 describe('validateWaiverForm', () => {
   it.each([
