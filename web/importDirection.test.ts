@@ -31,6 +31,13 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'scanner/BarcodeScanner',
     'section/useRecordActivity',
   ],
+  logistics: [
+    'transit/listTransitLocations',
+    'transit/sendToTransit',
+    'transit/TransitLocation',
+    'transit/TransitReceipt',
+    'transit/loadTransitReceiptModule',
+  ],
   invoices: [
     'api/createInvoicesService',
     'api/InvoicesService',

@@ -18,6 +18,7 @@ export default defineConfig({
     setupFiles: ['./vitest.setup.ts'],
     // Dates must not depend on the machine running the tests.
     env: { TZ: 'UTC' },
-    exclude: ['node_modules/**', 'e2e/**'],
+    // Canvas and image work runs in Chromium: vitest.browser.config.ts.
+    exclude: ['node_modules/**', 'e2e/**', '**/*.browser.test.ts'],
   },
 });

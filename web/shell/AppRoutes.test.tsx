@@ -8,7 +8,13 @@ import { UpdaterContext } from '../core/updater/UpdaterContext';
 import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/WorkspaceContext';
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
-import { loginScreen, onboardingPreviewScreen, prefetchSignedInScreens } from './routeScreens';
+import {
+  classicInventoryScreen,
+  loginScreen,
+  onboardingPreviewScreen,
+  prefetchSignedInScreens,
+  productPageScreen,
+} from './routeScreens';
 
 const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
 
@@ -84,7 +90,13 @@ function renderAt(path: string, auth: AuthContextValue) {
 beforeAll(async () => {
   await initDefaultI18n();
   // Each screen is its own chunk; fetched once here, no case waits on a first transform.
-  await Promise.all([loginScreen.prefetch(), onboardingPreviewScreen.prefetch(), prefetchSignedInScreens()]);
+  await Promise.all([
+    loginScreen.prefetch(),
+    onboardingPreviewScreen.prefetch(),
+    classicInventoryScreen.prefetch(),
+    productPageScreen.prefetch(),
+    prefetchSignedInScreens(),
+  ]);
 }, 60_000);
 beforeEach(() => {
   localStorage.clear();
@@ -95,12 +107,13 @@ afterEach(() => vi.unstubAllGlobals());
 const NOT_AVAILABLE = 'Not available yet';
 
 describe('the route table and its guards', () => {
-  it.each<{ title: string; path: string; who: AuthUser | null; lands: string; replaced?: boolean; shows: string | null }>([
+  it.each<{ title: string; path: string; who: AuthUser | null; lands: string; replaced?: boolean; shows: string | null; answer?: unknown }>([
     { title: 'a signed-out visit to an older page', path: '/invoices', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-out visit to the launcher', path: '/dashboard', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-out visit to the suite', path: '/suite/inventory', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'Your applications' },
     { title: 'an older page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: NOT_AVAILABLE },
+    { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
     { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
     { title: 'staff at the administration', path: '/admin', who: user(['Staff']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'an accountant deep in the administration', path: '/admin/members', who: user(['Accountants']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
@@ -117,10 +130,11 @@ describe('the route table and its guards', () => {
     { title: 'the CRM app, signed in', path: '/suite/crm', who: user([]), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the e-commerce app, signed out', path: '/suite/ecommerce', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'the CRM app, signed out', path: '/suite/crm', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
-    { title: 'a product page without sign-in', path: '/p/42', who: null, lands: '/p/42', shows: NOT_AVAILABLE },
+    { title: 'a product page without sign-in', path: '/p/42', who: null, lands: '/p/42', shows: 'Oak Frame', answer: { name: 'Oak Frame' } },
     { title: 'the onboarding preview without sign-in', path: '/onboarding/preview', who: null, lands: '/onboarding/preview', shows: 'Name your workspace' },
     { title: 'a path outside the table', path: '/nowhere', who: user([]), lands: '/nowhere', shows: null },
-  ])('$title: $path lands on $lands', async ({ path, who, lands, replaced, shows }) => {
+  ])('$title: $path lands on $lands', async ({ path, who, lands, replaced, shows, answer }) => {
+    if (answer) vi.stubGlobal('fetch', vi.fn(async () => Response.json(answer)));
     renderAt(path, authValue(who));
     await waitFor(() => expect(at.path).toBe(lands));
     if (replaced) expect(at.type).toBe('REPLACE');

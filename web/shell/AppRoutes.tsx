@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  classicInventoryScreen,
   classicPageScreen,
   classicWaiversScreen,
   launcherScreen,
@@ -15,10 +16,12 @@ import {
   onboardingPreviewScreen,
   onboardingScreen,
   prefetchSignedInScreens,
+  productPageScreen,
   suiteScreen,
 } from './routeScreens';
 import { UsersRoute } from './UsersRoute';
 
+const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
@@ -26,10 +29,10 @@ const { Component: LoginPage } = loginScreen;
 const { Component: OnboardingPage } = onboardingScreen;
 const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
+const { Component: ProductPage } = productPageScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/inventory',
   '/scanner',
   '/invoices',
   '/representatives',
@@ -76,8 +79,9 @@ export function AppRoutes() {
         <Route path="/" element={<LoginPage />} />
         <Route path="/onboarding" element={<OnboardingPage />} />
         <Route path="/onboarding/preview" element={<OnboardingWizard />} />
-        <Route path="/p/:productId" element={<NotAvailableYet />} />
+        <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
+        <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />

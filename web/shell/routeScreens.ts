@@ -10,6 +10,12 @@ export const workspaceGateScreen = lazyComponent(() =>
 );
 export const launcherScreen = lazyComponent(() => import('./launcher/Launcher').then((module) => module.Launcher));
 export const classicPageScreen = lazyComponent(() => import('./ClassicPageRoute').then((module) => module.ClassicPageRoute));
+export const classicInventoryScreen = lazyComponent(() =>
+  import('../features/inventory/classic/page/ClassicInventoryPage').then((module) => module.ClassicInventoryPage),
+);
+export const productPageScreen = lazyComponent(() =>
+  import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
+);
 export const onboardingScreen = lazyComponent(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
 export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),

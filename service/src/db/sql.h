@@ -75,6 +75,23 @@ int execute(SQLite::Database& db, std::string_view sql, const Values&... values)
   return statement.exec();
 }
 
+// "?, ?, ?" for an IN list of n bound values.
+inline std::string placeholders(std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += i ? ", ?" : "?";
+  return text;
+}
+
+// A LIKE pattern (with ESCAPE '\') that finds the text anywhere, its wildcards taken literally.
+inline std::string contains_pattern(std::string_view text) {
+  std::string pattern = "%";
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
 // A text constant that may be nullptr, as a value that may be NULL.
 inline std::optional<std::string> nullable(const char* text) {
   return text ? std::optional<std::string>(text) : std::nullopt;

@@ -19,6 +19,12 @@ void send_api_error(httplib::Response& response, const ApiError& error) {
   if (error.status == 401) response.set_header("WWW-Authenticate", "Bearer realm=\"qmh\"");
 }
 
+RouteHandler by_shape(RouteHandler suite, RouteHandler classic) {
+  return [suite = std::move(suite), classic = std::move(classic)](RequestContext& context) {
+    (context.classic() ? classic : suite)(context);
+  };
+}
+
 httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) const {
   // The router may be gone by the time requests arrive: capture what lasts.
   return [&service = service_, &public_url = public_url_, access, handler = std::move(handler)](
@@ -27,15 +33,16 @@ httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) co
       auto lease = service.db.lease();
       RequestContext context(request, response, service, *lease, public_url);
       std::optional<SignedInUser> signed_in;
-      if (access.authenticated) {
+      if (access.authenticated || (access.token_optional && request.has_header("Authorization"))) {
         signed_in = authenticate(request, service.tokens, service.signed_in_users, *lease, context.now());
         context.user = signed_in->user;
       }
-      if (access.workspace == Access::Workspace::tenant)
+      // Without a token (a route that needs none) there is no workspace either.
+      if (signed_in && access.workspace == Access::Workspace::tenant)
         context.workspace = tenant_workspace(request, *signed_in);
-      else if (access.workspace == Access::Workspace::ai)
+      else if (signed_in && access.workspace == Access::Workspace::ai)
         context.workspace = workspace_named_by(request, "X-Workspace-Id", *signed_in);
-      else if (access.workspace == Access::Workspace::path)
+      else if (signed_in && access.workspace == Access::Workspace::path)
         context.workspace = member_workspace(*signed_in, context.path_param(1));
       if (context.workspace) context.require_role(access.minimum);
       handler(context);

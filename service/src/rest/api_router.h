@@ -19,6 +19,8 @@ struct Access {
   bool authenticated = true;
   Workspace workspace = Workspace::none;
   Role minimum = Role::read_only;
+  // Without a token the handler runs with neither user nor workspace; with one it is checked as usual.
+  bool token_optional = false;
 
   // No token needed (the upload target, whose address is the secret).
   static Access anyone() { return {false, Workspace::none, Role::read_only}; }
@@ -29,9 +31,14 @@ struct Access {
   static Access ai_workspace(Role minimum) { return {true, Workspace::ai, minimum}; }
   // The workspace whose id is the route's first capture.
   static Access path_workspace(Role minimum) { return {true, Workspace::path, minimum}; }
+  // tenant(minimum) when the request carries a token, else anyone.
+  static Access tenant_or_anyone(Role minimum) { return {false, Workspace::tenant, minimum, true}; }
 };
 
 using RouteHandler = std::function<void(RequestContext&)>;
+
+// One route answered in the suite's shape or, for a workspace in classic mode, the older screens' shape.
+RouteHandler by_shape(RouteHandler suite, RouteHandler classic);
 
 class ApiRouter {
  public:

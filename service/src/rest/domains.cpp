@@ -15,6 +15,8 @@
 #include "rest/representatives/representatives_routes.h"
 #include "rest/representatives/representatives_schema.h"
 #include "rest/representatives/sample_representatives.h"
+#include "rest/transit/transit_routes.h"
+#include "rest/transit/transit_schema.h"
 #include "rest/upload_target_routes.h"
 #include "rest/users/user_routes.h"
 #include "rest/waivers/sample_waivers.h"
@@ -29,6 +31,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {transit_schema(), install_transit_routes, seed_transit},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
     {customers_schema(), install_customers_routes, sample::seed_customers},
     {representatives_schema(), install_representatives_routes, sample::seed_representatives},

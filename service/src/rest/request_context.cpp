@@ -27,6 +27,8 @@ void RequestContext::require_role(Role minimum) const {
     throw ApiError::forbidden("Your role in this workspace does not allow this action.");
 }
 
+bool RequestContext::classic() const { return workspace && service.classic.answers_classic(workspace->id); }
+
 std::int64_t RequestContext::now() const { return service.clock.now_seconds(); }
 
 void RequestContext::send_json(int status, const nlohmann::json& body) const {

@@ -97,7 +97,15 @@ void reset(RequestContext& context) {
   context.service.faults.clear();
   context.service.lifetimes.reset();
   context.service.signed_in_users.clear();
+  context.service.classic.clear_workspaces();
   context.send_json(200, {{"reset", true}});
+}
+
+// {workspace_id}: that workspace answers in the older screens' shape until the next reset.
+void answer_classic(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  context.service.classic.add_workspace(required_text_field(body, "workspace_id", 64));
+  context.send_json(200, {{"classic", true}});
 }
 
 }  // namespace
@@ -110,6 +118,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.post("/__test__/faults", Access::anyone(), add_fault);
   router.del("/__test__/faults", Access::anyone(), clear_faults);
   router.post("/__test__/reset", Access::anyone(), reset);
+  router.post("/__test__/classic", Access::anyone(), answer_classic);
   install_domain_test_controls(router);
 }
 

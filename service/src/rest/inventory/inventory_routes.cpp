@@ -9,6 +9,7 @@ void install_inventory_routes(ApiRouter& router) {
   install_intake_routes(router);
   install_product_image_routes(router);
   install_catalog_routes(router);
+  install_inventory_statistics_routes(router);
 }
 
 }  // namespace qmh::service

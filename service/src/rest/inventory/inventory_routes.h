@@ -11,6 +11,7 @@ void install_serial_routes(ApiRouter& router);
 void install_intake_routes(ApiRouter& router);
 void install_product_image_routes(ApiRouter& router);
 void install_catalog_routes(ApiRouter& router);
+void install_inventory_statistics_routes(ApiRouter& router);
 
 void install_inventory_routes(ApiRouter& router);
 

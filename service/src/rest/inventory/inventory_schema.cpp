@@ -98,7 +98,19 @@ DROP INDEX product_stock_by_product;
 CREATE INDEX product_stock_by_product ON product_stock(product_id, location_id, quantity);
 )sql";
 
-constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads};
+// What the older screens read besides the suite's fields: a long description,
+// the purchase text and the customer-facing attributes (a JSON object of
+// texts); categories with their picture and the workspace's fallback one.
+constexpr const char* kClassicFields = R"sql(
+ALTER TABLE products ADD COLUMN description TEXT;
+ALTER TABLE products ADD COLUMN purchase_description TEXT;
+ALTER TABLE products ADD COLUMN customer_attributes TEXT;
+ALTER TABLE categories ADD COLUMN is_default INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE categories ADD COLUMN image_key TEXT;
+ALTER TABLE categories ADD COLUMN image_url TEXT;
+)sql";
+
+constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields};
 
 }  // namespace
 

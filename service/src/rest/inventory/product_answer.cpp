@@ -6,18 +6,12 @@
 
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/inventory/classic_product_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
 
 namespace qmh::service {
 namespace {
-
-// "?, ?, ?" for n bound values.
-std::string placeholders(std::size_t n) {
-  std::string text;
-  for (std::size_t i = 0; i < n; ++i) text += i ? ", ?" : "?";
-  return text;
-}
 
 const char* stock_status(std::int64_t units, std::int64_t reorder_point) {
   if (units <= 0) return "out_of_stock";
@@ -71,7 +65,8 @@ std::vector<nlohmann::json> product_answers(SQLite::Database& db, const std::str
       db,
       "SELECT p.id, p.row_version, p.sku, p.vendor_serial_number, p.model_number, p.brand, p.name, "
       "p.sales_description, c.name, p.category_id, p.supplier, p.color, p.reorder_point, p.bin_location, "
-      "p.upc, p.price_cents, p.cost_cents, p.condition, p.taxable, p.created_at, p.updated_at, p.workspace_id "
+      "p.upc, p.price_cents, p.cost_cents, p.condition, p.taxable, p.created_at, p.updated_at, p.workspace_id, "
+      "p.description, p.customer_attributes "
       "FROM products p LEFT JOIN categories c ON c.id = p.category_id "
       "WHERE p.id IN (" + placeholders(ids.size()) + ")");
   bind_list(rows, ids);
@@ -124,6 +119,8 @@ std::vector<nlohmann::json> product_answers(SQLite::Database& db, const std::str
         {"stock_by_location", units.by_location},
         {"created_at", rows.getColumn(19).getString()},
         {"updated_at", rows.getColumn(20).getString()},
+        {"description", text(22)},
+        {"customer_attributes", customer_attributes_of(optional_text(rows.getColumn(23)))},
     };
   }
   std::vector<nlohmann::json> answers;

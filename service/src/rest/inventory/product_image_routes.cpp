@@ -127,6 +127,24 @@ void keep_images(RequestContext& context) {
   });
 }
 
+// The older screens remove one picture by its storage key.
+void delete_image(RequestContext& context) {
+  const std::string& workspace_id = context.active_workspace().id;
+  std::string product_id = context.path_param(1);
+  std::string key = context.path_param(2);
+  answer_write(context, [&] {
+    require_product(context.db, workspace_id, product_id);
+    auto images = images_of(context.db, product_id);
+    auto kept = images;
+    std::erase_if(kept, [&key](const Image& image) { return image.object_key == key; });
+    if (kept.size() == images.size()) throw ApiError::not_found("The product has no image with this key.");
+    delete_stored_object(context.db, workspace_id, key);
+    write_images(context.db, product_id, kept);
+    touch_product(context.db, product_id, iso_utc(context.now()));
+    return nlohmann::json{{"message", "Image deleted"}, {"s3_key", key}};
+  });
+}
+
 // No token: like a storage bucket's public address, the unguessable key is
 // the permission, and only images registered with a product are served.
 void serve_image(RequestContext& context) {
@@ -143,6 +161,7 @@ void install_product_image_routes(ApiRouter& router) {
   router.post("/api/v1/products/([^/]+)/upload-url", Access::tenant(Role::staff), create_upload_address);
   router.post("/api/v1/products/([^/]+)/images", Access::tenant(Role::staff), register_image);
   router.put("/api/v1/products/([^/]+)/images", Access::tenant(Role::staff), keep_images);
+  router.del("/api/v1/products/([^/]+)/images/(.+)", Access::tenant(Role::staff), delete_image);
   router.get("/media/(workspaces/[0-9a-f-]{36}/products/[0-9a-f-]{36}/[0-9a-f-]{36})", Access::anyone(), serve_image);
 }
 

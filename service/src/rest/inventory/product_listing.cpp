@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "clock.h"
+#include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
 
@@ -41,16 +42,6 @@ const std::map<std::string, std::string>& sort_orders() {
       {"sku", "p.sku"},
   };
   return orders;
-}
-
-// LIKE with the request's text taken literally.
-std::string contains_pattern(const std::string& text) {
-  std::string pattern = "%";
-  for (char c : text) {
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "%";
 }
 
 std::string iso_bound(const httplib::Request& request, const char* name, bool upper) {

@@ -3,16 +3,17 @@
 // product's `quantity` on the wire is its total over all locations.
 #include <SQLiteCpp/Statement.h>
 
-#include <algorithm>
-
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/inventory/classic_product_answer.h"
+#include "rest/inventory/classic_product_routes.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/product_listing.h"
+#include "rest/inventory/product_sku.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/inventory/product_write.h"
 #include "rest/inventory/store_serials.h"
@@ -40,32 +41,8 @@ void require_category(SQLite::Database& db, const std::string& workspace_id, con
   if (!row.executeStep()) throw ApiError::invalid_field("category_id", "names no category of this workspace.");
 }
 
-bool sku_in_use(SQLite::Database& db, const std::string& workspace_id, const std::string& sku,
-                const std::string& except_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE workspace_id = ? AND sku = ? AND id <> ?");
-  bind_all(row, workspace_id, sku, except_id);
-  return row.executeStep();
-}
-
 ApiError sku_taken(const std::string& sku) {
   return ApiError::conflict("sku_taken", "Another product already uses the SKU " + sku + ".", {{"sku", sku}});
-}
-
-// A SKU the user left blank: "QMH-" and the number after the highest such
-// number in the workspace, of at least four digits.
-std::string generated_sku(SQLite::Database& db, const std::string& workspace_id) {
-  SQLite::Statement rows(db, "SELECT substr(sku, 5) FROM products WHERE workspace_id = ? AND sku GLOB 'QMH-[0-9]*'");
-  bind_all(rows, workspace_id);
-  long long highest = 0;
-  while (rows.executeStep()) {
-    std::string digits = rows.getColumn(0).getString();
-    if (digits.empty() || digits.size() > 15 ||
-        digits.find_first_not_of("0123456789") != std::string::npos)
-      continue;
-    highest = std::max(highest, std::stoll(digits));
-  }
-  std::string number = std::to_string(highest + 1);
-  return "QMH-" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
 }
 
 void list(RequestContext& context) {
@@ -80,6 +57,12 @@ void get_one(RequestContext& context) {
                                         location_param(context)));
 }
 
+// Without a token only what a public product page shows, of any workspace's product.
+void read_one(RequestContext& context) {
+  if (!context.user) return context.send_json(200, public_product_answer(context.db, context.path_param(1)));
+  by_shape(get_one, get_classic_product)(context);
+}
+
 void create(RequestContext& context) {
   auto body = json_object_body(context.request);
   auto write = read_product_write(body);
@@ -88,8 +71,7 @@ void create(RequestContext& context) {
   create_once(context, body, [&] {
     require_category(context.db, workspace.id, write.category_id);
     auto location = stock_location(context.db, workspace.id, write.location_id);
-    std::string sku = write.sku ? *write.sku
-                                : generated_sku(context.db, workspace.id);
+    std::string sku = write.sku ? *write.sku : generated_sku(context.db, workspace.id);
     if (sku_in_use(context.db, workspace.id, sku, "")) throw sku_taken(sku);
     std::string name = name_from_sales(write.sales_description);
 
@@ -220,12 +202,12 @@ void receive_units(RequestContext& context) {
 }  // namespace
 
 void install_product_routes(ApiRouter& router) {
-  router.get("/api/v1/products", Access::tenant(Role::read_only), list);
-  router.post("/api/v1/products", Access::tenant(Role::staff), create);
+  router.get("/api/v1/products", Access::tenant(Role::read_only), by_shape(list, list_classic_products));
+  router.post("/api/v1/products", Access::tenant(Role::staff), by_shape(create, create_classic_product));
   // Before the id pattern, which would take "summary" for an id.
   router.get("/api/v1/products/summary", Access::tenant(Role::read_only), summary);
-  router.get("/api/v1/products/([^/]+)", Access::tenant(Role::read_only), get_one);
-  router.put("/api/v1/products/([^/]+)", Access::tenant(Role::staff), update);
+  router.get("/api/v1/products/([^/]+)", Access::tenant_or_anyone(Role::read_only), read_one);
+  router.put("/api/v1/products/([^/]+)", Access::tenant(Role::staff), by_shape(update, update_classic_product));
   router.del("/api/v1/products/([^/]+)", Access::tenant(Role::staff), remove);
   router.post("/api/v1/products/([^/]+)/receive", Access::tenant(Role::staff), receive_units);
 }

@@ -74,6 +74,19 @@ const SampleProduct kProducts[] = {
      "5eed0000-0000-4000-8000-00000000e101", "Northwind", nullptr, nullptr, 4200, 1500, 3, "F-01", 3, {9, -1, -1}, 1},
 };
 
+// What the public product page shows of one sample product besides its name.
+struct PublicDetails {
+  const char* product_id;
+  const char* description;
+  const char* color;
+  const char* customer_attributes;  // a JSON object of texts
+};
+
+const PublicDetails kPublicDetails[] = {
+    {kImpactDriverId, "A compact driver for decks, framing and lag bolts.", "black",
+     R"({"material": "Aluminium housing", "warranty": "3 years"})"},
+};
+
 const char* const kHarborStores[] = {kHarborMainStoreId, kNorthBranchId, kHarborOutletId};
 
 void insert_product(SQLite::Database& db, const SampleProduct& p, const std::string& stamp) {
@@ -139,6 +152,9 @@ void seed_inventory(SQLite::Database& db, std::int64_t now, SampleSize size) {
     }
     if (product.serials > 0) generate_serials(db, product.workspace_id, product.id, product.serials, stamp);
   }
+  for (const auto& details : kPublicDetails)
+    execute(db, "UPDATE products SET description = ?, color = ?, customer_attributes = ? WHERE id = ?",
+            details.description, details.color, details.customer_attributes, details.product_id);
   if (size == SampleSize::large) seed_large_inventory(db, now);
 }
 

@@ -2,6 +2,7 @@
 import { AUTH_EN } from './auth';
 import { LAUNCHER_EN } from './launcher';
 import { ONBOARDING_EN } from './onboarding';
+import { PRODUCT_IMAGES_EN } from './productImages';
 import { SHELL_SCREENS_EN } from './shellScreens';
 import { WORKSPACE_SELECTION_EN } from './workspaceSelection';
 
@@ -42,4 +43,5 @@ export const CORE_MESSAGES_EN = {
   ...WORKSPACE_SELECTION_EN,
   ...SHELL_SCREENS_EN,
   ...LAUNCHER_EN,
+  ...PRODUCT_IMAGES_EN,
 };

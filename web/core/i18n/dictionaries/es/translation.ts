@@ -2,6 +2,7 @@
 import { AUTH_ES } from './auth';
 import { LAUNCHER_ES } from './launcher';
 import { ONBOARDING_ES } from './onboarding';
+import { PRODUCT_IMAGES_ES } from './productImages';
 import { SHELL_SCREENS_ES } from './shellScreens';
 import { WORKSPACE_SELECTION_ES } from './workspaceSelection';
 
@@ -42,4 +43,5 @@ export const CORE_MESSAGES_ES = {
   ...WORKSPACE_SELECTION_ES,
   ...SHELL_SCREENS_ES,
   ...LAUNCHER_ES,
+  ...PRODUCT_IMAGES_ES,
 };

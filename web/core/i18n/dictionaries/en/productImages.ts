@@ -1,0 +1,27 @@
+// Texts of the older screens' product pictures and of the public product page.
+export const PRODUCT_IMAGES_EN = {
+  product: {
+    image: {
+      upload: 'Upload image',
+      remove: 'Remove image',
+      uploading: 'Uploading...',
+      alt: 'Product photo of {{name}}',
+    },
+    gallery: {
+      label: 'Product gallery',
+      thumbnailAlt: 'Additional image {{index}} of {{name}}',
+    },
+    color: 'Color',
+  },
+  image: {
+    defaultAlt: 'Placeholder image for a product without a photo',
+  },
+  errors: {
+    image: {
+      optimize: 'That image couldn’t be processed. Try a different photo.',
+      sizeType: 'That image could not be uploaded. Use a JPEG, PNG, or WebP file up to 5 MB.',
+      uploadFailed: 'The image upload did not complete. Please try again.',
+      removeFailed: 'The image could not be removed. Please try again.',
+    },
+  },
+};

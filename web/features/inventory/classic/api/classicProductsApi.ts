@@ -1,0 +1,42 @@
+import { APIClientError } from '../../../../core/api/APIClientError';
+import { apiDelete, apiGet, apiPost } from '../../../../core/api/apiMethods';
+import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import type { ClassicProduct, NewClassicProduct } from './ClassicProduct';
+import { normalizeProductImageType } from './productImageTypes';
+import { uploadImageBytes, type ImageUploadAddress } from './uploadImageBytes';
+
+// The older screens' product requests, as free functions over the REST client.
+
+export const getProduct = (id: string) => apiGet<ClassicProduct>(API_ENDPOINTS.products.get(encodeURIComponent(id)));
+
+export const createProduct = (product: NewClassicProduct) => apiPost<ClassicProduct>(API_ENDPOINTS.products.create, product);
+
+export const deleteProduct = (id: string) => apiDelete<unknown>(API_ENDPOINTS.products.delete(encodeURIComponent(id)));
+
+export interface UploadedProductImage {
+  message: 'Image uploaded successfully';
+  s3_key: string;
+  url: string;
+}
+
+/** Checks the type, then upload address, bytes to storage, and registration as a further (not primary) picture. */
+export async function uploadProductImage(id: string, image: { blob: Blob; fileName: string }): Promise<UploadedProductImage> {
+  const contentType = normalizeProductImageType(image.blob.type);
+  const productId = encodeURIComponent(id);
+  return uploadImageBytes(image.blob, contentType, {
+    ask: (announced) => apiPost<ImageUploadAddress>(API_ENDPOINTS.products.uploadUrl(productId), announced),
+    attach: async (address) => {
+      const registered = await apiPost<{ s3_key: string; public_url: string }>(API_ENDPOINTS.products.images(productId), {
+        s3_key: address.s3_key,
+        public_url: address.public_url,
+        is_primary: false,
+      });
+      return { message: 'Image uploaded successfully', s3_key: registered.s3_key ?? address.s3_key, url: registered.public_url ?? address.public_url };
+    },
+    refused: (status) => new APIClientError('Failed to upload image to storage', status, 'image_upload_failed'),
+  });
+}
+
+/** The key travels as one path segment, so its slashes and blanks are encoded. */
+export const deleteProductImage = (id: string, key: string) =>
+  apiDelete<unknown>(API_ENDPOINTS.images.delete(encodeURIComponent(id), encodeURIComponent(key)));

@@ -1,0 +1,1 @@
+export type PrinterChoice = 'ql800' | 'browser';

@@ -1,0 +1,153 @@
+import { Loader2, Plus, Tag } from 'lucide-react';
+import { useState } from 'react';
+import { deleteProduct } from '../api/classicProductsApi';
+import type { ClassicProduct } from '../api/ClassicProduct';
+import { SerialLabelPreview } from '../labels/SerialLabelPreview';
+import { SerialPrintSheet } from '../labels/SerialPrintSheet';
+import { useSerialLabels } from '../labels/useSerialLabels';
+import { MoveToTransitDialog } from '../transit/MoveToTransitDialog';
+import { UnitsMovedDialog } from '../transit/UnitsMovedDialog';
+import { useMoveToTransit } from '../transit/useMoveToTransit';
+import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from './classicButtons';
+import { ClassicFilterCard } from './ClassicFilterCard';
+import { ClassicPager } from './ClassicPager';
+import { ClassicProductCard } from './ClassicProductCard';
+import { ClassicSummaryCards } from './ClassicSummaryCards';
+import { DeleteProductConfirm } from './DeleteProductConfirm';
+import { errorText } from './errorText';
+import { ManageCategoriesDialog } from './ManageCategoriesDialog';
+import { summaryFigures } from './summaryFigures';
+import { uniqueCategories } from './uniqueCategories';
+import { useClassicCategories } from './useClassicCategories';
+import { useClassicProducts } from './useClassicProducts';
+import { useInventorySummary } from './useInventorySummary';
+import { useManageCategories } from './useManageCategories';
+
+const EDITOR_NOT_AVAILABLE = 'The product editor is not available yet.';
+
+/** The older inventory screen: a cursor-paged product list with search, category filter, stock summary and dialogs. */
+export function ClassicInventoryPage() {
+  const [search, setSearch] = useState('');
+  const [category, setCategory] = useState('all');
+  const list = useClassicProducts(search, category);
+  const { summary, fetchInventorySummary } = useInventorySummary(category);
+  const categories = useClassicCategories();
+  const manage = useManageCategories(categories.loadCategories);
+  const labels = useSerialLabels(list.setPageError);
+  const move = useMoveToTransit(() => {
+    void list.fetchProducts();
+    void fetchInventorySummary();
+  });
+  const [deleteTarget, setDeleteTarget] = useState<ClassicProduct | null>(null);
+  const [busy, setBusy] = useState(false);
+  const [notice, setNotice] = useState<string | null>(null);
+  const shownCategories = uniqueCategories(categories.categories);
+
+  const confirmDelete = async () => {
+    if (!deleteTarget) return;
+    setBusy(true);
+    try {
+      await deleteProduct(deleteTarget.product_id);
+      setDeleteTarget(null);
+      void list.fetchProducts();
+    } catch (failure) {
+      list.setPageError(errorText(failure, 'Failed to delete product'));
+    }
+    setBusy(false);
+  };
+
+  const pager = (
+    <ClassicPager
+      pageIndex={list.pageIndex}
+      search={search}
+      loading={list.loading}
+      hasNext={list.hasNext}
+      onPrevious={list.previous}
+      onNext={list.next}
+    />
+  );
+
+  return (
+    <div className="flex flex-col gap-6">
+      <header className="flex flex-wrap items-start justify-between gap-4">
+        <div>
+          <h1 className="text-2xl font-bold text-primary-darkest">Inventory Management</h1>
+          <p className="text-sm text-slate-600">Manage your product inventory and stock levels</p>
+        </div>
+        <div className="flex gap-3">
+          <button type="button" className={SECONDARY_BUTTON} onClick={manage.openDialog}>
+            <Tag size={16} aria-hidden="true" />
+            Manage Categories
+          </button>
+          <button type="button" className={PRIMARY_BUTTON} onClick={() => setNotice(EDITOR_NOT_AVAILABLE)}>
+            <Plus size={16} aria-hidden="true" />
+            Add New Product
+          </button>
+        </div>
+      </header>
+      {notice && (
+        <div role="status" className="flex items-center justify-between gap-3 rounded-lg border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-800">
+          {notice}
+          <button type="button" className="text-sm font-semibold underline" onClick={() => setNotice(null)}>
+            Dismiss
+          </button>
+        </div>
+      )}
+      <ClassicFilterCard
+        search={search}
+        onSearch={setSearch}
+        category={category}
+        onCategory={setCategory}
+        categories={shownCategories}
+        categoriesLoading={categories.loading}
+        categoriesError={categories.error}
+      />
+      {pager}
+      {list.pageError && (
+        <div role="alert" className={ERROR_BOX}>
+          {list.pageError}
+        </div>
+      )}
+      {list.loading ? (
+        <p className="flex items-center justify-center gap-2 py-12 text-slate-500">
+          <Loader2 size={18} className="animate-spin" aria-hidden="true" />
+          Loading products...
+        </p>
+      ) : list.products.length === 0 ? (
+        <p className="py-12 text-center text-slate-500">No products found</p>
+      ) : (
+        <div className="flex flex-col gap-3">
+          {list.products.map((product) => (
+            <ClassicProductCard
+              key={product.product_id}
+              product={product}
+              onEdit={() => setNotice(EDITOR_NOT_AVAILABLE)}
+              onTransit={() => void move.openMoveDialog(product)}
+              onPrintSerials={() => labels.openLabelPreview(product)}
+              onDelete={() => setDeleteTarget(product)}
+            />
+          ))}
+        </div>
+      )}
+      {pager}
+      <ClassicSummaryCards figures={summaryFigures(summary, list.products)} />
+
+      {deleteTarget && (
+        <DeleteProductConfirm product={deleteTarget} busy={busy} onCancel={() => setDeleteTarget(null)} onConfirm={() => void confirmDelete()} />
+      )}
+      {manage.open && (
+        <ManageCategoriesDialog
+          state={manage}
+          categories={shownCategories}
+          loading={categories.loading}
+          loadError={categories.error}
+          onImageChanged={categories.replaceCategory}
+        />
+      )}
+      <MoveToTransitDialog move={move} />
+      <UnitsMovedDialog move={move} />
+      <SerialLabelPreview labels={labels} />
+      {labels.labelProduct && <SerialPrintSheet product={labels.labelProduct} printerChoice={labels.printerChoice} />}
+    </div>
+  );
+}
