@@ -101,7 +101,7 @@ test('issues the draft without e-mail, then e-mails it; an e-mail that is not se
 
   await chooseStatus(page, draft, /^Sent — email it$/);
   await confirmWith(page, 'Email this invoice?', 'Send invoice');
-  await expect(toast(page)).toHaveText(`${draft} was emailed to orders@cibaobuilders.example.`);
+  await expect(toast(page)).toHaveText(`${draft} was emailed to orders@cibaobuilders.example.`, { timeout: PDF_READY_MS });
   await expect(row(page, draft).getByTitle('Emailed to the customer.')).toContainText('Sent');
   const outbox = (await control('GET', 'invoice-outbox')) as Array<{ invoice_number: string; pdf_attached: boolean }>;
   expect(outbox.filter((mail) => mail.invoice_number === draft)).toEqual([expect.objectContaining({ pdf_attached: true })]);
@@ -110,7 +110,7 @@ test('issues the draft without e-mail, then e-mails it; an e-mail that is not se
   await control('POST', 'invoice-email-failures', { reason: 'not_configured' });
   await chooseStatus(page, pending, /^Sent — email it$/);
   await confirmWith(page, 'Email this invoice?', 'Send invoice');
-  await expect(toast(page)).toHaveText(`${pending} could not be emailed: email isn’t set up for this workspace yet. It stays pending.`);
+  await expect(toast(page)).toHaveText(`${pending} could not be emailed: email isn’t set up for this workspace yet. It stays pending.`, { timeout: PDF_READY_MS });
   await expect(row(page, pending).getByTitle('Created, not emailed yet.')).toContainText('Pending');
 });
 
@@ -146,7 +146,8 @@ test('sends three reminders of which one fails, and filters by the Overdue card'
   await expect(review.getByRole('article')).toHaveCount(3);
   await expect(review).toContainText('3 recipients');
   await review.getByRole('button', { name: 'Send 3 reminders' }).click();
-  await expect(toast(page)).toHaveText('Sent 2 of 3 reminders. 1 couldn’t be sent — try again.');
+  // Each reminder renders its own PDF first.
+  await expect(toast(page)).toHaveText('Sent 2 of 3 reminders. 1 couldn’t be sent — try again.', { timeout: PDF_READY_MS });
 });
 
 test('records a partial then a full payment; a payment whose answer is lost keeps its values and is recorded once', async ({ page }) => {

@@ -5,7 +5,7 @@ import { ProductError } from '../api/ProductError';
 import type { Product } from '../model/Product';
 import { InventorySection } from './InventorySection';
 import { fakeProductsService, product } from './testing/fakeProductsService';
-import { renderInSuite } from './testing/renderSection';
+import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
 
 let fake = fakeProductsService([]);
 vi.mock('../api/createProductService', () => ({ createProductService: () => fake.service }));

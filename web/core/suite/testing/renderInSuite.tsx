@@ -1,8 +1,8 @@
 import { render } from '@testing-library/react';
 import type { ReactNode } from 'react';
-import { ApiSessionProvider } from '../../../../core/session/ApiSessionContext';
-import { StoreProvider } from '../../../../core/session/StoreProvider';
-import { ConfirmProvider } from '../../../../core/ui/ConfirmProvider';
+import { ApiSessionProvider } from '../../session/ApiSessionContext';
+import { StoreProvider } from '../../session/StoreProvider';
+import { ConfirmProvider } from '../../ui/ConfirmProvider';
 
 /** The contexts the suite puts above a section, in demo mode. */
 function Suite({ children }: { children: ReactNode }) {
