@@ -58,7 +58,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     // The invoice fixture, for the tests of the domains that read invoices.
     'testing/anInvoice',
   ],
-  contacts: ['model/Customer', 'model/Representative'],
+  contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
   returns: [
     'model/ReturnRecord',
     'model/WaiverRecord',

@@ -1,14 +1,17 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
+import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteSection, type Language } from './support/openSuiteInventory';
-import { control, signIn } from './support/standIn';
+import { signIn, withFault } from './support/standIn';
 import { standInRest } from './support/standInRest';
 
-// Harbor Goods' waivers; each flow makes the waivers it changes. In order, one at a time: the failed load
-// injects a fault into the list every flow reads.
-test.describe.configure({ mode: 'default' });
+// Harbor Goods' waivers; each flow makes the waivers it changes. One at a time: the flow that collects a
+// drawn signature adds a waiver to the invoice whose drawer another flow counts. Previews and PDFs are the
+// page's heaviest work: a two-core runner needs more than the default.
+test.describe.configure({ mode: 'default', timeout: 60_000 });
 
 const WAIVERS = { en: 'Waivers', es: 'Exoneraciones' } as const;
 const HARBOR_MAIN_STORE = '5eed0000-0000-4000-8000-00000000c001';
+const INVOICE_0003 = '5eed0000-0000-4000-8000-0000000f0003';
 
 type Api = Awaited<ReturnType<typeof standInRest>>;
 let api: Api;
@@ -28,8 +31,8 @@ async function createPending(customer: string, templateId = 'delivery-damage', l
   })) as { id: string; waiver_number: string };
 }
 
-const waiverAt = async (id: string) =>
-  ((await api('GET', '/api/v1/waivers?limit=200&offset=0')) as { items: Array<Record<string, unknown>> }).items.find((item) => item.id === id)!;
+const waivers = async () => ((await api('GET', '/api/v1/waivers?limit=200&offset=0')) as { items: Array<Record<string, unknown>> }).items;
+const waiverAt = async (id: string) => (await waivers()).find((item) => item.id === id)!;
 
 const row = (page: Page, number: string) => page.getByRole('row').filter({ hasText: number });
 
@@ -104,9 +107,8 @@ test('creates a waiver for an invoice and collects a drawn signature', async ({ 
   await page.getByRole('dialog', { name: 'Waiver details' }).getByRole('button', { name: 'Close waiver' }).click();
   await expect(row(page, number)).toContainText('On screen');
 
-  const items = ((await api('GET', '/api/v1/waivers?limit=200&offset=0')) as { items: Array<Record<string, unknown>> }).items;
-  const stored = items.find((item) => item.waiver_number === number)!;
-  expect(stored).toMatchObject({ status: 'signed', signature_method: 'on_screen', invoice_id: '5eed0000-0000-4000-8000-0000000f0003', signer_name: 'Cibao Builders Group' });
+  const stored = (await waivers()).find((item) => item.waiver_number === number)!;
+  expect(stored).toMatchObject({ status: 'signed', signature_method: 'on_screen', invoice_id: INVOICE_0003, signer_name: 'Cibao Builders Group' });
   expect(String(stored.signature_image)).toMatch(/^data:image\/png;base64,/);
 });
 
@@ -188,9 +190,10 @@ test('previews a blank template and downloads it', async ({ page }) => {
 });
 
 test('a failed load leaves the template library usable, and Retry loads the list', async ({ page }) => {
-  await control('POST', 'faults', { path: '/api/v1/waivers', method: 'GET', status: 403, times: 1 });
-  try {
-    await openWaivers(page);
+  // A workspace of its own: the invoices section of Harbor Goods reads the waivers list as well.
+  const { username, workspaceId } = await newWorkspaceOwner('waivers');
+  await withFault({ path: '/api/v1/waivers', workspace: workspaceId, method: 'GET', status: 403, times: 1 }, async () => {
+    await openSuiteSection(page, username, 'en', WAIVERS);
     const banner = page.getByRole('alert').filter({ hasText: 'Waivers couldn’t be loaded.' });
     await expect(banner).toBeVisible();
     await expect(page.getByRole('button', { name: 'New waiver' }).first()).toBeDisabled();
@@ -200,9 +203,7 @@ test('a failed load leaves the template library usable, and Retry loads the list
     await banner.getByRole('button', { name: 'Retry' }).click();
     await expect(banner).toBeHidden();
     await expect(page.getByRole('button', { name: 'New waiver' }).first()).toBeEnabled();
-  } finally {
-    await control('DELETE', 'faults');
-  }
+  });
 });
 
 test('the older page prints the delivery waiver with underscores and today’s date in New York', async ({ page }) => {
@@ -227,11 +228,12 @@ test('the older page prints the delivery waiver with underscores and today’s d
 });
 
 test('an invoice’s drawer lists its waiver, opens it, and starts a new one for the invoice', async ({ page }) => {
-  const invoice = (await api('GET', '/api/v1/invoices/5eed0000-0000-4000-8000-0000000f0003')) as { invoice_number: string };
+  const invoice = (await api('GET', `/api/v1/invoices/${INVOICE_0003}`)) as { invoice_number: string };
+  const linked = (await waivers()).filter((waiver) => waiver.invoice_id === INVOICE_0003);
   await openSuiteSection(page, 'olivia.owner', 'en', { en: 'Invoices', es: 'Facturas' });
   await page.getByRole('row').filter({ hasText: invoice.invoice_number }).getByRole('cell').first().click();
   const invoiceDrawer = page.getByRole('dialog', { name: invoice.invoice_number });
-  await expect(invoiceDrawer.getByRole('heading', { name: 'Waivers (1)' })).toBeVisible();
+  await expect(invoiceDrawer.getByRole('heading', { name: `Waivers (${linked.length})` })).toBeVisible();
   await invoiceDrawer.getByRole('button', { name: /WVR-\d{4}-0022.*Declined recommended service · Signed/ }).click();
   const waiverDrawer = page.getByRole('dialog', { name: 'Waiver details' });
   await expect(waiverDrawer.getByRole('heading', { name: /WVR-\d{4}-0022/ })).toBeVisible();

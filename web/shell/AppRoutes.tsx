@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  classicCustomersScreen,
   classicInventoryScreen,
   classicPageScreen,
   classicWaiversScreen,
@@ -22,6 +23,7 @@ import {
 import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
+const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
@@ -36,7 +38,6 @@ const CLASSIC_PAGES = [
   '/scanner',
   '/invoices',
   '/representatives',
-  '/customers',
   '/returns',
   '/transit',
   '/statistics',
@@ -83,6 +84,7 @@ export function AppRoutes() {
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
+        <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

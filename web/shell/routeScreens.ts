@@ -13,6 +13,9 @@ export const classicPageScreen = lazyComponent(() => import('./ClassicPageRoute'
 export const classicInventoryScreen = lazyComponent(() =>
   import('../features/inventory/classic/page/ClassicInventoryPage').then((module) => module.ClassicInventoryPage),
 );
+export const classicCustomersScreen = lazyComponent(() =>
+  import('../features/contacts/classic/page/CustomersPage').then((module) => module.CustomersPage),
+);
 export const productPageScreen = lazyComponent(() =>
   import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
 );

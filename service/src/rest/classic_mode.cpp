@@ -13,6 +13,11 @@ void ClassicMode::add_workspace(const std::string& workspace_id) {
   workspaces_.insert(workspace_id);
 }
 
+void ClassicMode::remove_workspace(const std::string& workspace_id) {
+  std::lock_guard lock(mutex_);
+  workspaces_.erase(workspace_id);
+}
+
 void ClassicMode::clear_workspaces() {
   std::lock_guard lock(mutex_);
   workspaces_.clear();

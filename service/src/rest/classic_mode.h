@@ -16,6 +16,7 @@ class ClassicMode {
 
   bool answers_classic(const std::string& workspace_id) const;
   void add_workspace(const std::string& workspace_id);
+  void remove_workspace(const std::string& workspace_id);
   void clear_workspaces();
 
  private:

@@ -1,6 +1,8 @@
 // The customer directory: the list, a create that answers an existing
 // customer for a known e-mail, updates that keep what their body leaves
-// out, delete, the rules on fields, roles and the workspace boundary.
+// out, delete, the rules on fields, roles and the workspace boundary, and
+// the sample invoices that name their customers.
+#include <map>
 #include <set>
 
 #include "rest/customers/sample_customers.h"
@@ -33,15 +35,16 @@ TEST_F(CustomersTest, TheListIsTheWorkspacesWholeDirectoryByName) {
   ASSERT_EQ(list.size(), static_cast<std::size_t>(sample::kHarborCustomerCount));
   std::vector<std::string> names;
   for (const auto& customer : list) names.push_back(customer["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"Amara Osei", "Colm & Aoife Brennan", "Dana Whitfield", "Luis Ortega",
-                                             "Mei Tanaka", "Ruth Calloway"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Amara Osei", "Cibao Builders Group", "Colm & Aoife Brennan",
+                                             "Dana Whitfield", "Luis Ortega", "Malecon Auto Repair", "Mei Tanaka",
+                                             "Ruth Calloway", "Yaque Machinery"}));
   const auto& amara = list[0];
   EXPECT_TRUE(amara["email"].is_null());
   EXPECT_TRUE(amara["address"].is_null());
   EXPECT_EQ(amara["city"], "Westbrook");
   EXPECT_EQ(amara["state"], "ME");
   EXPECT_EQ(amara["status"], "ACTIVE");
-  EXPECT_EQ(list[5]["status"], "INACTIVE");
+  EXPECT_EQ(list[7]["status"], "INACTIVE");
 
   auto northwind = api().get(kCustomers, sample::kTwoWorkspacesId, kInNorthwind).json();
   ASSERT_EQ(northwind.size(), 1u);
@@ -117,7 +120,7 @@ TEST_F(CustomersTest, AnUpdateChangesOnlyTheFieldsItsBodySends) {
   EXPECT_TRUE(full.json()["address"].is_null());
   EXPECT_EQ(full.json()["city"], "Bath");
   EXPECT_EQ(full.json()["status"], "INACTIVE");
-  EXPECT_EQ(api().get(kCustomers, sample::kStaffId).json()[2], full.json());
+  EXPECT_EQ(api().get(kCustomers, sample::kStaffId).json()[3], full.json());
 }
 
 TEST_F(CustomersTest, AnUpdateMayNotTakeAnotherCustomersEmail) {
@@ -160,7 +163,7 @@ TEST_F(CustomersTest, BodiesOutsideTheRulesAreRefused) {
   without_name.erase("name");
   EXPECT_EQ(api().send("POST", kCustomers, sample::kStaffId, without_name).status, 422);
   EXPECT_EQ(directory_size(), static_cast<std::size_t>(sample::kHarborCustomerCount));
-  EXPECT_EQ(api().get(kCustomers, sample::kStaffId).json()[2]["name"], "Dana Whitfield");
+  EXPECT_EQ(api().get(kCustomers, sample::kStaffId).json()[3]["name"], "Dana Whitfield");
 }
 
 TEST_F(CustomersTest, SqlLookingTextIsStoredAsText) {
@@ -214,9 +217,47 @@ TEST_F(CustomersTest, ReadOnlyMembersAndOtherWorkspacesWriteNothing) {
   EXPECT_EQ(directory_size(sample::kReadOnlyId), static_cast<std::size_t>(sample::kHarborCustomerCount));
 }
 
-TEST_F(CustomersTest, TheLargeSeedAddsTwoThousandCustomers) {
+// Invoices per customer id of a workspace's whole invoice list, as the directory counts them.
+std::map<std::string, int> invoices_per_customer(const std::string& user, const httplib::Headers& headers = {}) {
+  std::map<std::string, int> counts;
+  for (const auto& invoice : StandInTest::api().get("/api/v1/invoices", user, headers).json())
+    counts[invoice["customer_id"].is_null() ? "" : invoice["customer_id"].get<std::string>()] += 1;
+  return counts;
+}
+
+TEST_F(CustomersTest, SampleInvoicesNameTheirCustomersButTheWalkInSale) {
+  EXPECT_EQ(invoices_per_customer(sample::kReadOnlyId),
+            (std::map<std::string, int>{{"", 1}, {sample::kCibaoId, 2}, {sample::kMaleconId, 2}, {sample::kYaqueId, 2}}));
+  EXPECT_EQ(invoices_per_customer(sample::kTwoWorkspacesId, kInNorthwind),
+            (std::map<std::string, int>{{sample::kNorthwindCustomerId, 1}}));
+  // Every customer an invoice names is in the directory, with the name the invoice keeps.
+  std::map<std::string, std::string> names;
+  for (const auto& customer : api().get(kCustomers, sample::kReadOnlyId).json()) names[customer["id"]] = customer["name"];
+  for (const auto& invoice : api().get("/api/v1/invoices", sample::kReadOnlyId).json())
+    if (!invoice["customer_id"].is_null()) EXPECT_EQ(names.at(invoice["customer_id"]), invoice["snapshot_customer_name"]);
+}
+
+TEST_F(CustomersTest, InvoicesKeepTheirSnapshotOfADeletedCustomer) {
+  ASSERT_EQ(api().send("DELETE", kCustomers + "/" + sample::kCibaoId, sample::kStaffId).status, 204);
+  int kept = 0;
+  for (const auto& invoice : api().get("/api/v1/invoices", sample::kStaffId).json()) {
+    if (invoice["customer_id"] != sample::kCibaoId) continue;
+    EXPECT_EQ(invoice["snapshot_customer_name"], "Cibao Builders Group");
+    EXPECT_EQ(invoice["snapshot_customer_email"], "orders@cibaobuilders.example");
+    ++kept;
+  }
+  EXPECT_EQ(kept, 2);
+}
+
+TEST_F(CustomersTest, TheLargeSeedAddsTwoThousandCustomersWithTenInvoicesEach) {
   ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
   EXPECT_EQ(directory_size(), static_cast<std::size_t>(sample::kHarborCustomerCount + sample::kLargeCustomerCount));
+  auto counts = invoices_per_customer(sample::kStaffId);
+  EXPECT_EQ(counts[sample::large_customer_id(1)], 10);
+  EXPECT_EQ(counts[sample::large_customer_id(sample::kLargeCustomerCount)], 10);
+  int bulk = 0;
+  for (int n = 1; n <= sample::kLargeCustomerCount; ++n) bulk += counts[sample::large_customer_id(n)];
+  EXPECT_EQ(bulk, 20000);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps)
   return <InvoicesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
+const { Component: CustomersSection } = lazyComponent(() =>
+  import('../../features/contacts/section/CustomersSection').then((module) => module.CustomersSection),
+);
+
+function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  const onCreateInvoice = (customerId: string) => onNavigate('invoices', { section: 'invoices', action: 'new-invoice', customerId });
+  return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -39,7 +48,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   inventory: InventoryView,
   transit: NotAvailableView,
   invoices: InvoicesView,
-  customers: NotAvailableView,
+  customers: CustomersView,
   representatives: NotAvailableView,
   returns: NotAvailableView,
   waivers: WaiversView,

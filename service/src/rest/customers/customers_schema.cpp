@@ -25,7 +25,10 @@ CREATE INDEX customers_by_name ON customers(workspace_id, name COLLATE NOCASE, i
 CREATE INDEX customers_by_email ON customers(workspace_id, email COLLATE NOCASE);
 )sql";
 
-constexpr const char* kMigrations[] = {kCustomers};
+// The older screens keep internal notes on a customer.
+constexpr const char* kCustomerNotes = "ALTER TABLE customers ADD COLUMN notes TEXT;";
+
+constexpr const char* kMigrations[] = {kCustomers, kCustomerNotes};
 
 }  // namespace
 

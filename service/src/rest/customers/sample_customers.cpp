@@ -18,7 +18,7 @@ struct SampleCustomer {
   const char* email;    // nullptr: none
   const char* phone;
   const char* city;
-  const char* state;
+  const char* state;    // nullptr: none
   const char* address;  // nullptr: none
   const char* status;
 };
@@ -36,6 +36,12 @@ const SampleCustomer kCustomers[] = {
      "+1 207 555-0173", "Westbrook", "ME", nullptr, "ACTIVE"},
     {"5eed0000-0000-4000-8000-000000010006", kHarborWorkspaceId, "Ruth Calloway", "Calloway Fencing",
      "ruth.calloway@example.com", "+1 603 555-0125", "Portsmouth", "NH", "88 Market St", "INACTIVE"},
+    {kCibaoId, kHarborWorkspaceId, "Cibao Builders Group", nullptr, "orders@cibaobuilders.example",
+     "(809) 555-0142", "Santo Domingo", nullptr, "44 Calle Duarte, Santo Domingo", "ACTIVE"},
+    {kMaleconId, kHarborWorkspaceId, "Malecon Auto Repair", nullptr, "service@malecon-auto.example",
+     "(829) 555-0178", "Santo Domingo", nullptr, "210 Avenida George Washington, Santo Domingo", "ACTIVE"},
+    {kYaqueId, kHarborWorkspaceId, "Yaque Machinery", nullptr, "compras@yaque.example", "(809) 555-0155",
+     "Santiago", nullptr, "31 Calle del Sol, Santiago", "ACTIVE"},
     {kNorthwindCustomerId, kNorthwindWorkspaceId, "Iris Lindgren", "Lindgren Gallery", "iris.lindgren@example.com",
      "+1 503 555-0190", "Portland", "OR", "410 NW 10th Ave", "ACTIVE"},
 };
@@ -46,9 +52,8 @@ void seed_large_directory(SQLite::Database& db, const std::string& stamp) {
                            "INSERT INTO customers (id, workspace_id, name, company, email, phone, city, state, "
                            "status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, 'ME', ?, ?, ?)");
   for (int i = 1; i <= kLargeCustomerCount; ++i) {
-    std::string number = std::to_string(i);
-    number.insert(0, 4 - number.size(), '0');
-    bind_all(insert, "5eed0000-0000-4000-9000-00000001" + number, kHarborWorkspaceId, "Customer " + number,
+    std::string number = large_customer_number(i);
+    bind_all(insert, large_customer_id(i), kHarborWorkspaceId, "Customer " + number,
              "Company " + number, "customer" + number + "@example.com", "+1 207 555-" + number, cities[i % 5],
              i % 10 == 0 ? "INACTIVE" : "ACTIVE", stamp, stamp);
     insert.exec();
@@ -58,13 +63,21 @@ void seed_large_directory(SQLite::Database& db, const std::string& stamp) {
 
 }  // namespace
 
+std::string large_customer_number(int n) {
+  std::string number = std::to_string(n);
+  number.insert(0, 4 - number.size(), '0');
+  return number;
+}
+
+std::string large_customer_id(int n) { return "5eed0000-0000-4000-9000-00000001" + large_customer_number(n); }
+
 void seed_customers(SQLite::Database& db, std::int64_t now, SampleSize size) {
   std::string stamp = iso_utc(now);
   for (const auto& c : kCustomers)
     execute(db,
             "INSERT INTO customers (id, workspace_id, name, company, email, phone, city, state, address, status, "
             "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            c.id, c.workspace_id, c.name, nullable(c.company), nullable(c.email), c.phone, c.city, c.state,
+            c.id, c.workspace_id, c.name, nullable(c.company), nullable(c.email), c.phone, c.city, nullable(c.state),
             nullable(c.address), c.status, stamp, stamp);
   if (size == SampleSize::large) seed_large_directory(db, stamp);
 }

@@ -2,11 +2,13 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clock.h"
 #include "db/sql.h"
+#include "rest/customers/sample_customers.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/invoices/invoice_numbers.h"
 
@@ -24,10 +26,11 @@ struct SampleLine {
 };
 
 struct SampleCustomer {
-  const char* name;
-  const char* email;
-  const char* phone;
-  const char* address;
+  std::optional<std::string> id;  // none: a walk-in sale
+  std::string name;
+  std::string email;
+  std::string phone;
+  std::string address;
 };
 
 struct SampleInvoice {
@@ -43,13 +46,16 @@ struct SampleInvoice {
   SampleLine line;
 };
 
-const SampleCustomer kCibao{"Cibao Builders Group", "orders@cibaobuilders.example", "(809) 555-0142",
+// The snapshots of the sample customers (sample_customers.h) that the invoices were made for.
+const SampleCustomer kCibao{kCibaoId, "Cibao Builders Group", "orders@cibaobuilders.example", "(809) 555-0142",
                             "44 Calle Duarte, Santo Domingo"};
-const SampleCustomer kMalecon{"Malecon Auto Repair", "service@malecon-auto.example", "(829) 555-0178",
+const SampleCustomer kMalecon{kMaleconId, "Malecon Auto Repair", "service@malecon-auto.example", "(829) 555-0178",
                               "210 Avenida George Washington, Santo Domingo"};
-const SampleCustomer kYaque{"Yaque Machinery", "compras@yaque.example", "(809) 555-0155", "31 Calle del Sol, Santiago"};
-const SampleCustomer kWalkIn{"", "", "", ""};
-const SampleCustomer kGallery{"Harborview Gallery", "hello@harborview.example", "(207) 555-0110", "3 Wharf Street"};
+const SampleCustomer kYaque{kYaqueId, "Yaque Machinery", "compras@yaque.example", "(809) 555-0155",
+                            "31 Calle del Sol, Santiago"};
+const SampleCustomer kWalkIn{std::nullopt, "", "", "", ""};
+const SampleCustomer kLindgren{kNorthwindCustomerId, "Iris Lindgren", "iris.lindgren@example.com", "+1 503 555-0190",
+                               "410 NW 10th Ave, Portland"};
 
 const SampleInvoice kInvoices[] = {
     {"5eed0000-0000-4000-8000-0000000f0001", kHarborWorkspaceId, kHarborMainStoreId, "draft", 2, 30, false, 0, kCibao,
@@ -66,7 +72,7 @@ const SampleInvoice kInvoices[] = {
      {"5eed0000-0000-4000-8000-00000000d008", "Claw Hammer 16 oz", 2450, 4}},
     {"5eed0000-0000-4000-8000-0000000f0007", kHarborWorkspaceId, kHarborOutletId, "cancelled", 15, 15, false, 0,
      kMalecon, {"5eed0000-0000-4000-8000-00000000d003", "Industrial LED Work Light", 7950, 1}},
-    {"5eed0000-0000-4000-8000-0000000f0101", kNorthwindWorkspaceId, kNorthwindShopId, "sent", 4, 30, false, 0, kGallery,
+    {"5eed0000-0000-4000-8000-0000000f0101", kNorthwindWorkspaceId, kNorthwindShopId, "sent", 4, 30, false, 0, kLindgren,
      {kNorthwindFrameId, "Oak Frame 8x10", 4200, 2}},
 };
 
@@ -74,11 +80,11 @@ struct InvoiceStatements {
   explicit InvoiceStatements(SQLite::Database& db)
       : invoice(db,
                 "INSERT INTO invoices (id, workspace_id, location_id, invoice_number, number_sequence, status, "
-                "snapshot_customer_name, snapshot_customer_email, snapshot_customer_phone, snapshot_customer_address, "
+                "customer_id, snapshot_customer_name, snapshot_customer_email, snapshot_customer_phone, snapshot_customer_address, "
                 "invoice_date, due_date, payment_terms, subtotal_cents, tax_cents, total_cents, fallback_tax_rate, "
                 "amount_paid_cents, stock_taken, sent_at, emailed_at, email_status, email_attempted_at, paid_at, "
                 "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?)"),
+                "?, ?, ?, ?, ?)"),
         line(db,
              "INSERT INTO invoice_lines (id, invoice_id, position, tenant_inventory_id, snapshot_product_name, "
              "snapshot_unit_price_cents, unit_price_cents, quantity, subtotal_cents, line_tax_cents) "
@@ -114,7 +120,7 @@ void insert_invoice(InvoiceStatements& sql, const SampleInvoice& sample, std::in
   std::optional<std::string> sent_at = issued ? std::optional(stamp) : std::nullopt;
   std::optional<std::string> emailed_at = sample.emailed ? std::optional(invoice_day + "T16:00:00Z") : std::nullopt;
   bind_all(sql.invoice, sample.id, sample.workspace_id, sample.location_id,
-           invoice_number_text(stamp.substr(0, 4), sequence), sequence, sample.status, sample.customer.name,
+           invoice_number_text(stamp.substr(0, 4), sequence), sequence, sample.status, sample.customer.id, sample.customer.name,
            sample.customer.email, sample.customer.phone, sample.customer.address, invoice_day,
            iso_utc(issued_at + sample.term_days * kDay).substr(0, 10), "Net " + std::to_string(sample.term_days),
            subtotal, tax, total, kTaxRate, paid, holds_stock ? 1 : 0, sent_at, emailed_at,
@@ -131,6 +137,20 @@ void insert_invoice(InvoiceStatements& sql, const SampleInvoice& sample, std::in
   }
 }
 
+// The large size's customer of the n-th bulk invoice: each has kLargeInvoiceCount / kLargeCustomerCount invoices.
+SampleCustomer large_customer(std::int64_t n) {
+  int customer = static_cast<int>((n - 1) % kLargeCustomerCount) + 1;
+  std::string number = large_customer_number(customer);
+  return {large_customer_id(customer), "Customer " + number, "customer" + number + "@example.com",
+          "+1 207 555-" + number, ""};
+}
+
+// The first kLargeMainStoreInvoices at Harbor Main Store, the rest at the other two open stores.
+const char* large_invoice_store(std::int64_t n) {
+  if (n <= kLargeMainStoreInvoices) return kHarborMainStoreId;
+  return n % 2 == 0 ? kNorthBranchId : kHarborOutletId;
+}
+
 // Statuses and amounts cycle, so every list filter and figure has work over the whole set.
 void seed_large_invoices(InvoiceStatements& sql, std::int64_t first_sequence, std::int64_t now) {
   const SampleLine lines[] = {
@@ -139,20 +159,19 @@ void seed_large_invoices(InvoiceStatements& sql, std::int64_t first_sequence, st
       {"5eed0000-0000-4000-8000-00000000d005", "Safety Gloves, Large", 1875, 5},
   };
   const char* const statuses[] = {"sent", "sent", "paid", "draft", "sent", "cancelled", "paid", "sent"};
-  const SampleCustomer customers[] = {kCibao, kMalecon, kYaque};
   for (std::int64_t i = 1; i <= kLargeInvoiceCount; ++i) {
     std::string number = std::to_string(i);
     number.insert(0, 5 - number.size(), '0');
     std::string id = "5eed0000-0000-4000-9000-0000001" + number;
     SampleInvoice sample{nullptr,
                          kHarborWorkspaceId,
-                         kHarborMainStoreId,
+                         large_invoice_store(i),
                          statuses[i % 8],
                          static_cast<int>(i % 400),
                          static_cast<int>(15 + (i % 3) * 15),
                          i % 3 == 0,
                          i % 5 == 0 ? 2500 : 0,
-                         customers[i % 3],
+                         large_customer(i),
                          lines[i % 3]};
     sample.id = id.c_str();
     if (std::string(sample.status) == "paid") sample.paid_cents = -1;

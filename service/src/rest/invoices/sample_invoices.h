@@ -2,8 +2,10 @@
 // The stand-in's sample invoices: Harbor Goods has one in every status the
 // app shows (draft, pending, e-mailed, overdue, partly paid, paid,
 // cancelled) at its three open stores, on its sample products, and
-// Northwind Studio one of its own. README.md lists them. The large size adds
-// 5,000 invoices in Harbor Main Store for benchmarks.
+// Northwind Studio one of its own, each linked to its sample customer but the
+// walk-in sale. README.md lists them. The large size adds 20,000 invoices of
+// the large size's 2,000 customers for benchmarks, 5,000 of them in Harbor
+// Main Store.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
@@ -12,7 +14,8 @@
 
 namespace qmh::service::sample {
 
-inline constexpr std::int64_t kLargeInvoiceCount = 5000;
+inline constexpr std::int64_t kLargeInvoiceCount = 20000;
+inline constexpr std::int64_t kLargeMainStoreInvoices = 5000;
 
 // Inside the caller's transaction, after seed_inventory().
 void seed_invoices(SQLite::Database& db, std::int64_t now, SampleSize size);

@@ -3,7 +3,7 @@ import { useT } from '../../../core/i18n/useT';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import type { ProductCategory } from '../model/ProductCategory';
 import type { InventoryFilters } from './inventoryQueryModel';
-import { InventorySelect } from './InventorySelect';
+import { FilterSelect } from '../../../core/ui/FilterSelect';
 import { UPDATED_RANGES, type UpdatedRange } from './updatedRanges';
 
 export interface InventoryFilterBarProps {
@@ -39,7 +39,9 @@ export function InventoryFilterBar(props: InventoryFilterBarProps) {
           onChange={(event) => props.onQuery(event.target.value)}
         />
       </label>
-      <InventorySelect
+      <FilterSelect
+        className="inventory-select"
+        iconSize={15}
         label={t('filters.category')}
         value={filters.categoryId}
         onChange={(categoryId) => onFilters({ ...filters, categoryId })}
@@ -49,7 +51,9 @@ export function InventoryFilterBar(props: InventoryFilterBarProps) {
         ]}
       />
       {props.zones.length > 0 && (
-        <InventorySelect
+        <FilterSelect
+        className="inventory-select"
+        iconSize={15}
           label={t('filters.zone')}
           value={filters.location}
           onChange={(location) => onFilters({ ...filters, location })}
@@ -59,7 +63,9 @@ export function InventoryFilterBar(props: InventoryFilterBarProps) {
           ]}
         />
       )}
-      <InventorySelect
+      <FilterSelect
+        className="inventory-select"
+        iconSize={15}
         label={t('filters.lastUpdated')}
         value={props.updatedRange}
         onChange={(range) => props.onUpdatedRange(range as UpdatedRange)}

@@ -3,7 +3,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { Representative } from '../../contacts/model/Representative';
 import type { InvoiceFilters } from '../rules/InvoiceFilters';
 import { INVOICE_DUE_OPTIONS, INVOICE_PERIOD_OPTIONS, INVOICE_SORT_OPTIONS, type InvoiceOption } from '../rules/invoiceOptions';
-import { InvoiceFilterSelect } from './InvoiceFilterSelect';
+import { FilterSelect } from '../../../core/ui/FilterSelect';
 
 interface InvoiceFilterBarProps {
   filters: InvoiceFilters;
@@ -33,10 +33,10 @@ export function InvoiceFilterBar({ filters, representatives, resultCount, onChan
           onChange={(event) => onChange({ query: event.target.value })}
         />
       </label>
-      <InvoiceFilterSelect label={t('filters.period')} value={filters.period} options={translated(INVOICE_PERIOD_OPTIONS)} onChange={(period) => onChange({ period: period as InvoiceFilters['period'] })} />
-      <InvoiceFilterSelect label={t('fields.dueDate')} value={filters.due} options={translated(INVOICE_DUE_OPTIONS)} onChange={(due) => onChange({ due: due as InvoiceFilters['due'] })} />
-      <InvoiceFilterSelect label={t('table.representative')} value={filters.representativeId} options={representativeOptions} onChange={(representativeId) => onChange({ representativeId })} />
-      <InvoiceFilterSelect label={t('filters.sort')} value={filters.sort} options={translated(INVOICE_SORT_OPTIONS)} onChange={(sort) => onChange({ sort: sort as InvoiceFilters['sort'] })} />
+      <FilterSelect className="inv-select" label={t('filters.period')} value={filters.period} options={translated(INVOICE_PERIOD_OPTIONS)} onChange={(period) => onChange({ period: period as InvoiceFilters['period'] })} />
+      <FilterSelect className="inv-select" label={t('fields.dueDate')} value={filters.due} options={translated(INVOICE_DUE_OPTIONS)} onChange={(due) => onChange({ due: due as InvoiceFilters['due'] })} />
+      <FilterSelect className="inv-select" label={t('table.representative')} value={filters.representativeId} options={representativeOptions} onChange={(representativeId) => onChange({ representativeId })} />
+      <FilterSelect className="inv-select" label={t('filters.sort')} value={filters.sort} options={translated(INVOICE_SORT_OPTIONS)} onChange={(sort) => onChange({ sort: sort as InvoiceFilters['sort'] })} />
       <button type="button" className="inv-reset" onClick={onClear}>
         {t('filters.clear')}
       </button>

@@ -1,5 +1,6 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
+import { createCustomersService } from '../../contacts/api/createCustomersService';
 import type { Customer } from '../../contacts/model/Customer';
 import { createWaiversService } from '../../returns/api/createWaiversService';
 import type { Representative } from '../../contacts/model/Representative';
@@ -14,11 +15,17 @@ export interface InvoiceSideSources {
   customers(): Promise<Customer[]>;
 }
 
-// The other domains' services are not part of this build yet; their lists load as failed, which the section
-// shows as unavailable (no representatives or returns; customers silently empty).
+// Those domains' services are not part of this build yet; their lists load as failed, which the section
+// shows as unavailable (no representatives or returns).
 const notInThisBuild = (): Promise<never> => Promise.reject(new Error('This list is not available in this build.'));
 
 export function createInvoiceSideSources(store: Store, session: InventoryHostApi | null): InvoiceSideSources {
+  const customers = createCustomersService(session);
   const waivers = createWaiversService(store, session);
-  return { representatives: notInThisBuild, returns: notInThisBuild, waivers: () => waivers.list(), customers: notInThisBuild };
+  return {
+    representatives: notInThisBuild,
+    returns: notInThisBuild,
+    waivers: () => waivers.list(),
+    customers: () => customers.list(),
+  };
 }

@@ -1,12 +1,12 @@
 import { RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { FilterSelect } from '../../../core/ui/FilterSelect';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverFilters } from '../rules/WaiverFilters';
 import { waiverTabLabel } from '../rules/waiverLabels';
 import { WAIVER_STATUS_TABS } from '../rules/waiverStatusTabs';
 import { waiverTabCounts } from '../rules/waiverTabCounts';
 import { listWaiverTemplates } from '../templates/listWaiverTemplates';
-import { WaiverSelect } from './WaiverSelect';
 
 export interface WaiverFilterBarProps {
   filters: WaiverFilters;
@@ -39,13 +39,17 @@ export function WaiverFilterBar({ filters, onChange, onClear, filtered, shownCou
           value={filters.query}
           onChange={(event) => onChange({ ...filters, query: event.target.value })}
         />
-        <WaiverSelect
+        <FilterSelect
+          className="wvr-select"
+          iconSize={15}
           label={t('filters.template')}
           value={filters.templateId}
           onChange={(templateId) => onChange({ ...filters, templateId })}
           options={[{ value: 'all', label: t('filters.allTemplates') }, ...listWaiverTemplates(language).map((template) => ({ value: template.id, label: template.title }))]}
         />
-        <WaiverSelect
+        <FilterSelect
+          className="wvr-select"
+          iconSize={15}
           label={t('filters.sort')}
           value={filters.sort}
           onChange={(sort) => onChange({ ...filters, sort: sort === 'oldest' ? 'oldest' : 'newest' })}

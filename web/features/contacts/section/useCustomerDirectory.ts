@@ -1,0 +1,44 @@
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { translate } from '../../../core/i18n/translate';
+import type { CustomersService } from '../api/CustomersService';
+import type { Customer } from '../model/Customer';
+
+export interface CustomerDirectory {
+  customers: Customer[];
+  loading: boolean;
+  error: string | null;
+  reload: () => Promise<void>;
+}
+
+/** The directory of the service; a load that a newer one overtook, or whose screen is gone, changes nothing. */
+export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
+  const [customers, setCustomers] = useState<Customer[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [error, setError] = useState<string | null>(null);
+  const latest = useRef(0);
+
+  const reload = useCallback(async () => {
+    const load = ++latest.current;
+    setLoading(true);
+    try {
+      const list = await service.list();
+      if (load !== latest.current) return;
+      setCustomers(list);
+      setError(null);
+    } catch (failure) {
+      if (load !== latest.current) return;
+      setCustomers([]);
+      setError(failure instanceof Error ? failure.message : translate('customers', 'page.loadError'));
+    }
+    setLoading(false);
+  }, [service]);
+
+  useEffect(() => {
+    void reload();
+    return () => {
+      latest.current += 1;
+    };
+  }, [reload]);
+
+  return { customers, loading, error, reload };
+}
