@@ -13,6 +13,7 @@ import {
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
+  classicWaiversScreen,
   launcherScreen,
   loginScreen,
   onboardingPreviewScreen,
@@ -28,6 +29,7 @@ const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
 const { Component: OnboardingPage } = onboardingScreen;
@@ -35,9 +37,8 @@ const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
 
-// The older route-per-page screens; their pages arrive with their subsystems.
+// The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/waivers',
   '/representatives',
   '/returns',
   '/transit',
@@ -84,6 +85,7 @@ export function AppRoutes() {
         <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
+        <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />

@@ -30,6 +30,10 @@ export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),
 );
 
+export const classicWaiversScreen = lazyComponent(() =>
+  import('../features/returns/classic/WaiversPage').then((module) => module.WaiversPage),
+);
+
 /** The suite opens in the stored language, with that language's dictionaries already in. */
 export const suiteScreen = lazyComponent(async () => {
   const language = readStoredLanguage();

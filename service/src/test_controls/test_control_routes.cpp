@@ -1,5 +1,8 @@
 #include "test_controls/test_control_routes.h"
 
+#include <charconv>
+#include <string>
+
 #include "db/schema.h"
 #include "db/sql.h"
 #include "idp/refresh_tokens.h"
@@ -79,6 +82,16 @@ void clear_faults(RequestContext& context) {
   context.send_json(200, nlohmann::json::object());
 }
 
+// One rule, so a flow removes its own and leaves those of the flows beside it.
+void remove_fault(RequestContext& context) {
+  int id = 0;
+  const std::string named = context.path_param(1);
+  auto [end, error] = std::from_chars(named.data(), named.data() + named.size(), id);
+  if (error != std::errc() || end != named.data() + named.size() || !context.service.faults.remove(id))
+    throw ApiError::not_found("No such fault rule.");
+  context.send_json(200, nlohmann::json::object());
+}
+
 // Back to the state of a first start: sample data, default lifetimes, no
 // faults, no sign-in in progress. {"seed": "large"} adds the benchmark's
 // 10,000 products in Harbor Main Store, each with a picture.
@@ -126,6 +139,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.get("/__test__/faults", Access::anyone(), list_faults);
   router.post("/__test__/faults", Access::anyone(), add_fault);
   router.del("/__test__/faults", Access::anyone(), clear_faults);
+  router.del("/__test__/faults/([0-9]+)", Access::anyone(), remove_fault);
   router.post("/__test__/reset", Access::anyone(), reset);
   router.post("/__test__/classic", Access::anyone(), answer_classic);
   router.del("/__test__/classic", Access::anyone(), answer_suite);

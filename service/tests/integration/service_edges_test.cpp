@@ -186,6 +186,25 @@ TEST_F(ServiceEdgesTest, InjectedDelayAndDroppedConnection) {
   EXPECT_EQ(api().get("/api/v1/workspaces", sample::kOwnerId).status, 200);
 }
 
+TEST_F(ServiceEdgesTest, AFaultOfOneWorkspaceIsRemovedByItsId) {
+  auto rule = api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/locations"},
+                                                             {"workspace", sample::kHarborWorkspaceId},
+                                                             {"status", 503}});
+  ASSERT_EQ(rule.status, 201);
+  const std::string id = std::to_string(rule.json()["id"].get<int>());
+  auto in_workspace = [&](const char* workspace) {
+    return api().get("/api/v1/locations", sample::kTwoWorkspacesId, {{"X-Tenant-ID", workspace}}).status;
+  };
+  // The owner belongs to Harbor Goods alone and names no workspace.
+  auto owner = [&] { return api().get("/api/v1/locations", sample::kOwnerId).status; };
+  EXPECT_EQ(in_workspace(sample::kNorthwindWorkspaceId), 200);
+  EXPECT_EQ(in_workspace(sample::kHarborWorkspaceId), 503);
+  EXPECT_EQ(owner(), 503);
+  EXPECT_EQ(api().control("DELETE", "faults/" + id).status, 200);
+  EXPECT_EQ(owner(), 200);
+  EXPECT_EQ(api().control("DELETE", "faults/" + id).status, 404);
+}
+
 TEST_F(ServiceEdgesTest, FaultRulesAreChecked) {
   const nlohmann::json rules[] = {
       {{"status", 503}},
