@@ -1,4 +1,4 @@
-import { emptyInvoicePreferences, type InvoicePreferences } from './InvoicePreferences';
+import { emptyInvoicePreferences, type InvoicePreferences } from './emptyInvoicePreferences';
 
 const keyOf = (storeId: string) => `qmh_invoice_preferences_${storeId}`;
 

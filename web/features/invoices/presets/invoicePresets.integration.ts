@@ -7,7 +7,7 @@ import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR } from '../../../core/session/testing/standInStores';
 import { CustomItemsApi } from './CustomItemsApi';
 import { invoicePreferences } from './invoicePreferences';
-import { emptyInvoicePreferences } from './InvoicePreferences';
+import { emptyInvoicePreferences } from './emptyInvoicePreferences';
 import { migrateLocalTaxZones } from './migrateLocalTaxZones';
 import { TaxZonesApi } from './TaxZonesApi';
 

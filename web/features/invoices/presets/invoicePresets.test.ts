@@ -5,7 +5,7 @@ import type { CustomItemsService } from './CustomItemsService';
 import { defaultTaxZone } from './defaultTaxZone';
 import { findTaxZone } from './findTaxZone';
 import { invoicePreferences } from './invoicePreferences';
-import { emptyInvoicePreferences, type InvoicePreferences } from './InvoicePreferences';
+import { emptyInvoicePreferences, type InvoicePreferences } from './emptyInvoicePreferences';
 import { LocalCustomItems } from './LocalCustomItems';
 import { LocalTaxZones } from './LocalTaxZones';
 import { migrateLocalCustomItems } from './migrateLocalCustomItems';

@@ -580,9 +580,4 @@ export const INVOICES_EN = {
     emailBeforeCreate: 'Create the invoice before emailing it.',
     deleteDraftsOnly: 'Only drafts can be deleted. Cancel it instead.',
   },
-  unavailable: {
-    title: 'Not available yet',
-    form: 'Creating and editing invoices is not available in this build yet.',
-    close: 'Close',
-  },
 };

@@ -580,9 +580,4 @@ export const INVOICES_ES = {
     emailBeforeCreate: 'Crea la factura antes de enviarla por correo.',
     deleteDraftsOnly: 'Solo se pueden eliminar los borradores. Cancélala en su lugar.',
   },
-  unavailable: {
-    title: 'Aún no disponible',
-    form: 'Crear y editar facturas aún no está disponible en esta versión.',
-    close: 'Cerrar',
-  },
 };
