@@ -14,10 +14,11 @@ import { createCustomersService } from '../../contacts/api/createCustomersServic
 import type { Representative } from '../../contacts/model/Representative';
 import { createProductService } from '../../inventory/api/createProductService';
 import type { Product } from '../../inventory/model/Product';
+import { FrequencySelect } from '../components/FrequencySelect';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
-import { INSTALLMENT_FREQUENCIES, type InstallmentFrequency, type PaymentOption } from '../model/paymentOptions';
+import type { PaymentOption } from '../model/paymentOptions';
 import { defaultTaxZone } from '../presets/defaultTaxZone';
 import { invoicePreferences } from '../presets/invoicePreferences';
 import type { TaxZone } from '../presets/TaxZone';
@@ -236,13 +237,7 @@ function InvoiceFormDialog({ onClose, service, representatives = [], representat
                 </label>
                 <label className="invoice-field">
                   <span>{t('fields.frequency')}</span>
-                  <select value={state.installmentFrequency} onChange={(event) => patch({ installmentFrequency: event.target.value as InstallmentFrequency })}>
-                    {INSTALLMENT_FREQUENCIES.map((frequency) => (
-                      <option key={frequency} value={frequency}>
-                        {t(`fields.${frequency.toLowerCase()}`)}
-                      </option>
-                    ))}
-                  </select>
+                  <FrequencySelect value={state.installmentFrequency} onChange={(installmentFrequency) => patch({ installmentFrequency })} />
                 </label>
               </>
             )}
