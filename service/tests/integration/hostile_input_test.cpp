@@ -68,7 +68,7 @@ TEST_F(HostileInputTest, QueryParametersAreValuesToo) {
     EXPECT_EQ(locations.json().size(), 4u);  // the archived one stays hidden
     EXPECT_EQ(api().control("GET", "last-code?username=" + value).status, 404);
   }
-  EXPECT_EQ(api().get("/api/v1/locations?include_archived=true", sample::kOwnerId).json().size(), 4u);
+  EXPECT_EQ(api().get("/api/v1/locations?include_archived=true", sample::kOwnerId).json().size(), 5u);
 }
 
 }  // namespace
