@@ -28,9 +28,24 @@ test.beforeAll(async () => {
   api = await standInRest('olivia.owner', 'harbor-goods');
 });
 
-test.afterEach(async () => {
-  await control('DELETE', 'faults');
-});
+/**
+ * The page's next request of this method to these addresses fails with the service's 500 answer, before it
+ * reaches the stand-in; the flows of other pages, which share the sample workspace, never meet it.
+ */
+async function failNextRequest(page: Page, url: string, method: string) {
+  let failed = false;
+  await page.route(url, async (route) => {
+    const request = route.request();
+    if (failed || request.method() !== method) return route.fallback();
+    failed = true;
+    await route.fulfill({
+      status: 500,
+      contentType: 'application/json',
+      headers: { 'access-control-allow-origin': request.headers()['origin'] ?? '*', vary: 'Origin' },
+      body: JSON.stringify({ error: 'injected_fault', message: 'Injected failure.' }),
+    });
+  });
+}
 
 const toast = (page: Page) => page.locator('.qmh-toast');
 
@@ -149,7 +164,7 @@ test('a create whose issue step fails is kept as a draft, and the retries issue 
     await form.getByRole('group', { name: 'Email this invoice?' }).getByRole('button', { name: 'Create without email' }).click();
   };
 
-  await control('POST', 'faults', { path: '/api/v1/invoices/*', method: 'POST', status: 500, times: 1 });
+  await failNextRequest(page, '**/api/v1/invoices/*/status', 'POST');
   await createWithoutEmail();
   const [stored] = await byCustomer('Owen Retry');
   await expect(form.getByRole('alert').filter({ hasText: 'was saved as a draft' })).toContainText(
@@ -157,7 +172,7 @@ test('a create whose issue step fails is kept as a draft, and the retries issue 
   );
   await expect(form.getByRole('alert').filter({ hasText: 'was saved as a draft' })).toContainText('Fix it and try again — the same invoice will be created, not a new one.');
 
-  await control('POST', 'faults', { path: '/api/v1/invoices/*', method: 'PUT', status: 500, times: 1 });
+  await failNextRequest(page, '**/api/v1/invoices/*', 'PUT');
   await createWithoutEmail();
   await expect(form.locator('.new-invoice-error')).toBeVisible();
   await expect(form).toBeVisible();
