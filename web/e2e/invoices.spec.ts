@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { openInvoices as openInvoiceSection } from './support/openInvoices';
-import { control, HARBOR_GOODS, signIn, withFault } from './support/standIn';
+import { control, HARBOR_GOODS, withFault } from './support/standIn';
 import { standInRest } from './support/standInRest';
 
 // Harbor Goods' sample invoices: at the main store a draft (…-0001), a pending (…-0002) and an e-mailed one
