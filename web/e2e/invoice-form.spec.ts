@@ -1,4 +1,4 @@
-import { expect, test, type Locator, type Page } from '@playwright/test';
+import { expect, test, type Locator, type Page, type Route } from '@playwright/test';
 import { openInvoices } from './support/openInvoices';
 import { control } from './support/standIn';
 import { standInRest } from './support/standInRest';
@@ -29,22 +29,23 @@ test.beforeAll(async () => {
 });
 
 /**
- * The page's next request of this method to these addresses fails with the service's 500 answer, before it
- * reaches the stand-in; the flows of other pages, which share the sample workspace, never meet it.
+ * The page's requests of this method to these addresses fail with the service's 500 answer (retries included)
+ * until the returned function is called; the flows of other pages, which share the sample workspace, never
+ * meet them.
  */
-async function failNextRequest(page: Page, url: string, method: string) {
-  let failed = false;
-  await page.route(url, async (route) => {
+async function failRequests(page: Page, url: string, method: string): Promise<() => Promise<void>> {
+  const handler = async (route: Route) => {
     const request = route.request();
-    if (failed || request.method() !== method) return route.fallback();
-    failed = true;
+    if (request.method() !== method) return route.fallback();
     await route.fulfill({
       status: 500,
       contentType: 'application/json',
       headers: { 'access-control-allow-origin': request.headers()['origin'] ?? '*', vary: 'Origin' },
       body: JSON.stringify({ error: 'injected_fault', message: 'Injected failure.' }),
     });
-  });
+  };
+  await page.route(url, handler);
+  return () => page.unroute(url, handler);
 }
 
 const toast = (page: Page) => page.locator('.qmh-toast');
@@ -164,18 +165,20 @@ test('a create whose issue step fails is kept as a draft, and the retries issue 
     await form.getByRole('group', { name: 'Email this invoice?' }).getByRole('button', { name: 'Create without email' }).click();
   };
 
-  await failNextRequest(page, '**/api/v1/invoices/*/status', 'POST');
+  const stopFailingIssue = await failRequests(page, '**/api/v1/invoices/*/status', 'POST');
   await createWithoutEmail();
+  const savedAsDraft = form.getByRole('alert').filter({ hasText: 'was saved as a draft' });
+  await expect(savedAsDraft).toBeVisible();
+  await stopFailingIssue();
   const [stored] = await byCustomer('Owen Retry');
-  await expect(form.getByRole('alert').filter({ hasText: 'was saved as a draft' })).toContainText(
-    `${stored.invoice_number} was saved as a draft, but it couldn’t be created:`,
-  );
-  await expect(form.getByRole('alert').filter({ hasText: 'was saved as a draft' })).toContainText('Fix it and try again — the same invoice will be created, not a new one.');
+  await expect(savedAsDraft).toContainText(`${stored.invoice_number} was saved as a draft, but it couldn’t be created:`);
+  await expect(savedAsDraft).toContainText('Fix it and try again — the same invoice will be created, not a new one.');
 
-  await failNextRequest(page, '**/api/v1/invoices/*', 'PUT');
+  const stopFailingUpdate = await failRequests(page, '**/api/v1/invoices/*', 'PUT');
   await createWithoutEmail();
-  await expect(form.locator('.new-invoice-error')).toBeVisible();
+  await expect(form.locator('.new-invoice-error')).toBeVisible({ timeout: 15_000 });
   await expect(form).toBeVisible();
+  await stopFailingUpdate();
 
   await createWithoutEmail();
   await expect(form).toBeHidden();
