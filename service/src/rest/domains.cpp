@@ -15,6 +15,7 @@
 #include "rest/representatives/representatives_routes.h"
 #include "rest/representatives/representatives_schema.h"
 #include "rest/representatives/sample_representatives.h"
+#include "rest/transit/sample_transit.h"
 #include "rest/transit/transit_routes.h"
 #include "rest/transit/transit_schema.h"
 #include "rest/upload_target_routes.h"
@@ -31,7 +32,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
-    {transit_schema(), install_transit_routes, seed_transit},
+    {transit_schema(), install_transit_routes, sample::seed_transit},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
     {customers_schema(), install_customers_routes, sample::seed_customers},
     {representatives_schema(), install_representatives_routes, sample::seed_representatives},
