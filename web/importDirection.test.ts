@@ -50,6 +50,9 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'transit/model/TransitMoveInput',
     'transit/model/TransitError',
     'transit/model/transitMoveKind',
+    'transit/move/MoveDialog',
+    'transit/move/TransferStockDialog',
+    'transit/components/TransitModal',
   ],
   invoices: [
     'api/createInvoicesService',

@@ -131,6 +131,8 @@ export const INVENTORY_EN = {
   },
   pdfPreviewSubtitle: '{{sku}} · PDF preview',
   toasts: {
+    moved: 'Moved {{units}} of {{name}} to {{destination}}.',
+    theProduct: 'the product',
     received_one: '{{name}} received: 1 unit.',
     received_other: '{{name}} received: {{count}} units.',
     added: '{{name}} added to inventory.',
@@ -175,12 +177,6 @@ export const INVENTORY_EN = {
       whole: 'Quantity must be a whole number.',
       available: 'Only {{units}} at {{location}}.',
     },
-  },
-  unavailable: {
-    title: 'Not available yet',
-    close: 'Close',
-    transit: 'Moving units to transit is not available in this build yet.',
-    transfer: 'Transferring stock is not available in this build yet.',
   },
   categories: {
     eyebrow: 'Inventory',

@@ -131,6 +131,8 @@ export const INVENTORY_ES = {
   },
   pdfPreviewSubtitle: '{{sku}} · Vista previa del PDF',
   toasts: {
+    moved: 'Se movieron {{units}} de {{name}} a {{destination}}.',
+    theProduct: 'el producto',
     received_one: '{{name}} recibido: 1 unidad.',
     received_other: '{{name}} recibido: {{count}} unidades.',
     added: '{{name}} añadido al inventario.',
@@ -175,12 +177,6 @@ export const INVENTORY_ES = {
       whole: 'La cantidad debe ser un número entero.',
       available: 'Solo hay {{units}} en {{location}}.',
     },
-  },
-  unavailable: {
-    title: 'Aún no disponible',
-    close: 'Cerrar',
-    transit: 'Mover unidades a tránsito aún no está disponible en esta versión.',
-    transfer: 'Transferir stock aún no está disponible en esta versión.',
   },
   categories: {
     eyebrow: 'Inventario',
