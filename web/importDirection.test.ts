@@ -70,6 +70,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/LegacyInvoiceRow',
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
+    'classic/document/invoicePdfStyles',
+    'classic/document/pdfLogoDataUrl',
     'components/InvoiceStatusBadge',
   ],
   contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],

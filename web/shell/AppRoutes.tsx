@@ -10,6 +10,7 @@ import { RouteLoading } from './RouteLoading';
 import {
   classicCustomersScreen,
   classicInventoryScreen,
+  classicInvoicesScreen,
   classicPageScreen,
   launcherScreen,
   loginScreen,
@@ -23,6 +24,7 @@ import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
+const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -34,7 +36,6 @@ const { Component: ProductPage } = productPageScreen;
 // The older route-per-page screens; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/scanner',
-  '/invoices',
   '/waivers',
   '/representatives',
   '/returns',
@@ -83,6 +84,7 @@ export function AppRoutes() {
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
+        <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
