@@ -131,7 +131,7 @@ export const INVENTORY_ES = {
   },
   pdfPreviewSubtitle: '{{sku}} · Vista previa del PDF',
   toasts: {
-    moved: 'Se movieron {{units}} de {{name}} a {{destination}}.',
+    moved: 'Movimiento hecho: {{units}} de {{name}} a {{destination}}.',
     theProduct: 'el producto',
     received_one: '{{name}} recibido: 1 unidad.',
     received_other: '{{name}} recibido: {{count}} unidades.',

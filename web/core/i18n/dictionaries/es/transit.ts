@@ -22,7 +22,7 @@ export const TRANSIT_ES = {
     moveUnits: 'Mover unidades',
     loadError: 'No se pudieron cargar los datos de tránsito.',
     retry: 'Reintentar',
-    movedToast: 'Se movieron {{units}} de {{product}} de {{source}} a {{destination}}.',
+    movedToast: 'Movimiento hecho: {{units}} de {{product}}, de {{source}} a {{destination}}.',
     filterByLocation: 'Filtrar por ubicación',
     allLocations: 'Todas las ubicaciones',
     viewLabel: 'Vista de tránsito',
