@@ -129,7 +129,10 @@ void record_large_moves(TransitWriter& writer, std::int64_t now) {
       const char* place = places[i % 3];
       bool out = move % 2 == 0;
       std::string at = iso_utc(now - (kLargeMovesPerProduct - move) * 7 * 86400 - i * 60);
-      writer.record(random_uuid(), kHarborWorkspaceId, product, kHarborMainStoreId, out ? kInventoryEndpoint : place,
+      // Ordered ids keep the inserts at the end of the index: the large reset stays quick.
+      std::string id = std::to_string(move * kLargeTransitProductCount + i);
+      id.insert(0, 12 - id.size(), '0');
+      writer.record("5eed0000-0000-4000-a000-" + id, kHarborWorkspaceId, product, kHarborMainStoreId, out ? kInventoryEndpoint : place,
                     out ? place : kInventoryEndpoint, out ? 2 : 1, actors[i % 3], std::nullopt, at);
     }
   }
