@@ -77,6 +77,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'classic/document/formatPdfMoney',
     'classic/document/storeAddressLines',
     'components/InvoiceStatusBadge',
+    // The invoice fixture, for the tests of the domains that read invoices.
+    'testing/anInvoice',
   ],
   contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
   returns: [
@@ -87,6 +89,10 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isReturnableInvoice',
     'rules/waiversForInvoice',
     'rules/formatSerialLine',
+    'api/createWaiversService',
+    'api/WaiversService',
+    'templates/getWaiverTemplate',
+    'rules/waiverLabels',
     'rules/linkedReturnSummary',
   ],
 };

@@ -16,6 +16,9 @@ export const classicInventoryScreen = lazyComponent(() =>
 export const classicCustomersScreen = lazyComponent(() =>
   import('../features/contacts/classic/page/CustomersPage').then((module) => module.CustomersPage),
 );
+export const catalogScannerScreen = lazyComponent(() =>
+  import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
+);
 export const productPageScreen = lazyComponent(() =>
   import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
 );
@@ -25,6 +28,10 @@ export const classicInvoicesScreen = lazyComponent(() =>
 export const onboardingScreen = lazyComponent(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
 export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),
+);
+
+export const classicWaiversScreen = lazyComponent(() =>
+  import('../features/returns/classic/WaiversPage').then((module) => module.WaiversPage),
 );
 
 /** The suite opens in the stored language, with that language's dictionaries already in. */

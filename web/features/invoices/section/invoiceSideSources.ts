@@ -1,6 +1,8 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import type { Store } from '../../../core/session/Store';
 import { createCustomersService } from '../../contacts/api/createCustomersService';
 import type { Customer } from '../../contacts/model/Customer';
+import { createWaiversService } from '../../returns/api/createWaiversService';
 import type { Representative } from '../../contacts/model/Representative';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
 import type { WaiverRecord } from '../../returns/model/WaiverRecord';
@@ -14,10 +16,16 @@ export interface InvoiceSideSources {
 }
 
 // Those domains' services are not part of this build yet; their lists load as failed, which the section
-// shows as unavailable (no representatives, returns or waivers).
+// shows as unavailable (no representatives or returns).
 const notInThisBuild = (): Promise<never> => Promise.reject(new Error('This list is not available in this build.'));
 
-export function createInvoiceSideSources(session: InventoryHostApi | null): InvoiceSideSources {
+export function createInvoiceSideSources(store: Store, session: InventoryHostApi | null): InvoiceSideSources {
   const customers = createCustomersService(session);
-  return { representatives: notInThisBuild, returns: notInThisBuild, waivers: notInThisBuild, customers: () => customers.list() };
+  const waivers = createWaiversService(store, session);
+  return {
+    representatives: notInThisBuild,
+    returns: notInThisBuild,
+    waivers: () => waivers.list(),
+    customers: () => customers.list(),
+  };
 }
