@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { newClassicWorkspace } from './support/classicWorkspace';
-import { control, signIn } from './support/standIn';
+import { signIn, withFault } from './support/standIn';
 
 // The catalogue scanner page against the test build, whose data-sheet settings point at the stand-in's fixtures.
 type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
@@ -15,9 +15,6 @@ test.describe.configure({ mode: 'serial', timeout: 90_000 });
 
 test.beforeAll(async () => {
   owner = await newClassicWorkspace('scanner');
-});
-test.afterEach(async () => {
-  await control('DELETE', 'faults');
 });
 
 async function openScanner(page: Page) {
@@ -81,12 +78,13 @@ test('an unknown GTIN opens the manual form; a create refused once marks only it
   await queueUnit(page, 'Used');
   await queueUnit(page, 'For Parts');
 
-  await control('POST', 'faults', { path: '/api/v1/products', method: 'POST', status: 500, times: 1 });
   const [first, second] = await rows(page).all();
-  await first.getByRole('button', { name: 'Commit Brightline — Shop Vacuum to inventory' }).click();
-  await expect(first.getByRole('alert')).toBeVisible();
-  await expect(first.getByText('Error', { exact: true })).toBeVisible();
-  await expect(second.getByText('Draft', { exact: true })).toBeVisible();
+  await withFault({ path: '/api/v1/products', workspace: owner.workspaceId, method: 'POST', status: 500, times: 1 }, async () => {
+    await first.getByRole('button', { name: 'Commit Brightline — Shop Vacuum to inventory' }).click();
+    await expect(first.getByRole('alert')).toBeVisible();
+    await expect(first.getByText('Error', { exact: true })).toBeVisible();
+    await expect(second.getByText('Draft', { exact: true })).toBeVisible();
+  });
   await first.getByRole('button', { name: 'Retry commit Brightline — Shop Vacuum to inventory' }).click();
   await expect(first.getByText('Committed')).toBeVisible();
   await expect(second.getByText('Draft', { exact: true })).toBeVisible();
