@@ -13,6 +13,7 @@ import {
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
+  classicReturnsScreen,
   classicWaiversScreen,
   launcherScreen,
   loginScreen,
@@ -29,6 +30,7 @@ const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: ReturnsPage } = classicReturnsScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -40,7 +42,6 @@ const { Component: ProductPage } = productPageScreen;
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/representatives',
-  '/returns',
   '/transit',
   '/statistics',
   '/accounting',
@@ -85,6 +86,7 @@ export function AppRoutes() {
         <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
+        <Route path="/returns" element={classicPage('/returns', <ReturnsPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />

@@ -13,6 +13,7 @@
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/returns/classic_return_records.h"
 #include "rest/returns/return_invoice.h"
 #include "rest/returns/return_rules.h"
 #include "rest/returns/return_store.h"
@@ -25,48 +26,6 @@ constexpr std::size_t kIdChars = 64;
 constexpr std::size_t kTextChars = 4000;
 constexpr std::int64_t kDefaultLimit = 10;
 constexpr std::int64_t kMaxLimit = 200;
-
-const char* const kClassicColumns =
-    "id, return_number, created_at, action_type, status, snapshot_invoice_number, snapshot_invoice_date, "
-    "snapshot_customer_name, snapshot_customer_email, snapshot_customer_phone, snapshot_customer_address, "
-    "tenant_inventory_id, snapshot_product_name, returned_quantity, snapshot_unit_price_cents, "
-    "replacement_product_id, replacement_product_name, replacement_sku, replacement_quantity, "
-    "replacement_unit_price_cents, return_reason, condition_notes, internal_notes, created_by_name";
-
-nlohmann::json classic_return_of(SQLite::Statement& row) {
-  auto text = [&](int column) { return optional_text(row.getColumn(column)).value_or(""); };
-  auto dollars = [&](int column) { return static_cast<double>(row.getColumn(column).getInt64()) / 100; };
-  nlohmann::json exchange_item;
-  if (!row.getColumn(15).isNull())
-    exchange_item = {{"product_id", text(15)},
-                     {"product_name", text(16)},
-                     {"sku", text(17)},
-                     {"exchange_quantity", row.getColumn(18).getInt64()},
-                     {"unit_price", dollars(19)}};
-  return {{"id", text(0)},
-          {"return_number", text(1)},
-          {"created_at", text(2)},
-          {"action_type", text(3)},
-          {"merchandise_status", text(4)},
-          {"invoice_number", text(5)},
-          {"invoice_date", text(6)},
-          {"customer", {{"name", text(7)}, {"email", text(8)}, {"phone", text(9)}, {"address", text(10)}}},
-          {"line_item",
-           {{"product_id", text(11)}, {"product_name", text(12)}, {"return_quantity", row.getColumn(13).getInt64()},
-            {"unit_price", dollars(14)}}},
-          {"exchange_item", exchange_item},
-          {"return_reason", text(20)},
-          {"condition_notes", text(21)},
-          {"internal_notes", text(22)},
-          {"created_by", text(23)}};
-}
-
-nlohmann::json classic_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kClassicColumns + " FROM returns WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Return not found.");
-  return classic_return_of(row);
-}
 
 std::int64_t limit_of(const httplib::Request& request) {
   if (!request.has_param("limit")) return kDefaultLimit;
@@ -139,7 +98,7 @@ void answer_created(RequestContext& context, const nlohmann::json& body, const N
   create_once(context, body, [&] {
     std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
                                    iso_utc(context.now()));
-    return StoredAnswer{201, classic_answer(context.db, workspace.id, id)};
+    return StoredAnswer{201, classic_return_answer(context.db, workspace.id, id)};
   });
 }
 
@@ -164,13 +123,8 @@ void create_exchange(RequestContext& context) {
 }  // namespace
 
 void classic_return_list(RequestContext& context) {
-  SQLite::Statement rows(context.db, std::string("SELECT ") + kClassicColumns +
-                                         " FROM returns WHERE workspace_id = ? ORDER BY created_at DESC, sequence DESC "
-                                         "LIMIT ?");
-  bind_all(rows, context.active_workspace().id, limit_of(context.request));
-  nlohmann::json items = nlohmann::json::array();
-  while (rows.executeStep()) items.push_back(classic_return_of(rows));
-  context.send_json(200, {{"returns", items}});
+  context.send_json(200, {{"returns", recent_classic_returns(context.db, context.active_workspace().id,
+                                                             limit_of(context.request))}});
 }
 
 void classic_return_create(RequestContext& context) {
