@@ -2,6 +2,9 @@
 // number or id with its returned units, an older return and an exchange,
 // the recent returns in their envelope, and the older invoice reading the
 // stored returns in its flags and its return history.
+#include <algorithm>
+#include <map>
+
 #include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
@@ -133,9 +136,12 @@ TEST_F(ClassicReturnsTest, TheOlderInvoiceReadsItsStoredReturns) {
   EXPECT_EQ(history[1]["return_number"], record["return_number"]);
   EXPECT_EQ(history[0]["action_type"], "exchange");
 
+  // The list counts each invoice's own returns, the sample returns of the other stores' invoices too.
+  std::map<std::string, std::int64_t> counts;
   auto listed = api().get("/api/v1/invoices?limit=100", sample::kReadOnlyId).json();
-  for (const auto& row : listed["invoices"])
-    EXPECT_EQ(row["return_exchange_count"], row["id"] == kMultimeterInvoice ? 2 : 0) << row["invoice_number"];
+  for (const auto& row : listed["invoices"]) counts[row["id"].get<std::string>()] = row["return_exchange_count"];
+  EXPECT_EQ(counts[kMultimeterInvoice], 2);
+  EXPECT_GT(std::count_if(counts.begin(), counts.end(), [](const auto& entry) { return entry.second > 0; }), 1);
 }
 
 }  // namespace
