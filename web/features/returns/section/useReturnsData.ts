@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
@@ -53,14 +53,25 @@ export function useReturnsData(): ReturnsData {
   const [status, setStatus] = useState<ReturnsData['status']>('loading');
   const [error, setError] = useState<string | null>(null);
 
+  const latestCatalog = useRef(0);
+
+  // The rows need only the returns and invoices; the products page in long after at a large store, so they
+  // fill in replacement names and the exchange's choices when they come.
   const refresh = useCallback(async () => {
+    const read = ++latestCatalog.current;
+    const catalogRead = listStoreProducts(currentStore, session).catch(() => null);
+    void catalogRead.then((catalog) => {
+      if (read !== latestCatalog.current) return;
+      setLists((current) => ({
+        ...current,
+        returns: withReplacementNames(current.returns, catalog ?? []),
+        catalog: catalog ?? [],
+        catalogFailed: catalog === null,
+      }));
+    });
     try {
-      const [returns, invoices, catalog] = await Promise.all([
-        service.list(),
-        invoicesService.list(),
-        listStoreProducts(currentStore, session).catch(() => null),
-      ]);
-      setLists({ returns: withReplacementNames(returns, catalog ?? []), invoices, catalog: catalog ?? [], catalogFailed: catalog === null });
+      const [returns, invoices] = await Promise.all([service.list(), invoicesService.list()]);
+      setLists((current) => ({ ...current, returns: withReplacementNames(returns, current.catalog), invoices }));
       setError(null);
       setStatus('ready');
     } catch (failure) {
@@ -70,6 +81,7 @@ export function useReturnsData(): ReturnsData {
   }, [service, invoicesService, currentStore, session]);
 
   useEffect(() => {
+    setLists(EMPTY);
     setStatus('loading');
     void refresh();
   }, [refresh]);
