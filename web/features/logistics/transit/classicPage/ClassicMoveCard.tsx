@@ -19,7 +19,9 @@ interface ClassicMoveCardProps<Form extends ClassicMoveForm> {
 export function ClassicMoveCard<Form extends ClassicMoveForm>({ title, hint, form, onChange, moving, onMove, children }: ClassicMoveCardProps<Form>) {
   return (
     <TransitPanel title={title} hint={hint}>
+      {/* The page's own checks speak, and a typed 2.7 moves 2 rather than being held back by the step. */}
       <form
+        noValidate
         className="flex flex-col gap-3"
         onSubmit={(event) => {
           event.preventDefault();
