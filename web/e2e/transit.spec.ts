@@ -1,5 +1,6 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
+import { openSuiteInventory } from './support/openSuiteInventory';
 import { signIn } from './support/standIn';
 
 // The transit section in a workspace of its own: one product, Repair and one more location.
@@ -136,5 +137,23 @@ for (const [language, theme] of [['en', 'light'], ['es', 'dark']] as const) {
     await expect(drawer).toBeVisible();
     const stock = (await owner.api('GET', '/api/v1/products?limit=5&offset=0')) as { items: Array<{ quantity: number }> };
     expect(stock.items[0].quantity).toBe(4);
+  });
+}
+
+// In the shared sample workspace: the refusal is the dialog's own, so nothing is written there.
+for (const { language, more, moveItem, dialog, store, submit, refusal } of [
+  { language: 'en' as const, more: 'More actions for', moveItem: /Move to transit/, dialog: 'Move units', store: 'Store', submit: 'Move 1 unit', refusal: 'Only 0 units available at Inventory.' },
+  { language: 'es' as const, more: 'Más acciones para', moveItem: /Mover a tránsito/, dialog: 'Mover unidades', store: 'Tienda', submit: 'Mover 1 unidad', refusal: 'Solo hay 0 unidades disponibles en Inventario.' },
+]) {
+  test(`refuses a move from a store without the product's stock (${language})`, async ({ page }) => {
+    await openSuiteInventory(page, 'olivia.owner', language);
+    await page.getByRole('button', { name: `${more} All-Terrain Tire 265/70R17` }).click();
+    await page.getByRole('menuitem', { name: moveItem }).click();
+    const move = page.getByRole('dialog', { name: dialog });
+    await move.getByRole('combobox', { name: store }).selectOption({ index: 1 });
+    await expect(move.getByRole('combobox', { name: store })).toHaveValue(/.+/);
+    await move.getByRole('button', { name: submit }).click();
+    await expect(move.getByText(refusal)).toBeVisible();
+    await expect(move).toBeVisible();
   });
 }

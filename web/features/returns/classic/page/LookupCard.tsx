@@ -1,4 +1,5 @@
-import { CARD, FIELD, PRIMARY } from './classicStyles';
+import { PRIMARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { CARD, FIELD } from './classicStyles';
 import type { ReturnIntake } from './useReturnIntake';
 
 /** The invoice reference, its lookup, and the page's messages. */
@@ -18,7 +19,7 @@ export function LookupCard({ intake, onLookup, success }: { intake: ReturnIntake
             }}
           />
         </label>
-        <button type="button" className={PRIMARY} disabled={intake.lookingUp} onClick={onLookup}>
+        <button type="button" className={PRIMARY_BUTTON} disabled={intake.lookingUp} onClick={onLookup}>
           {intake.lookingUp ? 'Looking Up...' : 'Load Purchase Details'}
         </button>
       </div>

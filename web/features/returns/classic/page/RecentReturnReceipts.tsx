@@ -1,6 +1,7 @@
 import { formatDateTime } from '../../../../core/dates/formatDateTime';
 import type { ClassicReturnReceiptRecord } from './classicReturnTypes';
-import { CARD, SECONDARY } from './classicStyles';
+import { SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { CARD } from './classicStyles';
 
 export interface RecentReturnReceiptsProps {
   records: ClassicReturnReceiptRecord[];
@@ -18,7 +19,7 @@ export function RecentReturnReceipts({ records, loading, onRefresh, onPrint }: R
           <h2 className="text-lg font-semibold">Recent Return Receipts</h2>
           <p className="text-sm text-slate-500">Reprint a saved return receipt anytime.</p>
         </div>
-        <button type="button" className={SECONDARY} onClick={onRefresh}>
+        <button type="button" className={SECONDARY_BUTTON} onClick={onRefresh}>
           Refresh
         </button>
       </div>
@@ -36,7 +37,7 @@ export function RecentReturnReceipts({ records, loading, onRefresh, onPrint }: R
                   {record.customer.name} • {record.line_item.product_name} • {formatDateTime(record.created_at)}
                 </p>
               </div>
-              <button type="button" className={SECONDARY} aria-label={`Print ${record.return_number}`} onClick={() => onPrint(record)}>
+              <button type="button" className={SECONDARY_BUTTON} aria-label={`Print ${record.return_number}`} onClick={() => onPrint(record)}>
                 Print
               </button>
             </li>

@@ -1,6 +1,7 @@
 import { ExchangeBox } from './ExchangeBox';
 import { MERCHANDISE_STATUSES } from './classicReturnTypes';
-import { CARD, FIELD, LABEL, PRIMARY } from './classicStyles';
+import { PRIMARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { CARD, FIELD, LABEL } from './classicStyles';
 import type { ReturnNotes } from './useReturnNotes';
 import type { ReturnIntake } from './useReturnIntake';
 
@@ -64,7 +65,7 @@ export function ReturnIntakeForm({ intake, notes, saving, onSave }: ReturnIntake
           <textarea className={FIELD} rows={3} value={notes[field]} placeholder={placeholder} onChange={(event) => notes.set(field, event.target.value)} />
         </label>
       ))}
-      <button type="button" className={PRIMARY} disabled={saving} onClick={onSave}>
+      <button type="button" className={PRIMARY_BUTTON} disabled={saving} onClick={onSave}>
         {saving ? 'Saving...' : `Save ${noun} & Print Receipt`}
       </button>
     </section>

@@ -1,7 +1,8 @@
 import { ReturnReceiptCopy } from '../receipt/ReturnReceiptCopy';
 import '../receipt/returnReceiptPrint.css';
 import type { ClassicReturnReceiptRecord } from './classicReturnTypes';
-import { CARD, PRIMARY, SECONDARY } from './classicStyles';
+import { PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { CARD } from './classicStyles';
 import { RETURN_PRINT_ROOT_ID } from './printReturnReceipts';
 
 /** The two copies as they print: the customer's without the internal notes, the store's with them. */
@@ -11,10 +12,10 @@ export function ReturnPrintArea({ record, onPrint, onClose }: { record: ClassicR
       <div className="mb-4 flex flex-wrap items-center justify-between gap-3">
         <p className="text-sm text-slate-600">This is the same layout used for printing.</p>
         <div className="flex gap-2">
-          <button type="button" className={PRIMARY} onClick={onPrint}>
+          <button type="button" className={PRIMARY_BUTTON} onClick={onPrint}>
             Print
           </button>
-          <button type="button" className={SECONDARY} onClick={onClose}>
+          <button type="button" className={SECONDARY_BUTTON} onClick={onClose}>
             Close
           </button>
         </div>

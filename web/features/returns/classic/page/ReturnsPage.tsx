@@ -1,8 +1,9 @@
 import { Printer } from 'lucide-react';
 import { useState } from 'react';
-import { ConfirmProcessDialog } from './ConfirmProcessDialog';
+import { ConfirmDialog } from '../../../../core/classic/ConfirmDialog';
 import type { ClassicReturnReceiptRecord } from './classicReturnTypes';
-import { CARD, SECONDARY } from './classicStyles';
+import { SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { CARD } from './classicStyles';
 import { LookupCard } from './LookupCard';
 import { printReturnReceipts } from './printReturnReceipts';
 import { PurchaseDetails } from './PurchaseDetails';
@@ -32,6 +33,7 @@ export function ReturnsPage() {
     await print(record);
   });
 
+  const noun = intake.action === 'exchange' ? 'Exchange' : 'Return';
   const lookup = () => {
     saving.clearSaved();
     void intake.lookup();
@@ -46,7 +48,7 @@ export function ReturnsPage() {
             Start with the invoice reference, pull in the original purchase details, and document the current condition and status of the returned merchandise.
           </p>
         </div>
-        <button type="button" className={`${SECONDARY} inline-flex items-center gap-2`} disabled={!saving.lastSaved} onClick={() => saving.lastSaved && void print(saving.lastSaved)}>
+        <button type="button" className={SECONDARY_BUTTON} disabled={!saving.lastSaved} onClick={() => saving.lastSaved && void print(saving.lastSaved)}>
           <Printer size={16} aria-hidden="true" />
           Print Last Receipt Again
         </button>
@@ -70,16 +72,17 @@ export function ReturnsPage() {
       )}
       <RecentReturnReceipts records={recent.records} loading={recent.loading} onRefresh={() => void recent.reload()} onPrint={(record) => void print(record)} />
       {printed && <ReturnPrintArea record={printed} onPrint={() => void print(printed)} onClose={() => setPrinted(null)} />}
-      {confirming && (
-        <ConfirmProcessDialog
-          action={intake.action}
-          onCancel={() => setConfirming(false)}
-          onConfirm={() => {
-            setConfirming(false);
-            void saving.save();
-          }}
-        />
-      )}
+      <ConfirmDialog
+        isOpen={confirming}
+        title={`Confirm ${noun}`}
+        message={`Are you sure you want to process this ${intake.action}? This action will update inventory and cannot be undone.`}
+        confirmLabel={`Yes, Process ${noun}`}
+        onCancel={() => setConfirming(false)}
+        onConfirm={() => {
+          setConfirming(false);
+          void saving.save();
+        }}
+      />
     </div>
   );
 }
