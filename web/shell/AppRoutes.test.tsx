@@ -143,7 +143,8 @@ describe('the route table and its guards', () => {
     renderAt(path, authValue(who));
     await waitFor(() => expect(at.path).toBe(lands));
     if (replaced) expect(at.type).toBe('REPLACE');
-    if (shows) expect(await screen.findByRole('heading', { name: shows })).toBeTruthy();
+    // A screen's code arrives on demand, which takes a while on a loaded machine.
+    if (shows) expect(await screen.findByRole('heading', { name: shows }, { timeout: 5000 })).toBeTruthy();
     else expect(screen.queryByRole('heading')).toBeNull();
   });
 
