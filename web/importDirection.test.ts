@@ -56,7 +56,15 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isRevenueRow',
     'components/InvoiceStatusBadge',
   ],
-  contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
+  contacts: [
+    'model/Customer',
+    'model/Representative',
+    'model/findCustomerByEmail',
+    'api/CustomersService',
+    'api/createCustomersService',
+    'api/createRepresentativesService',
+    'api/RepresentativesService',
+  ],
   returns: [
     'model/ReturnRecord',
     'model/WaiverRecord',

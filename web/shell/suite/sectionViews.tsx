@@ -26,6 +26,14 @@ function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps
   return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
 }
 
+const { Component: RepresentativesSection } = lazyComponent(() =>
+  import('../../features/contacts/representatives/RepresentativesSection').then((module) => module.RepresentativesSection),
+);
+
+function RepresentativesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <RepresentativesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -41,7 +49,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   transit: NotAvailableView,
   invoices: InvoicesView,
   customers: CustomersView,
-  representatives: NotAvailableView,
+  representatives: RepresentativesView,
   returns: NotAvailableView,
   waivers: NotAvailableView,
   statistics: NotAvailableView,

@@ -1,5 +1,7 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import type { Store } from '../../../core/session/Store';
 import { createCustomersService } from '../../contacts/api/createCustomersService';
+import { createRepresentativesService } from '../../contacts/api/createRepresentativesService';
 import type { Customer } from '../../contacts/model/Customer';
 import type { Representative } from '../../contacts/model/Representative';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
@@ -14,10 +16,11 @@ export interface InvoiceSideSources {
 }
 
 // Those domains' services are not part of this build yet; their lists load as failed, which the section
-// shows as unavailable (no representatives, returns or waivers).
+// shows as unavailable (no returns or waivers).
 const notInThisBuild = (): Promise<never> => Promise.reject(new Error('This list is not available in this build.'));
 
-export function createInvoiceSideSources(session: InventoryHostApi | null): InvoiceSideSources {
+export function createInvoiceSideSources(session: InventoryHostApi | null, store: Pick<Store, 'id'>): InvoiceSideSources {
   const customers = createCustomersService(session);
-  return { representatives: notInThisBuild, returns: notInThisBuild, waivers: notInThisBuild, customers: () => customers.list() };
+  const team = createRepresentativesService(store, session);
+  return { representatives: () => team.list(), returns: notInThisBuild, waivers: notInThisBuild, customers: () => customers.list() };
 }

@@ -62,7 +62,7 @@ export function useInvoicesData(): InvoicesData {
   const { currentStore } = useStore();
   const business = useBusinessName();
   const service = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
-  const sides = useMemo(() => createInvoiceSideSources(session), [session]);
+  const sides = useMemo(() => createInvoiceSideSources(session, currentStore), [session, currentStore]);
   const [lists, setLists] = useState<Lists>(EMPTY);
   const [status, setStatus] = useState<InvoicesData['status']>('loading');
   const [error, setError] = useState<string | null>(null);
