@@ -114,6 +114,7 @@ describe('the route table and its guards', () => {
     { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'Your applications' },
     { title: 'an older page, signed in', path: '/returns', who: user([]), lands: '/returns', shows: NOT_AVAILABLE },
     { title: 'the older customers page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: 'Customers' },
+    { title: 'the older representatives page, signed in', path: '/representatives', who: user([]), lands: '/representatives', shows: 'Representatives' },
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
     { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
     { title: 'staff at the administration', path: '/admin', who: user(['Staff']), lands: '/dashboard', replaced: true, shows: 'Your applications' },

@@ -9,6 +9,7 @@ import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
   classicCustomersScreen,
+  classicRepresentativesScreen,
   classicInventoryScreen,
   classicPageScreen,
   launcherScreen,
@@ -23,6 +24,7 @@ import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
+const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -36,7 +38,6 @@ const CLASSIC_PAGES = [
   '/scanner',
   '/invoices',
   '/waivers',
-  '/representatives',
   '/returns',
   '/transit',
   '/statistics',
@@ -83,6 +84,7 @@ export function AppRoutes() {
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
+        <Route path="/representatives" element={classicPage('/representatives', <ClassicRepresentativesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
