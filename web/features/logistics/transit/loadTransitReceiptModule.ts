@@ -1,4 +1,4 @@
-import type { TransitReceiptModule } from './TransitReceipt';
+import type { TransitReceiptModule } from './model/TransitReceipt';
 
 /** The transit receipt document arrives with the transit screens; until then loading it fails with this text. */
 export async function loadTransitReceiptModule(): Promise<TransitReceiptModule> {
