@@ -303,6 +303,11 @@ TEST_F(RepresentativesTest, TheSampleTeamIsCreditedWithFourteenMonthsOfSales) {
       EXPECT_GE(invoice["invoice_date"].get<std::string>(), joined_month());
     }
   EXPECT_EQ(statuses, (std::set<std::string>{"cancelled", "draft", "paid", "sent"}));
+  // Returns take their invoice's representative.
+  std::map<std::string, int> returns;
+  for (const auto& line : api().get("/api/v1/returns", sample::kStaffId).json())
+    if (!line["representative_id"].is_null()) ++returns[line["representative_id"]];
+  EXPECT_EQ(returns, (std::map<std::string, int>{{sample::kTheoMarshId, 4}, {sample::kPriyaNairId, 1}}));
 }
 
 TEST_F(RepresentativesTest, ADeletedRepresentativesInvoicesKeepTheAttribution) {

@@ -3,7 +3,8 @@
 // app shows (draft, pending, e-mailed, overdue, partly paid, paid,
 // cancelled) at its three open stores, on its sample products, and
 // Northwind Studio one of its own, each linked to its sample customer but the
-// walk-in sale. README.md lists them. The large size adds 20,000 invoices of
+// walk-in sale; North Branch's two are credited to Priya Nair and Theo Marsh,
+// so the sample returns on them are too. README.md lists them. The large size adds 20,000 invoices of
 // the large size's 2,000 customers for benchmarks, 5,000 of them in Harbor
 // Main Store, attributed in turn to the large size's 50 representatives.
 #include <SQLiteCpp/Database.h>
