@@ -195,9 +195,9 @@ std::int64_t seed_team_sales(InvoiceStatements& sql, std::int64_t sequence, std:
   };
   const Seller team[] = {{kGraceHolmId, 0}, {kTheoMarshId, 0}, {kPriyaNairId, 0}, {kJonasReyesId, 0}, {kWendyColeId, 3}};
   const SampleLine lines[] = {
-      {kImpactDriverId, "Cordless Impact Driver", 18999, 3},
-      {"5eed0000-0000-4000-8000-00000000d004", "Hydraulic Floor Jack 3 Ton", 32900, 2},
-      {"5eed0000-0000-4000-8000-00000000d002", "All-Terrain Tire 265/70R17", 24500, 4},
+      {kImpactDriverId, "Cordless Impact Driver", 18999, 40},
+      {"5eed0000-0000-4000-8000-00000000d004", "Hydraulic Floor Jack 3 Ton", 32900, 25},
+      {"5eed0000-0000-4000-8000-00000000d002", "All-Terrain Tire 265/70R17", 24500, 30},
   };
   // Counter customers, named on the invoice but not kept in the directory.
   const SampleCustomer buyers[] = {{std::nullopt, "Casco Bay Boatworks", "", "", ""},
@@ -208,7 +208,7 @@ std::int64_t seed_team_sales(InvoiceStatements& sql, std::int64_t sequence, std:
       if (back < team[seller].last_month_back) continue;
       for (int k = 0; k < 2; ++k) {
         const char* status = back >= 2 ? "paid" : (k == 0 ? "paid" : "sent");
-        std::int64_t paid = back >= 2 || k == 0 ? -1 : (seller % 2 == 0 ? 20000 : 0);
+        std::int64_t paid = back >= 2 || k == 0 ? -1 : (seller % 2 == 0 ? 200000 : 0);
         bool draft = back == 0 && seller == 3 && k == 1;
         bool cancelled = back == 4 && seller == 2 && k == 1;
         if (draft || cancelled) {
