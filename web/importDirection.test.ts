@@ -67,6 +67,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/LegacyInvoiceRow',
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
+    'classic/document/invoicePdfStyles',
+    'classic/document/pdfLogoDataUrl',
     'components/InvoiceStatusBadge',
   ],
   contacts: [

@@ -11,6 +11,7 @@ import {
   classicCustomersScreen,
   classicRepresentativesScreen,
   classicInventoryScreen,
+  classicInvoicesScreen,
   classicPageScreen,
   launcherScreen,
   loginScreen,
@@ -25,6 +26,7 @@ import { UsersRoute } from './UsersRoute';
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
+const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -36,7 +38,6 @@ const { Component: ProductPage } = productPageScreen;
 // The older route-per-page screens; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/scanner',
-  '/invoices',
   '/waivers',
   '/returns',
   '/transit',
@@ -85,6 +86,7 @@ export function AppRoutes() {
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/representatives" element={classicPage('/representatives', <ClassicRepresentativesPage />)} />
+        <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

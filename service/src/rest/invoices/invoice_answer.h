@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qmh::service {
 
@@ -21,5 +22,9 @@ struct InvoiceListFilter {
 
 // Newest invoice date first, then the highest number.
 nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id, const InvoiceListFilter& filter);
+
+// The workspace's invoices of these ids, newest first, with their lines and payments.
+nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,
+                                 const std::vector<std::string>& ids);
 
 }  // namespace qmh::service

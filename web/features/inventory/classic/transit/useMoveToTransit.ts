@@ -3,7 +3,7 @@ import { listTransitLocations } from '../../../logistics/transit/classic/listTra
 import { sendToTransit } from '../../../logistics/transit/classic/sendToTransit';
 import type { ClassicTransitLocation } from '../../../logistics/transit/model/ClassicTransitLocation';
 import type { ClassicProduct } from '../api/ClassicProduct';
-import { errorText } from '../page/errorText';
+import { errorText } from '../../../../core/classic/errorText';
 import { moveProblem } from './moveProblem';
 import type { MoveResult } from './MoveResult';
 import { printMoveReceipt } from './printMoveReceipt';
