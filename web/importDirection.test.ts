@@ -70,6 +70,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'classic/document/invoicePdfStyles',
     'classic/document/pdfLogoDataUrl',
     'components/InvoiceStatusBadge',
+    // The invoice fixture, for the tests of the domains that read invoices.
+    'testing/anInvoice',
   ],
   contacts: [
     'model/Customer',
@@ -88,6 +90,10 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/isReturnableInvoice',
     'rules/waiversForInvoice',
     'rules/formatSerialLine',
+    'api/createWaiversService',
+    'api/WaiversService',
+    'templates/getWaiverTemplate',
+    'rules/waiverLabels',
     'rules/linkedReturnSummary',
   ],
 };

@@ -2,7 +2,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostInitScript';
 import { newClassicWorkspace } from './support/classicWorkspace';
 import { idTokenOf } from './support/idTokenOf';
-import { control, signIn, STAND_IN } from './support/standIn';
+import { addFault, control, type FaultRule, removeFault, signIn, STAND_IN } from './support/standIn';
 
 // The older invoice screens on a workspace of their own in the older shape; the flows run in order.
 type Call = { name: string; args: Record<string, unknown> };
@@ -59,8 +59,12 @@ test.beforeAll(async () => {
   await owner.api('POST', `/api/v1/invoices/${invoices.plain.id}/status`, { status: 'sent' });
 });
 
+// This file's fault rules only: flows of other files run beside these with rules of their own.
+const faults: number[] = [];
+const injectFault = async (rule: Omit<FaultRule, 'workspace'>) => faults.push(await addFault({ ...rule, workspace: owner.workspaceId }));
+
 test.afterEach(async () => {
-  await control('DELETE', 'faults');
+  await Promise.all(faults.splice(0).map(removeFault));
 });
 
 async function openInvoices(page: Page, host?: FakeHostScript) {
@@ -249,7 +253,7 @@ test('records a payment and downloads its receipt after a first 404, then edits 
   await openInvoice(page, invoices.plain);
   const total = (await stored(invoices.plain.id)).total;
   const tile = (label: string) => paymentTiles(page).getByText(label, { exact: true }).locator('..');
-  await control('POST', 'faults', { path: `/api/v1/invoices/${invoices.plain.id}/payments/*`, method: 'GET', status: 404, times: 1 });
+  await injectFault({ path: `/api/v1/invoices/${invoices.plain.id}/payments/*`, method: 'GET', status: 404, times: 1 });
 
   const receipts: number[] = [];
   page.on('request', (request) => {
@@ -346,7 +350,7 @@ test('creates an invoice with a discount, fees, a plan and a scanned store seria
 
 test('shows an empty return history, and says so when it cannot be loaded', async ({ page }) => {
   await openInvoices(page);
-  await control('POST', 'faults', { path: `/api/v1/invoices/${invoices.failing.id}/returns`, method: 'GET', status: 500, times: 5 });
+  await injectFault({ path: `/api/v1/invoices/${invoices.failing.id}/returns`, method: 'GET', status: 500, times: 5 });
   for (const [invoice, shown] of [
     [invoices.plain, 'No return or exchange activity for this invoice.'],
     [invoices.failing, 'Could not load return/exchange history. Please try again.'],

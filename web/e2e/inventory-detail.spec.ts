@@ -14,7 +14,8 @@ const EN = {
   drawer: 'Product details',
   byLocation: 'Stock by location',
   primary: 'Harbor Main Store (primary)',
-  generate: /^Generate \d+ serials? for the units? without one$/,
+  // While it works the button reads its busy text, and it is gone only once the serials are made.
+  generate: /^(Generate \d+ serials? for the units? without one|Generating…)$/,
   serials: /^Unit serial numbers \((\d+)\)$/,
   loadingSerials: 'Loading serials…',
   copy: /^Copy serial /,
@@ -40,7 +41,7 @@ const ES: Texts = {
   drawer: 'Detalles del producto',
   byLocation: 'Stock por ubicación',
   primary: 'Harbor Main Store (principal)',
-  generate: /^Generar \d+ seriale?s? para las? unidade?s? que no tienen?$/,
+  generate: /^(Generar \d+ seriale?s? para las? unidade?s? que no tienen?|Generando…)$/,
   serials: /^Números de serie de las unidades \((\d+)\)$/,
   loadingSerials: 'Cargando seriales…',
   copy: /^Copiar serial /,

@@ -2,7 +2,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { solidPng } from '../core/testing/solidPng';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
-import { control } from './support/standIn';
+import { withFault } from './support/standIn';
 
 // Each flow signs in and runs a whole workflow with uploads: a two-core runner gets a minute for it.
 test.describe.configure({ timeout: 60_000 });
@@ -157,7 +157,7 @@ for (const [language, theme] of [
 
 test('enhances a chosen photo and accepts it; a refused enhancement says so', async ({ page }, testInfo) => {
   const texts = TEXTS.en;
-  const { username } = await newWorkspaceOwner('enhance');
+  const { username, workspaceId } = await newWorkspaceOwner('enhance');
   await page.setViewportSize({ width: 1280, height: 800 });
   await openSuiteInventory(page, username, 'en');
   await page.getByRole('button', { name: texts.add, exact: true }).click();
@@ -173,9 +173,10 @@ test('enhances a chosen photo and accepts it; a refused enhancement says so', as
   await expect(preview).toBeHidden();
   await expect(drawer.getByText(texts.count, { exact: true })).toBeVisible();
 
-  await control('POST', 'faults', { path: '/api/ai/enhance-image', method: 'POST', status: 502, times: 1 });
-  await choose(page, texts.addMore, [{ name: 'again.png', buffer: LARGE }]);
-  await preview.getByRole('button', { name: texts.enhance }).click();
-  await expect(preview.getByRole('alert')).toHaveText(texts.unavailable);
+  await withFault({ path: '/api/ai/enhance-image', workspace: workspaceId, method: 'POST', status: 502, times: 1 }, async () => {
+    await choose(page, texts.addMore, [{ name: 'again.png', buffer: LARGE }]);
+    await preview.getByRole('button', { name: texts.enhance }).click();
+    await expect(preview.getByRole('alert')).toHaveText(texts.unavailable);
+  });
   await expect(preview.getByRole('button', { name: texts.enhance })).toBeEnabled();
 });

@@ -1,11 +1,14 @@
 import { expect, test, type Page } from '@playwright/test';
-import { control, signIn } from './support/standIn';
+import { openInvoices as openInvoiceSection } from './support/openInvoices';
+import { control, HARBOR_GOODS, withFault } from './support/standIn';
 import { standInRest } from './support/standInRest';
 
 // Harbor Goods' sample invoices: at the main store a draft (…-0001), a pending (…-0002) and an e-mailed one
 // (…-0003); at North Branch an overdue (…-0004) and a partly paid one (…-0005); at the outlet a paid and a
 // cancelled one. The flows run in order and change them, each from where the one before left off.
-test.describe.configure({ mode: 'default' });
+// E-mails, reminders and previews each render a PDF, the page's heaviest work: a two-core runner needs more
+// than the default.
+test.describe.configure({ mode: 'default', timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 type Api = Awaited<ReturnType<typeof standInRest>>;
@@ -35,22 +38,8 @@ test.beforeAll(async () => {
   numbers = Object.fromEntries(all.map((invoice) => [invoice.invoice_number.slice(-4), invoice.invoice_number]));
 });
 
-test.afterEach(async () => {
-  await control('DELETE', 'faults');
-});
-
 async function openInvoices(page: Page, store: keyof typeof STORES = 'main', language: 'en' | 'es' = 'en') {
-  await signIn(page, 'olivia.owner');
-  await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
-  await page.goto('/suite/inventory');
-  if (store !== 'main') {
-    await page.getByRole('button', { name: /Current location|Ubicación actual/ }).click();
-    await page.getByRole('option', { name: new RegExp(STORES[store]) }).click();
-  }
-  const label = language === 'es' ? 'Facturas' : 'Invoices';
-  await page.getByRole('navigation', { name: /Main|Principal/ }).getByRole('button', { name: label, exact: true }).click();
-  await expect(page.getByRole('heading', { level: 1, name: label })).toBeVisible();
+  await openInvoiceSection(page, STORES[store], language);
   await expect(rows(page).first()).toBeVisible();
 }
 
@@ -165,15 +154,16 @@ test('records a partial then a full payment; a payment whose answer is lost keep
   await expect(toast(page)).toHaveText(`Recorded $50.00 on ${number}. $${rest} remains.`);
   await expect(row(page, number).getByRole('cell').nth(6)).toHaveText(`$${rest}`);
 
-  await control('POST', 'faults', { path: `/api/v1/invoices/${before.id}/payments`, method: 'POST', drop_after_handling: true, times: 20 });
-  await row(page, number).getByRole('button', { name: `Record a payment on ${number}` }).click();
-  dialog = page.getByRole('dialog', { name: 'Record payment' });
-  await dialog.getByRole('textbox', { name: 'Reference / note (optional)' }).fill('Check 1187');
-  await dialog.getByRole('button', { name: `Record $${rest}` }).click();
-  await expect(dialog.getByRole('alert')).toBeVisible({ timeout: 60_000 });
-  await expect(dialog.getByRole('spinbutton', { name: 'Amount (USD)' })).toHaveValue(String(balance - 50));
-  await expect(dialog.getByRole('textbox', { name: 'Reference / note (optional)' })).toHaveValue('Check 1187');
-  await control('DELETE', 'faults');
+  const lostAnswers = { path: `/api/v1/invoices/${before.id}/payments`, workspace: HARBOR_GOODS, method: 'POST', drop_after_handling: true, times: 20 };
+  await withFault(lostAnswers, async () => {
+    await row(page, number).getByRole('button', { name: `Record a payment on ${number}` }).click();
+    dialog = page.getByRole('dialog', { name: 'Record payment' });
+    await dialog.getByRole('textbox', { name: 'Reference / note (optional)' }).fill('Check 1187');
+    await dialog.getByRole('button', { name: `Record $${rest}` }).click();
+    await expect(dialog.getByRole('alert')).toBeVisible({ timeout: 60_000 });
+    await expect(dialog.getByRole('spinbutton', { name: 'Amount (USD)' })).toHaveValue(String(balance - 50));
+    await expect(dialog.getByRole('textbox', { name: 'Reference / note (optional)' })).toHaveValue('Check 1187');
+  });
   await dialog.getByRole('button', { name: `Record $${rest}` }).click();
   await expect(dialog).toBeHidden();
   await expect(toast(page)).toHaveText(`${number} is now paid in full.`);

@@ -8,11 +8,13 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  catalogScannerScreen,
   classicCustomersScreen,
   classicRepresentativesScreen,
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
+  classicWaiversScreen,
   launcherScreen,
   loginScreen,
   onboardingPreviewScreen,
@@ -26,8 +28,10 @@ import { UsersRoute } from './UsersRoute';
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
+const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
 const { Component: OnboardingPage } = onboardingScreen;
@@ -35,10 +39,8 @@ const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
 
-// The older route-per-page screens; their pages arrive with their subsystems.
+// The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/scanner',
-  '/waivers',
   '/returns',
   '/transit',
   '/statistics',
@@ -84,8 +86,10 @@ export function AppRoutes() {
         <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
+        <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/representatives" element={classicPage('/representatives', <ClassicRepresentativesPage />)} />
+        <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />

@@ -19,6 +19,9 @@ export const classicCustomersScreen = lazyComponent(() =>
 export const classicRepresentativesScreen = lazyComponent(() =>
   import('../features/contacts/classic/page/RepresentativesPage').then((module) => module.RepresentativesPage),
 );
+export const catalogScannerScreen = lazyComponent(() =>
+  import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
+);
 export const productPageScreen = lazyComponent(() =>
   import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
 );
@@ -28,6 +31,10 @@ export const classicInvoicesScreen = lazyComponent(() =>
 export const onboardingScreen = lazyComponent(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
 export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),
+);
+
+export const classicWaiversScreen = lazyComponent(() =>
+  import('../features/returns/classic/WaiversPage').then((module) => module.WaiversPage),
 );
 
 /** The suite opens in the stored language, with that language's dictionaries already in. */

@@ -14,13 +14,14 @@ std::optional<int> int_member(const nlohmann::json& body, const char* key) {
 
 }  // namespace
 
-bool FaultRule::matches(const httplib::Request& request) const {
+bool FaultRule::matches(const httplib::Request& request, const std::function<std::string()>& workspace_of) const {
   if (!method.empty() && method != request.method) return false;
   if (!target.empty() && request.get_header_value("X-Amz-Target") != std::string(kTargetPrefix) + target)
     return false;
-  if (!path.empty() && path.back() == '*')
-    return request.path.compare(0, path.size() - 1, path, 0, path.size() - 1) == 0;
-  return request.path == path;
+  bool path_matches = !path.empty() && path.back() == '*'
+                          ? request.path.compare(0, path.size() - 1, path, 0, path.size() - 1) == 0
+                          : request.path == path;
+  return path_matches && (workspace.empty() || workspace_of() == workspace);
 }
 
 nlohmann::json FaultRule::to_json() const {
@@ -28,6 +29,7 @@ nlohmann::json FaultRule::to_json() const {
   if (drop_after_handling) out["drop_after_handling"] = true;
   if (!method.empty()) out["method"] = method;
   if (!target.empty()) out["target"] = target;
+  if (!workspace.empty()) out["workspace"] = workspace;
   if (status) out["status"] = status;
   if (retry_after_seconds) out["retry_after"] = *retry_after_seconds;
   if (remaining) out["times"] = *remaining;
@@ -44,6 +46,7 @@ qmh::Result<FaultRule> fault_rule_from_json(const nlohmann::json& body) {
   if (rule.path.empty() || rule.path.front() != '/') return qmh::fail("path must start with /");
   rule.method = text("method");
   rule.target = text("target");
+  rule.workspace = text("workspace");
   auto delay = int_member(body, "delay_ms");
   auto status = int_member(body, "status");
   auto retry_after = int_member(body, "retry_after");
@@ -79,6 +82,11 @@ void FaultRules::clear() {
   rules_.clear();
 }
 
+bool FaultRules::remove(int id) {
+  std::lock_guard lock(mutex_);
+  return std::erase_if(rules_, [id](const FaultRule& rule) { return rule.id == id; }) > 0;
+}
+
 nlohmann::json FaultRules::list() const {
   std::lock_guard lock(mutex_);
   nlohmann::json out = nlohmann::json::array();
@@ -86,10 +94,16 @@ nlohmann::json FaultRules::list() const {
   return out;
 }
 
-std::optional<FaultRule> FaultRules::take(const httplib::Request& request) {
+std::optional<FaultRule> FaultRules::take(const httplib::Request& request,
+                                          const std::function<std::string(const httplib::Request&)>& workspace_of) {
+  std::optional<std::string> workspace;
+  auto once = [&]() -> std::string {
+    if (!workspace) workspace = workspace_of(request);
+    return *workspace;
+  };
   std::lock_guard lock(mutex_);
   for (auto it = rules_.begin(); it != rules_.end(); ++it) {
-    if (!it->matches(request)) continue;
+    if (!it->matches(request, once)) continue;
     FaultRule hit = *it;
     if (it->remaining && --*it->remaining == 0) rules_.erase(it);
     return hit;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct FaultRule {
   std::string path;    // exact, or a prefix when it ends in "*"
   std::string method;  // empty: any
   std::string target;  // identity-provider action of X-Amz-Target; empty: any
+  // The workspace the request acts in; empty: any. Flows running side by side would otherwise meet
+  // each other's faults.
+  std::string workspace;
   int delay_ms = 0;
   int status = 0;      // 0: none
   std::optional<int> retry_after_seconds;
@@ -28,7 +32,8 @@ struct FaultRule {
   bool drop_after_handling = false;
   std::optional<int> remaining;  // requests still to hit; none: until cleared
 
-  bool matches(const httplib::Request& request) const;
+  // workspace_of: the request's workspace, asked only of a rule that names one.
+  bool matches(const httplib::Request& request, const std::function<std::string()>& workspace_of) const;
   nlohmann::json to_json() const;
 };
 
@@ -38,9 +43,12 @@ class FaultRules {
  public:
   int add(FaultRule rule);
   void clear();
+  // False when no rule has that id (used up, cleared, or never added).
+  bool remove(int id);
   nlohmann::json list() const;
-  // The first rule that matches, counted as used.
-  std::optional<FaultRule> take(const httplib::Request& request);
+  // The first rule that matches, counted as used; workspace_of names the request's workspace (empty: none).
+  std::optional<FaultRule> take(const httplib::Request& request,
+                                const std::function<std::string(const httplib::Request&)>& workspace_of);
 
  private:
   mutable std::mutex mutex_;

@@ -13,6 +13,7 @@
 #include "idp/identity_provider_routes.h"
 #include "rest/api_error.h"
 #include "rest/api_router.h"
+#include "rest/authentication.h"
 #include "rest/domains.h"
 #include "test_controls/test_control_routes.h"
 
@@ -56,9 +57,12 @@ bool is_identity_provider(const httplib::Request& request) {
   return request.path == "/" && request.has_header("X-Amz-Target");
 }
 
-httplib::Server::HandlerResponse apply_fault(FaultRules& faults, const httplib::Request& request,
+httplib::Server::HandlerResponse apply_fault(ServiceState& state, const httplib::Request& request,
                                              httplib::Response& response) {
-  auto rule = faults.take(request);
+  auto rule = state.faults.take(request, [&state](const httplib::Request& asked) {
+    auto lease = state.db.lease();
+    return acting_workspace(asked, state.tokens, state.signed_in_users, *lease, state.clock.now_seconds());
+  });
   if (!rule) return httplib::Server::HandlerResponse::Unhandled;
   if (rule->delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(rule->delay_ms));
   if (rule->drop) {
@@ -80,6 +84,10 @@ httplib::Server::HandlerResponse apply_fault(FaultRules& faults, const httplib::
                          "application/json; charset=utf-8");
   if (rule->retry_after_seconds)
     response.set_header("Retry-After", std::to_string(*rule->retry_after_seconds));
+  // Answered before the body is read: on a kept connection that body would be
+  // parsed as the next request and refused with 400.
+  if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))
+    response.set_header("Connection", "close");
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -132,7 +140,7 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
       return httplib::Server::HandlerResponse::Handled;
     }
     if (state_.test_controls && !is_test_control(request))
-      return apply_fault(state_.faults, request, response);
+      return apply_fault(state_, request, response);
     return httplib::Server::HandlerResponse::Unhandled;
   });
   server.set_post_routing_handler([](const httplib::Request& request, httplib::Response& response) {

@@ -63,6 +63,17 @@ WorkspaceAccess workspace_named_by(const httplib::Request& request, const char* 
   return user.memberships.front();
 }
 
+std::string acting_workspace(const httplib::Request& request, const TokenService& tokens, SignedInUsers& known,
+                             SQLite::Database& db, std::int64_t now) {
+  try {
+    auto user = authenticate(request, tokens, known, db, now);
+    const char* header = request.has_header("X-Workspace-Id") ? "X-Workspace-Id" : "X-Tenant-ID";
+    return workspace_named_by(request, header, user).id;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 WorkspaceAccess tenant_workspace(const httplib::Request& request, const SignedInUser& user) {
   return workspace_named_by(request, "X-Tenant-ID", user);
 }

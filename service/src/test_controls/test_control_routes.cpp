@@ -1,5 +1,8 @@
 #include "test_controls/test_control_routes.h"
 
+#include <charconv>
+#include <string>
+
 #include "db/schema.h"
 #include "db/sql.h"
 #include "idp/refresh_tokens.h"
@@ -7,8 +10,10 @@
 #include "idp/verification_codes.h"
 #include "rest/api_error.h"
 #include "rest/domains.h"
+#include "rest/inventory/sample_inventory.h"
 #include "rest/json_body.h"
 #include "service_state.h"
+#include "test_controls/catalogue_fixture_routes.h"
 
 namespace qmh::service {
 namespace {
@@ -77,9 +82,19 @@ void clear_faults(RequestContext& context) {
   context.send_json(200, nlohmann::json::object());
 }
 
+// One rule, so a flow removes its own and leaves those of the flows beside it.
+void remove_fault(RequestContext& context) {
+  int id = 0;
+  const std::string named = context.path_param(1);
+  auto [end, error] = std::from_chars(named.data(), named.data() + named.size(), id);
+  if (error != std::errc() || end != named.data() + named.size() || !context.service.faults.remove(id))
+    throw ApiError::not_found("No such fault rule.");
+  context.send_json(200, nlohmann::json::object());
+}
+
 // Back to the state of a first start: sample data, default lifetimes, no
 // faults, no sign-in in progress. {"seed": "large"} adds the benchmark's
-// 10,000 products in Harbor Main Store.
+// 10,000 products in Harbor Main Store, each with a picture.
 void reset(RequestContext& context) {
   auto size = sample::SampleSize::standard;
   if (!context.request.body.empty()) {
@@ -92,6 +107,7 @@ void reset(RequestContext& context) {
   WriteTransaction transaction(context.db);
   clear_all_tables(context.db);
   seed_samples(context.db, context.service.pool, context.now(), size);
+  if (size == sample::SampleSize::large) sample::seed_large_inventory_pictures(context.db, context.public_url);
   transaction.commit();
   context.service.challenges.clear();
   context.service.faults.clear();
@@ -123,9 +139,11 @@ void install_test_control_routes(ApiRouter& router) {
   router.get("/__test__/faults", Access::anyone(), list_faults);
   router.post("/__test__/faults", Access::anyone(), add_fault);
   router.del("/__test__/faults", Access::anyone(), clear_faults);
+  router.del("/__test__/faults/([0-9]+)", Access::anyone(), remove_fault);
   router.post("/__test__/reset", Access::anyone(), reset);
   router.post("/__test__/classic", Access::anyone(), answer_classic);
   router.del("/__test__/classic", Access::anyone(), answer_suite);
+  install_catalogue_fixture_routes(router);
   install_domain_test_controls(router);
 }
 

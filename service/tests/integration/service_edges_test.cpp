@@ -98,7 +98,7 @@ TEST_F(ServiceEdgesTest, PreflightAllowsWhatTheAppAndTheSignInLibrarySend) {
   ASSERT_TRUE(result);
   std::string headers = result->get_header_value("Access-Control-Allow-Headers");
   for (const char* header : {"Authorization", "Content-Type", "X-Tenant-ID", "X-Workspace-Id", "Idempotency-Key",
-                             "X-Amz-Target", "X-Amz-User-Agent", "Cache-Control"})
+                             "X-Amz-Target", "X-Amz-User-Agent", "Cache-Control", "api-token", "content-token"})
     EXPECT_NE(headers.find(header), std::string::npos) << header;
   std::string methods = result->get_header_value("Access-Control-Allow-Methods");
   for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
@@ -153,6 +153,23 @@ TEST_F(ServiceEdgesTest, InjectedStatusCarriesRetryAfterForItsCount) {
   EXPECT_EQ(api().get("/api/v1/locations", sample::kOwnerId).status, 200);
 }
 
+// The injected answer leaves the request's body unread, so a kept connection would
+// read that body as the next request and refuse it with 400.
+TEST_F(ServiceEdgesTest, AnInjectedStatusForARequestWithABodyEndsItsConnection) {
+  ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/categories"}, {"method", "POST"},
+                                                          {"status", 500}, {"times", 1}}).status, 201);
+  httplib::Client kept("127.0.0.1", server().http_port());
+  kept.set_keep_alive(true);
+  httplib::Headers signed_in{{"Authorization", "Bearer " + minter().id_token(sample::kOwnerId)}};
+  auto refused = kept.Post("/api/v1/categories", signed_in, R"({"name":"Kept connection"})", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 500);
+  EXPECT_EQ(refused->get_header_value("Connection"), "close");
+  auto next = kept.Post("/api/v1/categories", signed_in, R"({"name":"Kept connection"})", "application/json");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->status, 201) << next->body;
+}
+
 TEST_F(ServiceEdgesTest, InjectedDelayAndDroppedConnection) {
   ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/users/*"}, {"method", "GET"},
                                                           {"delay_ms", 400}, {"times", 1}}).status, 201);
@@ -167,6 +184,25 @@ TEST_F(ServiceEdgesTest, InjectedDelayAndDroppedConnection) {
   EXPECT_FALSE(dropped) << "expected no answer, got " << (dropped ? dropped->status : 0);
   ASSERT_EQ(api().control("DELETE", "faults").status, 200);
   EXPECT_EQ(api().get("/api/v1/workspaces", sample::kOwnerId).status, 200);
+}
+
+TEST_F(ServiceEdgesTest, AFaultOfOneWorkspaceIsRemovedByItsId) {
+  auto rule = api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/locations"},
+                                                             {"workspace", sample::kHarborWorkspaceId},
+                                                             {"status", 503}});
+  ASSERT_EQ(rule.status, 201);
+  const std::string id = std::to_string(rule.json()["id"].get<int>());
+  auto in_workspace = [&](const char* workspace) {
+    return api().get("/api/v1/locations", sample::kTwoWorkspacesId, {{"X-Tenant-ID", workspace}}).status;
+  };
+  // The owner belongs to Harbor Goods alone and names no workspace.
+  auto owner = [&] { return api().get("/api/v1/locations", sample::kOwnerId).status; };
+  EXPECT_EQ(in_workspace(sample::kNorthwindWorkspaceId), 200);
+  EXPECT_EQ(in_workspace(sample::kHarborWorkspaceId), 503);
+  EXPECT_EQ(owner(), 503);
+  EXPECT_EQ(api().control("DELETE", "faults/" + id).status, 200);
+  EXPECT_EQ(owner(), 200);
+  EXPECT_EQ(api().control("DELETE", "faults/" + id).status, 404);
 }
 
 TEST_F(ServiceEdgesTest, FaultRulesAreChecked) {

@@ -97,14 +97,46 @@ TEST_F(WaiversTest, TheSamplesAreListedNewestFirstInPages) {
   EXPECT_EQ(api().get(kWaivers + "?limit=0", sample::kStaffId).status, 422);
 }
 
-TEST_F(WaiversTest, TheScriptSignatureOfANameWithMarkupIsEscaped) {
-  // The fourth sample is signed on screen by "Colm & Aoife Brennan".
-  auto data_url = page("limit=200&offset=0")["items"][3]["signature_image"].get<std::string>();
-  auto svg = base64_decode(data_url.substr(data_url.find(',') + 1));
-  ASSERT_TRUE(svg);
-  std::string text = text_of(*svg);
-  EXPECT_NE(text.find(">Colm &amp; Aoife Brennan</text>"), std::string::npos) << text;
-  EXPECT_EQ(text.find("& "), std::string::npos) << text;
+TEST_F(WaiversTest, TheSamplesAreForTheLatestOpenInvoices) {
+  auto items = page("limit=200&offset=0")["items"];
+  // Open invoices newest first: 3, 5, 10, 20 (a walk-in sale) and 40 days old; drafts and cancelled ones are skipped.
+  const std::pair<const char*, const char*> expected[] = {
+      {"5eed0000-0000-4000-8000-0000000f0002", "Malecon Auto Repair"},
+      {"5eed0000-0000-4000-8000-0000000f0003", "Cibao Builders Group"},
+      {"5eed0000-0000-4000-8000-0000000f0005", "Yaque Machinery"},
+      {"5eed0000-0000-4000-8000-0000000f0006", "Walk-in customer"},
+      {"5eed0000-0000-4000-8000-0000000f0004", "Yaque Machinery"},
+  };
+  ASSERT_EQ(items.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [invoice_id, customer] = expected[i];
+    EXPECT_EQ(items[i]["invoice_id"], invoice_id);
+    EXPECT_EQ(items[i]["snapshot_customer_name"], customer);
+    Reply invoice = api().get(std::string("/api/v1/invoices/") + invoice_id, sample::kReadOnlyId);
+    ASSERT_EQ(invoice.status, 200) << invoice.body;
+    EXPECT_EQ(items[i]["snapshot_invoice_number"], invoice.json()["invoice_number"]);
+  }
+  EXPECT_EQ(items[1]["details"]["recommendation"], "Replace remaining tires to match Hydraulic Floor Jack 3 Ton");
+  EXPECT_EQ(items[0]["snapshot_customer_email"], "service@malecon-auto.example");
+  EXPECT_TRUE(items[3]["snapshot_customer_email"].is_null());
+}
+
+TEST_F(WaiversTest, AWaiverForAnInvoiceTakesItsNumberWhateverTheBodySays) {
+  auto body = new_waiver("Ana");
+  body["invoice_id"] = "5eed0000-0000-4000-8000-0000000f0003";
+  body["snapshot_invoice_number"] = "INV-FAKE";
+  Reply reply = api().send("POST", kWaivers, sample::kStaffId, body);
+  ASSERT_EQ(reply.status, 201) << reply.body;
+  Reply invoice = api().get("/api/v1/invoices/5eed0000-0000-4000-8000-0000000f0003", sample::kReadOnlyId);
+  EXPECT_EQ(reply.json()["invoice_id"], "5eed0000-0000-4000-8000-0000000f0003");
+  EXPECT_EQ(reply.json()["snapshot_invoice_number"], invoice.json()["invoice_number"]);
+
+  // Northwind's own invoice, named from Harbor Goods, is not Harbor's.
+  body["invoice_id"] = "5eed0000-0000-4000-8000-0000000f0101";
+  Reply foreign = api().send("POST", kWaivers, sample::kStaffId, body);
+  EXPECT_EQ(foreign.status, 422) << foreign.body;
+  EXPECT_EQ(foreign.json()["details"]["field"], "invoice_id");
 }
 
 TEST_F(WaiversTest, ACreatedWaiverAwaitsItsSignature) {

@@ -13,11 +13,14 @@ httplib::Request request(const std::string& method, const std::string& path, con
   return r;
 }
 
+const auto kNoWorkspace = [](const httplib::Request&) { return std::string(); };
+
 TEST(FaultRules, MatchByPathPrefixMethodAndAction) {
   struct Case {
     nlohmann::json rule;
     httplib::Request request;
     bool matches;
+    std::string workspace = "";  // the request's, as the service reads it
   };
   const Case cases[] = {
       {{{"path", "/api/v1/locations"}, {"status", 503}}, request("GET", "/api/v1/locations"), true},
@@ -29,12 +32,16 @@ TEST(FaultRules, MatchByPathPrefixMethodAndAction) {
       {{{"path", "/"}, {"target", "InitiateAuth"}, {"drop", true}}, request("POST", "/", "InitiateAuth"), true},
       {{{"path", "/"}, {"target", "InitiateAuth"}, {"drop", true}}, request("POST", "/", "SignUp"), false},
       {{{"path", "/"}, {"target", "InitiateAuth"}, {"drop", true}}, request("POST", "/"), false},
+      {{{"path", "/api/v1/waivers"}, {"workspace", "w1"}, {"status", 403}}, request("GET", "/api/v1/waivers"), true, "w1"},
+      {{{"path", "/api/v1/waivers"}, {"workspace", "w1"}, {"status", 403}}, request("GET", "/api/v1/waivers"), false, "w2"},
+      {{{"path", "/api/v1/waivers"}, {"workspace", "w1"}, {"status", 403}}, request("GET", "/api/v1/waivers"), false},
+      {{{"path", "/api/v1/waivers"}, {"status", 403}}, request("GET", "/api/v1/waivers"), true, "w2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rule.dump() + " " + c.request.method + " " + c.request.path);
     auto rule = fault_rule_from_json(c.rule);
     ASSERT_TRUE(rule) << rule.error();
-    EXPECT_EQ(rule->matches(c.request), c.matches);
+    EXPECT_EQ(rule->matches(c.request, [&] { return c.workspace; }), c.matches);
   }
 }
 
@@ -65,14 +72,24 @@ TEST(FaultRules, ARuleWithACountEndsAfterIt) {
   FaultRules rules;
   rules.add(*fault_rule_from_json({{"path", "/a"}, {"status", 503}, {"times", 2}}));
   rules.add(*fault_rule_from_json({{"path", "/*"}, {"delay_ms", 5}}));
-  EXPECT_EQ(rules.take(request("GET", "/a"))->status, 503);
-  EXPECT_EQ(rules.take(request("GET", "/a"))->status, 503);
+  EXPECT_EQ(rules.take(request("GET", "/a"), kNoWorkspace)->status, 503);
+  EXPECT_EQ(rules.take(request("GET", "/a"), kNoWorkspace)->status, 503);
   // The counted rule is gone; the open-ended one now answers, and stays.
-  EXPECT_EQ(rules.take(request("GET", "/a"))->delay_ms, 5);
-  EXPECT_EQ(rules.take(request("GET", "/a"))->delay_ms, 5);
+  EXPECT_EQ(rules.take(request("GET", "/a"), kNoWorkspace)->delay_ms, 5);
+  EXPECT_EQ(rules.take(request("GET", "/a"), kNoWorkspace)->delay_ms, 5);
   EXPECT_EQ(rules.list().size(), 1u);
   rules.clear();
-  EXPECT_FALSE(rules.take(request("GET", "/a")));
+  EXPECT_FALSE(rules.take(request("GET", "/a"), kNoWorkspace));
+}
+
+TEST(FaultRules, RemovingOneRuleLeavesTheOthers) {
+  FaultRules rules;
+  int first = rules.add(*fault_rule_from_json({{"path", "/a"}, {"status", 503}}));
+  rules.add(*fault_rule_from_json({{"path", "/a"}, {"status", 500}}));
+  EXPECT_TRUE(rules.remove(first));
+  EXPECT_FALSE(rules.remove(first));
+  EXPECT_EQ(rules.take(request("GET", "/a"), kNoWorkspace)->status, 500);
+  EXPECT_EQ(rules.list().size(), 1u);
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ describe('printPdfFile inside the host', () => {
   it('writes the PDF under the time and the name in the temporary folder and prints it', async () => {
     printing(() => null);
     await printPdfFile(pdf(), 'Invoice INV-7.pdf');
-    const path = '/run/user/0/qmh-tmp/1772463845678-Invoice INV-7.pdf';
-    expect(called('plugin:path|join')[0].args).toEqual({ paths: ['/run/user/0/qmh-tmp', '1772463845678-Invoice INV-7.pdf'] });
+    const path = '/run/user/0/qmh-tmp/1772463845678-Invoice_INV-7.pdf';
+    expect(called('plugin:path|join')[0].args).toEqual({ paths: ['/run/user/0/qmh-tmp', '1772463845678-Invoice_INV-7.pdf'] });
     expect(called('plugin:fs|write_file')[0].args!.path).toBe(path);
     expect(called('print_pdf')[0].args).toEqual({ path });
     expect(called('plugin:opener|open_path')).toEqual([]);
@@ -97,9 +97,11 @@ describe('printPdfFile inside the host', () => {
   });
 
   it.each<[string, string]>([
-    ['../../.profile', '1772463845678-..-..-.profile'],
-    ['a\\b.pdf', '1772463845678-a-b.pdf'],
-    ['nul\0.pdf', '1772463845678-nul-.pdf'],
+    ['../../.profile', '1772463845678-.._.._.profile'],
+    ['a\\b.pdf', '1772463845678-a_b.pdf'],
+    ['nul\0.pdf', '1772463845678-nul_.pdf'],
+    ['WVR-2026-0001/../../x - Exoneración.pdf', '1772463845678-WVR-2026-0001_.._.._x_-_Exoneracion.pdf'],
+    ['$(rm -rf ~);`id`|x.pdf', '1772463845678-__rm_-rf_____id__x.pdf'],
   ])('keeps the name %j inside the temporary folder', async (name, expected) => {
     printing(() => null);
     await printPdfFile(pdf(), name);

@@ -34,5 +34,6 @@ export async function newWorkspaceOwner(prefix: string) {
     body: JSON.stringify({ name: `Shop ${username}`, slug }),
   });
   if (response.status !== 201) throw new Error(`POST /api/v1/workspaces: ${response.status} ${await response.text()}`);
-  return { username, api: await standInRest(username, slug) };
+  const { id: workspaceId } = (await response.json()) as { id: string };
+  return { username, workspaceId, api: await standInRest(username, slug) };
 }

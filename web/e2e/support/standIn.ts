@@ -20,6 +20,40 @@ export async function control(method: string, path: string, body?: unknown): Pro
   return data;
 }
 
+/** Harbor Goods, the sample workspace most flows sign in to. */
+export const HARBOR_GOODS = '5eed0000-0000-4000-8000-00000000a001';
+
+export interface FaultRule {
+  path: string;
+  /** Only requests naming this workspace meet the fault, so flows in other workspaces never do. */
+  workspace: string;
+  method?: string;
+  status?: number;
+  delay_ms?: number;
+  drop_after_handling?: boolean;
+  times?: number;
+}
+
+/** Adds one fault rule; its id removes it alone with `removeFault`. */
+export async function addFault(rule: FaultRule): Promise<number> {
+  return ((await control('POST', 'faults', rule)) as { id: number }).id;
+}
+
+/** Removes one rule, leaving other flows' rules; a counted rule may be used up and gone already (404 then). */
+export async function removeFault(id: number): Promise<void> {
+  await fetch(`${STAND_IN}/__test__/faults/${id}`, { method: 'DELETE' });
+}
+
+/** Runs the steps while the rule's requests meet its fault, then removes that rule alone. */
+export async function withFault<T>(rule: FaultRule, steps: () => Promise<T>): Promise<T> {
+  const id = await addFault(rule);
+  try {
+    return await steps();
+  } finally {
+    await removeFault(id);
+  }
+}
+
 export async function lastCode(username: string): Promise<string> {
   const answer = (await control('GET', `last-code?username=${encodeURIComponent(username)}`)) as { code: string };
   return answer.code;

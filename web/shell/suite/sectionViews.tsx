@@ -9,6 +9,14 @@ const { Component: InventorySection } = lazyComponent(() =>
   import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
 );
 
+const { Component: WaiversSection } = lazyComponent(() =>
+  import('../../features/returns/section/WaiversSection').then((module) => module.WaiversSection),
+);
+
+function WaiversView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <WaiversSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 const { Component: InvoicesSection } = lazyComponent(() =>
   import('../../features/invoices/section/InvoicesSection').then((module) => module.InvoicesSection),
 );
@@ -51,7 +59,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   customers: CustomersView,
   representatives: RepresentativesView,
   returns: NotAvailableView,
-  waivers: NotAvailableView,
+  waivers: WaiversView,
   statistics: NotAvailableView,
   accounting: NotAvailableView,
   audit: NotAvailableView,

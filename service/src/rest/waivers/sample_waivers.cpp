@@ -14,6 +14,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/waivers/png_chunks.h"
+#include "rest/waivers/script_signature.h"
 #include "rest/waivers/waiver_invoices.h"
 #include "rest/waivers/waiver_numbering.h"
 
@@ -21,9 +22,11 @@ namespace qmh::service::sample {
 namespace {
 
 constexpr const char* kCreatedBy = "Olivia Owner";
+// How the app names an invoice's customer left blank; a waiver needs a name.
+constexpr const char* kWalkInCustomer = "Walk-in customer";
 
 // Whom a sample waiver is for: an invoice's customer, or a sample customer
-// while there is no invoice to pair it with.
+// when the workspace has fewer open invoices than samples.
 struct Party {
   std::string source_id;  // the invoice's or the customer's
   std::optional<std::string> invoice_id;
@@ -69,30 +72,6 @@ nlohmann::json details_of(int row, const Party& party) {
   }
 }
 
-std::string xml_escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// The name in a script font, as the app's own sample signatures are drawn.
-std::string script_signature_image(const std::string& name) {
-  std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"360\" height=\"110\"><text x=\"12\" y=\"72\" "
-      "font-family=\"Brush Script MT, Segoe Script, cursive\" font-size=\"44\" fill=\"#1b2a4a\">" +
-      xml_escaped(name) + "</text></svg>";
-  return "data:image/svg+xml;base64," + base64_encode(bytes_of(svg));
-}
-
 // The sample customers of Harbor Goods, to stand in for invoices.
 std::vector<Party> sample_customer_parties(SQLite::Database& db) {
   SQLite::Statement rows(db, "SELECT id, name, email, phone, address FROM customers WHERE workspace_id = ? "
@@ -109,7 +88,8 @@ std::vector<Party> sample_customer_parties(SQLite::Database& db) {
 std::vector<Party> sample_parties(SQLite::Database& db) {
   std::vector<Party> parties;
   for (auto& invoice : latest_open_invoices(db, kHarborWorkspaceId, std::size(kWaivers)))
-    parties.push_back({invoice.id, invoice.id, invoice.number, invoice.customer_name, invoice.customer_email,
+    parties.push_back({invoice.id, invoice.id, invoice.number,
+                       invoice.customer_name.empty() ? kWalkInCustomer : invoice.customer_name, invoice.customer_email,
                        invoice.customer_phone, invoice.customer_address, invoice.first_product_name});
   for (auto& customer : sample_customer_parties(db)) {
     if (parties.size() == std::size(kWaivers)) break;

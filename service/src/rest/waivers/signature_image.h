@@ -9,7 +9,7 @@ namespace qmh::service {
 inline constexpr std::size_t kMaxSignatureBytes = 1024 * 1024;
 
 // 422 on `signature_image` unless the text is a data URL of a PNG image
-// whose header reads, of at most kMaxSignatureBytes.
+// that decodes, of at most kMaxSignatureBytes.
 void require_signature_png(const std::string& data_url);
 
 }  // namespace qmh::service

@@ -1,7 +1,6 @@
 #pragma once
-// The invoices a waiver may name, read through this seam alone. The service
-// keeps no invoices yet, so none is found: a waiver names no invoice, and the
-// sample waivers take sample customers instead.
+// The invoices a waiver may name, read through this seam alone, so the
+// waivers know nothing else of the invoices' tables.
 #include <SQLiteCpp/Database.h>
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
+import { settleAfterDelay } from '../../../core/session/testing/settleAfterDelay';
 import type { Invoice } from '../model/Invoice';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import type { PaymentInput } from '../model/PaymentInput';
@@ -15,17 +16,7 @@ function storeWith(invoices: Invoice[]): LocalInvoices {
   return new LocalInvoices(STORE, () => [], 'Daniel Ferrand');
 }
 
-/** Lets the store's pretend network delay pass, then gives what the call ended with. */
-async function settle<T>(work: Promise<T>): Promise<T> {
-  const outcome = work.then(
-    (value) => ({ value }),
-    (error: unknown) => ({ error }),
-  );
-  await vi.advanceTimersByTimeAsync(LOCAL_INVOICE_DELAY_MS);
-  const ended = await outcome;
-  if ('error' in ended) throw ended.error;
-  return ended.value;
-}
+const settle = <T>(work: Promise<T>) => settleAfterDelay(work, LOCAL_INVOICE_DELAY_MS);
 
 async function failure(work: Promise<unknown>): Promise<{ code: InvoiceErrorCode; message: string }> {
   const error = await settle(work).then(

@@ -2,7 +2,11 @@ import type { OnNavigate } from '../../../core/suite/SectionIntent';
 import { eligibleReturnUnits } from '../../returns/rules/eligibleReturnUnits';
 import { isReturnableInvoice } from '../../returns/rules/isReturnableInvoice';
 import { returnsForInvoice } from '../../returns/rules/returnsForInvoice';
+import type { WaiverRecord } from '../../returns/model/WaiverRecord';
+import { waiverStatusLabel } from '../../returns/rules/waiverLabels';
 import { waiversForInvoice } from '../../returns/rules/waiversForInvoice';
+import { getWaiverTemplate } from '../../returns/templates/getWaiverTemplate';
+import { currentLanguage } from '../../../core/i18n/moduleLanguage';
 import { InvoiceDrawer } from '../drawer/InvoiceDrawer';
 import type { Invoice } from '../model/Invoice';
 import { invoiceContactUpdates } from '../rules/invoiceContactUpdates';
@@ -20,6 +24,8 @@ interface InvoiceDrawerPanelProps {
   onPdf: (invoice: Invoice) => void;
 }
 
+const describeWaiver = (waiver: WaiverRecord) => `${getWaiverTemplate(waiver.templateId, currentLanguage()).title} · ${waiverStatusLabel(waiver.status)}`;
+
 /** The drawer with what the section knows of the invoice: its representative, returns, waivers and customer. */
 export function InvoiceDrawerPanel({ data, actions, invoice, onNavigate, onClose, onEdit, onSend, onPdf }: InvoiceDrawerPanelProps) {
   const returns = invoice ? returnsForInvoice(invoice.id, data.returns) : [];
@@ -32,6 +38,7 @@ export function InvoiceDrawerPanel({ data, actions, invoice, onNavigate, onClose
       linkedReturns={returns}
       returnableUnits={returnableUnits}
       linkedWaivers={invoice ? waiversForInvoice(invoice.id, data.waivers) : []}
+      describeWaiver={describeWaiver}
       contactUpdates={invoice ? invoiceContactUpdates(invoice, data.customerOf(invoice)) : []}
       onClose={onClose}
       onEdit={onEdit}

@@ -3,6 +3,7 @@ import type { Store } from '../../../core/session/Store';
 import { createCustomersService } from '../../contacts/api/createCustomersService';
 import { createRepresentativesService } from '../../contacts/api/createRepresentativesService';
 import type { Customer } from '../../contacts/model/Customer';
+import { createWaiversService } from '../../returns/api/createWaiversService';
 import type { Representative } from '../../contacts/model/Representative';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
 import type { WaiverRecord } from '../../returns/model/WaiverRecord';
@@ -16,11 +17,17 @@ export interface InvoiceSideSources {
 }
 
 // Those domains' services are not part of this build yet; their lists load as failed, which the section
-// shows as unavailable (no returns or waivers).
+// shows as unavailable (no returns).
 const notInThisBuild = (): Promise<never> => Promise.reject(new Error('This list is not available in this build.'));
 
-export function createInvoiceSideSources(session: InventoryHostApi | null, store: Pick<Store, 'id'>): InvoiceSideSources {
+export function createInvoiceSideSources(store: Store, session: InventoryHostApi | null): InvoiceSideSources {
   const customers = createCustomersService(session);
   const team = createRepresentativesService(store, session);
-  return { representatives: () => team.list(), returns: notInThisBuild, waivers: notInThisBuild, customers: () => customers.list() };
+  const waivers = createWaiversService(store, session);
+  return {
+    representatives: () => team.list(),
+    returns: notInThisBuild,
+    waivers: () => waivers.list(),
+    customers: () => customers.list(),
+  };
 }

@@ -16,6 +16,8 @@ import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import type { PaymentInput } from '../model/PaymentInput';
 import { invoiceText } from '../rules/invoiceText';
 import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
+import type { InvoiceFormService } from '../form/InvoiceFormService';
+import { invoiceFormService } from './invoiceFormService';
 import { createInvoiceSideSources } from './invoiceSideSources';
 
 export type SideList = 'representatives' | 'returns' | 'waivers';
@@ -35,6 +37,7 @@ export interface InvoicesData extends Omit<Lists, 'customers'> {
   status: 'loading' | 'ready' | 'error';
   error: string | null;
   service: InvoicesService;
+  formService: InvoiceFormService;
   representativeName: (id: string | null | undefined) => string | null;
   customerOf: (invoice: Invoice) => Customer | undefined;
   refresh: () => Promise<void>;
@@ -62,7 +65,7 @@ export function useInvoicesData(): InvoicesData {
   const { currentStore } = useStore();
   const business = useBusinessName();
   const service = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
-  const sides = useMemo(() => createInvoiceSideSources(session, currentStore), [session, currentStore]);
+  const sides = useMemo(() => createInvoiceSideSources(currentStore, session), [currentStore, session]);
   const [lists, setLists] = useState<Lists>(EMPTY);
   const [status, setStatus] = useState<InvoicesData['status']>('loading');
   const [error, setError] = useState<string | null>(null);
@@ -135,6 +138,7 @@ export function useInvoicesData(): InvoicesData {
       status,
       error,
       service,
+      formService: invoiceFormService(service, refresh),
       representativeName: (id) => (id ? (names.get(id) ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,

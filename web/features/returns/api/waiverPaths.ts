@@ -1,0 +1,5 @@
+export const WAIVER_PATHS = {
+  waivers: '/api/v1/waivers',
+  signature: (id: string) => `/api/v1/waivers/${encodeURIComponent(id)}/signature`,
+  void: (id: string) => `/api/v1/waivers/${encodeURIComponent(id)}/void`,
+};

@@ -1,0 +1,168 @@
+import { Plus, RefreshCw, TriangleAlert } from 'lucide-react';
+import { useEffect, useMemo, useRef, useState } from 'react';
+import { useAllModuleLanguages } from '../../../core/i18n/useAllModuleLanguages';
+import { useT } from '../../../core/i18n/useT';
+import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
+import { useShellToast } from '../../../core/suite/useShellToast';
+import { useRecordActivity } from '../../inventory/section/useRecordActivity';
+import type { NewWaiverInput } from '../model/NewWaiverInput';
+import type { WaiverRecord } from '../model/WaiverRecord';
+import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';
+import { filterWaivers } from '../rules/filterWaivers';
+import { DEFAULT_WAIVER_FILTERS, type WaiverFilters } from '../rules/WaiverFilters';
+import { getWaiverTemplate } from '../templates/getWaiverTemplate';
+import { SignWaiverDialog } from '../wizard/SignWaiverDialog';
+import { WaiverWizard } from '../wizard/WaiverWizard';
+import { useWaiversData } from './useWaiversData';
+import { useWaiverStoreInfo } from './useWaiverStoreInfo';
+import { WaiverDrawer } from './WaiverDrawer';
+import { WaiverEmptyState } from './WaiverEmptyState';
+import { WaiverFilterBar } from './WaiverFilterBar';
+import { WaiverLibrary } from './WaiverLibrary';
+import { WaiverMetrics } from './WaiverMetrics';
+import { WaiverTable } from './WaiverTable';
+import { WaiverTemplatePreview } from './WaiverTemplatePreview';
+
+export interface WaiversSectionProps {
+  intent: SectionIntent | null;
+  onIntentHandled: () => void;
+  onNavigate?: OnNavigate;
+}
+
+interface WizardPresets {
+  templateId?: string;
+  invoiceId?: string;
+}
+
+export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversSectionProps) {
+  const { t, language } = useT('waivers');
+  const data = useWaiversData();
+  // Each document is written in its waiver's language, whatever the interface shows.
+  useAllModuleLanguages();
+  const store = useWaiverStoreInfo();
+  const { show, toast } = useShellToast();
+  const record = useRecordActivity();
+  const [filters, setFilters] = useState<WaiverFilters>(DEFAULT_WAIVER_FILTERS);
+  const [wizard, setWizard] = useState<WizardPresets | null>(null);
+  const [previewId, setPreviewId] = useState<string | null>(null);
+  const [drawerId, setDrawerId] = useState<string | null>(null);
+  const [signingId, setSigningId] = useState<string | null>(null);
+  const ready = data.status === 'ready';
+  const loading = data.status === 'loading';
+
+  // Once per intent, and only once the list is there to act on.
+  const handledIntent = useRef<SectionIntent | null>(null);
+  useEffect(() => {
+    if (!intent || !ready || handledIntent.current === intent) return;
+    handledIntent.current = intent;
+    if (intent.action === 'new-waiver') setWizard({ invoiceId: intent.invoiceId === undefined ? undefined : String(intent.invoiceId) });
+    if (intent.action === 'show-waiver' && data.waivers.some((waiver) => waiver.id === intent.waiverId)) setDrawerId(intent.waiverId ?? null);
+    onIntentHandled();
+  }, [intent, ready, data.waivers, onIntentHandled]);
+
+  // The search matches template titles in the interface language, so a language change filters anew.
+  const filtered = useMemo(() => filterWaivers(data.waivers, filters), [data.waivers, filters, language]);
+  const rows = filters.tab === 'All' ? filtered : filtered.filter((waiver) => waiver.status === filters.tab);
+  const byId = (id: string | null) => data.waivers.find((waiver) => waiver.id === id) ?? null;
+  const signing = byId(signingId);
+  const previewTemplate = previewId ? getWaiverTemplate(previewId, language) : null;
+
+  const create = async (input: NewWaiverInput, collect: boolean) => {
+    const created = await data.create(input);
+    setWizard(null);
+    setDrawerId(created.id);
+    if (collect) setSigningId(created.id);
+    else show(t('toast.created', { number: created.number }));
+    record('Waiver created', created.number);
+  };
+  const sign = async (waiver: WaiverRecord, input: WaiverSignatureInput) => {
+    const signed = await data.sign(waiver, input);
+    setSigningId(null);
+    setDrawerId(signed.id);
+    show(t('toast.signed', { number: signed.number, name: signed.signerName ?? '' }));
+    record('Waiver signed', signed.number);
+  };
+  const voidWaiver = async (waiver: WaiverRecord, reason: string) => {
+    const voided = await data.void(waiver, reason);
+    show(t('toast.voided', { number: voided.number }));
+    record('Waiver voided', voided.number);
+  };
+
+  return (
+    <div className="page wvr-page">
+      <header className="page-heading">
+        <div>
+          <p className="eyebrow">{t('page.eyebrow')}</p>
+          <h1>{t('page.title')}</h1>
+          <p>{t('page.description')}</p>
+        </div>
+        <div className="page-actions">
+          <button type="button" className="button button--primary" disabled={!ready} onClick={() => setWizard({})}>
+            <Plus size={16} aria-hidden="true" />
+            {t('page.newWaiver')}
+          </button>
+        </div>
+      </header>
+      {data.status === 'error' && (
+        <div className="wvr-banner" role="alert">
+          <TriangleAlert size={18} aria-hidden="true" />
+          <div>
+            <strong>{t('page.loadFailed')}</strong> {data.error} {t('page.templatesStillWork')}
+          </div>
+          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
+            <RefreshCw size={14} aria-hidden="true" />
+            {t('page.retry')}
+          </button>
+        </div>
+      )}
+      <WaiverMetrics waivers={data.waivers} loading={loading} onShowPending={() => setFilters({ ...filters, tab: 'Pending signature' })} />
+      <WaiverLibrary waivers={data.waivers} canUse={ready} onPreview={setPreviewId} onUse={(templateId) => setWizard({ templateId })} />
+      <WaiverFilterBar filters={filters} onChange={setFilters} onClear={() => setFilters(DEFAULT_WAIVER_FILTERS)} filtered={filtered} shownCount={rows.length} />
+      {loading ? (
+        <div className="panel" role="status" aria-busy="true" aria-label={t('table.loading')}>
+          {[0, 1, 2, 3].map((bar) => (
+            <div key={bar} className="wvr-skeleton" />
+          ))}
+        </div>
+      ) : rows.length > 0 ? (
+        <WaiverTable waivers={rows} onOpen={(waiver) => setDrawerId(waiver.id)} onSign={(waiver) => setSigningId(waiver.id)} />
+      ) : (
+        <WaiverEmptyState anyWaivers={data.waivers.length > 0} onClear={() => setFilters(DEFAULT_WAIVER_FILTERS)} onNew={() => setWizard({})} />
+      )}
+      <WaiverDrawer
+        waiver={byId(drawerId)}
+        store={store}
+        onClose={() => setDrawerId(null)}
+        onSign={(waiver) => setSigningId(waiver.id)}
+        onVoid={voidWaiver}
+        onOpenInvoice={onNavigate ? (invoiceNumber) => onNavigate('invoices', { section: 'invoices', action: 'show-invoice', invoiceId: invoiceNumber }) : undefined}
+        onNotice={show}
+      />
+      {previewTemplate && (
+        <WaiverTemplatePreview
+          template={previewTemplate}
+          store={store}
+          canUse={ready}
+          onNotice={show}
+          onClose={() => setPreviewId(null)}
+          onUse={() => {
+            setPreviewId(null);
+            setWizard({ templateId: previewTemplate.id });
+          }}
+        />
+      )}
+      {wizard && (
+        <WaiverWizard
+          invoices={data.invoices}
+          store={store}
+          presetTemplateId={wizard.templateId}
+          presetInvoiceId={wizard.invoiceId}
+          onClose={() => setWizard(null)}
+          onSubmit={create}
+        />
+      )}
+      {signing && <SignWaiverDialog waiver={signing} store={store} onClose={() => setSigningId(null)} onSubmit={(input) => sign(signing, input)} />}
+      {toast}
+    </div>
+  );
+}
