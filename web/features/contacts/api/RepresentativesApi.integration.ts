@@ -13,6 +13,7 @@ import { RepresentativesApi } from './RepresentativesApi';
 
 const GRACE_ID = '5eed0000-0000-4000-8000-000000020001';
 const THEO_ID = '5eed0000-0000-4000-8000-000000020002';
+const PRIYA_ID = '5eed0000-0000-4000-8000-000000020003';
 
 const team = () => new RepresentativesApi(createInventoryHostApi(HARBOR));
 const thisMonth = () => repMonthKey(new Date());
@@ -86,6 +87,20 @@ describe('RepresentativesApi against the stand-in', () => {
     await service.remove(GRACE_ID);
     expect((await service.list()).map((r) => r.id)).not.toContain(GRACE_ID);
     expect((await service.listSales(new Date(from.getFullYear() - 2, 0, 1))).filter((sale) => sale.representativeId === GRACE_ID)).toHaveLength(grace);
+  });
+
+  it('lists the returns of attributed invoices only, leaving exchanges and unattributed ones out, from the moment given', async () => {
+    const service = team();
+    const all = await service.listReturns(new Date(0));
+    // Seven sample returns: four on Theo's and Priya's invoices, one of them an exchange, and two on an unattributed one.
+    expect(all.map((entry) => [entry.representativeId, entry.amount]).sort()).toEqual([
+      [THEO_ID, 18.75],
+      [THEO_ID, 18.75],
+      [THEO_ID, 37.5],
+      [PRIYA_ID, 245],
+    ]);
+    const tenDaysAgo = new Date(Date.now() - 10 * 24 * 3600 * 1000);
+    expect((await service.listReturns(tenDaysAgo)).map((entry) => entry.representativeId).sort()).toEqual([THEO_ID, THEO_ID, PRIYA_ID]);
   });
 });
 
