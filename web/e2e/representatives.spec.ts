@@ -55,7 +55,7 @@ const TEXTS = {
   },
 };
 
-async function openTeam(page: Page, username: string, language: Language = 'en', theme: 'light' | 'dark' = 'light') {
+async function openSuite(page: Page, username: string, language: Language, theme: 'light' | 'dark') {
   await signIn(page, username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.evaluate(([lang, chosen]) => {
@@ -63,6 +63,10 @@ async function openTeam(page: Page, username: string, language: Language = 'en',
     localStorage.setItem('qmh_theme', chosen);
   }, [language, theme] as const);
   await page.goto('/suite/inventory');
+}
+
+async function openTeam(page: Page, username: string, language: Language = 'en', theme: 'light' | 'dark' = 'light') {
+  await openSuite(page, username, language, theme);
   await page.getByRole('navigation', { name: TEXTS[language].nav }).getByRole('button', { name: TEXTS[language].section, exact: true }).click();
   await expect(page.getByRole('heading', { level: 1, name: TEXTS[language].section })).toBeVisible();
   await expect(page.locator('.rep-table tbody tr').first()).toBeVisible();
@@ -244,27 +248,26 @@ test.describe('in a workspace of its own', () => {
     await expect(form.getByLabel('Teléfono')).toHaveValue('(207) 555-0190');
   });
 
-  test('an invoice opens from the drawer, its representative link opens All with her drawer, and View all invoices filters the invoices section', async ({ page }) => {
-    await openTeam(page, owner.username);
-    await page.getByRole('tab', { name: /^All/ }).click();
-    await row(page, 'Ana Ruiz').click();
-    let drawer = page.getByRole('dialog', { name: 'Ana Ruiz' });
+  test('a representative link opens All with her drawer, an invoice opens from it, and View all invoices filters the invoices section', async ({ page }) => {
+    await openSuite(page, owner.username, 'en', 'light');
+    await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: 'Invoices', exact: true }).click();
+    const invoiceRows = page.locator('.inv-table tbody tr');
+    await invoiceRows.filter({ hasText: 'Casa Lima' }).getByRole('button', { name: 'Ana Ruiz' }).click();
+    await expect(page.getByRole('heading', { level: 1, name: 'Representatives' })).toBeVisible();
+    await expect(page.getByRole('tab', { name: /^All/ })).toHaveAttribute('aria-selected', 'true');
+    const drawer = page.getByRole('dialog', { name: 'Ana Ruiz' });
     await expect(drawer.getByText('Recent invoices (3 total)')).toBeVisible();
+
     const number = anaInvoices[0].invoice_number;
     await drawer.getByRole('button', { name: `Open invoice ${number}` }).click();
-
     const invoice = page.getByRole('dialog', { name: number });
     await expect(invoice).toBeVisible();
     await invoice.getByRole('button', { name: 'Ana Ruiz' }).click();
-    await expect(page.getByRole('heading', { level: 1, name: 'Representatives' })).toBeVisible();
-    await expect(page.getByRole('tab', { name: /^All/ })).toHaveAttribute('aria-selected', 'true');
-    drawer = page.getByRole('dialog', { name: 'Ana Ruiz' });
     await expect(drawer).toBeVisible();
 
     await drawer.getByRole('button', { name: 'View all invoices' }).click();
     await expect(page.getByRole('heading', { level: 1, name: 'Invoices' })).toBeVisible();
     await expect(page.getByRole('combobox', { name: 'Representative' })).toHaveValue(ana.id);
-    const invoiceRows = page.locator('.inv-table tbody tr');
     await expect(invoiceRows).toHaveCount(3);
     await expect(invoiceRows.filter({ hasText: 'Ana Ruiz' })).toHaveCount(3);
   });

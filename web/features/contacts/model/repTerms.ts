@@ -8,9 +8,13 @@ type WithTerms = Pick<Representative, 'terms' | 'monthlyTarget' | 'commissionRat
 
 /** What held in the date's month; before the first term there is no target, but the first term's rate. */
 export function repTermsAt(representative: WithTerms, date: Date): Terms {
+  return repTermsInMonth(representative, repMonthKey(date));
+}
+
+/** What held in the month of the "YYYY-MM-01" key. */
+export function repTermsInMonth(representative: WithTerms, month: string): Terms {
   const { terms } = representative;
   if (terms.length === 0) return { monthlyTarget: representative.monthlyTarget, commissionRate: representative.commissionRate };
-  const month = repMonthKey(date);
   let held: Terms = { monthlyTarget: 0, commissionRate: terms[0].commissionRate };
   for (const term of terms) {
     if (term.effectiveMonth > month) break;
