@@ -303,9 +303,14 @@ test('the older page asks once after typing stops, sends no e-mail when empty, a
   await expect(page.getByRole('heading', { level: 1, name: 'Representatives' })).toBeVisible();
   await expect(page.getByText('No representatives saved yet')).toBeVisible();
 
-  await page.getByRole('button', { name: 'Add Representative' }).click();
+  // White text on a painted button: a colour class the styles lack leaves the button unseen on the page.
+  const add = page.getByRole('button', { name: 'Add Representative' });
+  await expect(add).not.toHaveCSS('background-color', 'rgba(0, 0, 0, 0)');
+  await add.click();
   await page.getByPlaceholder('Representative name').fill('  Ana Ruiz ');
-  await page.getByRole('button', { name: 'Save Representative' }).click();
+  const save = page.getByRole('button', { name: 'Save Representative' });
+  await expect(save).not.toHaveCSS('background-color', 'rgba(0, 0, 0, 0)');
+  await save.click();
   await expect(page.getByText('Representative created successfully')).toBeVisible();
   await expect(page.getByText('1 representative', { exact: true })).toBeVisible();
   expect(posts).toEqual([{ name: 'Ana Ruiz' }]);

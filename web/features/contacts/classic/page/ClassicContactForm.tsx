@@ -50,7 +50,7 @@ export function ClassicContactForm({ kind, editing, fields, errors, saving, onCh
       </div>
       {field('notes', 'Notes', 'Internal notes (not shown on invoices)')}
       <div className="flex gap-3">
-        <button type="submit" className="rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white disabled:opacity-60" disabled={saving}>
+        <button type="submit" className="rounded-lg bg-accent-teal px-4 py-2 text-sm font-semibold text-white disabled:opacity-60" disabled={saving}>
           {saving ? 'Saving…' : editing ? `Update ${kind.noun}` : `Save ${kind.noun}`}
         </button>
         <button type="button" className="rounded-lg border border-slate-300 px-4 py-2 text-sm" onClick={onCancel}>

@@ -83,7 +83,7 @@ export function ClassicContactsPage({ kind }: { kind: ClassicContactPageKind }) 
           <h1 className="text-2xl font-bold text-primary-darkest">{kind.noun}s</h1>
           <p className="text-sm text-slate-600">{kind.subtitle}</p>
         </div>
-        <button type="button" className="inline-flex items-center gap-2 rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white" onClick={() => openForm(null)}>
+        <button type="button" className="inline-flex items-center gap-2 rounded-lg bg-accent-teal px-4 py-2 text-sm font-semibold text-white" onClick={() => openForm(null)}>
           <Plus size={16} aria-hidden="true" />
           Add {kind.noun}
         </button>
@@ -150,7 +150,7 @@ export function ClassicContactsPage({ kind }: { kind: ClassicContactPageKind }) 
                   <td className="hidden px-4 py-3 md:table-cell">{shown(contact.phone)}</td>
                   {hasAddress && <td className="hidden max-w-[200px] truncate px-4 py-3 lg:table-cell">{shown(contact.address)}</td>}
                   <td className="px-4 py-3 text-right">
-                    <button type="button" className="mr-3 font-semibold text-primary" onClick={() => openForm(contact)}>
+                    <button type="button" className="mr-3 font-semibold text-accent-teal" onClick={() => openForm(contact)}>
                       Edit
                     </button>
                     <button type="button" className="font-semibold text-red-600" onClick={() => setDeleteId(contact.id)}>
