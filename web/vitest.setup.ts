@@ -10,4 +10,7 @@ beforeAll(async () => {
   await Promise.all(SUPPORTED_LANGUAGES.flatMap((language) => [loadCoreDictionary(language), loadModuleDictionaries(language)]));
 });
 
+// jsdom has no layout: a form that scrolls its first problem into view a frame later must not throw.
+Element.prototype.scrollIntoView ??= () => {};
+
 afterEach(cleanup);

@@ -8,6 +8,7 @@
 
 #include "clock.h"
 #include "db/sql.h"
+#include "rest/inventory/product_stock.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/returns/return_store.h"
 
@@ -53,6 +54,13 @@ const SampleReturn kReturns[] = {
      "Reason: Changed mind\nResolution: Store credit", nullptr},
 };
 
+std::optional<std::string> return_location(SQLite::Database& db, const std::string& id) {
+  SQLite::Statement row(db, "SELECT location_id FROM returns WHERE id = ?");
+  row.bind(1, id);
+  row.executeStep();
+  return optional_text(row.getColumn(0));
+}
+
 // Made as the app makes one, then moved on to its status a day later.
 void insert_return(SQLite::Database& db, const SampleReturn& sample, std::int64_t now,
                    const std::optional<std::string>& by) {
@@ -68,6 +76,11 @@ void insert_return(SQLite::Database& db, const SampleReturn& sample, std::int64_
   }
   std::int64_t created = now - sample.days_ago * kDay;
   std::string id = create_return(db, sample.workspace_id, input, by, iso_utc(created));
+  // The sample stock lists the units as they stand, the sample exchange's replacement already handed out.
+  if (input.exchange) {
+    auto location = return_location(db, id);
+    set_units(db, sample.replacement_id, location, units_at(db, sample.replacement_id, location) + input.replacement_quantity);
+  }
   if (std::string(sample.status) == "received") return;
   execute(db, "UPDATE returns SET status = ?, row_version = 2, updated_at = ? WHERE id = ?", std::string(sample.status),
           iso_utc(created + kDay / 2), id);

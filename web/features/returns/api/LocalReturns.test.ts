@@ -3,8 +3,7 @@ import { DEMO_STORES } from '../../../core/session/demoStores';
 import { readLocalProducts } from '../../inventory/api/readLocalProducts';
 import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
 import type { Product } from '../../inventory/model/Product';
-import { LocalInvoices } from '../../invoices/api/LocalInvoices';
-import { demoInvoices } from '../../invoices/api/demoInvoices';
+import { createInvoicesService } from '../../invoices/api/createInvoicesService';
 import { anInvoice } from '../../invoices/testing/anInvoice';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { aNewReturn } from '../testing/aNewReturn';
@@ -16,9 +15,7 @@ import { seedReturns } from './seedReturns';
 const STORE = DEMO_STORES[0];
 const ACTOR = 'Daniel Ferrand';
 const invoice = anInvoice({
-  lines: [
-    { id: 'l-1', productId: 'QMH-1042', productName: 'Cordless Impact Driver', quantity: 3, unitPrice: 50, subtotal: 150, serialUnits: [] },
-  ],
+  lines: [{ id: 'l-1', productId: 'QMH-1042', productName: 'Cordless Impact Driver', quantity: 3, unitPrice: 50, subtotal: 150, serialUnits: [] }],
 });
 const product = (sku: string, quantity: number): Product => ({ sku, name: `Item ${sku}`, category: 'Tools', quantity, location: '', status: 'In stock', updatedAt: '2026-03-01', taxable: true });
 
@@ -61,7 +58,7 @@ afterEach(() => vi.useRealTimers());
 
 describe('the local demo returns', () => {
   it('seeds six returns from the newest returnable invoices once, and numbers the next one 0047', async () => {
-    const service = new LocalReturns(STORE, new LocalInvoices(STORE.id, demoInvoices, ACTOR), (all) => seedReturns(all, ACTOR), ACTOR);
+    const service = new LocalReturns(STORE, createInvoicesService(STORE, null), (all) => seedReturns(all, ACTOR), ACTOR);
     const seeded = await settle(service.list());
     expect(seeded.map((record) => [record.number.slice(-4), record.status, record.outcome])).toEqual([
       ['0041', 'Received', null],
@@ -75,7 +72,7 @@ describe('the local demo returns', () => {
     expect(seeded[4]).toMatchObject({ replacementProductId: 'QMH-2754', replacementQuantity: 1, rowVersion: 4 });
     expect(seeded.some((record) => record.resolution === 'Refund')).toBe(false);
 
-    const line = (await settle(new LocalInvoices(STORE.id, demoInvoices, ACTOR).list())).find((each) => each.id === seeded[0].invoiceId)!;
+    const line = (await settle(createInvoicesService(STORE, null).list())).find((each) => each.id === seeded[0].invoiceId)!;
     const created = await settle(
       service.create(aNewReturn({ invoiceId: line.id, productId: line.lines[0].productId, returnedQuantity: 1, reason: 'Other' })),
     );
