@@ -14,6 +14,7 @@ import {
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
+  classicTransitScreen,
   classicWaiversScreen,
   launcherScreen,
   loginScreen,
@@ -31,6 +32,7 @@ const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: ClassicTransitPage } = classicTransitScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -42,7 +44,6 @@ const { Component: ProductPage } = productPageScreen;
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/returns',
-  '/transit',
   '/statistics',
   '/accounting',
   '/users/profile',
@@ -91,6 +92,7 @@ export function AppRoutes() {
         <Route path="/representatives" element={classicPage('/representatives', <ClassicRepresentativesPage />)} />
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
+        <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

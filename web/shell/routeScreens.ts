@@ -19,6 +19,9 @@ export const classicCustomersScreen = lazyComponent(() =>
 export const classicRepresentativesScreen = lazyComponent(() =>
   import('../features/contacts/classic/page/RepresentativesPage').then((module) => module.RepresentativesPage),
 );
+export const classicTransitScreen = lazyComponent(() =>
+  import('../features/logistics/transit/classicPage/TransitPage').then((module) => module.TransitPage),
+);
 export const catalogScannerScreen = lazyComponent(() =>
   import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
 );

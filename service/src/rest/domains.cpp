@@ -18,6 +18,7 @@
 #include "rest/returns/returns_routes.h"
 #include "rest/returns/returns_schema.h"
 #include "rest/returns/sample_returns.h"
+#include "rest/transit/sample_transit.h"
 #include "rest/transit/transit_routes.h"
 #include "rest/transit/transit_schema.h"
 #include "rest/upload_target_routes.h"
@@ -34,7 +35,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
-    {transit_schema(), install_transit_routes, seed_transit},
+    {transit_schema(), install_transit_routes, sample::seed_transit},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
     {customers_schema(), install_customers_routes, sample::seed_customers},
     {representatives_schema(), install_representatives_routes, sample::seed_representatives},

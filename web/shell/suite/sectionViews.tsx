@@ -42,6 +42,14 @@ function RepresentativesView({ intent, onIntentHandled, onNavigate }: SectionVie
   return <RepresentativesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
+const { Component: TransitSection } = lazyComponent(() =>
+  import('../../features/logistics/transit/section/TransitSection').then((module) => module.TransitSection),
+);
+
+function TransitView({ intent, onIntentHandled }: SectionViewProps) {
+  return <TransitSection intent={intent} onIntentHandled={onIntentHandled} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -54,7 +62,7 @@ function NotAvailableView({ section }: SectionViewProps) {
 export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionViewProps>>> = {
   dashboard: NotAvailableView,
   inventory: InventoryView,
-  transit: NotAvailableView,
+  transit: TransitView,
   invoices: InvoicesView,
   customers: CustomersView,
   representatives: RepresentativesView,

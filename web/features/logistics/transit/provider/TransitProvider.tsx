@@ -37,6 +37,12 @@ export function TransitProvider({ service, children }: { service?: TransitServic
     }
   }, [active, currentStore, session]);
 
+  // Another store's service: what the last one loaded is not this store's.
+  useEffect(() => {
+    setData(NO_TRANSIT_DATA);
+    setError(null);
+  }, [active]);
+
   useEffect(() => {
     setStatus('loading');
     void refresh();

@@ -1,3 +1,4 @@
+import type { TransitBalance } from '../model/TransitBalance';
 import { INVENTORY_ENDPOINT } from '../model/inventoryEndpoint';
 import { transitText } from '../model/transitText';
 import type { TransitContextValue } from './TransitContextValue';
@@ -5,21 +6,30 @@ import type { TransitData } from './TransitData';
 
 export type TransitLookups = Pick<TransitContextValue, 'product' | 'location' | 'endpointLabel' | 'inTransitFor' | 'heldAt' | 'quantityAt'>;
 
-const sum = (values: number[]) => values.reduce((total, value) => total + value, 0);
+function totalsBy(balances: readonly TransitBalance[], keyOf: (balance: TransitBalance) => string): Map<string, number> {
+  const totals = new Map<string, number>();
+  for (const balance of balances) totals.set(keyOf(balance), (totals.get(keyOf(balance)) ?? 0) + balance.in_transit_quantity);
+  return totals;
+}
 
-/** The questions every transit screen asks of the loaded data. */
+/**
+ * The questions every transit screen asks of the loaded data. Indexed once per load: screens ask them for
+ * every row and every product option, over thousands of products and balances.
+ */
 export function transitLookups({ locations, balances, products }: TransitData): TransitLookups {
-  const product = (id: string) => products.find((candidate) => candidate.id === id);
-  const location = (id: string) => locations.find((candidate) => candidate.id === id);
+  const productsById = new Map(products.map((candidate) => [candidate.id, candidate]));
+  const locationsById = new Map(locations.map((candidate) => [candidate.id, candidate]));
+  const byProduct = totalsBy(balances, (balance) => balance.tenant_inventory_id);
+  const byLocation = totalsBy(balances, (balance) => balance.transit_location_id);
+  const held = totalsBy(balances, (balance) => `${balance.tenant_inventory_id}\n${balance.transit_location_id}`);
+  const product = (id: string) => productsById.get(id);
+  const location = (id: string) => locationsById.get(id);
   return {
     product,
     location,
     endpointLabel: (endpoint) => (endpoint === INVENTORY_ENDPOINT ? transitText('inventory') : (location(endpoint)?.name ?? transitText('removedLocation'))),
-    inTransitFor: (productId) => sum(balances.filter((balance) => balance.tenant_inventory_id === productId).map((balance) => balance.in_transit_quantity)),
-    heldAt: (locationId) => sum(balances.filter((balance) => balance.transit_location_id === locationId).map((balance) => balance.in_transit_quantity)),
-    quantityAt: (productId, endpoint) =>
-      endpoint === INVENTORY_ENDPOINT
-        ? (product(productId)?.available ?? 0)
-        : (balances.find((balance) => balance.tenant_inventory_id === productId && balance.transit_location_id === endpoint)?.in_transit_quantity ?? 0),
+    inTransitFor: (productId) => byProduct.get(productId) ?? 0,
+    heldAt: (locationId) => byLocation.get(locationId) ?? 0,
+    quantityAt: (productId, endpoint) => (endpoint === INVENTORY_ENDPOINT ? (product(productId)?.available ?? 0) : (held.get(`${productId}\n${endpoint}`) ?? 0)),
   };
 }
