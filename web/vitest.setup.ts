@@ -11,6 +11,7 @@ beforeAll(async () => {
 });
 
 // jsdom has no layout: a form that scrolls its first problem into view a frame later must not throw.
-Element.prototype.scrollIntoView ??= () => {};
+// Files on the node environment have no DOM at all.
+if (typeof Element !== 'undefined') Element.prototype.scrollIntoView ??= () => {};
 
 afterEach(cleanup);
