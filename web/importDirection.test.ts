@@ -81,7 +81,15 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     // The invoice fixture, for the tests of the domains that read invoices.
     'testing/anInvoice',
   ],
-  contacts: ['model/Customer', 'model/Representative', 'model/findCustomerByEmail', 'api/CustomersService', 'api/createCustomersService'],
+  contacts: [
+    'model/Customer',
+    'model/Representative',
+    'model/findCustomerByEmail',
+    'api/CustomersService',
+    'api/createCustomersService',
+    'api/createRepresentativesService',
+    'api/RepresentativesService',
+  ],
   returns: [
     'model/ReturnRecord',
     'model/WaiverRecord',

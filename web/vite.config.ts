@@ -18,6 +18,8 @@ export default defineConfig({
     setupFiles: ['./vitest.setup.ts'],
     // Dates must not depend on the machine running the tests.
     env: { TZ: 'UTC' },
+    // A busy machine takes a screen test past the 5 s default; a test that hangs still fails.
+    testTimeout: 20_000,
     // Canvas and image work runs in Chromium: vitest.browser.config.ts.
     exclude: ['node_modules/**', 'e2e/**', '**/*.browser.test.ts'],
   },

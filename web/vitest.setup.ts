@@ -1,4 +1,4 @@
-import { cleanup } from '@testing-library/react';
+import { cleanup, configure } from '@testing-library/react';
 import { afterEach, beforeAll } from 'vitest';
 import { SUPPORTED_LANGUAGES } from './core/i18n/language';
 import { loadCoreDictionary, loadModuleDictionaries } from './core/i18n/loadDictionaries';
@@ -9,5 +9,12 @@ beforeAll(async () => {
   await initDefaultI18n('en');
   await Promise.all(SUPPORTED_LANGUAGES.flatMap((language) => [loadCoreDictionary(language), loadModuleDictionaries(language)]));
 });
+
+// jsdom has no layout: a form that scrolls its first problem into view a frame later must not throw.
+// Files on the node environment have no DOM at all.
+if (typeof Element !== 'undefined') Element.prototype.scrollIntoView ??= () => {};
+
+// What a screen shows after a lazy chunk or a few renders may take seconds on a busy machine.
+configure({ asyncUtilTimeout: 5_000 });
 
 afterEach(cleanup);

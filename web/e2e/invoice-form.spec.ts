@@ -74,6 +74,8 @@ async function fillContact(form: Locator, name: string) {
   await form.getByRole('textbox', { name: 'Email' }).fill(`${name.split(' ')[0].toLowerCase()}@example.com`);
   await form.getByRole('textbox', { name: 'Phone' }).fill('(512) 555-0100');
   await form.getByRole('textbox', { name: 'Address' }).fill('300 Congress Avenue, Austin');
+  // The sample team is active, so a create asks for one of them too.
+  await form.getByRole('combobox', { name: 'Sales representative' }).selectOption({ label: 'Grace Holm' });
 }
 
 test('a typed customer’s draft with one row is saved, reopened with its values, and asks before its changes are discarded', async ({ page }) => {

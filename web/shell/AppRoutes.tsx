@@ -10,6 +10,7 @@ import { RouteLoading } from './RouteLoading';
 import {
   catalogScannerScreen,
   classicCustomersScreen,
+  classicRepresentativesScreen,
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
@@ -28,6 +29,7 @@ import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
+const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
@@ -43,7 +45,6 @@ const { Component: ProductPage } = productPageScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/representatives',
   '/statistics',
   '/accounting',
   '/users/profile',
@@ -90,6 +91,7 @@ export function AppRoutes() {
         <Route path="/returns" element={classicPage('/returns', <ReturnsPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
+        <Route path="/representatives" element={classicPage('/representatives', <ClassicRepresentativesPage />)} />
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />

@@ -16,6 +16,9 @@ export const classicInventoryScreen = lazyComponent(() =>
 export const classicCustomersScreen = lazyComponent(() =>
   import('../features/contacts/classic/page/CustomersPage').then((module) => module.CustomersPage),
 );
+export const classicRepresentativesScreen = lazyComponent(() =>
+  import('../features/contacts/classic/page/RepresentativesPage').then((module) => module.RepresentativesPage),
+);
 export const classicTransitScreen = lazyComponent(() =>
   import('../features/logistics/transit/classicPage/TransitPage').then((module) => module.TransitPage),
 );

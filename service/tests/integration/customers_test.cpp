@@ -6,6 +6,7 @@
 #include <set>
 
 #include "rest/customers/sample_customers.h"
+#include "rest/invoices/sample_invoices.h"
 #include "rest/json_body.h"
 #include "support/standin_fixture.h"
 
@@ -226,8 +227,9 @@ std::map<std::string, int> invoices_per_customer(const std::string& user, const 
 }
 
 TEST_F(CustomersTest, SampleInvoicesNameTheirCustomersButTheWalkInSale) {
+  // The sample team's sales are to counter customers outside the directory.
   EXPECT_EQ(invoices_per_customer(sample::kReadOnlyId),
-            (std::map<std::string, int>{{"", 1}, {sample::kCibaoId, 2}, {sample::kMaleconId, 2}, {sample::kYaqueId, 2}}));
+            (std::map<std::string, int>{{"", 1 + sample::kTeamSaleCount}, {sample::kCibaoId, 2}, {sample::kMaleconId, 2}, {sample::kYaqueId, 2}}));
   EXPECT_EQ(invoices_per_customer(sample::kTwoWorkspacesId, kInNorthwind),
             (std::map<std::string, int>{{sample::kNorthwindCustomerId, 1}}));
   // Every customer an invoice names is in the directory, with the name the invoice keeps.
@@ -257,7 +259,7 @@ TEST_F(CustomersTest, TheLargeSeedAddsTwoThousandCustomersWithTenInvoicesEach) {
   EXPECT_EQ(counts[sample::large_customer_id(sample::kLargeCustomerCount)], 10);
   int bulk = 0;
   for (int n = 1; n <= sample::kLargeCustomerCount; ++n) bulk += counts[sample::large_customer_id(n)];
-  EXPECT_EQ(bulk, 20000);
+  EXPECT_EQ(bulk, sample::kLargeInvoiceCount);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // e-mail with its failures and PDF, and the workspace boundary.
 #include "clock.h"
 #include "rest/inventory/sample_inventory.h"
+#include "rest/invoices/sample_invoices.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -45,7 +46,7 @@ TEST_F(InvoicesTest, CreatesADraftWithAmountsFromItsLines) {
   ASSERT_EQ(created.status, 201) << created.body;
   auto invoice = created.json();
   EXPECT_EQ(invoice["status"], "draft");
-  EXPECT_EQ(invoice["invoice_number"], "INV-" + today().substr(0, 4) + "-0008");
+  EXPECT_EQ(invoice["invoice_number"], "INV-" + today().substr(0, 4) + "-0" + std::to_string(sample::kHarborSampleInvoiceCount + 1));
   EXPECT_EQ(invoice["subtotal"], "419.98");
   EXPECT_EQ(invoice["tax"], "15.20");
   EXPECT_EQ(invoice["total"], "440.18");
@@ -160,6 +161,22 @@ TEST_F(InvoicesTest, ServesThePdfAtItsAddressWithoutAToken) {
   EXPECT_EQ(pdf.status, 200);
   EXPECT_EQ(pdf.body.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(api().get("/invoice-pdfs/not-a-token.pdf", std::nullopt).status, 404);
+}
+
+TEST_F(InvoicesTest, AStartDateKeepsInvoicesDatedOnOrAfterIt) {
+  auto all = api().get(kInvoices, sample::kStaffId).json();
+  const std::string start = today().substr(0, 8) + "01";
+  Reply from = api().get(kInvoices + "?start_date=" + start, sample::kStaffId);
+  ASSERT_EQ(from.status, 200) << from.body;
+  std::size_t expected = 0;
+  for (const auto& invoice : all) expected += invoice["invoice_date"].get<std::string>() >= start;
+  EXPECT_EQ(from.json().size(), expected);
+  EXPECT_LT(expected, all.size());
+  for (const auto& invoice : from.json()) EXPECT_GE(invoice["invoice_date"].get<std::string>(), start);
+  for (const char* bad : {"2026-02-30", "March", "2026-3-01", "' OR 1=1 --"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(api().get(kInvoices + "?start_date=" + httplib::detail::encode_query_param(bad), sample::kStaffId).status, 422);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The sales team: the list with terms, creates and updates with their terms
 // by month, row_version, unique e-mails, who may set what a representative
-// earns, updates that keep what their body leaves out, delete, and the
-// workspace boundary.
+// earns, updates that keep what their body leaves out, delete keeping the
+// attribution of invoices, the team's sample sales, and the workspace boundary.
 #include <ctime>
+#include <map>
+#include <set>
 
 #include "clock.h"
+#include "rest/invoices/sample_invoices.h"
 #include "rest/representatives/representative_terms.h"
 #include "rest/representatives/sample_representatives.h"
 #include "support/standin_fixture.h"
@@ -275,10 +278,51 @@ TEST_F(RepresentativesTest, DeletedRepresentativesAreGoneAndOthersOutOfReach) {
   EXPECT_EQ(elin[0]["name"], "Elin Berg");
 }
 
-TEST_F(RepresentativesTest, TheLargeSeedAddsFifty) {
+// Invoices per representative id, over the workspace's invoices dated from `start` on.
+std::map<std::string, int> sales_by_representative(const std::string& start = "") {
+  std::map<std::string, int> sales;
+  auto path = "/api/v1/invoices" + (start.empty() ? "" : "?start_date=" + start);
+  for (const auto& invoice : StandInTest::api().get(path, sample::kStaffId).json())
+    if (!invoice["representative_id"].is_null()) ++sales[invoice["representative_id"]];
+  return sales;
+}
+
+TEST_F(RepresentativesTest, TheSampleTeamIsCreditedWithFourteenMonthsOfSales) {
+  auto all = sales_by_representative();
+  EXPECT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[sample::kGraceHolmId], 2 * sample::kTeamMonths);
+  EXPECT_EQ(all[sample::kWendyColeId], 2 * (sample::kTeamMonths - 3));
+  // Wendy Cole's last sales are three months old; the others sold in the last 30 days.
+  auto recent = sales_by_representative(iso_utc(std::time(nullptr) - 30 * 86400).substr(0, 10));
+  EXPECT_EQ(recent.count(sample::kWendyColeId), 0u);
+  EXPECT_EQ(recent.size(), 4u);
+  std::set<std::string> statuses;
+  for (const auto& invoice : api().get("/api/v1/invoices", sample::kStaffId).json())
+    if (!invoice["representative_id"].is_null()) {
+      statuses.insert(invoice["status"].get<std::string>());
+      EXPECT_GE(invoice["invoice_date"].get<std::string>(), joined_month());
+    }
+  EXPECT_EQ(statuses, (std::set<std::string>{"cancelled", "draft", "paid", "sent"}));
+  // Returns take their invoice's representative.
+  std::map<std::string, int> returns;
+  for (const auto& line : api().get("/api/v1/returns", sample::kStaffId).json())
+    if (!line["representative_id"].is_null()) ++returns[line["representative_id"]];
+  EXPECT_EQ(returns, (std::map<std::string, int>{{sample::kTheoMarshId, 4}, {sample::kPriyaNairId, 1}}));
+}
+
+TEST_F(RepresentativesTest, ADeletedRepresentativesInvoicesKeepTheAttribution) {
+  int before = sales_by_representative()[sample::kGraceHolmId];
+  ASSERT_EQ(api().send("DELETE", kGrace, sample::kStaffId).status, 204);
+  EXPECT_EQ(sales_by_representative()[sample::kGraceHolmId], before);
+}
+
+TEST_F(RepresentativesTest, TheLargeSeedAddsFiftyCreditedWithItsInvoices) {
   ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
   EXPECT_EQ(api().get(kRepresentatives, sample::kStaffId).json().size(),
             static_cast<std::size_t>(sample::kHarborRepresentativeCount + sample::kLargeRepresentativeCount));
+  auto sales = sales_by_representative();
+  EXPECT_EQ(sales.size(), static_cast<std::size_t>(5 + sample::kLargeRepresentativeCount));
+  EXPECT_EQ(sales[sample::large_representative_id(1)], sample::kLargeInvoiceCount / sample::kLargeRepresentativeCount);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ function ReturnsView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
   return <ReturnsSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
+const { Component: RepresentativesSection } = lazyComponent(() =>
+  import('../../features/contacts/representatives/RepresentativesSection').then((module) => module.RepresentativesSection),
+);
+
+function RepresentativesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <RepresentativesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 const { Component: TransitSection } = lazyComponent(() =>
   import('../../features/logistics/transit/section/TransitSection').then((module) => module.TransitSection),
 );
@@ -65,7 +73,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   transit: TransitView,
   invoices: InvoicesView,
   customers: CustomersView,
-  representatives: NotAvailableView,
+  representatives: RepresentativesView,
   returns: ReturnsView,
   waivers: WaiversView,
   statistics: NotAvailableView,

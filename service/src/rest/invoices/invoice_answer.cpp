@@ -129,10 +129,18 @@ nlohmann::json invoice_answer(SQLite::Database& db, const std::string& workspace
   return found.front();
 }
 
-nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id,
-                            const std::optional<std::string>& location_id) {
-  if (location_id) return invoices_where(db, "i.workspace_id = ? AND i.location_id = ?", {workspace_id, *location_id});
-  return invoices_where(db, "i.workspace_id = ?", {workspace_id});
+nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id, const InvoiceListFilter& filter) {
+  std::string where = "i.workspace_id = ?";
+  std::vector<std::string> values{workspace_id};
+  if (filter.location_id) {
+    where += " AND i.location_id = ?";
+    values.push_back(*filter.location_id);
+  }
+  if (filter.start_date) {
+    where += " AND i.invoice_date >= ?";
+    values.push_back(*filter.start_date);
+  }
+  return invoices_where(db, where, values);
 }
 
 nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,

@@ -14,9 +14,14 @@ namespace qmh::service {
 // 404 unless the invoice is one of the workspace's.
 nlohmann::json invoice_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
 
-// Newest invoice date first, then the highest number; one store's when given.
-nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id,
-                            const std::optional<std::string>& location_id);
+// Which invoices a list holds: one store's, and those dated on or after a day, when given.
+struct InvoiceListFilter {
+  std::optional<std::string> location_id;
+  std::optional<std::string> start_date;  // "YYYY-MM-DD"
+};
+
+// Newest invoice date first, then the highest number.
+nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id, const InvoiceListFilter& filter);
 
 // The workspace's invoices of these ids, newest first, with their lines and payments.
 nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,

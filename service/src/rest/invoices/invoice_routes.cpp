@@ -62,12 +62,14 @@ std::string text_or_empty(const nlohmann::json& body, const char* field, std::si
 
 void list(RequestContext& context) {
   const auto& workspace = context.active_workspace();
-  std::optional<std::string> location;
+  InvoiceListFilter filter;
   if (context.request.has_param("location_id")) {
-    location = context.request.get_param_value("location_id");
-    require_location(context.db, workspace.id, *location);
+    filter.location_id = context.request.get_param_value("location_id");
+    require_location(context.db, workspace.id, *filter.location_id);
   }
-  context.send_json(200, invoice_list(context.db, workspace.id, location));
+  if (context.request.has_param("start_date"))
+    filter.start_date = required_day({{"start_date", context.request.get_param_value("start_date")}}, "start_date");
+  context.send_json(200, invoice_list(context.db, workspace.id, filter));
 }
 
 void get_one(RequestContext& context) {

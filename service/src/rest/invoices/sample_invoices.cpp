@@ -11,6 +11,7 @@
 #include "rest/customers/sample_customers.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/invoices/invoice_numbers.h"
+#include "rest/representatives/sample_representatives.h"
 
 namespace qmh::service::sample {
 namespace {
@@ -44,6 +45,7 @@ struct SampleInvoice {
   std::int64_t paid_cents;  // -1: paid in full
   SampleCustomer customer;
   SampleLine line;
+  const char* representative_id = nullptr;  // nullptr: unattributed
 };
 
 // The snapshots of the sample customers (sample_customers.h) that the invoices were made for.
@@ -65,9 +67,9 @@ const SampleInvoice kInvoices[] = {
     {"5eed0000-0000-4000-8000-0000000f0003", kHarborWorkspaceId, kHarborMainStoreId, "sent", 5, 30, true, 0, kCibao,
      {"5eed0000-0000-4000-8000-00000000d004", "Hydraulic Floor Jack 3 Ton", 32900, 1}},
     {"5eed0000-0000-4000-8000-0000000f0004", kHarborWorkspaceId, kNorthBranchId, "sent", 40, 15, true, 0, kYaque,
-     {"5eed0000-0000-4000-8000-00000000d002", "All-Terrain Tire 265/70R17", 24500, 2}},
+     {"5eed0000-0000-4000-8000-00000000d002", "All-Terrain Tire 265/70R17", 24500, 2}, kPriyaNairId},
     {"5eed0000-0000-4000-8000-0000000f0005", kHarborWorkspaceId, kNorthBranchId, "sent", 10, 30, true, 10000, kYaque,
-     {"5eed0000-0000-4000-8000-00000000d005", "Safety Gloves, Large", 1875, 10}},
+     {"5eed0000-0000-4000-8000-00000000d005", "Safety Gloves, Large", 1875, 10}, kTheoMarshId},
     {"5eed0000-0000-4000-8000-0000000f0006", kHarborWorkspaceId, kHarborOutletId, "paid", 20, 15, true, -1, kWalkIn,
      {"5eed0000-0000-4000-8000-00000000d008", "Claw Hammer 16 oz", 2450, 4}},
     {"5eed0000-0000-4000-8000-0000000f0007", kHarborWorkspaceId, kHarborOutletId, "cancelled", 15, 15, false, 0,
@@ -83,8 +85,8 @@ struct InvoiceStatements {
                 "customer_id, snapshot_customer_name, snapshot_customer_email, snapshot_customer_phone, snapshot_customer_address, "
                 "invoice_date, due_date, payment_terms, subtotal_cents, tax_cents, total_cents, fallback_tax_rate, "
                 "amount_paid_cents, stock_taken, sent_at, emailed_at, email_status, email_attempted_at, paid_at, "
-                "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?)"),
+                "created_at, updated_at, representative_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         line(db,
              "INSERT INTO invoice_lines (id, invoice_id, position, tenant_inventory_id, snapshot_product_name, "
              "snapshot_unit_price_cents, unit_price_cents, quantity, subtotal_cents, line_tax_cents) "
@@ -125,7 +127,7 @@ void insert_invoice(InvoiceStatements& sql, const SampleInvoice& sample, std::in
            iso_utc(issued_at + sample.term_days * kDay).substr(0, 10), "Net " + std::to_string(sample.term_days),
            subtotal, tax, total, kTaxRate, paid, holds_stock ? 1 : 0, sent_at, emailed_at,
            sample.emailed ? std::optional<std::string>("sent") : std::nullopt, emailed_at,
-           paid >= total ? std::optional(paid_day) : std::nullopt, stamp, stamp);
+           paid >= total ? std::optional(paid_day) : std::nullopt, stamp, stamp, nullable(sample.representative_id));
   run(sql.invoice);
   bind_all(sql.line, std::string(sample.id) + "-line-1", sample.id, 1, sample.line.product_id, sample.line.name,
            sample.line.unit_price_cents, sample.line.unit_price_cents, sample.line.quantity, subtotal, tax);
@@ -174,10 +176,55 @@ void seed_large_invoices(InvoiceStatements& sql, std::int64_t first_sequence, st
                          large_customer(i),
                          lines[i % 3]};
     sample.id = id.c_str();
+    std::string representative = large_representative_id(static_cast<int>(i % kLargeRepresentativeCount) + 1);
+    sample.representative_id = representative.c_str();
     if (std::string(sample.status) == "paid") sample.paid_cents = -1;
     if (std::string(sample.status) == "draft" || std::string(sample.status) == "cancelled") sample.paid_cents = 0;
     insert_invoice(sql, sample, first_sequence + i - 1, now);
   }
+}
+
+// Two sales a month for each of the sample team over the 14 months since it joined, booked at the
+// archived Old Pier Kiosk so the open stores' invoice lists stay the short ones above. Older months
+// are paid; last month and this one have open and partly paid invoices, a draft and, four months
+// back, a cancelled sale. Wendy Cole stopped selling three months ago.
+std::int64_t seed_team_sales(InvoiceStatements& sql, std::int64_t sequence, std::int64_t now) {
+  struct Seller {
+    const char* id;
+    int last_month_back;  // the most recent month with sales, in months before this one
+  };
+  const Seller team[] = {{kGraceHolmId, 0}, {kTheoMarshId, 0}, {kPriyaNairId, 0}, {kJonasReyesId, 0}, {kWendyColeId, 3}};
+  const SampleLine lines[] = {
+      {kImpactDriverId, "Cordless Impact Driver", 18999, 40},
+      {"5eed0000-0000-4000-8000-00000000d004", "Hydraulic Floor Jack 3 Ton", 32900, 25},
+      {"5eed0000-0000-4000-8000-00000000d002", "All-Terrain Tire 265/70R17", 24500, 30},
+  };
+  // Counter customers, named on the invoice but not kept in the directory.
+  const SampleCustomer buyers[] = {{std::nullopt, "Casco Bay Boatworks", "", "", ""},
+                                   {std::nullopt, "Pier 7 Fisheries", "", "", ""},
+                                   {std::nullopt, "Portland Harbor Marine", "", "", ""}};
+  for (int back = kTeamMonths - 1; back >= 0; --back) {
+    for (int seller = 0; seller < 5; ++seller) {
+      if (back < team[seller].last_month_back) continue;
+      for (int k = 0; k < 2; ++k) {
+        const char* status = back >= 2 ? "paid" : (k == 0 ? "paid" : "sent");
+        std::int64_t paid = back >= 2 || k == 0 ? -1 : (seller % 2 == 0 ? 200000 : 0);
+        bool draft = back == 0 && seller == 3 && k == 1;
+        bool cancelled = back == 4 && seller == 2 && k == 1;
+        if (draft || cancelled) {
+          status = draft ? "draft" : "cancelled";
+          paid = 0;
+        }
+        std::string id = "5eed0000-0000-4000-8000-0000000e" + std::to_string(1000 + back * 10 + seller * 2 + k);
+        SampleInvoice sample{nullptr, kHarborWorkspaceId, kOldPierKioskId, status, back * 30 + 6 + 9 * k + seller,
+                             30, false, paid, buyers[(seller + back) % 3], lines[(seller + k + back) % 3],
+                             team[seller].id};
+        sample.id = id.c_str();
+        insert_invoice(sql, sample, ++sequence, now);
+      }
+    }
+  }
+  return sequence;
 }
 
 }  // namespace
@@ -190,6 +237,7 @@ void seed_invoices(SQLite::Database& db, std::int64_t now, SampleSize size) {
     bool harbor = std::string(sample.workspace_id) == kHarborWorkspaceId;
     insert_invoice(sql, sample, harbor ? ++harbor_sequence : ++northwind_sequence, now);
   }
+  harbor_sequence = seed_team_sales(sql, harbor_sequence, now);
   if (size == SampleSize::large) seed_large_invoices(sql, harbor_sequence + 1, now);
 }
 

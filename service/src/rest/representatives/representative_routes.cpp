@@ -2,7 +2,10 @@
 // ignoring letter case. Only owners and admins set what a representative
 // earns: a rate or target above 0 on create, or any change of them. An
 // update changes only the fields its body sends, and the terms only when the
-// target or rate change.
+// target or rate change. In classic mode the older screens' shape: a
+// {representatives} envelope searched by name, and bodies of name, e-mail,
+// phone and notes; such a create is active, with the default role and
+// neither rate nor target.
 #include <SQLiteCpp/Statement.h>
 
 #include <charconv>
@@ -34,6 +37,14 @@ const PatchField kTextFields[] = {
     {"role", "role", 60, true},
 };
 
+// The older screens' body, which leaves role, state and earnings as they are.
+const PatchField kClassicTextFields[] = {
+    {"name", "name", 120, true},
+    {"email", "email", 254, false},
+    {"phone", "phone", 40, false},
+    {"notes", "notes", 2000, false},
+};
+
 // What a create or update body says; absent members are nothing.
 struct RepresentativeChange {
   std::vector<ColumnValue> texts;
@@ -50,7 +61,15 @@ double commission_rate_of(const nlohmann::json& value) {
   return value.get<double>();
 }
 
-RepresentativeChange change_of(const nlohmann::json& body) {
+RepresentativeChange classic_change_of(const nlohmann::json& body) {
+  RepresentativeChange change;
+  change.texts = map_patch(body, kClassicTextFields);
+  trim_values(change.texts);
+  return change;
+}
+
+RepresentativeChange change_of(const RequestContext& context, const nlohmann::json& body) {
+  if (context.classic()) return classic_change_of(body);
   RepresentativeChange change;
   nlohmann::json texts = body;
   if (auto it = body.find("is_active"); it != body.end()) {
@@ -123,12 +142,22 @@ nlohmann::json representative_of(SQLite::Database& db, SQLite::Statement& row) {
           {"updated_at", row.getColumn(11).getString()}};
 }
 
-nlohmann::json representative_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
+nlohmann::json classic_representative_of(SQLite::Statement& row) {
+  return {{"id", row.getColumn(0).getString()},
+          {"name", row.getColumn(1).getString()},
+          {"email", text_or_null(optional_text(row.getColumn(2)))},
+          {"phone", text_or_null(optional_text(row.getColumn(3)))},
+          {"notes", text_or_null(optional_text(row.getColumn(4)))}};
+}
+
+// The workspace's representative in the suite's shape, or in the older one.
+nlohmann::json representative_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+                                     bool classic = false) {
   SQLite::Statement row(db, std::string("SELECT ") + kRepresentativeColumns +
                                 " FROM representatives WHERE id = ? AND workspace_id = ?");
   bind_all(row, id, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("No such representative.");
-  return representative_of(db, row);
+  return classic ? classic_representative_of(row) : representative_of(db, row);
 }
 
 void list(RequestContext& context) {
@@ -141,9 +170,21 @@ void list(RequestContext& context) {
   context.send_json(200, list);
 }
 
+// The older page's list: {representatives}, searched by part of the name, literally.
+void classic_list(RequestContext& context) {
+  std::string search = trimmed(context.request.get_param_value("search"));
+  SQLite::Statement rows(context.db, std::string("SELECT ") + kRepresentativeColumns +
+                                         " FROM representatives WHERE workspace_id = ? AND name LIKE ? ESCAPE '\\' "
+                                         "ORDER BY name COLLATE NOCASE, id");
+  bind_all(rows, context.active_workspace().id, contains_pattern(search));
+  nlohmann::json list = nlohmann::json::array();
+  while (rows.executeStep()) list.push_back(classic_representative_of(rows));
+  context.send_json(200, {{"representatives", list}});
+}
+
 void create(RequestContext& context) {
   auto body = json_object_body(context.request);
-  auto change = change_of(body);
+  auto change = change_of(context, body);
   auto name = value_of(change.texts, "name");
   if (!name) throw ApiError::invalid_field("name", "is required.");
   RepresentativeTerm term{change.terms_effective_month.value_or(month_of(iso_utc(context.now()))),
@@ -163,13 +204,13 @@ void create(RequestContext& context) {
             value_of(change.texts, "role").value_or(kDefaultRole), change.is_active.value_or(true) ? 1 : 0,
             term.commission_rate, term.monthly_target_cents, now, now);
     record_term_change(context.db, id, term, term);
-    return StoredAnswer{201, representative_answer(context.db, workspace.id, id)};
+    return StoredAnswer{201, representative_answer(context.db, workspace.id, id, context.classic())};
   });
 }
 
 void update(RequestContext& context) {
   auto body = json_object_body(context.request);
-  auto change = change_of(body);
+  auto change = change_of(context, body);
   const auto& workspace = context.active_workspace();
   std::string id = context.path_param(1);
   answer_write(context, [&] {
@@ -189,7 +230,7 @@ void update(RequestContext& context) {
                           change.monthly_target_cents.value_or(stored_target),
                           change.commission_rate.value_or(stored_rate)},
                          {month_of(stored["created_at"].get<std::string>()), stored_target, stored_rate});
-    return representative_answer(context.db, workspace.id, id);
+    return representative_answer(context.db, workspace.id, id, context.classic());
   });
 }
 
@@ -198,7 +239,7 @@ void remove(RequestContext& context) { answer_delete(context, "representatives",
 }  // namespace
 
 void install_representatives_routes(ApiRouter& router) {
-  router.get("/api/v1/representatives", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/representatives", Access::tenant(Role::read_only), by_shape(list, classic_list));
   router.post("/api/v1/representatives", Access::tenant(Role::staff), create);
   router.put("/api/v1/representatives/([^/]+)", Access::tenant(Role::staff), update);
   router.del("/api/v1/representatives/([^/]+)", Access::tenant(Role::staff), remove);

@@ -41,9 +41,9 @@ const SampleRepresentative kRepresentatives[] = {
      "Leads the trade accounts.", "Sales Manager", true, 2.5, 40000, History::joined, 0},
     {kTheoMarshId, kHarborWorkspaceId, "Theo Marsh", "theo.marsh@harbor-goods.example", "(207) 555-0102", nullptr,
      "Account Executive", true, 3, 25000, History::rate_changed, 3.5},
-    {"5eed0000-0000-4000-8000-000000020003", kHarborWorkspaceId, "Priya Nair", "priya.nair@harbor-goods.example",
+    {kPriyaNairId, kHarborWorkspaceId, "Priya Nair", "priya.nair@harbor-goods.example",
      "(207) 555-0103", "Fleet and marine customers.", "Account Executive", true, 3, 20000, History::joined, 0},
-    {"5eed0000-0000-4000-8000-000000020004", kHarborWorkspaceId, "Jonas Reyes", "jonas.reyes@harbor-goods.example",
+    {kJonasReyesId, kHarborWorkspaceId, "Jonas Reyes", "jonas.reyes@harbor-goods.example",
      "(207) 555-0104", nullptr, "Sales Associate", true, 4, 12000, History::joined, 0},
     {kWendyColeId, kHarborWorkspaceId, "Wendy Cole", "wendy.cole@harbor-goods.example",
      "(207) 555-0105", "On leave.", "Sales Associate", false, 3, 10000, History::none, 0},
@@ -79,12 +79,17 @@ void insert_representative(SQLite::Database& db, const SampleRepresentative& r, 
           r.target_dollars * 100, created, created);
 }
 
+std::string two_digits(int n) {
+  std::string number = std::to_string(n);
+  number.insert(0, 2 - number.size(), '0');
+  return number;
+}
+
 void seed_large_team(SQLite::Database& db, const std::string& created) {
   const char* const roles[] = {"Sales Manager", "Account Executive", "Sales Associate"};
   for (int i = 1; i <= kLargeRepresentativeCount; ++i) {
-    std::string number = std::to_string(i);
-    number.insert(0, 2 - number.size(), '0');
-    std::string id = "5eed0000-0000-4000-9000-0000000200" + number;
+    std::string number = two_digits(i);
+    std::string id = large_representative_id(i);
     std::string name = "Representative " + number;
     std::string email = "rep" + number + "@harbor-goods.example";
     std::string phone = "(207) 555-02" + number;
@@ -97,6 +102,8 @@ void seed_large_team(SQLite::Database& db, const std::string& created) {
 }
 
 }  // namespace
+
+std::string large_representative_id(int n) { return "5eed0000-0000-4000-9000-0000000200" + two_digits(n); }
 
 void seed_representatives(SQLite::Database& db, std::int64_t now, SampleSize size) {
   std::string joined = month_before(now, kMonthsOfHistory);

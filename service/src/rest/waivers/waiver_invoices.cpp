@@ -32,7 +32,8 @@ std::optional<LinkedInvoice> workspace_invoice(SQLite::Database& db, const std::
 std::vector<LinkedInvoice> latest_open_invoices(SQLite::Database& db, const std::string& workspace_id,
                                                 std::size_t count) {
   SQLite::Statement rows(db, std::string("SELECT ") + kColumns +
-                                 " FROM invoices i WHERE i.workspace_id = ? AND i.status NOT IN ('draft', 'cancelled') "
+                                 " FROM invoices i JOIN locations store ON store.id = i.location_id WHERE i.workspace_id = ? "
+                                 "AND store.archived_at IS NULL AND i.status NOT IN ('draft', 'cancelled') "
                                  "ORDER BY i.invoice_date DESC, i.number_sequence DESC LIMIT ?");
   bind_all(rows, workspace_id, static_cast<std::int64_t>(count));
   std::vector<LinkedInvoice> invoices;

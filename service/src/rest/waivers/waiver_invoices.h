@@ -23,7 +23,7 @@ struct LinkedInvoice {
 std::optional<LinkedInvoice> workspace_invoice(SQLite::Database& db, const std::string& workspace_id,
                                                const std::string& invoice_id);
 
-// Neither draft nor cancelled, newest invoice date first.
+// Neither draft nor cancelled, at a store still open, newest invoice date first.
 std::vector<LinkedInvoice> latest_open_invoices(SQLite::Database& db, const std::string& workspace_id,
                                                 std::size_t count);
 

@@ -6,6 +6,8 @@ export const NORTHWIND = '5eed0000-0000-4000-8000-00000000a002';
 export const MAIN_ID = '5eed0000-0000-4000-8000-00000000c001';
 export const NORTH_ID = '5eed0000-0000-4000-8000-00000000c002';
 export const OUTLET_ID = '5eed0000-0000-4000-8000-00000000c003';
+/** Archived; the sample team's sales were booked there. */
+export const OLD_PIER_ID = '5eed0000-0000-4000-8000-00000000c004';
 export const NORTHWIND_SHOP_ID = '5eed0000-0000-4000-8000-00000000c005';
 
 export function standInStore(id: string, name: string, apiLocationId?: string): Store {

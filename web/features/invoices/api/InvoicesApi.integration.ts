@@ -5,7 +5,7 @@ import type { Store } from '../../../core/session/Store';
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { standInControl } from '../../../core/session/testing/standInControl';
-import { HARBOR, MAIN, NORTH, NORTHWIND } from '../../../core/session/testing/standInStores';
+import { HARBOR, MAIN, NORTH, NORTHWIND, OLD_PIER_ID, OUTLET_ID, standInStore } from '../../../core/session/testing/standInStores';
 import { createProductService } from '../../inventory/api/createProductService';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import type { PaymentInput } from '../model/PaymentInput';
@@ -67,9 +67,15 @@ describe('InvoicesApi against the stand-in', () => {
     const main = await invoices(MAIN).list();
     expect(main.map((invoice) => invoiceDisplayStatus(invoice))).toEqual(['Draft', 'Pending', 'Sent']);
     expect((await invoices(NORTH).list()).map((invoice) => invoiceDisplayStatus(invoice)).sort()).toEqual(['Overdue', 'Sent']);
+    const outlet = await invoices(standInStore(OUTLET_ID, 'Harbor Outlet', OUTLET_ID)).list();
+    expect(outlet.map((invoice) => invoiceDisplayStatus(invoice)).sort()).toEqual(['Cancelled', 'Paid']);
+    expect(outlet.find((invoice) => invoice.customerEmail === '')?.customerName).toBe('Walk-in customer');
+    // Without a store: every store's, the archived kiosk's too, where the sample team's sales were booked.
     const all = await invoices({ ...MAIN, apiLocationId: undefined }).list();
-    expect(all.map((invoice) => invoiceDisplayStatus(invoice)).sort()).toEqual(['Cancelled', 'Draft', 'Overdue', 'Paid', 'Pending', 'Sent', 'Sent']);
-    expect(all.find((invoice) => invoice.customerEmail === '')?.customerName).toBe('Walk-in customer');
+    const stores = [MAIN, NORTH, standInStore(OUTLET_ID, 'Harbor Outlet', OUTLET_ID), standInStore(OLD_PIER_ID, 'Old Pier Kiosk', OLD_PIER_ID)];
+    const each = (await Promise.all(stores.map((store) => invoices(store).list()))).flat();
+    expect(all.map((invoice) => invoice.id).sort()).toEqual(each.map((invoice) => invoice.id).sort());
+    expect(all.length).toBeGreaterThan(7);
   });
 
   it('computes a draft from its lines and takes stock at its store only when issued; cancelling puts it back', async () => {

@@ -1,10 +1,11 @@
-import type { ClassicCustomerFields } from '../api/ClassicCustomer';
+import type { ClassicContactFields } from '../api/ClassicContact';
+import type { ClassicFieldErrors } from './ClassicContactPageKind';
 
 // The e-mail is checked as typed: a leading blank fails.
 const EMAIL_AS_TYPED = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
-export function validateClassicCustomer(fields: ClassicCustomerFields): Partial<Record<'name' | 'email', string>> {
-  const errors: Partial<Record<'name' | 'email', string>> = {};
+export function validateClassicCustomer(fields: ClassicContactFields): ClassicFieldErrors {
+  const errors: ClassicFieldErrors = {};
   if (!fields.name.trim()) errors.name = 'Name is required';
   if (!fields.email.trim()) errors.email = 'Email is required';
   else if (!EMAIL_AS_TYPED.test(fields.email)) errors.email = 'Invalid email format';

@@ -48,13 +48,14 @@ describe('the older invoice list', () => {
     const sizes: number[] = [];
     let cursor: string | null = null;
     do {
-      const page: InvoiceListResponse = await listPage({ limit: 3, ...(cursor ? { last_key: cursor } : {}) });
+      const page: InvoiceListResponse = await listPage({ limit: 50, ...(cursor ? { last_key: cursor } : {}) });
       sizes.push(page.invoices.length);
       seen.push(...page.invoices.map((invoice) => invoice.invoice_number));
       cursor = cursorText(page.last_key);
     } while (cursor && sizes.length < 10);
-    expect(sizes).toEqual([3, 3, 1]);
-    expect(new Set(seen).size).toBe(7);
+    // Seven sample invoices and the sample team's 134 sales.
+    expect(sizes).toEqual([50, 50, 41]);
+    expect(new Set(seen).size).toBe(141);
 
     const first = await listPage({ limit: 3 });
     const key = first.last_key as string;

@@ -1,14 +1,12 @@
 import { useCallback, useEffect, useState } from 'react';
-import { listClassicCustomers } from '../api/classicCustomersApi';
-import type { ClassicCustomer } from '../api/ClassicCustomer';
+import type { ClassicContact } from '../api/ClassicContact';
 import { failureMessage } from './failureMessage';
 
 export const SEARCH_DELAY_MS = 300;
 
-
 /** The list 300 ms after the last change of the search (and after opening); leaving the page cancels the wait. */
-export function useDebouncedCustomers(search: string) {
-  const [customers, setCustomers] = useState<ClassicCustomer[]>([]);
+export function useDebouncedContacts(search: string, list: (search: string) => Promise<ClassicContact[]>, failedText: string) {
+  const [contacts, setContacts] = useState<ClassicContact[]>([]);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<string | null>(null);
 
@@ -16,18 +14,18 @@ export function useDebouncedCustomers(search: string) {
     setLoading(true);
     setError(null);
     try {
-      setCustomers(await listClassicCustomers(search));
+      setContacts(await list(search));
     } catch (failure) {
-      setError(failureMessage(failure, 'Failed to load customers'));
+      setError(failureMessage(failure, failedText));
     } finally {
       setLoading(false);
     }
-  }, [search]);
+  }, [search, list, failedText]);
 
   useEffect(() => {
     const timer = setTimeout(() => void load(), SEARCH_DELAY_MS);
     return () => clearTimeout(timer);
   }, [load]);
 
-  return { customers, loading, error, setError, reload: load };
+  return { contacts, loading, error, setError, reload: load };
 }

@@ -1,19 +1,21 @@
-import type { ClassicCustomerFields } from '../api/ClassicCustomer';
+import type { ClassicContactFields } from '../api/ClassicContact';
+import type { ClassicContactPageKind, ClassicFieldErrors } from './ClassicContactPageKind';
 
 interface Props {
+  kind: ClassicContactPageKind;
   editing: boolean;
-  fields: ClassicCustomerFields;
-  errors: Partial<Record<'name' | 'email', string>>;
+  fields: ClassicContactFields;
+  errors: ClassicFieldErrors;
   saving: boolean;
-  onChange: (fields: ClassicCustomerFields) => void;
+  onChange: (fields: ClassicContactFields) => void;
   onSave: () => void;
   onCancel: () => void;
 }
 
 const INPUT = 'w-full rounded-lg border border-slate-300 px-3 py-2 text-sm';
 
-export function ClassicCustomerForm({ editing, fields, errors, saving, onChange, onSave, onCancel }: Props) {
-  const field = (name: keyof ClassicCustomerFields, label: string, placeholder: string, required = false) => {
+export function ClassicContactForm({ kind, editing, fields, errors, saving, onChange, onSave, onCancel }: Props) {
+  const field = (name: keyof ClassicContactFields, label: string, placeholder: string, required = false) => {
     const error = name === 'name' || name === 'email' ? errors[name] : undefined;
     return (
       <label className="flex flex-col gap-1 text-sm font-medium text-slate-700">
@@ -39,17 +41,17 @@ export function ClassicCustomerForm({ editing, fields, errors, saving, onChange,
         onSave();
       }}
     >
-      <h2 className="text-lg font-semibold">{editing ? 'Edit Customer' : 'New Customer'}</h2>
+      <h2 className="text-lg font-semibold">{editing ? `Edit ${kind.noun}` : `New ${kind.noun}`}</h2>
       <div className="grid gap-4 md:grid-cols-2">
-        {field('name', 'Name', 'Customer name', true)}
-        {field('email', 'Email', 'customer@example.com', true)}
+        {field('name', 'Name', kind.namePlaceholder, true)}
+        {field('email', 'Email', kind.emailPlaceholder, kind.emailRequired)}
         {field('phone', 'Phone', '(555) 123-4567')}
-        {field('address', 'Address', '123 Main St, Springfield')}
+        {kind.addressPlaceholder !== null && field('address', 'Address', kind.addressPlaceholder)}
       </div>
       {field('notes', 'Notes', 'Internal notes (not shown on invoices)')}
       <div className="flex gap-3">
-        <button type="submit" className="rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white disabled:opacity-60" disabled={saving}>
-          {saving ? 'Saving…' : editing ? 'Update Customer' : 'Save Customer'}
+        <button type="submit" className="rounded-lg bg-accent-teal px-4 py-2 text-sm font-semibold text-white disabled:opacity-60" disabled={saving}>
+          {saving ? 'Saving…' : editing ? `Update ${kind.noun}` : `Save ${kind.noun}`}
         </button>
         <button type="button" className="rounded-lg border border-slate-300 px-4 py-2 text-sm" onClick={onCancel}>
           Cancel

@@ -1,0 +1,7 @@
+import { invoiceStatusLabel } from '../../invoices/rules/invoiceLabels';
+import type { RepSaleStatus } from '../model/RepActivity';
+
+export function RepSaleStatusPill({ status }: { status?: RepSaleStatus }) {
+  if (!status) return null;
+  return <span className={`rep-sale-status rep-sale-status--${status.toLowerCase()}`}>{invoiceStatusLabel(status)}</span>;
+}
