@@ -15,6 +15,8 @@
 #include "rest/representatives/representatives_routes.h"
 #include "rest/representatives/representatives_schema.h"
 #include "rest/representatives/sample_representatives.h"
+#include "rest/stock/stock_movement_routes.h"
+#include "rest/stock/stock_movements_schema.h"
 #include "rest/transit/transit_routes.h"
 #include "rest/transit/transit_schema.h"
 #include "rest/upload_target_routes.h"
@@ -31,6 +33,7 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {stock_movements_schema(), install_stock_movement_routes, nullptr},
     {transit_schema(), install_transit_routes, seed_transit},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
     {customers_schema(), install_customers_routes, sample::seed_customers},

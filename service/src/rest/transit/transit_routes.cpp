@@ -13,6 +13,7 @@
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/transit/transit_holdings.h"
 
 namespace qmh::service {
@@ -66,9 +67,9 @@ std::optional<nlohmann::json> serials_of(const nlohmann::json& body) {
 }
 
 // Units leave the primary store first, then the others in turn.
-void take_units(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id,
+void take_units(SQLite::Database& db, const MovementCause& cause, const std::string& product_id,
                 std::int64_t quantity) {
-  auto primary = stock_location(db, workspace_id, std::nullopt);
+  auto primary = stock_location(db, cause.workspace_id, std::nullopt);
   SQLite::Statement rows(db, "SELECT location_id, quantity FROM product_stock WHERE product_id = ? AND quantity > 0 "
                              "ORDER BY IFNULL(location_id, '') = IFNULL(?, '') DESC, location_id");
   bind_all(rows, product_id, primary);
@@ -80,7 +81,7 @@ void take_units(SQLite::Database& db, const std::string& workspace_id, const std
     left -= take;
   }
   rows.reset();
-  for (const auto& [location, remaining] : taken) set_units(db, product_id, location, remaining);
+  for (const auto& [location, remaining] : taken) change_units(db, cause, product_id, location, remaining);
 }
 
 void move(RequestContext& context) {
@@ -96,9 +97,10 @@ void move(RequestContext& context) {
 
   create_once(context, body, [&] {
     require_product(context.db, workspace_id, product_id);
-    SQLite::Statement place(context.db, "SELECT 1 FROM transit_locations WHERE id = ? AND workspace_id = ?");
+    SQLite::Statement place(context.db, "SELECT name FROM transit_locations WHERE id = ? AND workspace_id = ?");
     bind_all(place, destination, workspace_id);
     if (!place.executeStep()) throw ApiError::invalid_field("destination", "names no transit location of this workspace.");
+    std::string place_name = place.getColumn(0).getString();
     SQLite::Statement units(context.db, "SELECT units_total FROM products WHERE id = ?");
     bind_all(units, product_id);
     units.executeStep();
@@ -107,7 +109,7 @@ void move(RequestContext& context) {
       throw ApiError::conflict("insufficient_stock",
                                "Only " + std::to_string(available) + " units are available to move.",
                                {{"available", available}});
-    take_units(context.db, workspace_id, product_id, quantity);
+    take_units(context.db, movement_cause(context, "transit_out", place_name), product_id, quantity);
     std::string id = random_uuid();
     std::string now = iso_utc(context.now());
     std::string actor = context.signed_in().username;
