@@ -54,6 +54,8 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'rules/LegacyInvoiceRow',
     'rules/toDashboardInvoice',
     'rules/isRevenueRow',
+    'classic/document/invoicePdfStyles',
+    'classic/document/pdfLogoDataUrl',
     'components/InvoiceStatusBadge',
     // The invoice fixture, for the tests of the domains that read invoices.
     'testing/anInvoice',

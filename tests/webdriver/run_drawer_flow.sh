@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the save flow of the inventory detail drawer (web/host-e2e) on a
-# private X display, with a fresh stand-in on the allow-listed port.
+# Runs one flow of web/host-e2e (the inventory drawer's save, the older
+# invoice's print) on a private X display, with a fresh stand-in on the
+# allow-listed port, started with the stand-in options given after the TLS folder.
 #
-#   run_drawer_flow.sh <home> <flow> <test host> <stand-in> <tls dir>
+#   run_drawer_flow.sh <home> <flow> <test host> <stand-in> <tls dir> [stand-in option]...
 #
 # Labels are not printed here: WebKit drops window.print() in a page that
 # is controlled by automation (its DOM window returns before asking the
@@ -11,13 +12,13 @@
 # processes idle in their main loops, no print dialog is mapped and the
 # cupsd logs no job.
 set -uo pipefail
-home="$1"; flow="$2"; export QMH_TEST_HOST_BINARY="$3"; service="$4"; tls="$5"
+home="$1"; flow="$2"; export QMH_TEST_HOST_BINARY="$3"; service="$4"; tls="$5"; shift 5
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$home"; mkdir -p "$home"/{data,cache,config,runtime,service}; chmod 700 "$home/runtime"
 export QMH_SAVE_PATH="$home/saved/product-sheet.pdf"
 mkdir -p "$home/saved"
 
-"$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 8781 >"$home/service.log" 2>&1 &
+"$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 8781 "$@" >"$home/service.log" 2>&1 &
 service_pid=$!
 for _ in $(seq 1 100); do grep -q "listening" "$home/service.log" && break; sleep 0.1; done
 grep -q "listening" "$home/service.log" || { echo "the stand-in did not start:"; cat "$home/service.log"; kill $service_pid; exit 1; }

@@ -10,6 +10,7 @@ import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
 import {
   classicInventoryScreen,
+  classicInvoicesScreen,
   loginScreen,
   onboardingPreviewScreen,
   prefetchSignedInScreens,
@@ -95,6 +96,7 @@ beforeAll(async () => {
     onboardingPreviewScreen.prefetch(),
     classicInventoryScreen.prefetch(),
     productPageScreen.prefetch(),
+    classicInvoicesScreen.prefetch(),
     prefetchSignedInScreens(),
   ]);
 }, 60_000);
@@ -112,6 +114,7 @@ describe('the route table and its guards', () => {
     { title: 'a signed-out visit to the launcher', path: '/dashboard', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-out visit to the suite', path: '/suite/inventory', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'Your applications' },
+    { title: 'the older invoices, signed in', path: '/invoices', who: user([]), lands: '/invoices', shows: 'Invoice Management' },
     { title: 'an older page, signed in', path: '/returns', who: user([]), lands: '/returns', shows: NOT_AVAILABLE },
     { title: 'the older customers page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: 'Customers' },
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },

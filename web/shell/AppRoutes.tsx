@@ -10,6 +10,7 @@ import { RouteLoading } from './RouteLoading';
 import {
   classicCustomersScreen,
   classicInventoryScreen,
+  classicInvoicesScreen,
   classicPageScreen,
   classicWaiversScreen,
   launcherScreen,
@@ -24,6 +25,7 @@ import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
+const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
@@ -36,7 +38,6 @@ const { Component: ProductPage } = productPageScreen;
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/scanner',
-  '/invoices',
   '/representatives',
   '/returns',
   '/transit',
@@ -85,6 +86,7 @@ export function AppRoutes() {
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
+        <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

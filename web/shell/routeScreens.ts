@@ -19,6 +19,9 @@ export const classicCustomersScreen = lazyComponent(() =>
 export const productPageScreen = lazyComponent(() =>
   import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
 );
+export const classicInvoicesScreen = lazyComponent(() =>
+  import('../features/invoices/classic/page/InvoicesPage').then((module) => module.InvoicesPage),
+);
 export const onboardingScreen = lazyComponent(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
 export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),

@@ -34,14 +34,23 @@ export interface FaultRule {
   times?: number;
 }
 
-/** Runs the steps while the rule's requests meet its fault, then removes that rule alone, leaving other flows' rules. */
+/** Adds one fault rule; its id removes it alone with `removeFault`. */
+export async function addFault(rule: FaultRule): Promise<number> {
+  return ((await control('POST', 'faults', rule)) as { id: number }).id;
+}
+
+/** Removes one rule, leaving other flows' rules; a counted rule may be used up and gone already (404 then). */
+export async function removeFault(id: number): Promise<void> {
+  await fetch(`${STAND_IN}/__test__/faults/${id}`, { method: 'DELETE' });
+}
+
+/** Runs the steps while the rule's requests meet its fault, then removes that rule alone. */
 export async function withFault<T>(rule: FaultRule, steps: () => Promise<T>): Promise<T> {
-  const { id } = (await control('POST', 'faults', rule)) as { id: number };
+  const id = await addFault(rule);
   try {
     return await steps();
   } finally {
-    // A counted rule may be used up and gone already: 404 then.
-    await fetch(`${STAND_IN}/__test__/faults/${id}`, { method: 'DELETE' });
+    await removeFault(id);
   }
 }
 

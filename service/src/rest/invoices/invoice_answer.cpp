@@ -135,4 +135,14 @@ nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_i
   return invoices_where(db, "i.workspace_id = ?", {workspace_id});
 }
 
+nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,
+                                 const std::vector<std::string>& ids) {
+  if (ids.empty()) return nlohmann::json::array();
+  std::string filter = "i.workspace_id = ? AND i.id IN (?";
+  for (std::size_t i = 1; i < ids.size(); ++i) filter += ", ?";
+  std::vector<std::string> values{workspace_id};
+  values.insert(values.end(), ids.begin(), ids.end());
+  return invoices_where(db, filter + ")", values);
+}
+
 }  // namespace qmh::service

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qmh::service {
 
@@ -16,5 +17,9 @@ nlohmann::json invoice_answer(SQLite::Database& db, const std::string& workspace
 // Newest invoice date first, then the highest number; one store's when given.
 nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_id,
                             const std::optional<std::string>& location_id);
+
+// The workspace's invoices of these ids, newest first, with their lines and payments.
+nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,
+                                 const std::vector<std::string>& ids);
 
 }  // namespace qmh::service

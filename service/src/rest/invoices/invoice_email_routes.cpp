@@ -10,8 +10,10 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"
+#include "rest/invoices/invoice_outbox.h"
 #include "rest/invoices/invoice_pdf.h"
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoices_routes.h"
@@ -22,30 +24,6 @@
 
 namespace qmh::service {
 namespace {
-
-// About 2.2 MB of PDF, well inside the request limit.
-constexpr std::size_t kMaxPdfBase64Chars = 3'000'000;
-
-// The attached PDF's size in bytes; 0 without one.
-std::size_t attached_pdf_bytes(const nlohmann::json& body) {
-  auto it = body.find("pdf_base64");
-  if (it == body.end() || it->is_null()) return 0;
-  if (!it->is_string()) throw ApiError::invalid_field("pdf_base64", "must be base64 text.");
-  const auto& text = it->get_ref<const std::string&>();
-  if (text.size() > kMaxPdfBase64Chars) throw ApiError::invalid_field("pdf_base64", "must be a PDF of at most 2 MB.");
-  auto bytes = base64_decode(text);
-  static const std::string kMagic = "%PDF-";
-  if (!bytes || bytes->size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), bytes->begin()))
-    throw ApiError::invalid_field("pdf_base64", "must be a PDF file in base64.");
-  return bytes->size();
-}
-
-std::optional<std::string> take_queued_failure(SQLite::Database& db) {
-  SQLite::Statement row(db, "SELECT position, reason FROM invoice_email_failures ORDER BY position LIMIT 1");
-  if (!row.executeStep()) return std::nullopt;
-  execute(db, "DELETE FROM invoice_email_failures WHERE position = ?", row.getColumn(0).getInt64());
-  return row.getColumn(1).getString();
-}
 
 void send_email(RequestContext& context) {
   auto body = json_object_body(context.request);
@@ -69,11 +47,7 @@ void send_email(RequestContext& context) {
     transaction.commit();
     throw ApiError(502, "email_delivery_failed", "The invoice could not be emailed.", {{"reason", *reason}});
   }
-  execute(db,
-          "INSERT INTO invoice_outbox (id, workspace_id, invoice_id, invoice_number, recipient, pdf_bytes, "
-          "pdf_attached, sent_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-          random_uuid(), workspace.id, id, invoice.number, recipient, static_cast<std::int64_t>(pdf_bytes),
-          pdf_bytes > 0 ? 1 : 0, now);
+  add_to_outbox(db, workspace.id, invoice, recipient, pdf_bytes, now);
   update_versioned(db, row,
                    {{"emailed_at", now}, {"email_attempted_at", now}, {"email_status", "sent"}, {"email_error", std::nullopt}},
                    std::nullopt, now);
@@ -110,7 +84,7 @@ void serve_pdf(RequestContext& context) {
 }  // namespace
 
 void install_invoice_email_routes(ApiRouter& router) {
-  router.post("/api/v1/invoices/([^/]+)/email", Access::tenant(Role::staff), send_email);
+  router.post("/api/v1/invoices/([^/]+)/email", Access::tenant(Role::staff), by_shape(send_email, classic_send_email));
   router.post("/api/v1/invoices/([^/]+)/pdf", Access::tenant(Role::read_only), make_pdf_link);
   router.get("/invoice-pdfs/([A-Za-z0-9_-]+)\\.pdf", Access::anyone(), serve_pdf);
 }

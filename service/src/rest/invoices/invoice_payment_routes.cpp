@@ -14,6 +14,7 @@
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
+#include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"
 #include "rest/invoices/invoice_state.h"
@@ -80,7 +81,8 @@ void record_payment(RequestContext& context) {
 }  // namespace
 
 void install_invoice_payment_routes(ApiRouter& router) {
-  router.post("/api/v1/invoices/([^/]+)/payments", Access::tenant(Role::staff), record_payment);
+  router.post("/api/v1/invoices/([^/]+)/payments", Access::tenant(Role::staff),
+              by_shape(record_payment, classic_record_payment));
 }
 
 }  // namespace qmh::service

@@ -11,6 +11,7 @@
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
 #include "rest/inventory/product_stock.h"
+#include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_fields.h"
 #include "rest/invoices/invoice_lines.h"
@@ -180,12 +181,12 @@ void remove(RequestContext& context) {
 }  // namespace
 
 void install_invoice_routes(ApiRouter& router) {
-  router.get("/api/v1/invoices", Access::tenant(Role::read_only), list);
-  router.post("/api/v1/invoices", Access::tenant(Role::staff), create);
-  router.get("/api/v1/invoices/([^/]+)", Access::tenant(Role::read_only), get_one);
-  router.put("/api/v1/invoices/([^/]+)", Access::tenant(Role::staff), update);
+  router.get("/api/v1/invoices", Access::tenant(Role::read_only), by_shape(list, classic_list_invoices));
+  router.post("/api/v1/invoices", Access::tenant(Role::staff), by_shape(create, classic_create_invoice));
+  router.get("/api/v1/invoices/([^/]+)", Access::tenant(Role::read_only), by_shape(get_one, classic_get_invoice));
+  router.put("/api/v1/invoices/([^/]+)", Access::tenant(Role::staff), by_shape(update, classic_update_invoice));
   // Deleting is the delete permission's: admins and owners.
-  router.del("/api/v1/invoices/([^/]+)", Access::tenant(Role::admin), remove);
+  router.del("/api/v1/invoices/([^/]+)", Access::tenant(Role::admin), by_shape(remove, classic_delete_invoice));
 }
 
 }  // namespace qmh::service

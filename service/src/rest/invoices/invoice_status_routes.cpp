@@ -4,6 +4,7 @@
 // comes from payments and e-mailed from sending, never from here.
 #include "clock.h"
 #include "rest/api_error.h"
+#include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"
 #include "rest/invoices/invoice_state.h"
@@ -51,7 +52,8 @@ void change_status(RequestContext& context) {
 }  // namespace
 
 void install_invoice_status_routes(ApiRouter& router) {
-  router.post("/api/v1/invoices/([^/]+)/status", Access::tenant(Role::staff), change_status);
+  router.post("/api/v1/invoices/([^/]+)/status", Access::tenant(Role::staff),
+              by_shape(change_status, classic_change_status));
 }
 
 }  // namespace qmh::service

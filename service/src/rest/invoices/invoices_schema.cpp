@@ -95,7 +95,20 @@ CREATE TABLE invoice_email_failures (
 );
 )sql";
 
-constexpr const char* kMigrations[] = {kInvoices};
+// What the older screens send beyond the suite's fields: the discount as they
+// typed it, the payment plan, the representative by name and each line's MSRP.
+constexpr const char* kClassicFields = R"sql(
+ALTER TABLE invoices ADD COLUMN discount_type TEXT;
+ALTER TABLE invoices ADD COLUMN discount_value REAL;
+ALTER TABLE invoices ADD COLUMN plan_term_months INTEGER;
+ALTER TABLE invoices ADD COLUMN plan_down_payment_cents INTEGER;
+ALTER TABLE invoices ADD COLUMN sales_rep_name TEXT;
+ALTER TABLE invoices ADD COLUMN sales_rep_username TEXT;
+ALTER TABLE invoices ADD COLUMN sales_rep_email TEXT;
+ALTER TABLE invoice_lines ADD COLUMN msrp_cents INTEGER;
+)sql";
+
+constexpr const char* kMigrations[] = {kInvoices, kClassicFields};
 
 }  // namespace
 

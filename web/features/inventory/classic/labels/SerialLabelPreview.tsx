@@ -1,6 +1,6 @@
 import { Loader2, Printer } from 'lucide-react';
-import { PRIMARY_BUTTON, SECONDARY_BUTTON } from '../page/classicButtons';
-import { ClassicModal } from '../page/ClassicModal';
+import { PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { ClassicModal } from '../../../../core/classic/ClassicModal';
 import { labelMetaLines } from './labelLines';
 import type { PrinterChoice } from './PrinterChoice';
 import type { SerialLabelsState } from './useSerialLabels';

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { normalizeClassicProduct } from '../api/normalizeClassicProduct';
-import { errorText } from '../page/errorText';
+import { errorText } from '../../../../core/classic/errorText';
 import { partialPrintText, sentText } from './labelStatusTexts';
 import type { PrinterChoice } from './PrinterChoice';
 import { printLabelFiles } from './printLabelFiles';

@@ -1,5 +1,5 @@
 import { MIN_SEARCH_CHARS } from '../api/classicProductQuery';
-import { SECONDARY_BUTTON } from './classicButtons';
+import { SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 
 interface ClassicPagerProps {
   pageIndex: number;

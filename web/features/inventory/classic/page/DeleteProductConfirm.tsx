@@ -1,6 +1,6 @@
 import type { ClassicProduct } from '../api/ClassicProduct';
-import { DANGER_BUTTON, SECONDARY_BUTTON } from './classicButtons';
-import { ClassicModal } from './ClassicModal';
+import { DANGER_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { ClassicModal } from '../../../../core/classic/ClassicModal';
 
 interface DeleteProductConfirmProps {
   product: ClassicProduct;

@@ -1,6 +1,6 @@
 import type { ClassicCategory } from '../api/ClassicCategory';
-import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from './classicButtons';
-import { ClassicModal } from './ClassicModal';
+import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { ClassicModal } from '../../../../core/classic/ClassicModal';
 import { ManageCategoryRow } from './ManageCategoryRow';
 import type { ManageCategoriesState } from './useManageCategories';
 

@@ -2,7 +2,7 @@ import { useEffect, useRef } from 'react';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import { ProductCategoriesApi } from '../api/ProductCategoriesApi';
 import { ProductImageUploader } from '../images/ProductImageUploader';
-import { SMALL_BUTTON } from './classicButtons';
+import { SMALL_BUTTON } from '../../../../core/classic/classicButtons';
 import { isFallbackCategory } from './isFallbackCategory';
 import type { ManageCategoriesState } from './useManageCategories';
 

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import { ProductCategoriesApi } from '../api/ProductCategoriesApi';
-import { errorText } from './errorText';
+import { errorText } from '../../../../core/classic/errorText';
 import { latestOnly } from './latestOnly';
 
 /** The workspace's categories; only the latest load is applied and ends the loading state. */

@@ -5,7 +5,7 @@ import type { ClassicProduct } from '../api/ClassicProduct';
 import { classicProductQuery } from '../api/classicProductQuery';
 import { normalizeClassicProducts } from '../api/normalizeClassicProduct';
 import { cursorOf, FIRST_PAGE, nextPage, previousPage, type ClassicListState } from './classicListModel';
-import { errorText } from './errorText';
+import { errorText } from '../../../../core/classic/errorText';
 import { latestOnly } from './latestOnly';
 
 interface CursorPage {

@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import { ProductCategoriesApi } from '../api/ProductCategoriesApi';
-import { errorText } from './errorText';
+import { errorText } from '../../../../core/classic/errorText';
 
 const NAME_REQUIRED = 'Category name is required';
 

@@ -1,5 +1,5 @@
-import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../page/classicButtons';
-import { ClassicModal } from '../page/ClassicModal';
+import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { ClassicModal } from '../../../../core/classic/ClassicModal';
 import type { MoveToTransitState } from './useMoveToTransit';
 
 function locationOptions(move: MoveToTransitState) {

@@ -1,6 +1,6 @@
 import { Printer } from 'lucide-react';
-import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../page/classicButtons';
-import { ClassicModal } from '../page/ClassicModal';
+import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { ClassicModal } from '../../../../core/classic/ClassicModal';
 import { plural } from '../page/pluralUnits';
 import type { MoveToTransitState } from './useMoveToTransit';
 

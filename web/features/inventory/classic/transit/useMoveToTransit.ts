@@ -3,7 +3,7 @@ import { listTransitLocations } from '../../../logistics/transit/listTransitLoca
 import { sendToTransit } from '../../../logistics/transit/sendToTransit';
 import type { TransitLocation } from '../../../logistics/transit/TransitLocation';
 import type { ClassicProduct } from '../api/ClassicProduct';
-import { errorText } from '../page/errorText';
+import { errorText } from '../../../../core/classic/errorText';
 import { moveProblem } from './moveProblem';
 import type { MoveResult } from './MoveResult';
 import { printMoveReceipt } from './printMoveReceipt';

@@ -1,0 +1,24 @@
+#pragma once
+// Writing an older-shape invoice: its fields, its lines with their MSRP and
+// the amounts the service computes from them.
+#include <SQLiteCpp/Database.h>
+
+#include <string>
+
+#include "rest/invoices/classic_invoice_body.h"
+
+namespace qmh::service {
+
+// A new draft with the workspace's next number; its id.
+std::string insert_classic_invoice(SQLite::Database& db, const std::string& workspace_id, const ClassicInvoiceInput& input,
+                                   const std::string& now);
+
+// Every field the older editor sends replaces the stored one.
+void update_classic_invoice(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+                            const ClassicInvoiceInput& input, const std::string& now);
+
+// The sum of the payments, and the status it makes: paid once nothing is owed, sent again when it is.
+void settle_classic_payments(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+                             const std::string& now);
+
+}  // namespace qmh::service

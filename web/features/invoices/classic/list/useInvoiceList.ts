@@ -1,0 +1,68 @@
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { apiRequest } from '../../../../core/api/apiRequest';
+import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import { errorText } from '../../../../core/classic/errorText';
+import type { InvoiceListResponse, InvoiceRecord } from '../model/InvoiceRecord';
+import {
+  cursorText,
+  FIRST_INVOICE_PAGE,
+  invoiceListQuery,
+  nextInvoicePage,
+  NO_FILTERS,
+  previousInvoicePage,
+  type InvoiceListFilters,
+} from './invoiceListModel';
+
+const RESET_DELAY_MS = 250;
+
+/** The older list's rows, filters and cursor paging; a filter change goes back to the first page after 250 ms. */
+export function useInvoiceList() {
+  const [invoices, setInvoices] = useState<InvoiceRecord[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [error, setError] = useState<string | null>(null);
+  const [filters, setFilters] = useState<InvoiceListFilters>(NO_FILTERS);
+  const [paging, setPaging] = useState(FIRST_INVOICE_PAGE);
+  const firstRender = useRef(true);
+  const cursor = paging.cursors[paging.pageIndex] ?? null;
+
+  const load = useCallback(async () => {
+    setLoading(true);
+    setError(null);
+    try {
+      const answer = await apiRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, {
+        params: invoiceListQuery(filters, cursor),
+      });
+      setInvoices(answer.invoices ?? []);
+      setPaging((state) => ({ ...state, nextCursor: cursorText(answer.last_key) }));
+    } catch (failure) {
+      setError(errorText(failure, 'Failed to fetch invoices'));
+      setPaging((state) => ({ ...state, nextCursor: null }));
+    }
+    setLoading(false);
+  }, [filters, cursor]);
+
+  useEffect(() => {
+    void load();
+  }, [load, paging.pageIndex, paging.cursors]);
+
+  useEffect(() => {
+    if (firstRender.current) {
+      firstRender.current = false;
+      return undefined;
+    }
+    const timer = setTimeout(() => setPaging(FIRST_INVOICE_PAGE), RESET_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, [filters]);
+
+  return {
+    invoices,
+    loading,
+    error,
+    filters,
+    setFilter: (change: Partial<InvoiceListFilters>) => setFilters((state) => ({ ...state, ...change })),
+    pageIndex: paging.pageIndex,
+    hasNext: paging.nextCursor !== null,
+    next: () => setPaging(nextInvoicePage),
+    previous: () => setPaging(previousInvoicePage),
+  };
+}
