@@ -4,6 +4,8 @@ import { defineConfig } from '@playwright/test';
 // on the ports the built app calls (QMH_SERVICE_BINARY and QMH_STANDIN_TLS name its binary and TLS folder).
 export default defineConfig({
   testDir: './e2e',
+  // Those run against the test build: playwright.catalogue.config.ts.
+  testIgnore: 'catalogue-*.spec.ts',
   globalSetup: './e2e/support/resetStandIn.ts',
   fullyParallel: true,
   workers: process.env.CI ? 2 : undefined,

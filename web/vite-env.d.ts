@@ -12,6 +12,7 @@ interface ImportMetaEnv {
   readonly VITE_ICECAT_CONTENT_TOKEN?: string;
   readonly VITE_ICECAT_BASE_URL?: string;
   readonly VITE_SEARCH_API_KEY?: string;
+  readonly VITE_SEARCH_API_HOST?: string;
   readonly VITE_CATALOG_PROVIDER?: string;
 }
 

@@ -33,6 +33,10 @@ struct ClientOptions {
   long low_speed_bytes_per_second = 1;
   std::chrono::seconds low_speed_time{60};
   int max_redirects = 20;
+  // A kept connection idle this long is not reused: servers close idle ones
+  // (the stand-in after 5 s), and a request sent into one they are closing
+  // fails with a broken pipe instead of being retried.
+  std::chrono::seconds idle_connection_max_age{3};
   // Body bytes held for the page before the transfer pauses.
   std::size_t body_buffer_limit = 1 << 20;
 };

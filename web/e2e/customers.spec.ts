@@ -165,5 +165,6 @@ test('an invoice in the drawer opens in the invoices section, and New invoice ar
   await rows(page).first().click();
   await drawer(page).getByRole('button', { name: 'New invoice' }).click();
   await expect(page.getByRole('heading', { level: 1, name: 'Invoices' })).toBeVisible();
-  await expect(page.getByRole('dialog', { name: 'Not available yet' })).toBeVisible();
+  const form = page.getByRole('dialog', { name: 'New invoice' });
+  await expect(form.getByRole('textbox', { name: 'Customer name' })).toHaveValue(/Cibao/);
 });

@@ -65,3 +65,53 @@ test('invoices section over 5,000 invoices', async ({ page }) => {
     ].join('\n'),
   );
 });
+
+test('invoice form over 10,000 products', async ({ page }) => {
+  test.setTimeout(300_000);
+  await signIn(page, 'olivia.owner');
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  const nav = page.getByRole('navigation', { name: 'Main' });
+  const newInvoice = page.getByRole('button', { name: 'New invoice', exact: true }).first();
+  const options = page.getByRole('listbox').getByRole('option');
+
+  const opens: number[] = [];
+  for (let run = 0; run < 3; run += 1) {
+    await nav.getByRole('button', { name: 'Inventory', exact: true }).click();
+    await expect(page.getByRole('heading', { level: 1, name: 'Inventory' })).toBeVisible();
+    const opened = Date.now();
+    await nav.getByRole('button', { name: 'Invoices', exact: true }).click();
+    await newInvoice.click({ timeout: 60_000 });
+    const picker = page.getByRole('dialog', { name: 'New invoice' }).getByRole('combobox', { name: 'Product' });
+    // Usable: the picker lists products once it is opened; it is reopened until the store's list is in.
+    await expect(async () => {
+      await picker.click();
+      await expect(options.first()).toBeVisible({ timeout: 500 });
+    }).toPass({ timeout: 120_000 });
+    opens.push(Date.now() - opened);
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog', { name: 'New invoice' }).getByRole('button', { name: 'Close' }).click();
+  }
+
+  await newInvoice.click();
+  const picker = page.getByRole('dialog', { name: 'New invoice' }).getByRole('combobox', { name: 'Product' });
+  const keystrokes: number[] = [];
+  for (const text of ['dr', 'ha', 'zz']) {
+    await picker.click();
+    await picker.fill('');
+    const list = page.getByRole('listbox');
+    const before = await list.textContent();
+    const typed = Date.now();
+    await picker.pressSequentially(text);
+    await expect(list).not.toHaveText(before ?? '', { timeout: 30_000 });
+    keystrokes.push(Date.now() - typed);
+  }
+
+  console.log(
+    [
+      'invoice form benchmark (10,000 products in one store, Chromium)',
+      `  section open and New invoice to a product picker with options: ${median(opens)} ms (median of ${opens.join(', ')})`,
+      `  typing two letters in the picker to its options: ${median(keystrokes)} ms (median of ${keystrokes.join(', ')})`,
+    ].join('\n'),
+  );
+});

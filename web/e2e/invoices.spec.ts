@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
-import { control, HARBOR_GOODS, signIn, withFault } from './support/standIn';
+import { openInvoices as openInvoiceSection } from './support/openInvoices';
+import { control, HARBOR_GOODS, withFault } from './support/standIn';
 import { standInRest } from './support/standInRest';
 
 // Harbor Goods' sample invoices: at the main store a draft (…-0001), a pending (…-0002) and an e-mailed one
@@ -38,17 +39,7 @@ test.beforeAll(async () => {
 });
 
 async function openInvoices(page: Page, store: keyof typeof STORES = 'main', language: 'en' | 'es' = 'en') {
-  await signIn(page, 'olivia.owner');
-  await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
-  await page.goto('/suite/inventory');
-  if (store !== 'main') {
-    await page.getByRole('button', { name: /Current location|Ubicación actual/ }).click();
-    await page.getByRole('option', { name: new RegExp(STORES[store]) }).click();
-  }
-  const label = language === 'es' ? 'Facturas' : 'Invoices';
-  await page.getByRole('navigation', { name: /Main|Principal/ }).getByRole('button', { name: label, exact: true }).click();
-  await expect(page.getByRole('heading', { level: 1, name: label })).toBeVisible();
+  await openInvoiceSection(page, STORES[store], language);
   await expect(rows(page).first()).toBeVisible();
 }
 

@@ -32,7 +32,7 @@ test('the launcher opens the suite with its eleven sections, and the chosen loca
   await switcher(page).click();
   const menu = page.getByRole('listbox', { name: 'Select location' });
   // The stand-in's active locations of the workspace, primary first; the archived one is not offered.
-  await expect(menu.getByRole('option')).toHaveText([/Harbor Main Store\s*Portland, ME · Primary/, /Harbor Outlet\s*Portsmouth, NH/, /North Branch\s*Bangor, ME/]);
+  await expect(menu.getByRole('option')).toHaveText([/Harbor Main Store\s*Portland, ME · Primary/, /Harbor Outlet\s*Portsmouth, NH/, /North Branch\s*Bangor, ME/, /Texas Depot\s*Austin, TX/]);
   await menu.getByRole('option', { name: /Harbor Outlet/ }).click();
   await expect(menu).toBeHidden();
   await expect(switcher(page)).toContainText('Harbor Outlet');

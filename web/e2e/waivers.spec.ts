@@ -36,12 +36,18 @@ const waiverAt = async (id: string) => (await waivers()).find((item) => item.id 
 
 const row = (page: Page, number: string) => page.getByRole('row').filter({ hasText: number });
 
+// The dialog's body may still be scrolling to its first problem, so each point is placed on the pad where it is now.
 async function draw(canvas: Locator) {
-  const box = (await canvas.boundingBox())!;
-  await canvas.page().mouse.move(box.x + 40, box.y + 100);
-  await canvas.page().mouse.down();
-  for (let step = 1; step <= 10; step += 1) await canvas.page().mouse.move(box.x + 40 + step * 30, box.y + 100 - (step % 2) * 40);
-  await canvas.page().mouse.up();
+  const mouse = canvas.page().mouse;
+  const at = async (x: number, y: number) => {
+    const box = (await canvas.boundingBox())!;
+    await mouse.move(box.x + x, box.y + y);
+  };
+  await canvas.scrollIntoViewIfNeeded();
+  await at(40, 100);
+  await mouse.down();
+  for (let step = 1; step <= 10; step += 1) await at(40 + step * 30, 100 - (step % 2) * 40);
+  await mouse.up();
 }
 
 test('shows the waivers with their figures and the pending card leads to the pending tab, in both themes', async ({ page }, testInfo) => {

@@ -1,7 +1,9 @@
 // Starts WebKitWebDriver and a WebDriver session on the desktop host: the
 // driver launches the host executable itself, with --automation.
 import { spawn, spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { join } from 'node:path';
 import { Builder, By } from 'selenium-webdriver';
 
 function freePort() {
@@ -108,4 +110,14 @@ export async function reachLauncher(session, username, password) {
     }
     return false;
   }, 30000);
+}
+
+// A failing flow leaves a picture of the window in the home folder.
+export async function withPicture(session, name, flow) {
+  try {
+    await flow();
+  } catch (error) {
+    writeFileSync(join(process.env.HOME, `${name}.png`), await session.takeScreenshot(), 'base64');
+    throw error;
+  }
 }

@@ -1,11 +1,10 @@
 // The inventory detail drawer inside the real host: the product sheet is
 // saved through the save-dialog seam (--test-save-dialog).
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { closeSession, openHostSession, reachLauncher, startDriver, testHost } from './hostSession.mjs';
+import { closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const PRODUCT = 'Cordless Impact Driver';
@@ -36,16 +35,6 @@ async function click(session, xpath, what) {
 }
 const DRAWER = '//aside[contains(@class, "inventory-drawer") and contains(@class, "open")]';
 const PREVIEW = '//*[@role="dialog"][.//*[@id="pdf-preview-title"]]';
-
-// A failing flow leaves a picture of the window in the home folder.
-async function withPicture(session, name, flow) {
-  try {
-    await flow();
-  } catch (error) {
-    writeFileSync(join(process.env.HOME, `${name}.png`), await session.takeScreenshot(), 'base64');
-    throw error;
-  }
-}
 
 async function openDrawer(session) {
   await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);

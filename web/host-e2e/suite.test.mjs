@@ -30,7 +30,7 @@ test('the signed-in user opens the suite from the launcher and the store switche
     assert.deepEqual(await texts(session, '.workspace-selector strong'), ['Harbor Main Store']);
     await clickWhenReady(session, switcher);
     await session.wait(until.elementLocated(By.css('.workspace-menu [role="option"]')), 10000);
-    assert.deepEqual(await texts(session, '.workspace-menu [role="option"] strong'), ['Harbor Main Store', 'Harbor Outlet', 'North Branch']);
+    assert.deepEqual(await texts(session, '.workspace-menu [role="option"] strong'), ['Harbor Main Store', 'Harbor Outlet', 'North Branch', 'Texas Depot']);
   } finally {
     await closeSession(session);
   }

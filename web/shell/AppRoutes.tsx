@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  catalogScannerScreen,
   classicCustomersScreen,
   classicInventoryScreen,
   classicInvoicesScreen,
@@ -25,6 +26,7 @@ import { UsersRoute } from './UsersRoute';
 
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
+const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
@@ -37,7 +39,6 @@ const { Component: ProductPage } = productPageScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/scanner',
   '/representatives',
   '/returns',
   '/transit',
@@ -86,6 +87,7 @@ export function AppRoutes() {
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
+        <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />

@@ -16,6 +16,9 @@ export const classicInventoryScreen = lazyComponent(() =>
 export const classicCustomersScreen = lazyComponent(() =>
   import('../features/contacts/classic/page/CustomersPage').then((module) => module.CustomersPage),
 );
+export const catalogScannerScreen = lazyComponent(() =>
+  import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
+);
 export const productPageScreen = lazyComponent(() =>
   import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
 );

@@ -84,6 +84,10 @@ httplib::Server::HandlerResponse apply_fault(ServiceState& state, const httplib:
                          "application/json; charset=utf-8");
   if (rule->retry_after_seconds)
     response.set_header("Retry-After", std::to_string(*rule->retry_after_seconds));
+  // Answered before the body is read: on a kept connection that body would be
+  // parsed as the next request and refused with 400.
+  if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))
+    response.set_header("Connection", "close");
   return httplib::Server::HandlerResponse::Handled;
 }
 

@@ -98,6 +98,9 @@ const SampleLocation kLocations[] = {
      "Portsmouth", "NH", "03801", nullptr, false, false},
     {"5eed0000-0000-4000-8000-00000000c004", kHarborWorkspaceId, "Old Pier Kiosk", "1 Pier Way",
      "Portland", "ME", "04101", nullptr, false, true},
+    // A store in a state with sales tax, for the invoice form's state zone.
+    {"5eed0000-0000-4000-8000-00000000c006", kHarborWorkspaceId, "Texas Depot", "300 Congress Avenue",
+     "Austin", "TX", "78701", nullptr, false, false},
     {"5eed0000-0000-4000-8000-00000000c005", kNorthwindWorkspaceId, "Northwind Studio Shop",
      "400 Lake Avenue", "Burlington", "VT", "05401", "(802) 555-0117", true, false},
 };

@@ -10,8 +10,10 @@
 #include "idp/verification_codes.h"
 #include "rest/api_error.h"
 #include "rest/domains.h"
+#include "rest/inventory/sample_inventory.h"
 #include "rest/json_body.h"
 #include "service_state.h"
+#include "test_controls/catalogue_fixture_routes.h"
 
 namespace qmh::service {
 namespace {
@@ -92,7 +94,7 @@ void remove_fault(RequestContext& context) {
 
 // Back to the state of a first start: sample data, default lifetimes, no
 // faults, no sign-in in progress. {"seed": "large"} adds the benchmark's
-// 10,000 products in Harbor Main Store.
+// 10,000 products in Harbor Main Store, each with a picture.
 void reset(RequestContext& context) {
   auto size = sample::SampleSize::standard;
   if (!context.request.body.empty()) {
@@ -105,6 +107,7 @@ void reset(RequestContext& context) {
   WriteTransaction transaction(context.db);
   clear_all_tables(context.db);
   seed_samples(context.db, context.service.pool, context.now(), size);
+  if (size == sample::SampleSize::large) sample::seed_large_inventory_pictures(context.db, context.public_url);
   transaction.commit();
   context.service.challenges.clear();
   context.service.faults.clear();
@@ -140,6 +143,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.post("/__test__/reset", Access::anyone(), reset);
   router.post("/__test__/classic", Access::anyone(), answer_classic);
   router.del("/__test__/classic", Access::anyone(), answer_suite);
+  install_catalogue_fixture_routes(router);
   install_domain_test_controls(router);
 }
 

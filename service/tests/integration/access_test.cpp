@@ -129,7 +129,7 @@ TEST_F(AccessTest, EachWorkspaceShowsItsOwnLocations) {
     return out;
   };
   EXPECT_EQ(names(sample::kHarborWorkspaceId),
-            (std::vector<std::string>{"Harbor Main Store", "Harbor Outlet", "North Branch"}));
+            (std::vector<std::string>{"Harbor Main Store", "Harbor Outlet", "North Branch", "Texas Depot"}));
   EXPECT_EQ(names(sample::kNorthwindWorkspaceId), std::vector<std::string>{"Northwind Studio Shop"});
 }
 

@@ -65,10 +65,10 @@ TEST_F(HostileInputTest, QueryParametersAreValuesToo) {
     EXPECT_EQ(availability.json()["available"], false);
     Reply locations = api().get("/api/v1/locations?include_archived=" + value, sample::kOwnerId);
     EXPECT_EQ(locations.status, 200);
-    EXPECT_EQ(locations.json().size(), 3u);  // the archived one stays hidden
+    EXPECT_EQ(locations.json().size(), 4u);  // the archived one stays hidden
     EXPECT_EQ(api().control("GET", "last-code?username=" + value).status, 404);
   }
-  EXPECT_EQ(api().get("/api/v1/locations?include_archived=true", sample::kOwnerId).json().size(), 4u);
+  EXPECT_EQ(api().get("/api/v1/locations?include_archived=true", sample::kOwnerId).json().size(), 5u);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(Persistence, ARestartKeepsWhatWasWritten) {
   EXPECT_EQ(api.send("POST", "/api/v1/workspaces", sample::kNoWorkspaceId,
                      nlohmann::json{{"name", "Kept Shop"}, {"slug", "kept-shop"}},
                      {{"Idempotency-Key", "kept-key"}}).json()["id"], created_id);
-  EXPECT_EQ(api.get("/api/v1/locations", sample::kOwnerId).json().size(), 3u);
+  EXPECT_EQ(api.get("/api/v1/locations", sample::kOwnerId).json().size(), 4u);
 }
 
 TEST(Persistence, AKilledWriterLeavesAConsistentDatabase) {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "clock.h"
 #include "rest/inventory/sample_inventory.h"
@@ -464,6 +465,22 @@ TEST_F(ProductsTest, TheLargeSeedHoldsTenThousandMoreAtMain) {
   ASSERT_EQ(page.status, 200);
   EXPECT_EQ(page.json()["total"], 10000 + 9);
   EXPECT_EQ(page.json()["items"].size(), 200u);
+  // Each bulk product has a picture of its own, served without a token.
+  const std::string origin = "http://127.0.0.1:" + std::to_string(server().http_port());
+  std::set<std::string> pictures;
+  const nlohmann::json items = page.json()["items"];
+  for (const auto& item : items) {
+    if (!item["image_url"].is_string()) continue;
+    pictures.insert(item["image_url"].get<std::string>());
+  }
+  ASSERT_EQ(pictures.size(), 200u);
+  for (const std::string& url : {*pictures.begin(), *pictures.rbegin()}) {
+    SCOPED_TRACE(url);
+    ASSERT_EQ(url.rfind(origin + "/media/workspaces/", 0), 0u);
+    Reply picture = api().get(url.substr(origin.size()), std::nullopt);
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.header("Content-Type"), "image/png");
+  }
   EXPECT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "huge"}}).status, 422);
 }
 

@@ -98,7 +98,7 @@ TEST_F(ServiceEdgesTest, PreflightAllowsWhatTheAppAndTheSignInLibrarySend) {
   ASSERT_TRUE(result);
   std::string headers = result->get_header_value("Access-Control-Allow-Headers");
   for (const char* header : {"Authorization", "Content-Type", "X-Tenant-ID", "X-Workspace-Id", "Idempotency-Key",
-                             "X-Amz-Target", "X-Amz-User-Agent", "Cache-Control"})
+                             "X-Amz-Target", "X-Amz-User-Agent", "Cache-Control", "api-token", "content-token"})
     EXPECT_NE(headers.find(header), std::string::npos) << header;
   std::string methods = result->get_header_value("Access-Control-Allow-Methods");
   for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
@@ -151,6 +151,23 @@ TEST_F(ServiceEdgesTest, InjectedStatusCarriesRetryAfterForItsCount) {
     EXPECT_EQ(reply.json()["error"], "injected_fault");
   }
   EXPECT_EQ(api().get("/api/v1/locations", sample::kOwnerId).status, 200);
+}
+
+// The injected answer leaves the request's body unread, so a kept connection would
+// read that body as the next request and refuse it with 400.
+TEST_F(ServiceEdgesTest, AnInjectedStatusForARequestWithABodyEndsItsConnection) {
+  ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/categories"}, {"method", "POST"},
+                                                          {"status", 500}, {"times", 1}}).status, 201);
+  httplib::Client kept("127.0.0.1", server().http_port());
+  kept.set_keep_alive(true);
+  httplib::Headers signed_in{{"Authorization", "Bearer " + minter().id_token(sample::kOwnerId)}};
+  auto refused = kept.Post("/api/v1/categories", signed_in, R"({"name":"Kept connection"})", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 500);
+  EXPECT_EQ(refused->get_header_value("Connection"), "close");
+  auto next = kept.Post("/api/v1/categories", signed_in, R"({"name":"Kept connection"})", "application/json");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->status, 201) << next->body;
 }
 
 TEST_F(ServiceEdgesTest, InjectedDelayAndDroppedConnection) {

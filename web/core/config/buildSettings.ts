@@ -16,5 +16,6 @@ export const BUILD_SETTINGS = Object.freeze({
   icecatContentToken: env.VITE_ICECAT_CONTENT_TOKEN ?? '',
   icecatBaseUrl: env.VITE_ICECAT_BASE_URL ?? '',
   searchApiKey: env.VITE_SEARCH_API_KEY ?? '',
+  searchApiHost: env.VITE_SEARCH_API_HOST ?? '',
   catalogProvider: env.VITE_CATALOG_PROVIDER ?? '',
 });

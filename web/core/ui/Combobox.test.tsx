@@ -112,6 +112,15 @@ describe('Combobox', () => {
     expect(screen.getByRole('option', { name: /New York/ }).getAttribute('aria-selected')).toBe('true');
   });
 
+  it('lists at most its limit of matches; typing narrows to the others', async () => {
+    render(<Combobox options={STATES} value="" ariaLabel="Limited" limit={2} onChange={() => {}} />);
+    const input = screen.getByRole('combobox', { name: 'Limited' });
+    await userEvent.click(input);
+    expect(options()).toEqual(['CaliforniaCA', 'New JerseyNJ']);
+    await userEvent.type(input, 'north');
+    expect(options()).toEqual(['North CarolinaNC']);
+  });
+
   it('moves with the arrows, wrapping, and picks with Enter', async () => {
     render(<StatePicker />);
     const input = screen.getByRole('combobox');

@@ -14,9 +14,11 @@ interface ComboboxProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'val
   onChange: (value: string) => void;
   placeholder?: string;
   ariaLabel?: string;
+  /** At most this many matches are listed, so a long catalogue opens at once. */
+  limit?: number;
 }
 
-export function Combobox({ id, options, value, onChange, placeholder, ariaLabel, ...inputProps }: ComboboxProps) {
+export function Combobox({ id, options, value, onChange, placeholder, ariaLabel, limit, ...inputProps }: ComboboxProps) {
   const { t } = useT('common');
   const generatedId = useId();
   const listId = `${id ?? generatedId}-listbox`;
@@ -25,7 +27,8 @@ export function Combobox({ id, options, value, onChange, placeholder, ariaLabel,
   const [text, setText] = useState(selectedLabel);
   const [open, setOpen] = useState(false);
   const [active, setActive] = useState(0);
-  const listed = filterComboboxOptions(options, text, selectedLabel);
+  const matches = filterComboboxOptions(options, text, selectedLabel);
+  const listed = limit === undefined ? matches : matches.slice(0, limit);
   const position = useRepositionWhileOpen(inputRef, open, comboboxPosition);
   const activeId = open && listed[active] ? `${listId}-${active}` : undefined;
 

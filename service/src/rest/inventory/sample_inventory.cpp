@@ -6,7 +6,9 @@
 #include <string>
 
 #include "clock.h"
+#include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/inventory/catalog_fixture.h"
 #include "rest/inventory/store_serials.h"
 #include "seed/sample_data.h"
 
@@ -106,6 +108,14 @@ void insert_stock(SQLite::Database& db, const std::string& product_id, const cha
           product_id, location_id, units, bin.empty() ? std::nullopt : std::optional(bin));
 }
 
+std::string large_product_number(std::int64_t i) {
+  std::string number = std::to_string(i);
+  number.insert(0, 5 - number.size(), '0');
+  return number;
+}
+
+std::string large_product_id(const std::string& number) { return "5eed0000-0000-4000-9000-0000000" + number; }
+
 void seed_large_inventory(SQLite::Database& db, std::int64_t now) {
   const char* const categories[] = {kPowerToolsCategoryId, "5eed0000-0000-4000-8000-00000000e002",
                                     "5eed0000-0000-4000-8000-00000000e003", "5eed0000-0000-4000-8000-00000000e004",
@@ -117,9 +127,8 @@ void seed_large_inventory(SQLite::Database& db, std::int64_t now) {
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   SQLite::Statement stock(db, "INSERT INTO product_stock (product_id, location_id, quantity) VALUES (?, ?, ?)");
   for (std::int64_t i = 1; i <= kLargeProductCount; ++i) {
-    std::string number = std::to_string(i);
-    number.insert(0, 5 - number.size(), '0');
-    std::string id = "5eed0000-0000-4000-9000-0000000" + number;
+    std::string number = large_product_number(i);
+    std::string id = large_product_id(number);
     std::string name = std::string(words[i % 8]) + " " + number;
     std::string stamp = iso_utc(now - (i % 365) * 86400);
     bind_all(product, id, kHarborWorkspaceId, "BULK-" + number, name, name, categories[i % 6],
@@ -156,6 +165,30 @@ void seed_inventory(SQLite::Database& db, std::int64_t now, SampleSize size) {
     execute(db, "UPDATE products SET description = ?, color = ?, customer_attributes = ? WHERE id = ?",
             details.description, details.color, details.customer_attributes, details.product_id);
   if (size == SampleSize::large) seed_large_inventory(db, now);
+}
+
+void seed_large_inventory_pictures(SQLite::Database& db, const std::string& public_url) {
+  const std::string& png = catalog_image_png();
+  const Bytes picture = bytes_of(png);
+  SQLite::Statement object(db,
+                           "INSERT INTO stored_objects (object_key, workspace_id, upload_token_hash, content_type, "
+                           "max_length, upload_expires_at, data, uploaded_at) VALUES (?, ?, ?, 'image/png', ?, 0, ?, ?)");
+  SQLite::Statement image(db, "INSERT INTO product_images (product_id, position, url, object_key) VALUES (?, 0, ?, ?)");
+  const std::string stamp = iso_utc(0);
+  for (std::int64_t i = 1; i <= kLargeProductCount; ++i) {
+    std::string number = large_product_number(i);
+    std::string id = large_product_id(number);
+    std::string key = std::string("workspaces/") + kHarborWorkspaceId + "/products/" + id +
+                      "/5eed0000-0000-4000-a000-0000000" + number;
+    // No upload address is handed out for these; the hash only has to be unique.
+    bind_all(object, key, kHarborWorkspaceId, sha256(bytes_of(key)), static_cast<std::int64_t>(png.size()), picture,
+             stamp);
+    object.exec();
+    object.reset();
+    bind_all(image, id, public_url + "/media/" + key, key);
+    image.exec();
+    image.reset();
+  }
 }
 
 }  // namespace qmh::service::sample

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
+#include <string>
 
 #include "seed/sample_data.h"
 
@@ -25,5 +26,11 @@ inline constexpr std::int64_t kLargeProductCount = 10000;
 
 // Inside the caller's transaction, after seed().
 void seed_inventory(SQLite::Database& db, std::int64_t now, SampleSize size);
+
+// One stored picture for each of the large size's products, served from
+// `public_url`/media/ like an uploaded one. After seed_inventory() of the
+// large size; its addresses need the service's public address, which the
+// seed itself does not know.
+void seed_large_inventory_pictures(SQLite::Database& db, const std::string& public_url);
 
 }  // namespace qmh::service::sample

@@ -9,6 +9,7 @@ void install_invoice_routes(ApiRouter& router);
 void install_invoice_status_routes(ApiRouter& router);
 void install_invoice_payment_routes(ApiRouter& router);
 void install_invoice_email_routes(ApiRouter& router);
+void install_invoice_preset_routes(ApiRouter& router);
 void install_classic_invoice_routes(ApiRouter& router);
 
 void install_invoices_routes(ApiRouter& router);

@@ -108,7 +108,32 @@ ALTER TABLE invoices ADD COLUMN sales_rep_email TEXT;
 ALTER TABLE invoice_lines ADD COLUMN msrp_cents INTEGER;
 )sql";
 
-constexpr const char* kMigrations[] = {kInvoices, kClassicFields};
+
+// The invoice form's presets, one per trimmed name ignoring case. `value` is
+// a tax zone's rate in thousandths of a percent, a custom item's price in cents.
+constexpr const char* kPresets = R"sql(
+CREATE TABLE invoice_tax_zones (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX invoice_tax_zones_one_name ON invoice_tax_zones(workspace_id, name COLLATE NOCASE);
+CREATE TABLE invoice_custom_items (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX invoice_custom_items_one_name ON invoice_custom_items(workspace_id, name COLLATE NOCASE);
+)sql";
+
+
+constexpr const char* kMigrations[] = {kInvoices, kClassicFields, kPresets};
 
 }  // namespace
 

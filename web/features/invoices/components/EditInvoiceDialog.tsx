@@ -7,10 +7,10 @@ import { DatePicker } from '../../../core/ui/DatePicker';
 import type { Representative } from '../../contacts/model/Representative';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
-import { INSTALLMENT_FREQUENCIES, type InstallmentFrequency } from '../model/paymentOptions';
 import { editLockReason } from '../rules/editLockReason';
 import { PAYMENT_TERM_OPTIONS } from '../rules/invoiceOptions';
 import { initialEditTerms, KEEP_CURRENT_TERMS, submittedTerms, type EditTerms, type TermsChoice } from './editInvoiceTerms';
+import { FrequencySelect } from './FrequencySelect';
 import { InvoiceFormError } from './InvoiceFormError';
 import { InvoiceModal } from './InvoiceModal';
 import { useInvoiceSubmit } from './useInvoiceSubmit';
@@ -140,17 +140,7 @@ export function EditInvoiceDialog({ invoice, representatives, onClose, onSubmit 
               </label>
               <label>
                 {t('fields.frequency')}
-                <select
-                  aria-label={t('fields.installmentFrequency')}
-                  value={terms.frequency}
-                  onChange={(event) => setTerms({ ...terms, frequency: event.target.value as InstallmentFrequency })}
-                >
-                  {INSTALLMENT_FREQUENCIES.map((frequency) => (
-                    <option key={frequency} value={frequency}>
-                      {t(`fields.${frequency.toLowerCase()}`)}
-                    </option>
-                  ))}
-                </select>
+                <FrequencySelect value={terms.frequency} onChange={(frequency) => setTerms({ ...terms, frequency })} />
               </label>
             </>
           )}

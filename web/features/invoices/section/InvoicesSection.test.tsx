@@ -68,9 +68,9 @@ describe('intents', () => {
       () => expect(screen.getByRole('tab', { name: /^Overdue/ }).getAttribute('aria-selected')).toBe('true'),
     ],
     [
-      'new-invoice says the form is not in this build yet',
+      'new-invoice opens the invoice form',
       { section: 'invoices', action: 'new-invoice', customerId: 'CUST-0198' },
-      () => expect(screen.getByRole('dialog', { name: 'Not available yet' })).toBeTruthy(),
+      () => expect(screen.getByRole('dialog', { name: 'New invoice' })).toBeTruthy(),
     ],
   ])('%s', async (_case, intent, check) => {
     const handled = await openSection(intent);

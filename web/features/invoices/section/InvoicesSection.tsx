@@ -6,13 +6,13 @@ import { useBusinessName } from '../../../core/session/useBusinessName';
 import { useStore } from '../../../core/session/useStore';
 import type { IntentProps, OnNavigate } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
-import { NotAvailableNotice } from '../../../core/ui/NotAvailableNotice';
 import { EditInvoiceDialog } from '../components/EditInvoiceDialog';
 import { IssueInvoiceDialog } from '../components/IssueInvoiceDialog';
 import { invoicePdfFileName } from '../document/invoicePdfFileName';
 import type { InvoiceDocumentVariant } from '../document/InvoiceDocumentInput';
 import { renderInvoiceDocument } from '../document/renderInvoiceDocument';
 import { RecordPaymentDialog } from '../drawer/RecordPaymentDialog';
+import { InvoiceForm } from '../form/InvoiceForm';
 import type { Invoice } from '../model/Invoice';
 import { DEFAULT_INVOICE_FILTERS, type InvoiceFilters } from '../rules/InvoiceFilters';
 import { invoiceKpis } from '../rules/invoiceKpis';
@@ -26,6 +26,7 @@ import { InvoiceMetrics } from './InvoiceMetrics';
 import { InvoiceTable } from './InvoiceTable';
 import { InvoiceTabs } from './InvoiceTabs';
 import { useInvoiceActions } from './useInvoiceActions';
+import { useFormProducts } from './useFormProducts';
 import { useInvoicesData } from './useInvoicesData';
 
 export interface InvoicesSectionProps extends IntentProps {
@@ -39,10 +40,13 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
   const { currentStore } = useStore();
   const business = useBusinessName();
   const data = useInvoicesData();
+  const formProducts = useFormProducts();
   const { show, toast } = useShellToast();
   const [filters, setFilters] = useState<InvoiceFilters>(DEFAULT_INVOICE_FILTERS);
   const [requestedPage, setPage] = useState(1);
-  const [formOpen, setFormOpen] = useState(false);
+  // A new invoice's form is mounted only while open, so each one starts fresh; the preset customer goes with it.
+  const [newForm, setNewForm] = useState<{ customerId?: string } | null>(null);
+  const [draftFormId, setDraftFormId] = useState<string | null>(null);
   const [drawerId, setDrawerId] = useState<string | null>(null);
   const [editId, setEditId] = useState<string | null>(null);
   const [paymentId, setPaymentId] = useState<string | null>(null);
@@ -80,13 +84,13 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
     const effect = applyInvoiceIntent(intent, data.invoices);
     if (effect.filters) changeFilters(effect.filters);
     if (effect.drawerId !== undefined) setDrawerId(effect.drawerId);
-    if (effect.openForm) setFormOpen(true);
+    if (effect.openForm) setNewForm(effect.openForm);
     onIntentHandled();
   }, [intent, data.status, data.invoices, changeFilters, onIntentHandled]);
 
   const openEdit = (invoice: Invoice) => {
     setDrawerId(null);
-    if (invoice.status === 'Draft') setFormOpen(true);
+    if (invoice.status === 'Draft') setDraftFormId(invoice.id);
     else setEditId(invoice.id);
   };
 
@@ -94,6 +98,7 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
   const paying = byId(paymentId);
   const issuing = byId(issueId);
   const previewing = byId(pdfId);
+  const draftEditing = byId(draftFormId);
   const loading = data.status === 'loading';
 
   const renderPreview = (invoice: Invoice) => (variant?: string) =>
@@ -113,7 +118,7 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
           <p>{t('page.subtitle', { store: currentStore.name })}</p>
         </div>
         <div className="page-actions">
-          <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={() => setFormOpen(true)}>
+          <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={() => setNewForm({})}>
             <FilePlus2 size={16} aria-hidden="true" />
             {t('page.newInvoice')}
           </button>
@@ -168,7 +173,7 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
             onPayment={(invoice) => setPaymentId(invoice.id)}
           />
         ) : (
-          <InvoiceEmptyState none={data.invoices.length === 0} onNewInvoice={() => setFormOpen(true)} onClear={clearFilters} />
+          <InvoiceEmptyState none={data.invoices.length === 0} onNewInvoice={() => setNewForm({})} onClear={clearFilters} />
         )}
       </div>
 
@@ -228,7 +233,26 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
           onDownloaded={() => show(t('toast.pdfDownloaded', { number: previewing.number }))}
         />
       )}
-      {formOpen && <NotAvailableNotice title={t('unavailable.title')} message={t('unavailable.form')} closeLabel={t('unavailable.close')} onClose={() => setFormOpen(false)} />}
+      {(newForm || draftEditing) && (
+        <InvoiceForm
+          key={draftEditing?.id ?? 'new'}
+          open
+          onClose={() => {
+            setNewForm(null);
+            setDraftFormId(null);
+          }}
+          service={data.formService}
+          representatives={data.representatives}
+          representativesUnavailable={data.unavailable.has('representatives')}
+          products={formProducts.products}
+          productsFailed={formProducts.failed}
+          onRetryProducts={formProducts.retry}
+          customerId={newForm?.customerId}
+          draft={draftEditing ?? undefined}
+          onSaved={(values, result, command, options) => void actions.afterNewInvoice(values, result, command, options)}
+          onSaveDraft={draftEditing ? (changes, options) => actions.saveDraftEdit(draftEditing, changes, options) : undefined}
+        />
+      )}
       {toast}
     </section>
   );

@@ -6,7 +6,10 @@ import { cancelInvoiceConfirm } from '../drawer/cancelInvoiceConfirm';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceStatus } from '../model/InvoiceStatus';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
+import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import type { PaymentInput } from '../model/PaymentInput';
+import type { SavedInvoiceRef } from '../form/InvoiceFormService';
+import type { FormCommand } from '../form/InvoiceFormState';
 import { applyContactUpdates } from '../rules/applyContactUpdates';
 import { invoiceActions } from '../rules/invoiceActions';
 import { invoiceContactUpdates } from '../rules/invoiceContactUpdates';
@@ -140,10 +143,70 @@ export function useInvoiceActions({ data, show, setBusyId, setSending, openPayme
     show(invoiceText('toast.draftDeleted', { number: invoice.number }));
   };
 
+  /** After the new-invoice form saved: e-mail when asked, then say what became of it. */
+  const afterNewInvoice = async (values: NewInvoiceInput, result: SavedInvoiceRef, command: FormCommand, { email }: { email: boolean }) => {
+    if (command === 'draft') {
+      record('Invoice draft saved', result.number, 'Pending');
+      show(invoiceText('toast.savedAsDraft', { number: result.number }));
+      return;
+    }
+    record('Invoice created', result.number);
+    if (!email) {
+      show(invoiceText('toast.createdPending', { number: result.number }));
+      return;
+    }
+    try {
+      await data.emailById(result.id);
+      show(invoiceText('toast.createdAndEmailed', { number: result.number, email: values.customerEmail }));
+    } catch (failure) {
+      show(invoiceText('toast.createdEmailFailed', { number: result.number, reason: reasonSuffix(failure) }), 'error');
+    }
+  };
+
+  /** A draft edited in the form: saved, and issued (and e-mailed) when the form asked to create it. */
+  const saveDraftEdit = async (draft: Invoice, changes: InvoiceUpdate, { activate, email }: { activate: boolean; email: boolean }) => {
+    const updated = await data.update(draft, changes);
+    if (!activate) {
+      show(invoiceText('toast.draftSaved', { number: updated.number }));
+      return;
+    }
+    let issued: Invoice;
+    try {
+      issued = await data.transition(updated, 'Pending');
+    } catch (failure) {
+      show(invoiceText('toast.activateFailed', { number: updated.number, reason: reasonSuffix(failure) }), 'error');
+      return;
+    }
+    record('Invoice created', issued.number);
+    if (!email) {
+      show(invoiceText('toast.createdPending', { number: issued.number }));
+      return;
+    }
+    try {
+      await data.sendEmail(issued);
+      show(invoiceText('toast.createdAndEmailed', { number: issued.number, email: issued.customerEmail }));
+    } catch (failure) {
+      show(invoiceText('toast.createdEmailFailed', { number: issued.number, reason: reasonSuffix(failure) }), 'error');
+    }
+  };
+
   const updateContact = async (invoice: Invoice) => {
     await applyCustomerContact(invoice);
     show(invoiceText('toast.contactUpdated', { number: invoice.number }));
   };
 
-  return { issueInvoice, emailInvoice, changeInvoiceStatus, sendReminders, submitPayment, submitEdit, emailFromDrawer, cancelInvoice, removeDraft, updateContact };
+  return {
+    issueInvoice,
+    emailInvoice,
+    changeInvoiceStatus,
+    sendReminders,
+    submitPayment,
+    submitEdit,
+    emailFromDrawer,
+    cancelInvoice,
+    removeDraft,
+    updateContact,
+    afterNewInvoice,
+    saveDraftEdit,
+  };
 }

@@ -16,6 +16,8 @@ import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import type { PaymentInput } from '../model/PaymentInput';
 import { invoiceText } from '../rules/invoiceText';
 import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
+import type { InvoiceFormService } from '../form/InvoiceFormService';
+import { invoiceFormService } from './invoiceFormService';
 import { createInvoiceSideSources } from './invoiceSideSources';
 
 export type SideList = 'representatives' | 'returns' | 'waivers';
@@ -35,6 +37,7 @@ export interface InvoicesData extends Omit<Lists, 'customers'> {
   status: 'loading' | 'ready' | 'error';
   error: string | null;
   service: InvoicesService;
+  formService: InvoiceFormService;
   representativeName: (id: string | null | undefined) => string | null;
   customerOf: (invoice: Invoice) => Customer | undefined;
   refresh: () => Promise<void>;
@@ -135,6 +138,7 @@ export function useInvoicesData(): InvoicesData {
       status,
       error,
       service,
+      formService: invoiceFormService(service, refresh),
       representativeName: (id) => (id ? (names.get(id) ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,

@@ -1,5 +1,5 @@
 import { APIClientError } from '../../../../core/api/APIClientError';
-import { apiDelete, apiGet, apiPost } from '../../../../core/api/apiMethods';
+import { apiDelete, apiGet, apiPost, apiPut } from '../../../../core/api/apiMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type { ClassicProduct, NewClassicProduct } from './ClassicProduct';
 import { normalizeProductImageType } from './productImageTypes';
@@ -40,3 +40,7 @@ export async function uploadProductImage(id: string, image: { blob: Blob; fileNa
 /** The key travels as one path segment, so its slashes and blanks are encoded. */
 export const deleteProductImage = (id: string, key: string) =>
   apiDelete<unknown>(API_ENDPOINTS.images.delete(encodeURIComponent(id), encodeURIComponent(key)));
+
+/** A classic PUT replaces the editor's fields; one left out is cleared by the service. */
+export const updateProduct = (id: string, product: NewClassicProduct) =>
+  apiPut<ClassicProduct>(API_ENDPOINTS.products.update(encodeURIComponent(id)), product);

@@ -2,6 +2,8 @@ import { Loader2, Plus, Tag } from 'lucide-react';
 import { useState } from 'react';
 import { deleteProduct } from '../api/classicProductsApi';
 import type { ClassicProduct } from '../api/ClassicProduct';
+import { ClassicProductEditor } from '../editor/ClassicProductEditor';
+import { useClassicEditor } from '../editor/useClassicEditor';
 import { SerialLabelPreview } from '../labels/SerialLabelPreview';
 import { SerialPrintSheet } from '../labels/SerialPrintSheet';
 import { useSerialLabels } from '../labels/useSerialLabels';
@@ -23,8 +25,6 @@ import { useClassicProducts } from './useClassicProducts';
 import { useInventorySummary } from './useInventorySummary';
 import { useManageCategories } from './useManageCategories';
 
-const EDITOR_NOT_AVAILABLE = 'The product editor is not available yet.';
-
 /** The older inventory screen: a cursor-paged product list with search, category filter, stock summary and dialogs. */
 export function ClassicInventoryPage() {
   const [search, setSearch] = useState('');
@@ -40,7 +40,7 @@ export function ClassicInventoryPage() {
   });
   const [deleteTarget, setDeleteTarget] = useState<ClassicProduct | null>(null);
   const [busy, setBusy] = useState(false);
-  const [notice, setNotice] = useState<string | null>(null);
+  const editor = useClassicEditor(list);
   const shownCategories = uniqueCategories(categories.categories);
 
   const confirmDelete = async () => {
@@ -67,6 +67,31 @@ export function ClassicInventoryPage() {
     />
   );
 
+  const labelDialogs = (
+    <>
+      <SerialLabelPreview labels={labels} />
+      {labels.labelProduct && <SerialPrintSheet product={labels.labelProduct} printerChoice={labels.printerChoice} />}
+    </>
+  );
+
+  if (editor.viewMode !== 'list') {
+    const edited = editor.editingProduct;
+    return (
+      <div className="flex flex-col gap-6">
+        <ClassicProductEditor
+          editor={editor}
+          categories={shownCategories}
+          categoriesLoading={categories.loading}
+          categoriesError={categories.error}
+          onCategoryCreated={categories.addCategory}
+          pageError={list.pageError}
+          onPrintSerials={() => edited && labels.openLabelPreview(edited)}
+        />
+        {labelDialogs}
+      </div>
+    );
+  }
+
   return (
     <div className="flex flex-col gap-6">
       <header className="flex flex-wrap items-start justify-between gap-4">
@@ -79,20 +104,12 @@ export function ClassicInventoryPage() {
             <Tag size={16} aria-hidden="true" />
             Manage Categories
           </button>
-          <button type="button" className={PRIMARY_BUTTON} onClick={() => setNotice(EDITOR_NOT_AVAILABLE)}>
+          <button type="button" className={PRIMARY_BUTTON} onClick={editor.openCreate}>
             <Plus size={16} aria-hidden="true" />
             Add New Product
           </button>
         </div>
       </header>
-      {notice && (
-        <div role="status" className="flex items-center justify-between gap-3 rounded-lg border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-800">
-          {notice}
-          <button type="button" className="text-sm font-semibold underline" onClick={() => setNotice(null)}>
-            Dismiss
-          </button>
-        </div>
-      )}
       <ClassicFilterCard
         search={search}
         onSearch={setSearch}
@@ -121,7 +138,7 @@ export function ClassicInventoryPage() {
             <ClassicProductCard
               key={product.product_id}
               product={product}
-              onEdit={() => setNotice(EDITOR_NOT_AVAILABLE)}
+              onEdit={() => editor.openEdit(product)}
               onTransit={() => void move.openMoveDialog(product)}
               onPrintSerials={() => labels.openLabelPreview(product)}
               onDelete={() => setDeleteTarget(product)}
@@ -146,8 +163,7 @@ export function ClassicInventoryPage() {
       )}
       <MoveToTransitDialog move={move} />
       <UnitsMovedDialog move={move} />
-      <SerialLabelPreview labels={labels} />
-      {labels.labelProduct && <SerialPrintSheet product={labels.labelProduct} printerChoice={labels.printerChoice} />}
+      {labelDialogs}
     </div>
   );
 }

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import { ProductCategoriesApi } from '../api/ProductCategoriesApi';
 import { errorText } from '../../../../core/classic/errorText';
+import { categoryNameKey } from './categoryNameKey';
 import { latestOnly } from './latestOnly';
 
 /** The workspace's categories; only the latest load is applied and ends the loading state. */
@@ -31,5 +32,11 @@ export function useClassicCategories() {
   const replaceCategory = (updated: ClassicCategory) =>
     setCategories((current) => current.map((category) => (category.category_id === updated.category_id ? updated : category)));
 
-  return { categories, loading, error, loadCategories, replaceCategory };
+  /** A category made elsewhere joins the list unless one of that name is already there. */
+  const addCategory = (added: ClassicCategory) =>
+    setCategories((current) =>
+      current.some((category) => categoryNameKey(category.name) === categoryNameKey(added.name)) ? current : [...current, added],
+    );
+
+  return { categories, loading, error, loadCategories, replaceCategory, addCategory };
 }

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs one flow of web/host-e2e (the inventory drawer's save, the older
-# invoice's print) on a private X display, with a fresh stand-in on the
-# allow-listed port, started with the stand-in options given after the TLS folder.
+# invoice's print, the older page's labels) on a private X display, with a fresh
+# stand-in on the allow-listed port; options after the fifth argument go to
+# the stand-in. With QMH_CUPS_DIR set, the private cupsd there is the host's
+# print server.
 #
-#   run_drawer_flow.sh <home> <flow> <test host> <stand-in> <tls dir> [stand-in option]...
+#   run_host_flow.sh <home> <flow> <test host> <stand-in> <tls dir> [stand-in options]
 #
-# Labels are not printed here: WebKit drops window.print() in a page that
-# is controlled by automation (its DOM window returns before asking the
-# view), so under WebDriver the label dialog's frame never reaches the
+# Paper prints are not made here: WebKit drops window.print() in a page
+# that is controlled by automation (its DOM window returns before asking
+# the view), so under WebDriver the label dialog's frame never reaches the
 # view's "print" signal. Clicking the dialog's print button leaves both
 # processes idle in their main loops, no print dialog is mapped and the
-# cupsd logs no job.
+# cupsd logs no job. The label queue's files go through the bridge instead.
 set -uo pipefail
 home="$1"; flow="$2"; export QMH_TEST_HOST_BINARY="$3"; service="$4"; tls="$5"; shift 5
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -24,11 +26,12 @@ for _ in $(seq 1 100); do grep -q "listening" "$home/service.log" && break; slee
 grep -q "listening" "$home/service.log" || { echo "the stand-in did not start:"; cat "$home/service.log"; kill $service_pid; exit 1; }
 
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config"
+[[ -f "${QMH_CUPS_DIR:-}/server" ]] && export CUPS_SERVER="$(cat "$QMH_CUPS_DIR/server")"
 export XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 GDK_BACKEND=x11 LIBGL_ALWAYS_SOFTWARE=1
 cd "$root"
-# timeout leads a process group of its own (Xvfb, node, the driver, the
+# QMH_FLOW_SECONDS bounds the flow (200 s). timeout leads a process group of its own (Xvfb, node, the driver, the
 # hosts): on every way out the whole group goes, then the stand-in.
-timeout -k 5 200 "$root/tests/host/with_xvfb.sh" node --test "web/host-e2e/$flow" &
+timeout -k 5 "${QMH_FLOW_SECONDS:-200}" "$root/tests/host/with_xvfb.sh" node --test "web/host-e2e/$flow" &
 flow_pid=$!
 trap 'kill -KILL -- -$flow_pid 2>/dev/null; kill $service_pid 2>/dev/null; wait $service_pid 2>/dev/null' EXIT
 wait $flow_pid

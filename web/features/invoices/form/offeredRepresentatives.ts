@@ -1,0 +1,8 @@
+import type { Representative } from '../../contacts/model/Representative';
+
+/** Active representatives by name, plus the draft's own whatever its status, so editing keeps it. */
+export function offeredRepresentatives(representatives: readonly Representative[], currentId: string): Representative[] {
+  return representatives
+    .filter((rep) => rep.status === 'Active' || (currentId !== '' && rep.id === currentId))
+    .sort((a, b) => a.name.localeCompare(b.name));
+}

@@ -1,0 +1,6 @@
+export class CustomItemError extends Error {
+  constructor(message: string) {
+    super(message);
+    this.name = 'CustomItemError';
+  }
+}

@@ -1,0 +1,22 @@
+import { defineConfig } from '@playwright/test';
+import base from './playwright.config';
+
+// The catalogue flows run against the test build, whose catalogue settings point at the stand-in's
+// fixtures (.env.fixtures), served on a port of its own beside the stand-in.
+export default defineConfig({
+  ...base,
+  testMatch: 'catalogue-*.spec.ts',
+  testIgnore: [],
+  use: { ...base.use, baseURL: 'http://127.0.0.1:4174' },
+  webServer: [
+    {
+      command:
+        'npx vite build --mode fixtures --outDir ../build/dist-fixtures --emptyOutDir --logLevel warn && ' +
+        'npx vite preview --outDir ../build/dist-fixtures --host 127.0.0.1 --port 4174 --strictPort',
+      url: 'http://127.0.0.1:4174',
+      reuseExistingServer: !process.env.CI,
+      timeout: 240_000,
+    },
+    ...(Array.isArray(base.webServer) ? base.webServer.slice(1) : []),
+  ],
+});
