@@ -5,15 +5,13 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/inventory/product_stock.h"
+#include "rest/user_names.h"
 
 namespace qmh::service {
 
 MovementCause movement_cause(RequestContext& context, std::string reason, std::optional<std::string> reference_label) {
-  SQLite::Statement row(context.db, "SELECT COALESCE(display_name, name, username) FROM users WHERE id = ?");
-  row.bind(1, context.signed_in().id);
-  std::optional<std::string> actor = row.executeStep() ? optional_text(row.getColumn(0)) : std::nullopt;
-  return {context.active_workspace().id, std::move(reason), std::move(reference_label), std::move(actor),
-          std::nullopt, context.now()};
+  return {context.active_workspace().id, std::move(reason), std::move(reference_label),
+          user_display_name(context.db, context.signed_in().id), std::nullopt, context.now()};
 }
 
 void record_stock_movement(SQLite::Database& db, const MovementCause& cause, const std::string& product_id,
