@@ -193,5 +193,14 @@ TEST_F(AuditsTest, TheSampleCountsListNewestFirstWithTheirState) {
   EXPECT_FALSE(records[0]["counts"].empty());
 }
 
+TEST_F(AuditsTest, TheLargeSeedHoldsFiftyThousandMovementsAndAFiveThousandUnitCount) {
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
+  auto trail = api().get("/api/v1/stock-movements?limit=1&location_id=" + std::string(sample::kHarborMainStoreId),
+                         sample::kOwnerId).json();
+  EXPECT_GE(trail["total"].get<std::int64_t>(), 50000);
+  auto tools = start_count(api(), "Power tools");
+  EXPECT_EQ(tools["expected_units"].size(), 5000u);
+}
+
 }  // namespace
 }  // namespace qmh::service::testing

@@ -106,7 +106,8 @@ std::string start_sample_count(SQLite::Database& db, std::optional<std::string> 
 // of the safety gear and an open count of everything, started yesterday.
 void seed_counts(SQLite::Database& db, std::int64_t now) {
   std::string completed = start_sample_count(db, "Power tools", now - 6 * kDay);
-  execute(db, "UPDATE audit_counts SET counted_quantity = expected_quantity - 1 WHERE audit_id = ?", completed);
+  execute(db, "UPDATE audit_counts SET counted_quantity = expected_quantity - (product_id = ?) WHERE audit_id = ?",
+          kImpactDriverId, completed);
   execute(db, "UPDATE audits SET status = 'completed', completed_at = ? WHERE id = ?", iso_utc(now - 6 * kDay + 5400),
           completed);
   std::string cancelled = start_sample_count(db, "Safety", now - 3 * kDay);
