@@ -48,6 +48,17 @@ std::optional<std::string> optional_text_field(const nlohmann::json& body, const
   return text;
 }
 
+std::optional<std::string> text_or_null_value(const nlohmann::json& value, std::string_view field,
+                                              std::size_t max_chars) {
+  if (value.is_null()) return std::nullopt;
+  if (!value.is_string()) throw ApiError::invalid_field(std::string(field), "must be text or null.");
+  const auto& text = value.get_ref<const std::string&>();
+  if (character_count(text) > max_chars)
+    throw ApiError::invalid_field(std::string(field),
+                                  "must be at most " + std::to_string(max_chars) + " characters.");
+  return text;
+}
+
 std::int64_t required_whole_number(const nlohmann::json& body, const std::string& field,
                                    std::int64_t min, std::int64_t max) {
   auto it = body.find(field);

@@ -30,6 +30,10 @@ std::string required_text_field(const nlohmann::json& body, const std::string& f
 std::optional<std::string> optional_text_field(const nlohmann::json& body, const std::string& field,
                                                std::size_t max_chars);
 
+// A value that is null (nothing) or text of at most max_chars, as sent.
+std::optional<std::string> text_or_null_value(const nlohmann::json& value, std::string_view field,
+                                              std::size_t max_chars);
+
 // A whole-number member from min to max.
 std::int64_t required_whole_number(const nlohmann::json& body, const std::string& field,
                                    std::int64_t min, std::int64_t max);

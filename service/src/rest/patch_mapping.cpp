@@ -18,14 +18,9 @@ std::vector<ColumnValue> map_patch(const nlohmann::json& body, std::span<const P
       values.push_back({field->column, std::nullopt});
       continue;
     }
-    if (!value.is_string()) throw ApiError::invalid_field(key, "must be text or null.");
-    const auto& text = value.get_ref<const std::string&>();
-    if (field->required && text.find_first_not_of(" \t\r\n") == std::string::npos)
-      throw ApiError::invalid_field(key, "must not be blank.");
-    if (character_count(text) > field->max_chars)
-      throw ApiError::invalid_field(key, "must be at most " + std::to_string(field->max_chars) +
-                                             " characters.");
-    values.push_back({field->column, text});
+    auto text = text_or_null_value(value, key, field->max_chars);
+    if (field->required && trimmed(*text).empty()) throw ApiError::invalid_field(key, "must not be blank.");
+    values.push_back({field->column, std::move(text)});
   }
   return values;
 }

@@ -46,12 +46,9 @@ bool known(const std::string& key) {
 
 std::optional<std::string> text_field(const nlohmann::json& body, const char* field, std::size_t max_chars) {
   auto it = body.find(field);
-  if (it == body.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw ApiError::invalid_field(field, "must be text or null.");
-  std::string text = it->get<std::string>();
-  if (character_count(text) > max_chars)
-    throw ApiError::invalid_field(field, "must be at most " + std::to_string(max_chars) + " characters.");
-  if (trimmed(text).empty()) return std::nullopt;
+  if (it == body.end()) return std::nullopt;
+  auto text = text_or_null_value(*it, field, max_chars);
+  if (text && trimmed(*text).empty()) return std::nullopt;
   return text;
 }
 

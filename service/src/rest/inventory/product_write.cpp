@@ -35,16 +35,6 @@ constexpr std::string_view kOtherFields[] = {"sku",         "condition",    "pri
                                              "reorder_point", "category_id", "sales_description",
                                              "bin_location", "location_id", "row_version"};
 
-std::optional<std::string> text_or_null_field(const nlohmann::json& value, const char* field,
-                                              std::size_t max_chars) {
-  if (value.is_null()) return std::nullopt;
-  if (!value.is_string()) throw ApiError::invalid_field(field, "must be text or null.");
-  const auto& text = value.get_ref<const std::string&>();
-  if (character_count(text) > max_chars)
-    throw ApiError::invalid_field(field, "must be at most " + std::to_string(max_chars) + " characters.");
-  return text;
-}
-
 std::int64_t count_field(const nlohmann::json& value, const char* field) {
   if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > kMaxCount)
     throw ApiError::invalid_field(field, "must be a whole number of 0 or more.");
@@ -76,7 +66,7 @@ ProductWrite read_product_write(const nlohmann::json& body) {
   }
   for (const auto& field : kTextFields)
     if (auto it = body.find(field.name); it != body.end())
-      write.columns.push_back({field.column, text_or_null_field(*it, field.name, field.max_chars)});
+      write.columns.push_back({field.column, text_or_null_value(*it, field.name, field.max_chars)});
   if (auto it = body.find("condition"); it != body.end()) {
     if (!is_product_condition(*it))
       throw ApiError::invalid_field("condition", "must be NEW, OPEN_BOX, SCRATCH_DENT, USED or REFURBISHED.");
@@ -96,18 +86,18 @@ ProductWrite read_product_write(const nlohmann::json& body) {
   if (auto it = body.find("quantity"); it != body.end()) write.quantity = count_field(*it, "quantity");
   if (auto it = body.find("sales_description"); it != body.end()) {
     write.sales_description_sent = true;
-    write.sales_description = text_or_null_field(*it, "sales_description", 5000);
+    write.sales_description = text_or_null_value(*it, "sales_description", 5000);
   }
   if (auto it = body.find("bin_location"); it != body.end()) {
     write.bin_location_sent = true;
-    write.bin_location = text_or_null_field(*it, "bin_location", 64);
+    write.bin_location = text_or_null_value(*it, "bin_location", 64);
   }
   if (auto it = body.find("category_id"); it != body.end()) {
     write.category_sent = true;
-    write.category_id = text_or_null_field(*it, "category_id", 64);
+    write.category_id = text_or_null_value(*it, "category_id", 64);
   }
   if (auto it = body.find("location_id"); it != body.end() && !it->is_null())
-    write.location_id = text_or_null_field(*it, "location_id", 64);
+    write.location_id = text_or_null_value(*it, "location_id", 64);
   write.row_version = optional_row_version(body);
   return write;
 }

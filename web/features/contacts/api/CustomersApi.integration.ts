@@ -73,8 +73,9 @@ describe('CustomersApi against the stand-in', () => {
     await signInToStandIn('rita.readonly', HARBOR);
     const readOnly = customers();
     expect((await readOnly.list()).length).toBeGreaterThan(0);
-    for (const write of [readOnly.create(input()), readOnly.update(CIBAO_ID, input()), readOnly.delete(CIBAO_ID)])
-      expect(await failureOf(write)).toMatchObject({ status: 403 });
+    // One at a time: a refusal that lands while an earlier one is awaited would have no handler yet.
+    for (const write of [() => readOnly.create(input()), () => readOnly.update(CIBAO_ID, input()), () => readOnly.delete(CIBAO_ID)])
+      expect(await failureOf(write())).toMatchObject({ status: 403 });
   });
 });
 
