@@ -34,7 +34,7 @@ export class LocalAudits implements AuditsService {
     this.store = new WorkspaceStore(LOCAL_AUDITS_STORE_ID, storage);
   }
 
-  async trail(): Promise<TrailPage> {
+  async trail(_offset = 0): Promise<TrailPage> {
     return { events: [...DEMO_AUDIT_TRAIL], total: DEMO_AUDIT_TRAIL.length };
   }
 
