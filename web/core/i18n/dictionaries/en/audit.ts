@@ -18,7 +18,7 @@ export const AUDIT_EN = {
     counted: '{{counted}}/{{total}} counted',
   },
   status: { inProgress: 'In progress', completed: 'Completed', cancelled: 'Cancelled' },
-  scope: { all: 'All merchandise', category: 'Category: {{category}}' },
+  scope: { allProducts: 'All products', all: 'All merchandise', category: 'Category: {{category}}' },
   metrics: {
     loading: 'Loading…',
     total: {

@@ -18,7 +18,7 @@ export const AUDIT_ES = {
     counted: '{{counted}}/{{total}} contados',
   },
   status: { inProgress: 'En curso', completed: 'Completada', cancelled: 'Cancelada' },
-  scope: { all: 'Toda la mercancía', category: 'Categoría: {{category}}' },
+  scope: { allProducts: 'Todos los productos', all: 'Toda la mercancía', category: 'Categoría: {{category}}' },
   metrics: {
     loading: 'Cargando…',
     total: {
@@ -35,8 +35,8 @@ export const AUDIT_ES = {
     lowStock: {
       label: 'Alertas de inventario bajo',
       hint: 'Cambios que llevaron un producto a su punto de reorden (Advertencia) o a cero (Crítico).',
-      partial: 'En los últimos {{loaded}} cambios · {{out}} se agotaron',
-      detail: '{{out}} se agotaron',
+      partial: 'En los últimos {{loaded}} cambios · agotados: {{out}}',
+      detail: 'Agotados: {{out}}',
     },
     discrepancies: {
       label: 'Discrepancias detectadas',
