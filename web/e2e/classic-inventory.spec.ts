@@ -181,7 +181,7 @@ test('prints the serial sheet on paper', async ({ page }) => {
   await expect(page.getByRole('dialog', { name: 'Serial Label Preview' })).toBeHidden();
 });
 
-test('moves units to transit and reports a receipt that cannot be made', async ({ page }) => {
+test('moves units to transit and prints its receipt, opened in the viewer when printing fails', async ({ page }) => {
   await openInventory(page, {
     results: { 'plugin:path|resolve_directory': TEMP_DIR, 'plugin:fs|write_file': null, 'plugin:opener|open_path': null },
     errors: { print_pdf: 'Failed to run osascript: not found' },
@@ -199,12 +199,19 @@ test('moves units to transit and reports a receipt that cannot be made', async (
   await move.getByLabel('Quantity').fill('2');
   await move.getByRole('button', { name: 'Move to Transit' }).click();
   const moved = page.getByRole('dialog', { name: 'Units Moved to Transit' });
-  await expect(moved).toContainText('Moved 2 units of "Porch Light" to Repair Bench.');
+  await expect(moved).toContainText('Moved 2 units of "Porch Light" to Repair.');
   await expect(page.getByRole('article', { name: 'Porch Light' })).toContainText('Available: 3');
   await expect(page.getByRole('article', { name: 'Porch Light' })).toContainText('In Transit: 2');
 
   await moved.getByRole('button', { name: 'Print Transit Receipt' }).click();
-  await expect(moved.getByRole('alert')).toHaveText('The transit receipt document is not part of this build yet.');
+  await expect.poll(async () => (await hostCalls(page)).some((call) => call.name === 'plugin:opener|open_path'), { timeout: 30_000 }).toBe(true);
+  const calls = await hostCalls(page);
+  const written = calls.find((call) => call.name === 'plugin:fs|write_file')!;
+  expect(written.args.path).toMatch(new RegExp(`^${TEMP_DIR}/transit-receipt-TR-\\d{8}-[A-Z0-9]{6}-\\d{13}\\.pdf$`));
+  expect(atob(written.args.data as string).slice(0, 5)).toBe('%PDF-');
+  expect(calls.find((call) => call.name === 'print_pdf')!.args).toEqual({ path: written.args.path });
+  expect(calls.find((call) => call.name === 'plugin:opener|open_path')!.args).toEqual({ path: written.args.path });
+  await expect(moved.getByRole('alert')).toHaveCount(0);
   await moved.getByRole('button', { name: 'Done' }).click();
   await expect(moved).toBeHidden();
   const product = (await owner.api('GET', `/api/v1/products/${ids[PORCH.name]}`)) as { quantity: number; in_transit_quantity: number };

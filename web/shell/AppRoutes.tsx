@@ -13,6 +13,7 @@ import {
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
+  classicTransitScreen,
   classicWaiversScreen,
   launcherScreen,
   loginScreen,
@@ -29,6 +30,7 @@ const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: ClassicTransitPage } = classicTransitScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
@@ -41,7 +43,6 @@ const { Component: ProductPage } = productPageScreen;
 const CLASSIC_PAGES = [
   '/representatives',
   '/returns',
-  '/transit',
   '/statistics',
   '/accounting',
   '/users/profile',
@@ -89,6 +90,7 @@ export function AppRoutes() {
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
+        <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

@@ -16,6 +16,9 @@ export const classicInventoryScreen = lazyComponent(() =>
 export const classicCustomersScreen = lazyComponent(() =>
   import('../features/contacts/classic/page/CustomersPage').then((module) => module.CustomersPage),
 );
+export const classicTransitScreen = lazyComponent(() =>
+  import('../features/logistics/transit/classicPage/TransitPage').then((module) => module.TransitPage),
+);
 export const catalogScannerScreen = lazyComponent(() =>
   import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
 );

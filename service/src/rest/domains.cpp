@@ -20,6 +20,7 @@
 #include "rest/representatives/sample_representatives.h"
 #include "rest/stock/stock_movement_routes.h"
 #include "rest/stock/stock_movements_schema.h"
+#include "rest/transit/sample_transit.h"
 #include "rest/transit/transit_routes.h"
 #include "rest/transit/transit_schema.h"
 #include "rest/upload_target_routes.h"
@@ -39,7 +40,7 @@ const Domain kDomains[] = {
     {stock_movements_schema(), install_stock_movement_routes, nullptr},
     // After the inventory, whose products it counts and whose stock history it tells.
     {audits_schema(), install_audits_routes, sample::seed_audits},
-    {transit_schema(), install_transit_routes, seed_transit},
+    {transit_schema(), install_transit_routes, sample::seed_transit},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
     {customers_schema(), install_customers_routes, sample::seed_customers},
     {representatives_schema(), install_representatives_routes, sample::seed_representatives},

@@ -232,6 +232,7 @@ TEST_F(ClassicInventoryTest, TheSummaryCountsStockOverAllStores) {
 TEST_F(ClassicInventoryTest, UnitsMovedToTransitLeaveSellableStock) {
   auto listed = api().get("/api/v1/transit/locations", sample::kReadOnlyId).json();
   ASSERT_EQ(listed["count"], 3);
+  EXPECT_EQ(listed["locations"][0]["name"], "Repair");
   EXPECT_EQ(listed["locations"][0]["is_builtin"], true);
   std::string bench = listed["locations"][0]["location_id"];
 
@@ -240,21 +241,23 @@ TEST_F(ClassicInventoryTest, UnitsMovedToTransitLeaveSellableStock) {
                       nlohmann::json{{"tenant_inventory_id", sample::kImpactDriverId}, {"source", "INVENTORY"},
                                      {"destination", destination}, {"quantity", quantity}, {"serials", nullptr}});
   };
-  Reply too_many = move(37, bench);
+  // Without a store in the body the units come from the primary one, Main, which holds 18.
+  Reply too_many = move(19, bench);
   EXPECT_EQ(too_many.status, 409);
-  EXPECT_EQ(too_many.json()["error"], "insufficient_stock");
-  EXPECT_EQ(move(1, "5eed0000-0000-4000-8000-00000000ffff").status, 422);
+  EXPECT_EQ(too_many.json()["error"], "INSUFFICIENT_INVENTORY");
+  EXPECT_EQ(move(1, "5eed0000-0000-4000-8000-00000000ffff").status, 404);
   EXPECT_EQ(move(0, bench).status, 422);
 
-  Reply moved = move(20, bench);
+  Reply moved = move(10, bench);
   ASSERT_EQ(moved.status, 201) << moved.body;
-  EXPECT_EQ(moved.json()["quantity"], 20);
+  EXPECT_EQ(moved.json()["quantity"], 10);
   EXPECT_EQ(moved.json()["actor"], "sam.staff");
   EXPECT_FALSE(moved.json()["movement_id"].get<std::string>().empty());
   auto driver = api().get(kDriver, sample::kOwnerId).json();
-  EXPECT_EQ(driver["quantity"], 16);
-  EXPECT_EQ(driver["in_transit_quantity"], 20);
-  EXPECT_EQ(api().get("/api/v1/statistics/inventory/summary", sample::kOwnerId).json()["total_units_in_stock"], 222);
+  EXPECT_EQ(driver["quantity"], 26);
+  // The sample already holds 2 at Repair.
+  EXPECT_EQ(driver["in_transit_quantity"], 12);
+  EXPECT_EQ(api().get("/api/v1/statistics/inventory/summary", sample::kOwnerId).json()["total_units_in_stock"], 232);
   EXPECT_EQ(api().send("POST", "/api/v1/transit/move", sample::kReadOnlyId,
                        nlohmann::json{{"tenant_inventory_id", sample::kImpactDriverId}, {"source", "INVENTORY"},
                                       {"destination", bench}, {"quantity", 1}})

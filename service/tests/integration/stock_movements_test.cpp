@@ -95,6 +95,15 @@ TEST_F(StockMovementsTest, EachStockChangeWritesOneMovementWithItsReason) {
                    201);
        },
        {"transit_out", -1, sample::kHarborMainStoreId, "transit"}},
+      {"the unit back from transit",
+       [&] {
+         ASSERT_EQ(api().send("POST", "/api/v1/transit/move", sample::kStaffId,
+                              nlohmann::json{{"tenant_inventory_id", sample::kImpactDriverId}, {"source", bench},
+                                             {"destination", "INVENTORY"}, {"quantity", 1}})
+                       .status,
+                   201);
+       },
+       {"transit_in", 1, sample::kHarborMainStoreId, "transit"}},
       {"a quantity edited at the main store",
        [&] {
          auto driver = api().get(kDriver, sample::kStaffId).json();
@@ -149,6 +158,29 @@ TEST_F(StockMovementsTest, ANewProductWritesItsOpeningStockAndAnUnchangedQuantit
   std::string id = created.json()["id"];
   ASSERT_EQ(api().send("PUT", "/api/v1/products/" + id, sample::kStaffId, nlohmann::json{{"quantity", 6}}).status, 200);
   EXPECT_EQ(ledger.total(), before + 1);
+}
+
+TEST_F(StockMovementsTest, ATransferWritesItsTwoSidesWithItsNote) {
+  Ledger ledger(api());
+  std::int64_t before = ledger.total();
+  Reply moved = api().send("POST", "/api/v1/locations/transfers", sample::kStaffId,
+                           nlohmann::json{{"product_id", sample::kImpactDriverId},
+                                          {"from_location_id", sample::kHarborMainStoreId},
+                                          {"to_location_id", sample::kHarborOutletId},
+                                          {"quantity", 2},
+                                          {"note", "Weekend sale stock"}});
+  ASSERT_EQ(moved.status, 201) << moved.body;
+  auto newest = api().get(kMovements + "?limit=2", sample::kOwnerId).json()["items"];
+  EXPECT_EQ(ledger.total(), before + 2);
+  EXPECT_EQ(newest[1]["reason"], "transfer_out");
+  EXPECT_EQ(newest[1]["delta"], -2);
+  EXPECT_EQ(newest[1]["location_id"], sample::kHarborMainStoreId);
+  EXPECT_EQ(newest[0]["reason"], "transfer_in");
+  EXPECT_EQ(newest[0]["quantity_after"], 8);
+  EXPECT_EQ(newest[0]["location_name"], "Harbor Outlet");
+  for (const auto& movement : newest) EXPECT_EQ(movement["note"], "Weekend sale stock");
+  // Units only moved between stores: the total over all of them stays.
+  EXPECT_EQ(newest[0]["total_after"], newest[1]["total_after"]);
 }
 
 TEST_F(StockMovementsTest, PagesNewestFirstPerLocationAndWorkspace) {

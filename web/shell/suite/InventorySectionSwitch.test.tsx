@@ -46,7 +46,9 @@ function sessionAnswering(...answers: (Location[] | Error)[]): InventoryHostApi 
     tenantId: 'ws',
     accessToken: null,
     calls: 0,
-    request: async () => {
+    // Only the store list is answered in turn; the suite's other reads (transit) find nothing.
+    request: async (path: string) => {
+      if (path !== '/api/v1/locations') return [];
       const answer = answers[Math.min(api.calls, answers.length - 1)];
       api.calls += 1;
       if (answer instanceof Error) throw answer;

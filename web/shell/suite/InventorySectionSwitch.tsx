@@ -4,6 +4,7 @@ import { useStore } from '../../core/session/useStore';
 import { ConfirmProvider } from '../../core/ui/ConfirmProvider';
 import { InventoryShell } from './InventoryShell';
 import { SECTION_VIEWS } from './sectionViews';
+import { SuiteTransitProvider } from './SuiteTransitProvider';
 import { useSectionNavigation } from './useSectionNavigation';
 
 export function InventorySectionSwitch({ onExit, session }: { onExit: () => void; session: AccountSummary }) {
@@ -13,14 +14,16 @@ export function InventorySectionSwitch({ onExit, session }: { onExit: () => void
   return (
     <div className="inventory-module">
       <ConfirmProvider>
-        <InventoryShell activeSection={activeSection} onNavigate={onNavigate} onExit={onExit} session={session}>
-          {/* Keyed by store and section: either change mounts the section afresh, with no state carried over. */}
-          <div key={`${currentStore.id}:${activeSection}`} className="section-frame">
-            <Suspense fallback={null}>
-              <View section={activeSection} onNavigate={onNavigate} intent={intentFor(activeSection)} onIntentHandled={onIntentHandled} />
-            </Suspense>
-          </div>
-        </InventoryShell>
+        <SuiteTransitProvider>
+          <InventoryShell activeSection={activeSection} onNavigate={onNavigate} onExit={onExit} session={session}>
+            {/* Keyed by store and section: either change mounts the section afresh, with no state carried over. */}
+            <div key={`${currentStore.id}:${activeSection}`} className="section-frame">
+              <Suspense fallback={null}>
+                <View section={activeSection} onNavigate={onNavigate} intent={intentFor(activeSection)} onIntentHandled={onIntentHandled} />
+              </Suspense>
+            </div>
+          </InventoryShell>
+        </SuiteTransitProvider>
       </ConfirmProvider>
     </div>
   );

@@ -34,6 +34,14 @@ function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps
   return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
 }
 
+const { Component: TransitSection } = lazyComponent(() =>
+  import('../../features/logistics/transit/section/TransitSection').then((module) => module.TransitSection),
+);
+
+function TransitView({ intent, onIntentHandled }: SectionViewProps) {
+  return <TransitSection intent={intent} onIntentHandled={onIntentHandled} />;
+}
+
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
@@ -54,7 +62,7 @@ function NotAvailableView({ section }: SectionViewProps) {
 export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionViewProps>>> = {
   dashboard: NotAvailableView,
   inventory: InventoryView,
-  transit: NotAvailableView,
+  transit: TransitView,
   invoices: InvoicesView,
   customers: CustomersView,
   representatives: NotAvailableView,

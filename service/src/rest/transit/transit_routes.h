@@ -1,19 +1,14 @@
 #pragma once
-// The transit domain as far as the older inventory page moves units: the
-// workspace's transit locations (built-in ones made on first use) and moves
-// of units out of sellable stock into one of them.
-#include <SQLiteCpp/Database.h>
-
-#include <cstdint>
-
+// The transit domain: the workspace's transit locations, what they hold per
+// store and every move, and transfers of stock between stores.
 #include "rest/api_router.h"
-#include "seed/sample_data.h"
 
 namespace qmh::service {
 
-void install_transit_routes(ApiRouter& router);
+void install_transit_location_routes(ApiRouter& router);
+void install_transit_movement_routes(ApiRouter& router);
+void install_stock_transfer_routes(ApiRouter& router);
 
-// The built-in transit locations of the sample workspaces.
-void seed_transit(SQLite::Database& db, std::int64_t now, sample::SampleSize size);
+void install_transit_routes(ApiRouter& router);
 
 }  // namespace qmh::service

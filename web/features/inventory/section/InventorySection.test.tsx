@@ -6,6 +6,26 @@ import type { Product } from '../model/Product';
 import { InventorySection } from './InventorySection';
 import { fakeProductsService, product } from './testing/fakeProductsService';
 import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
+import type { TransitService } from '../../logistics/transit/api/TransitService';
+import { TransitProvider } from '../../logistics/transit/provider/TransitProvider';
+
+/** Transit with nothing in it, or one whose every load fails. */
+function transitService(loads: 'empty' | 'failing'): TransitService {
+  const list = async () => {
+    if (loads === 'failing') throw new Error('offline');
+    return [];
+  };
+  const refuse = async () => Promise.reject(new Error('not in these tests'));
+  return { listLocations: list, listBalances: list, listMovements: list, createLocation: refuse, renameLocation: refuse, deleteLocation: refuse, move: refuse };
+}
+
+let transit = transitService('empty');
+
+const section = (intent: SectionIntent | null, onIntentHandled: () => void) => (
+  <TransitProvider service={transit}>
+    <InventorySection intent={intent} onIntentHandled={onIntentHandled} />
+  </TransitProvider>
+);
 
 let fake = fakeProductsService([]);
 vi.mock('../api/createProductService', () => ({ createProductService: () => fake.service }));
@@ -13,7 +33,7 @@ vi.mock('../api/createProductService', () => ({ createProductService: () => fake
 const PAGE = Array.from({ length: 25 }, (_, index) => product(`SKU-${String(index + 1).padStart(2, '0')}`));
 
 async function openSection(intent: SectionIntent | null = null, onIntentHandled = vi.fn(), firstRow = 'Product SKU-02') {
-  const view = renderInSuite(<InventorySection intent={intent} onIntentHandled={onIntentHandled} />);
+  const view = renderInSuite(section(intent, onIntentHandled));
   await screen.findByText(firstRow);
   return { ...view, onIntentHandled };
 }
@@ -22,6 +42,7 @@ const lastQuery = () => fake.search.mock.calls.at(-1)?.[0];
 
 beforeEach(() => {
   localStorage.clear();
+  transit = transitService('empty');
   fake = fakeProductsService(PAGE, [{ id: 'c1', name: 'Tools', productCount: 25 }]);
 });
 
@@ -83,9 +104,7 @@ describe('intents', () => {
     const view = await openSection(null, onIntentHandled);
     fireEvent.change(screen.getByRole('combobox', { name: 'Category' }), { target: { value: 'c1' } });
     fireEvent.change(screen.getByRole('searchbox', { name: 'Search inventory' }), { target: { value: 'drill' } });
-    view.rerender(
-      <InventorySection intent={{ section: 'inventory', action: 'filter-stock', status: 'Out of stock' }} onIntentHandled={onIntentHandled} />,
-    );
+    view.rerender(section({ section: 'inventory', action: 'filter-stock', status: 'Out of stock' }, onIntentHandled));
     expect((screen.getByRole('searchbox', { name: 'Search inventory' }) as HTMLInputElement).value).toBe('');
     await waitFor(() => expect(lastQuery()).toMatchObject({ status: 'Out of stock', categoryId: 'c1' }));
   });
@@ -101,7 +120,7 @@ describe('intents', () => {
   it('applies an intent once when the shell re-renders with a new callback before dropping it', async () => {
     const intent: SectionIntent = { section: 'inventory', action: 'add-product' };
     const view = await openSection(intent);
-    view.rerender(<InventorySection intent={intent} onIntentHandled={vi.fn()} />);
+    view.rerender(section(intent, vi.fn()));
     fireEvent.click(await screen.findByRole('button', { name: 'Close' }));
     expect(screen.queryByRole('dialog', { name: 'Not available yet' })).toBeNull();
   });
@@ -217,10 +236,11 @@ describe('row action menu', () => {
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'More actions for Product SKU-01' }));
   });
 
-  it.each<[string, Product, string]>([
-    ['no units', product('EMPTY', { quantity: 0, name: 'Empty one' }), 'No available units to move.'],
-    ['no transit data', product('FULL', { name: 'Full one' }), 'Transit couldn’t be loaded. Try again later.'],
-  ])('Move is disabled with %s', async (_name, item, reason) => {
+  it.each<[string, Product, 'empty' | 'failing', string]>([
+    ['no units', product('EMPTY', { quantity: 0, name: 'Empty one' }), 'empty', 'No available units to move.'],
+    ['no transit data', product('FULL', { name: 'Full one' }), 'failing', 'Transit couldn’t be loaded. Try again later.'],
+  ])('Move is disabled with %s', async (_name, item, loads, reason) => {
+    transit = transitService(loads);
     const menu = await openMenu(item);
     const move = within(menu).getByRole('menuitem', { name: /Move to transit/ });
     expect(move.getAttribute('aria-disabled')).toBe('true');

@@ -32,9 +32,7 @@ import { InventoryTable } from './InventoryTable';
 import { InventoryTabs } from './InventoryTabs';
 import { nextSort, type SortColumn } from './inventorySorts';
 import { ProductActionMenu } from './ProductActionMenu';
-import { NO_TRANSIT } from './sectionTransit';
 import { transitBlocker } from './transitBlocker';
-import { UnavailableNotice, type UnavailableFeature } from './UnavailableNotice';
 import { updatedRangeStart, type UpdatedRange } from './updatedRanges';
 import { useCategoryActions } from './useCategoryActions';
 import { useInventoryQuery } from './useInventoryQuery';
@@ -44,7 +42,12 @@ import { useRecordActivity } from './useRecordActivity';
 import { useRowMenu } from '../../../core/ui/useRowMenu';
 import { zonesOf } from './zonesOf';
 import { failureMessage } from '../../../core/errors/failureMessage';
-
+import { INVENTORY_ENDPOINT } from '../../logistics/transit/model/inventoryEndpoint';
+import { productKey } from '../../logistics/transit/model/productKey';
+import type { TransitMovement } from '../../logistics/transit/model/TransitMovement';
+import { MoveDialog } from '../../logistics/transit/move/MoveDialog';
+import { TransferStockDialog } from '../../logistics/transit/move/TransferStockDialog';
+import { useTransit } from '../../logistics/transit/provider/useTransit';
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const { t } = useT('inventory');
@@ -54,19 +57,20 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const list = useInventoryQuery(service);
   const { show: showToast, toast } = useShellToast();
   const record = useRecordActivity();
-  const transit = NO_TRANSIT;
+  const transit = useTransit();
 
   const [detailSku, setDetailSku] = useState<string | null>(null);
   const [labelsSku, setLabelsSku] = useState<string | null>(null);
   const [pdfSku, setPdfSku] = useState<string | null>(null);
   const [editSku, setEditSku] = useState<string | null>(null);
   const [receiveSku, setReceiveSku] = useState<string | null>(null);
+  const [moveSku, setMoveSku] = useState<string | null>(null);
+  const [transferSku, setTransferSku] = useState<string | null>(null);
   const [adding, setAdding] = useState(false);
   const [scannerOpen, setScannerOpen] = useState(false);
   const scanButton = useRef<HTMLButtonElement>(null);
   const [deleteTarget, setDeleteTarget] = useState<Product | null>(null);
   const [categoriesOpen, setCategoriesOpen] = useState(false);
-  const [unavailable, setUnavailable] = useState<UnavailableFeature | null>(null);
   const [updatedRange, setUpdatedRange] = useState<UpdatedRange>('any');
   const rowMenu = useRowMenu();
 
@@ -79,10 +83,12 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
       setPdfSku(unlessSku);
       setEditSku(unlessSku);
       setReceiveSku(unlessSku);
+      setMoveSku(unlessSku);
+      setTransferSku(unlessSku);
     },
     [showToast, t],
   );
-  const lookup = useProductsBySku(service, list.items, [detailSku, labelsSku, pdfSku, editSku, receiveSku], !list.loading, onMissing);
+  const lookup = useProductsBySku(service, list.items, [detailSku, labelsSku, pdfSku, editSku, receiveSku, moveSku, transferSku], !list.loading, onMissing);
   const catalogLookup = useMemo(() => createCatalogLookup(session), [session]);
 
   const { setTab, setQuery, reset, setSkus } = list;
@@ -105,7 +111,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
 
   const canTransfer = session !== null && stores.filter((store) => store.apiLocationId).length > 1;
   const zones = useMemo(() => (session ? [] : zonesOf(list.items)), [session, list.items]);
-  const inTransitOf = useCallback((product: Product) => transit.inTransitFor(product.id ?? product.sku), [transit]);
+  const inTransitOf = useCallback((product: Product) => transit.inTransitFor(productKey(product)), [transit]);
   const onSort = useCallback((column: SortColumn) => list.setSort(nextSort(list.sort, column)), [list]);
   const categoryActions = useCategoryActions(service, list.categories, list.refresh);
 
@@ -182,10 +188,20 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
     record('Product deleted', product.sku);
   };
 
+  const movedMessage = (movement: TransitMovement, moved: Product) => {
+    const name =
+      productKey(moved) === movement.tenant_inventory_id
+        ? moved.name
+        : (list.items.find((item) => productKey(item) === movement.tenant_inventory_id)?.name ?? t('toasts.theProduct'));
+    return t('toasts.moved', { units: t('units', { count: movement.quantity }), name, destination: transit.endpointLabel(movement.destination) });
+  };
+
   const detailProduct = lookup(detailSku);
   const pdfProduct = lookup(pdfSku);
   const editProduct = lookup(editSku);
   const receiveProduct = lookup(receiveSku);
+  const moveProduct = lookup(moveSku);
+  const transferProduct = lookup(transferSku);
   const suggestions = drawerSuggestions(list.items, editSku);
   const apiStores = stores.filter((store) => store.apiLocationId);
   const drawerStores = apiStores.length > 0 ? apiStores.map((store) => ({ id: store.apiLocationId!, name: store.name })) : [{ id: '', name: currentStore.name }];
@@ -268,8 +284,8 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
               onEdit={() => setEditSku(menuItem.sku)}
               onPdf={() => setPdfSku(menuItem.sku)}
               onLabels={() => setLabelsSku(menuItem.sku)}
-              onMoveToTransit={() => setUnavailable('transit')}
-              onTransfer={() => setUnavailable('transfer')}
+              onMoveToTransit={() => setMoveSku(menuItem.sku)}
+              onTransfer={() => setTransferSku(menuItem.sku)}
               onDelete={() => setDeleteTarget(menuItem)}
             />
           </div>,
@@ -286,7 +302,6 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
       {categoriesOpen && (
         <CategoryManager categories={list.categories} onClose={() => setCategoriesOpen(false)} {...categoryActions} />
       )}
-      {unavailable && <UnavailableNotice feature={unavailable} onClose={() => setUnavailable(null)} />}
       <ProductDetailDrawer
         product={detailProduct}
         inTransit={detailProduct ? inTransitOf(detailProduct) : 0}
@@ -295,8 +310,8 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
         repository={service}
         onClose={() => setDetailSku(null)}
         onEdit={setEditSku}
-        onMoveToTransit={() => setUnavailable('transit')}
-        onTransfer={() => setUnavailable('transfer')}
+        onMoveToTransit={setMoveSku}
+        onTransfer={setTransferSku}
         onReceive={setReceiveSku}
         onLabels={setLabelsSku}
         onPdf={(product) => setPdfSku(product.sku)}
@@ -365,6 +380,31 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
           onReceive={async (quantity, note) => {
             await receiveUnits(receiveProduct, quantity, note);
             setReceiveSku(null);
+          }}
+        />
+      )}
+      {moveProduct && (
+        <MoveDialog
+          preset={{ productId: productKey(moveProduct), source: INVENTORY_ENDPOINT }}
+          onClose={() => setMoveSku(null)}
+          onMoved={(movement) => {
+            setMoveSku(null);
+            list.refresh();
+            showToast(movedMessage(movement, moveProduct));
+          }}
+        />
+      )}
+      {transferProduct && session && (
+        <TransferStockDialog
+          product={transferProduct}
+          locations={stores}
+          fromLocationId={currentStore.id}
+          api={session}
+          onClose={() => setTransferSku(null)}
+          onTransferred={(message) => {
+            setTransferSku(null);
+            list.refresh();
+            showToast(message);
           }}
         />
       )}

@@ -1,7 +1,7 @@
 import { useState } from 'react';
-import { listTransitLocations } from '../../../logistics/transit/listTransitLocations';
-import { sendToTransit } from '../../../logistics/transit/sendToTransit';
-import type { TransitLocation } from '../../../logistics/transit/TransitLocation';
+import { listTransitLocations } from '../../../logistics/transit/classic/listTransitLocations';
+import { sendToTransit } from '../../../logistics/transit/classic/sendToTransit';
+import type { ClassicTransitLocation } from '../../../logistics/transit/model/ClassicTransitLocation';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { errorText } from '../../../../core/classic/errorText';
 import { moveProblem } from './moveProblem';
@@ -11,7 +11,7 @@ import { printMoveReceipt } from './printMoveReceipt';
 /** Move to Transit and its receipt; `onMoved` reloads the page's list and summary after a completed move. */
 export function useMoveToTransit(onMoved: () => void) {
   const [product, setProduct] = useState<ClassicProduct | null>(null);
-  const [locations, setLocations] = useState<TransitLocation[]>([]);
+  const [locations, setLocations] = useState<ClassicTransitLocation[]>([]);
   const [loadingLocations, setLoadingLocations] = useState(false);
   const [locationId, setLocationId] = useState('');
   const [quantity, setQuantity] = useState<number | ''>('');

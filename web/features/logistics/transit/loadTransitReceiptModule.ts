@@ -1,6 +1,0 @@
-import type { TransitReceiptModule } from './TransitReceipt';
-
-/** The transit receipt document arrives with the transit screens; until then loading it fails with this text. */
-export async function loadTransitReceiptModule(): Promise<TransitReceiptModule> {
-  throw new Error('The transit receipt document is not part of this build yet.');
-}

@@ -1,0 +1,6 @@
+/** What a caller opens the move dialog with; every value optional. */
+export interface MovePreset {
+  productId?: string;
+  source?: string;
+  destination?: string;
+}
