@@ -87,7 +87,7 @@ TEST_F(StockMovementsTest, EachStockChangeWritesOneMovementWithItsReason) {
        {"sale_cancelled", 2, sample::kHarborMainStoreId, "invoice"}},
       {"a move to transit",
        [&] {
-         bench = api().get("/api/v1/transit/locations", sample::kStaffId).json()["locations"][0]["location_id"];
+         bench = api().get("/api/v1/transit/locations", sample::kStaffId).json()[0]["id"];
          ASSERT_EQ(api().send("POST", "/api/v1/transit/move", sample::kStaffId,
                               nlohmann::json{{"tenant_inventory_id", sample::kImpactDriverId}, {"source", "INVENTORY"},
                                              {"destination", bench}, {"quantity", 1}})

@@ -43,8 +43,11 @@ void transfer(RequestContext& context) {
       made.note = note;
       return made;
     };
-    change_units(context.db, cause("transfer_out"), product, from, available - quantity);
-    change_units(context.db, cause("transfer_in"), product, to, received);
+    set_units(context.db, product, from, available - quantity);
+    set_units(context.db, product, to, received);
+    // Both sides are recorded once both are moved, so neither shows the total short by the units in between.
+    record_stock_movement(context.db, cause("transfer_out"), product, from, available, available - quantity);
+    record_stock_movement(context.db, cause("transfer_in"), product, to, received - quantity, received);
     touch_product(context.db, product, iso_utc(context.now()));
     return StoredAnswer{201,
                         {{"product_id", product},
