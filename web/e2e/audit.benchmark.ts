@@ -58,7 +58,8 @@ test('a 5,000-unit count and the trail over 50,000 movements', async ({ page }) 
     await scan.fill(unit.store_serial);
     const sent = Date.now();
     await scan.press('Enter');
-    await expect(page.getByRole('status').filter({ hasText: unit.store_serial })).toBeVisible({ timeout: 60_000 });
+    // A CSS locator: a role query over a table of 1,800 lines would itself take seconds.
+    await expect(page.locator('.audit-scan-notice').filter({ hasText: unit.store_serial })).toBeVisible({ timeout: 60_000 });
     dialogScanMs.push(Date.now() - sent);
   }
   const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
