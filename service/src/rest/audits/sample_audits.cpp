@@ -159,8 +159,11 @@ void seed_large_movements(SQLite::Database& db, std::int64_t now) {
 
 void seed_audits(SQLite::Database& db, std::int64_t now, SampleSize size) {
   seed_history(db, now);
-  seed_counts(db, now);
-  if (size != SampleSize::large) return;
+  // The large size's counts are the benchmark's own: sample counts over its bulk products would only slow the seed.
+  if (size != SampleSize::large) {
+    seed_counts(db, now);
+    return;
+  }
   seed_large_serials(db, now);
   seed_large_movements(db, now);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Sample stock history and counts: a movement trail at Harbor Main Store, a
-// completed, a cancelled and an open count there. The large size adds 50,000
-// movements and serials for 5,000 units at Harbor Main Store.
+// completed, a cancelled and an open count there. The large size has the
+// trail but no counts, and adds 50,000 movements and serials for 5,000 units
+// at Harbor Main Store.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
