@@ -45,6 +45,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'transit/provider/TransitContextValue',
     'transit/model/productKey',
     'transit/model/inventoryEndpoint',
+    'transit/model/TransitError',
     'transit/model/TransitLocation',
     'transit/model/TransitBalance',
     'transit/model/TransitMovement',
@@ -94,6 +95,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'templates/getWaiverTemplate',
     'rules/waiverLabels',
     'rules/linkedReturnSummary',
+    'api/createReturnsService',
   ],
 };
 

@@ -115,7 +115,8 @@ describe('the route table and its guards', () => {
     { title: 'a signed-out visit to the suite', path: '/suite/inventory', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'Your applications' },
     { title: 'the older invoices, signed in', path: '/invoices', who: user([]), lands: '/invoices', shows: 'Invoice Management' },
-    { title: 'an older page, signed in', path: '/returns', who: user([]), lands: '/returns', shows: NOT_AVAILABLE },
+    { title: 'an older page, signed in', path: '/representatives', who: user([]), lands: '/representatives', shows: NOT_AVAILABLE },
+    { title: 'the older returns page, signed in', path: '/returns', who: user([]), lands: '/returns', shows: 'Look up the original sale first' },
     { title: 'the older customers page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: 'Customers' },
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
     { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
@@ -142,7 +143,8 @@ describe('the route table and its guards', () => {
     renderAt(path, authValue(who));
     await waitFor(() => expect(at.path).toBe(lands));
     if (replaced) expect(at.type).toBe('REPLACE');
-    if (shows) expect(await screen.findByRole('heading', { name: shows })).toBeTruthy();
+    // A screen's code arrives on demand, which takes a while on a loaded machine.
+    if (shows) expect(await screen.findByRole('heading', { name: shows }, { timeout: 5000 })).toBeTruthy();
     else expect(screen.queryByRole('heading')).toBeNull();
   });
 

@@ -13,6 +13,7 @@ import {
   classicInventoryScreen,
   classicInvoicesScreen,
   classicPageScreen,
+  classicReturnsScreen,
   classicTransitScreen,
   classicWaiversScreen,
   launcherScreen,
@@ -30,6 +31,7 @@ const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: ReturnsPage } = classicReturnsScreen;
 const { Component: ClassicTransitPage } = classicTransitScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: Launcher } = launcherScreen;
@@ -42,7 +44,6 @@ const { Component: ProductPage } = productPageScreen;
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/representatives',
-  '/returns',
   '/statistics',
   '/accounting',
   '/users/profile',
@@ -86,6 +87,7 @@ export function AppRoutes() {
         <Route path="/p/:productId" element={<ProductPage />} />
         <Route path="/dashboard" element={classicPage('/dashboard', <Launcher />)} />
         <Route path="/inventory" element={classicPage('/inventory', <ClassicInventoryPage />)} />
+        <Route path="/returns" element={classicPage('/returns', <ReturnsPage />)} />
         <Route path="/waivers" element={classicPage('/waivers', <WaiversPage />)} />
         <Route path="/customers" element={classicPage('/customers', <ClassicCustomersPage />)} />
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />

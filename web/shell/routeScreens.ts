@@ -33,6 +33,10 @@ export const onboardingPreviewScreen = lazyComponent(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),
 );
 
+export const classicReturnsScreen = lazyComponent(() =>
+  import('../features/returns/classic/page/ReturnsPage').then((module) => module.ReturnsPage),
+);
+
 export const classicWaiversScreen = lazyComponent(() =>
   import('../features/returns/classic/WaiversPage').then((module) => module.WaiversPage),
 );

@@ -18,6 +18,9 @@
 #include "rest/representatives/representatives_routes.h"
 #include "rest/representatives/representatives_schema.h"
 #include "rest/representatives/sample_representatives.h"
+#include "rest/returns/returns_routes.h"
+#include "rest/returns/returns_schema.h"
+#include "rest/returns/sample_returns.h"
 #include "rest/stock/stock_movement_routes.h"
 #include "rest/stock/stock_movements_schema.h"
 #include "rest/transit/sample_transit.h"
@@ -46,6 +49,8 @@ const Domain kDomains[] = {
     {representatives_schema(), install_representatives_routes, sample::seed_representatives},
     // After the customers, whom its samples are for.
     {waivers_schema(), install_waivers_routes, sample::seed_waivers},
+    // After the invoices, whose lines they take back.
+    {returns_schema(), install_returns_routes, sample::seed_returns},
     {{"ai", {}}, install_ai_routes, nullptr},
 };
 

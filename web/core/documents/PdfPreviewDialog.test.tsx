@@ -1,6 +1,7 @@
-import { act, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { setModuleLanguage } from '../i18n/moduleLanguage';
 import { PdfPreviewDialog, type PdfPreviewDialogProps } from './PdfPreviewDialog';
 import { printPdfFile } from './printPdfFile';
 import { renderPdfPages } from './renderPdfPages';
@@ -23,10 +24,10 @@ function deferred<T>() {
 const pdfOf = (variant?: string) => new Blob([`%PDF ${variant ?? 'single'}`]);
 
 beforeEach(() => {
-  vi.mocked(renderPdfPages).mockImplementation(async (_body, container) => {
+  vi.mocked(renderPdfPages).mockImplementation(async (_body, container, { pageLabel }) => {
     const page = document.createElement('canvas');
     page.setAttribute('role', 'img');
-    page.setAttribute('aria-label', 'Page 1 of 1');
+    page.setAttribute('aria-label', pageLabel(1, 1));
     container.appendChild(page);
     return 1;
   });
@@ -34,7 +35,10 @@ beforeEach(() => {
   vi.mocked(printPdfFile).mockResolvedValue();
 });
 
-afterEach(() => vi.resetAllMocks());
+afterEach(() => {
+  vi.resetAllMocks();
+  act(() => setModuleLanguage('en'));
+});
 
 function open(props: Partial<PdfPreviewDialogProps> = {}) {
   const handlers = { onClose: vi.fn(), onDownloaded: vi.fn(), build: vi.fn(async (variant?: string) => pdfOf(variant)) };
@@ -196,6 +200,17 @@ describe('PdfPreviewDialog', () => {
     await userEvent.keyboard('{Escape}');
     fireEvent.mouseDown(document.querySelector('.pdf-preview-overlay')!);
     expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it('speaks Spanish with the suite language, its failure included', async () => {
+    act(() => setModuleLanguage('es'));
+    open();
+    expect(screen.getByText('Vista previa del PDF')).toBeTruthy();
+    expect([button('Imprimir'), button('Descargar PDF'), button('Cerrar vista previa')].every(Boolean)).toBe(true);
+    await screen.findByRole('img', { name: 'Página 1 de 1' });
+    cleanup();
+    open({ build: async () => Promise.reject(new Error('no fonts')) });
+    expect((await screen.findByRole('alert')).textContent).toBe('No se pudo crear el PDF. Cierra esto y vuelve a intentarlo.');
   });
 
   it('uses the build it was opened with for its whole life', async () => {

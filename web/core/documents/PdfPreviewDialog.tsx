@@ -1,6 +1,7 @@
 import { AlertTriangle, Download, LoaderCircle, Printer, X } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
+import { useT } from '../i18n/useT';
 import { useFocusTrap } from '../ui/useFocusTrap';
 import { PDF_PREVIEW_PAGE_WIDTH } from './documentTimings';
 import type { PdfPreviewVariant } from './PdfPreviewVariant';
@@ -23,7 +24,8 @@ type Phase = 'loading' | 'ready' | 'error';
 type BusyAction = 'print' | 'download' | null;
 
 /** Builds a PDF, shows its pages, and offers Print and Download; a failed preview still leaves the PDF usable. */
-export function PdfPreviewDialog({ title, subtitle = 'PDF preview', filename, build, variants, onClose, onDownloaded }: PdfPreviewDialogProps) {
+export function PdfPreviewDialog({ title, subtitle, filename, build, variants, onClose, onDownloaded }: PdfPreviewDialogProps) {
+  const { t } = useT('common');
   const [phase, setPhase] = useState<Phase>('loading');
   const [busy, setBusy] = useState<BusyAction>(null);
   const [message, setMessage] = useState<string | null>(null);
@@ -68,7 +70,11 @@ export function PdfPreviewDialog({ title, subtitle = 'PDF preview', filename, bu
         const pdf = await buildDocument(variant);
         if (cancelled) return;
         setBody(pdf);
-        await renderPdfPages(pdf, container, { width: PDF_PREVIEW_PAGE_WIDTH, isCancelled: () => cancelled });
+        await renderPdfPages(pdf, container, {
+          width: PDF_PREVIEW_PAGE_WIDTH,
+          isCancelled: () => cancelled,
+          pageLabel: (number, count) => t('pdfPreview.page', { number, count }),
+        });
         if (!cancelled) setPhase('ready');
       } catch {
         if (!cancelled) setPhase('error');
@@ -93,7 +99,7 @@ export function PdfPreviewDialog({ title, subtitle = 'PDF preview', filename, bu
         onDownloaded?.();
       }
     } catch {
-      setMessage(action === 'print' ? 'The PDF couldn’t be printed.' : 'The PDF couldn’t be saved.');
+      setMessage(t(action === 'print' ? 'pdfPreview.printFailed' : 'pdfPreview.saveFailed'));
     } finally {
       setBusy(null);
     }
@@ -113,10 +119,10 @@ export function PdfPreviewDialog({ title, subtitle = 'PDF preview', filename, bu
           <div className="invoice-preview-toolbar">
             <div>
               <strong id="pdf-preview-title">{title}</strong>
-              <span>{subtitle}</span>
+              <span>{subtitle ?? t('pdfPreview.subtitle')}</span>
             </div>
             {variants && variants.length > 1 && (
-              <div className="pdf-preview-variants" role="group" aria-label="Document">
+              <div className="pdf-preview-variants" role="group" aria-label={t('pdfPreview.variants')}>
                 {variants.map((option) => (
                   <button
                     key={option.id}
@@ -133,13 +139,13 @@ export function PdfPreviewDialog({ title, subtitle = 'PDF preview', filename, bu
             )}
             <button type="button" disabled={actionsDisabled} onClick={() => void run('print')}>
               <Printer size={14} aria-hidden="true" />
-              {busy === 'print' ? 'Preparing…' : 'Print'}
+              {t(busy === 'print' ? 'pdfPreview.printing' : 'pdfPreview.print')}
             </button>
             <button type="button" className="pdf-preview-primary" disabled={actionsDisabled} onClick={() => void run('download')}>
               <Download size={14} aria-hidden="true" />
-              {busy === 'download' ? 'Saving…' : 'Download PDF'}
+              {t(busy === 'download' ? 'pdfPreview.saving' : 'pdfPreview.download')}
             </button>
-            <button ref={closeRef} type="button" aria-label="Close preview" onClick={onClose}>
+            <button ref={closeRef} type="button" aria-label={t('pdfPreview.close')} onClick={onClose}>
               <X size={16} aria-hidden="true" />
             </button>
           </div>
@@ -152,15 +158,13 @@ export function PdfPreviewDialog({ title, subtitle = 'PDF preview', filename, bu
           {phase === 'loading' && (
             <div role="status" className="pdf-preview-message">
               <LoaderCircle size={16} className="pdf-preview-spinner" aria-hidden="true" />
-              Preparing the PDF…
+              {t('pdfPreview.loading')}
             </div>
           )}
           {phase === 'error' && (
             <div role="alert" className="pdf-preview-message pdf-preview-message--error">
               <AlertTriangle size={16} aria-hidden="true" />
-              {body
-                ? 'The preview couldn’t be shown, but the PDF is ready: you can still download or print it.'
-                : 'The PDF couldn’t be created. Close this and try again.'}
+              {t(body ? 'pdfPreview.previewFailed' : 'pdfPreview.buildFailed')}
             </div>
           )}
           <div ref={pagesRef} className="pdf-preview-pages" aria-busy={phase === 'loading'} />

@@ -33,6 +33,7 @@ afterEach(() => {
 });
 
 const body = () => new Blob([new Uint8Array([37, 80, 68, 70])]);
+const pageLabel = (number: number, count: number) => `${number}/${count}`;
 
 it.each<[number | undefined, number, number]>([
   [2, 1632, 2112],
@@ -43,11 +44,11 @@ it.each<[number | undefined, number, number]>([
   vi.stubGlobal('devicePixelRatio', ratio);
   const getDocument = fakeRenderer(2);
   const container = document.createElement('div');
-  await expect(renderPdfPages(body(), container, { width: 816, isCancelled: () => false })).resolves.toBe(2);
+  await expect(renderPdfPages(body(), container, { width: 816, isCancelled: () => false, pageLabel })).resolves.toBe(2);
   expect(getDocument).toHaveBeenCalledWith({ data: new Uint8Array([37, 80, 68, 70]) });
   const canvases = [...container.querySelectorAll('canvas')];
   expect(canvases.map((canvas) => [canvas.width, canvas.height])).toEqual([[width, height], [width, height]]);
-  expect(canvases.map((canvas) => canvas.getAttribute('aria-label'))).toEqual(['Page 1 of 2', 'Page 2 of 2']);
+  expect(canvases.map((canvas) => canvas.getAttribute('aria-label'))).toEqual(['1/2', '2/2']);
   expect(canvases.every((canvas) => canvas.className === 'pdf-preview-page' && canvas.getAttribute('role') === 'img')).toBe(true);
   expect(destroy).toHaveBeenCalledTimes(1);
 });
@@ -57,7 +58,7 @@ it('appends each page as it finishes and adds none after a cancel', async () => 
   let releaseSecond!: () => void;
   fakeRenderer(3, (page) => (page === 2 ? new Promise<void>((resolve) => (releaseSecond = resolve)) : Promise.resolve()));
   const container = document.createElement('div');
-  const running = renderPdfPages(body(), container, { width: 816, isCancelled: () => cancelled });
+  const running = renderPdfPages(body(), container, { width: 816, isCancelled: () => cancelled, pageLabel });
   await vi.waitFor(() => expect(container.children).toHaveLength(1));
   cancelled = true;
   releaseSecond();
@@ -70,6 +71,6 @@ it('appends each page as it finishes and adds none after a cancel', async () => 
 it('fails without a drawing context, and still releases the document', async () => {
   fakeRenderer(1);
   vi.mocked(HTMLCanvasElement.prototype.getContext).mockReturnValue(null);
-  await expect(renderPdfPages(body(), document.createElement('div'), { width: 816, isCancelled: () => false })).rejects.toThrow('Canvas is not available.');
+  await expect(renderPdfPages(body(), document.createElement('div'), { width: 816, isCancelled: () => false, pageLabel })).rejects.toThrow('Canvas is not available.');
   expect(destroy).toHaveBeenCalledTimes(1);
 });

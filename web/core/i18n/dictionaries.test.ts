@@ -86,8 +86,8 @@ describe('English and Spanish dictionaries', () => {
     expect(leaves(MODULE_MESSAGES.es.common).get(key)).toBe(es);
   });
 
-  it('has the 22 common keys and the 21 display-settings keys', () => {
-    expect(leaves(MODULE_MESSAGES.en.common).size).toBe(22);
+  it('has the 22 common keys beside the PDF preview’s, and the 21 display-settings keys', () => {
+    expect([...leaves(MODULE_MESSAGES.en.common).keys()].filter((k) => !k.startsWith('pdfPreview.'))).toHaveLength(22);
     expect([...leaves(CORE_MESSAGES_EN).keys()].filter((k) => k.startsWith('displaySettings.'))).toHaveLength(21);
   });
 });

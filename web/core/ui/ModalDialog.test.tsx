@@ -62,6 +62,17 @@ describe('the modal frame', () => {
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Inside' }));
   });
 
+  it('leaves the focus on a control that took it itself on opening', () => {
+    render(
+      <ModalDialog overlayClassName="overlay" className="frame" labelledBy="t">
+        <h2 id="t">Find an invoice</h2>
+        <button type="button">Close</button>
+        <input aria-label="Search" autoFocus />
+      </ModalDialog>,
+    );
+    expect(document.activeElement).toBe(screen.getByRole('textbox', { name: 'Search' }));
+  });
+
   it('closes an alert dialog frame on Escape, unless a prompt lies over it', async () => {
     const dismissed = vi.fn();
     render(

@@ -57,7 +57,8 @@ export function useFocusTrap(
     if (!active || !container) return;
     const opener = document.activeElement instanceof HTMLElement && document.activeElement !== document.body ? document.activeElement : null;
     const openerDialog = opener?.closest<HTMLElement>(DIALOG) ?? null;
-    focusInside(container, initialFocusRef.current);
+    // A control that took the focus itself on mounting (autoFocus) keeps it.
+    if (!container.contains(document.activeElement)) focusInside(container, initialFocusRef.current);
 
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key === 'Escape') {

@@ -41,6 +41,7 @@ const HARBOR: Location = { id: 'loc-main', name: 'Harbor Main Store', city: 'Por
 const OUTLET: Location = { id: 'loc-outlet', name: 'Harbor Outlet', city: 'Portsmouth', state: 'NH', is_primary: false };
 const BARE: Location = { id: 'loc-bare', name: 'Back Room' };
 
+/** Answers the locations list with the given answers in turn, counting those calls; the suite's other lists are empty. */
 function sessionAnswering(...answers: (Location[] | Error)[]): InventoryHostApi & { calls: number } {
   const api = {
     tenantId: 'ws',

@@ -2,12 +2,18 @@ import type { AccountSummary } from '../../core/account/AccountSummary';
 import { useT } from '../../core/i18n/useT';
 import { useStore } from '../../core/session/useStore';
 import { InventorySectionSwitch } from './InventorySectionSwitch';
+import { SuiteTransitProvider } from './SuiteTransitProvider';
 
 /** No section and no service is made before the locations have loaded, so each starts with the real current store. */
 export function LocationsGate({ onExit, session }: { onExit: () => void; session: AccountSummary }) {
   const { t } = useT('shell');
   const { loading, error, reload } = useStore();
-  if (!loading && !error) return <InventorySectionSwitch onExit={onExit} session={session} />;
+  if (!loading && !error)
+    return (
+      <SuiteTransitProvider>
+        <InventorySectionSwitch onExit={onExit} session={session} />
+      </SuiteTransitProvider>
+    );
   return (
     <div className="inventory-module">
       <div className="locations-gate">

@@ -34,6 +34,14 @@ function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps
   return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
 }
 
+const { Component: ReturnsSection } = lazyComponent(() =>
+  import('../../features/returns/section/ReturnsSection').then((module) => module.ReturnsSection),
+);
+
+function ReturnsView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
+  return <ReturnsSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+}
+
 const { Component: TransitSection } = lazyComponent(() =>
   import('../../features/logistics/transit/section/TransitSection').then((module) => module.TransitSection),
 );
@@ -66,7 +74,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   invoices: InvoicesView,
   customers: CustomersView,
   representatives: NotAvailableView,
-  returns: NotAvailableView,
+  returns: ReturnsView,
   waivers: WaiversView,
   statistics: NotAvailableView,
   accounting: NotAvailableView,

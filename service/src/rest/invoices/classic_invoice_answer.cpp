@@ -8,6 +8,7 @@
 #include "rest/api_error.h"
 #include "rest/invoices/classic_invoice_amounts.h"
 #include "rest/invoices/invoice_answer.h"
+#include "rest/returns/classic_return_records.h"
 
 namespace qmh::service {
 namespace {
@@ -78,7 +79,7 @@ nlohmann::json plan_of(const ClassicColumns& columns, std::int64_t total_cents, 
 }
 
 void add_classic_fields(nlohmann::json& invoice, const ClassicColumns& columns,
-                        const std::unordered_map<std::string, std::int64_t>& msrps) {
+                        const std::unordered_map<std::string, std::int64_t>& msrps, const InvoiceReturnCounts& returns) {
   std::int64_t total_cents = std::llround(number_of(invoice["total"]) * 100);
   for (const char* field : kMoneyFields) invoice[field] = number_of(invoice[field]);
   nlohmann::json customer = {{"name", invoice["snapshot_customer_name"]}, {"email", invoice["snapshot_customer_email"]}};
@@ -98,10 +99,9 @@ void add_classic_fields(nlohmann::json& invoice, const ClassicColumns& columns,
     if (columns.rep_email) rep["email"] = *columns.rep_email;
     invoice["sales_rep"] = rep;
   }
-  // Returns and exchanges are not recorded by this service yet.
-  invoice["has_returns"] = false;
-  invoice["has_exchanges"] = false;
-  invoice["return_exchange_count"] = 0;
+  invoice["has_returns"] = returns.returns > 0;
+  invoice["has_exchanges"] = returns.exchanges > 0;
+  invoice["return_exchange_count"] = returns.returns + returns.exchanges;
 }
 
 }  // namespace
@@ -112,9 +112,11 @@ nlohmann::json classic_invoices_with_ids(SQLite::Database& db, const std::string
   if (invoices.empty()) return invoices;
   auto columns = classic_columns(db, ids);
   auto msrps = line_msrps(db, ids);
+  auto returns = return_counts_of_invoices(db, workspace_id, ids);
   std::unordered_map<std::string, nlohmann::json> by_id;
   for (auto& invoice : invoices) {
-    add_classic_fields(invoice, columns[invoice["id"].get<std::string>()], msrps);
+    const auto id = invoice["id"].get<std::string>();
+    add_classic_fields(invoice, columns[id], msrps, returns[id]);
     by_id.emplace(invoice["id"].get<std::string>(), std::move(invoice));
   }
   nlohmann::json ordered = nlohmann::json::array();

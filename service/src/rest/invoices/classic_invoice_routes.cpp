@@ -16,6 +16,7 @@
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoice_stock.h"
 #include "rest/json_body.h"
+#include "rest/returns/classic_return_records.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/write_answer.h"
 
@@ -127,9 +128,9 @@ void classic_send_email(RequestContext& context) {
 }
 
 void classic_invoice_returns(RequestContext& context) {
-  invoice_state(context.db, context.active_workspace().id, context.path_param(1));
-  // Returns and exchanges are not recorded by this service yet.
-  context.send_json(200, nlohmann::json::array());
+  const auto& workspace = context.active_workspace();
+  invoice_state(context.db, workspace.id, context.path_param(1));
+  context.send_json(200, classic_returns_of_invoice(context.db, workspace.id, context.path_param(1)));
 }
 
 }  // namespace qmh::service

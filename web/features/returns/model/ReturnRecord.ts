@@ -47,3 +47,5 @@ export interface ReturnRecord {
   createdAt: string;
   updatedAt: string;
 }
+
+export type ReturnStage = 'All' | 'Received' | 'Inspection' | 'Decision' | 'On hold' | 'Completed';

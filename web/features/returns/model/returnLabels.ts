@@ -1,5 +1,5 @@
 import { translate } from '../../../core/i18n/translate';
-import type { ReturnReason, ReturnResolution, ReturnStatus } from './ReturnRecord';
+import type { RefundMethod, ReturnOutcome, ReturnReason, ReturnResolution, ReturnStage, ReturnStatus } from './ReturnRecord';
 
 export const RETURN_STATUS_KEYS: Readonly<Record<ReturnStatus, string>> = {
   Received: 'received',
@@ -26,6 +26,27 @@ export const RETURN_REASON_KEYS: Readonly<Record<ReturnReason, string>> = {
   Other: 'other',
 };
 
+export const REFUND_METHOD_KEYS: Readonly<Record<RefundMethod, string>> = {
+  'Original payment method': 'originalPaymentMethod',
+  Cash: 'cash',
+  'Bank transfer': 'bankTransfer',
+};
+
+export const RETURN_OUTCOME_KEYS: Readonly<Record<ReturnOutcome, string>> = {
+  Restocked: 'restocked',
+  'Sent to repair': 'sentToRepair',
+  'Written off': 'writtenOff',
+};
+
+export const RETURN_STAGE_KEYS: Readonly<Record<ReturnStage, string>> = {
+  All: 'all',
+  Received: 'received',
+  Inspection: 'inspection',
+  Decision: 'decision',
+  'On hold': 'onHold',
+  Completed: 'completed',
+};
+
 /** A label function over a key table: the translation of prefix.key, or the value itself when the table has no key. */
 export function makeReturnLabeler<T extends string>(keys: Readonly<Record<T, string>>, prefix: string): (value: T) => string {
   return (value) => {
@@ -34,6 +55,13 @@ export function makeReturnLabeler<T extends string>(keys: Readonly<Record<T, str
   };
 }
 
+export const returnStatusLabel = makeReturnLabeler(RETURN_STATUS_KEYS, 'values.status');
 export const returnStatusBadgeLabel = makeReturnLabeler(RETURN_STATUS_KEYS, 'statusLabel');
 export const returnResolutionLabel = makeReturnLabeler(RETURN_RESOLUTION_KEYS, 'values.resolution');
 export const returnReasonLabel = makeReturnLabeler(RETURN_REASON_KEYS, 'values.reason');
+export const refundMethodLabel = makeReturnLabeler(REFUND_METHOD_KEYS, 'values.refundMethod');
+export const returnOutcomeLabel = makeReturnLabeler(RETURN_OUTCOME_KEYS, 'values.outcome');
+export const returnStageLabel = makeReturnLabeler(RETURN_STAGE_KEYS, 'stage');
+
+export const returnStatusKey = (status: ReturnStatus): string => RETURN_STATUS_KEYS[status] ?? status;
+export const returnOutcomeKey = (outcome: ReturnOutcome): string => RETURN_OUTCOME_KEYS[outcome] ?? outcome;

@@ -9,8 +9,8 @@ import { returnsForInvoice } from './returnsForInvoice';
 import { waiversForInvoice } from './waiversForInvoice';
 
 describe('eligibleReturnUnits', () => {
-  const invoice = { id: 'inv-1' };
   const line = { productId: 'prod-1', quantity: 3 };
+  const invoice = { id: 'inv-1', lines: [line] };
   it.each([
     ['no returns', [], 3],
     ['returns of 1 and 2 units, any status', [aReturn({ returnedQuantity: 1 }), aReturn({ id: 'ret-2', returnedQuantity: 2, status: 'Complete' })], 0],
@@ -21,10 +21,19 @@ describe('eligibleReturnUnits', () => {
     expect(eligibleReturnUnits(invoice, line, returns)).toBe(expected);
   });
 
-  it('counts per product, so two lines of one product share the count', () => {
-    const returns = [aReturn({ returnedQuantity: 2 })];
-    expect(eligibleReturnUnits(invoice, { productId: 'prod-1', quantity: 1 }, returns)).toBe(0);
-    expect(eligibleReturnUnits(invoice, { productId: 'prod-1', quantity: 4 }, returns)).toBe(2);
+  // Two lines of one product share one count, but each offers at most its own quantity of what is left.
+  it.each([
+    ['nothing returned', 0, [2, 3]],
+    ['3 of the 5 returned: 2 remain', 3, [2, 2]],
+    ['1 returned', 1, [2, 3]],
+    ['all 5 returned', 5, [0, 0]],
+  ])('lines of 2 and 3 units of one product, %s', (_case, returned, expected) => {
+    const lines = [
+      { productId: 'prod-1', quantity: 2 },
+      { productId: 'prod-1', quantity: 3 },
+    ];
+    const returns = returned > 0 ? [aReturn({ returnedQuantity: returned })] : [];
+    expect(lines.map((each) => eligibleReturnUnits({ id: 'inv-1', lines }, each, returns))).toEqual(expected);
   });
 });
 

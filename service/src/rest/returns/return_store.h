@@ -1,0 +1,42 @@
+#pragma once
+// Creating and removing returns, shared by the suite's and the older
+// screens' shapes: a return of a line of an issued invoice of the workspace,
+// a whole number of its still returnable units, the exchange's replacement
+// taken from the invoice's store at once. Refusals carry the app's texts.
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qmh::service {
+
+struct NewReturn {
+  std::string invoice_id;
+  std::string product_id;
+  std::optional<std::int64_t> purchased_quantity;
+  std::int64_t returned_quantity = 0;
+  bool exchange = false;
+  std::string status = "received";
+  std::optional<std::string> notes;
+  std::optional<std::string> replacement_product_id;
+  std::int64_t replacement_quantity = 0;
+  std::optional<std::string> return_reason;
+  std::optional<std::string> condition_notes;
+  std::optional<std::string> internal_notes;
+};
+
+// Inside the caller's write transaction; answers the new return's id.
+std::string create_return(SQLite::Database& db, const std::string& workspace_id, const NewReturn& input,
+                          const std::optional<std::string>& created_by, const std::string& now);
+
+// Only while received; an exchange's replacement goes back to the store.
+void delete_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
+
+// Units go back only to products still in the workspace.
+bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id);
+
+// The signed-in user's name as returns record it.
+std::optional<std::string> return_actor_name(SQLite::Database& db, const std::string& user_id);
+
+}  // namespace qmh::service

@@ -1,0 +1,11 @@
+#include "rest/returns/returns_routes.h"
+
+namespace qmh::service {
+
+void install_returns_routes(ApiRouter& router) {
+  install_classic_return_routes(router);
+  install_return_routes(router);
+  install_return_status_routes(router);
+}
+
+}  // namespace qmh::service

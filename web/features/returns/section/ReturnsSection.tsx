@@ -1,0 +1,171 @@
+import { Plus, RefreshCw, RotateCcw, TriangleAlert } from 'lucide-react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { createPdfBlob } from '../../../core/documents/createPdfBlob';
+import { PdfPreviewDialog } from '../../../core/documents/PdfPreviewDialog';
+import { useT } from '../../../core/i18n/useT';
+import { useStore } from '../../../core/session/useStore';
+import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
+import { useShellToast } from '../../../core/suite/useShellToast';
+import { returnReceiptDocument, returnReceiptFileName } from '../document/returnReceiptDocument';
+import { ReturnDrawer } from '../drawer/ReturnDrawer';
+import { DEFAULT_RETURN_FILTERS, type ReturnFilters } from '../model/ReturnFilters';
+import type { ReturnRecord } from '../model/ReturnRecord';
+import { filterReturns } from '../rules/filterReturns';
+import { returnMetrics } from '../rules/returnMetrics';
+import { returnStage } from '../rules/returnStage';
+import { returnStageCounts } from '../rules/returnStageCounts';
+import { ReturnWizard } from '../wizard/ReturnWizard';
+import { ReturnFilterBar } from './ReturnFilterBar';
+import { ReturnMetrics } from './ReturnMetrics';
+import { ReturnTable } from './ReturnTable';
+import { useReturnActions } from './useReturnActions';
+import { useReturnsData } from './useReturnsData';
+
+interface Props {
+  intent: SectionIntent | null;
+  onIntentHandled: () => void;
+  onNavigate?: OnNavigate;
+}
+
+type Wizard = { presetInvoiceId: string | null } | null;
+
+export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
+  const { t } = useT('returns');
+  const { currentStore } = useStore();
+  const data = useReturnsData();
+  const { show, toast } = useShellToast();
+  const [filters, setFilters] = useState<ReturnFilters>(DEFAULT_RETURN_FILTERS);
+  const [wizard, setWizard] = useState<Wizard>(null);
+  const [shownId, setShownId] = useState<string | null>(null);
+  const [receiptFor, setReceiptFor] = useState<ReturnRecord | null>(null);
+  const onCreated = useCallback((created: ReturnRecord) => {
+    setWizard(null);
+    setShownId(created.id);
+  }, []);
+  const actions = useReturnActions(data, show, onCreated);
+
+  const filtered = useMemo(() => filterReturns(data.returns, filters), [data.returns, filters]);
+  const counts = useMemo(() => returnStageCounts(filtered), [filtered]);
+  const rows = useMemo(() => (filters.stage === 'All' ? filtered : filtered.filter((record) => returnStage(record.status) === filters.stage)), [filtered, filters.stage]);
+  const metrics = useMemo(() => returnMetrics(data.returns), [data.returns]);
+  const shown = data.returns.find((record) => record.id === shownId) ?? null;
+  const ready = data.status === 'ready';
+
+  const handled = useRef<SectionIntent | null>(null);
+  useEffect(() => {
+    if (!intent || handled.current === intent || !ready) return;
+    handled.current = intent;
+    if (intent.action === 'new-return') setWizard({ presetInvoiceId: intent.invoiceId === undefined ? null : String(intent.invoiceId) });
+    if (intent.action === 'show-return' && data.returns.some((record) => record.id === intent.returnId)) setShownId(intent.returnId ?? null);
+    onIntentHandled();
+  }, [intent, ready, data.returns, onIntentHandled]);
+
+  const change = (next: Partial<ReturnFilters>) => setFilters((current) => ({ ...current, ...next }));
+  const clear = () => setFilters(DEFAULT_RETURN_FILTERS);
+  const openWizard = () => setWizard({ presetInvoiceId: null });
+  const openInvoice = onNavigate ? (invoiceNumber: string) => onNavigate('invoices', { section: 'invoices', action: 'show-invoice', invoiceId: invoiceNumber }) : undefined;
+  const skuOf = (record: ReturnRecord) => data.catalog.find((product) => product.id === record.productId || product.sku === record.productId)?.sku;
+
+  return (
+    <section className="page ret-page">
+      <div className="page-heading">
+        <div>
+          <p className="eyebrow">{t('page.eyebrow')}</p>
+          <h1>{t('page.title')}</h1>
+          <p>{t('page.subtitle')}</p>
+          <p className="ret-policy-line">{t('policyNote')}</p>
+        </div>
+        <div className="page-actions">
+          <button type="button" className="button button--primary" disabled={!ready} onClick={openWizard}>
+            <Plus size={16} aria-hidden="true" />
+            {t('page.newReturn')}
+          </button>
+        </div>
+      </div>
+
+      {data.status === 'error' && (
+        <div className="ret-banner" role="alert">
+          <TriangleAlert size={16} aria-hidden="true" />
+          <span>
+            {t('page.loadFailed')} {data.error}
+          </span>
+          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
+            <RefreshCw size={14} aria-hidden="true" />
+            {t('page.retry')}
+          </button>
+        </div>
+      )}
+      {ready && data.catalogFailed && (
+        <div className="ret-banner" role="alert">
+          <TriangleAlert size={16} aria-hidden="true" />
+          <span>{t('page.catalogFailed')}</span>
+          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
+            <RefreshCw size={14} aria-hidden="true" />
+            {t('page.retry')}
+          </button>
+        </div>
+      )}
+
+      <ReturnMetrics metrics={metrics} loading={data.status === 'loading'} onShowAwaiting={() => change({ stage: 'Inspection' })} />
+      <ReturnFilterBar filters={filters} counts={counts} visible={rows.length} onChange={change} onClear={clear} />
+
+      <section className="panel ret-table-panel">
+        {data.status === 'loading' ? (
+          <div className="ret-skeleton" role="status" aria-busy="true" aria-label={t('page.loadingReturns')}>
+            {[0, 1, 2, 3].map((bar) => (
+              <span key={bar} />
+            ))}
+          </div>
+        ) : rows.length > 0 ? (
+          <ReturnTable rows={rows} onOpen={setShownId} />
+        ) : (
+          <div className="empty-state">
+            <RotateCcw size={24} aria-hidden="true" />
+            <strong>{data.returns.length > 0 ? t('page.empty.noMatchTitle') : t('page.empty.noneTitle')}</strong>
+            <p>{data.returns.length > 0 ? t('page.empty.noMatchText') : t('page.empty.noneText')}</p>
+            {data.returns.length > 0 ? (
+              <button type="button" className="button button--secondary" onClick={clear}>
+                {t('page.empty.clear')}
+              </button>
+            ) : (
+              <button type="button" className="button button--primary" disabled={!ready} onClick={openWizard}>
+                {t('page.empty.newReturn')}
+              </button>
+            )}
+          </div>
+        )}
+      </section>
+
+      <ReturnDrawer
+        record={shown}
+        onClose={() => setShownId(null)}
+        onAction={actions.step}
+        onHold={actions.hold}
+        onDelete={(record) => actions.remove(record, () => setShownId(null))}
+        onOpenInvoice={openInvoice}
+        onDownloadReceipt={(record) => setReceiptFor(record)}
+      />
+      {wizard && (
+        <ReturnWizard
+          invoices={data.invoices}
+          returns={data.returns}
+          catalog={data.catalog}
+          presetInvoiceId={wizard.presetInvoiceId}
+          onClose={() => setWizard(null)}
+          onSubmit={actions.create}
+        />
+      )}
+      {receiptFor && (
+        <PdfPreviewDialog
+          title={t('page.receipt.title', { number: receiptFor.number })}
+          subtitle={t('page.receipt.subtitle', { customer: receiptFor.customerName })}
+          filename={returnReceiptFileName(receiptFor)}
+          build={() => createPdfBlob(returnReceiptDocument({ record: receiptFor, store: { name: currentStore.name, location: currentStore.location }, sku: skuOf(receiptFor) }))}
+          onClose={() => setReceiptFor(null)}
+          onDownloaded={() => show(t('page.toast.receiptDownloaded', { number: receiptFor.number }))}
+        />
+      )}
+      {toast}
+    </section>
+  );
+}
