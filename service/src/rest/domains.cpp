@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "rest/ai/ai_routes.h"
+#include "rest/audits/audits_routes.h"
+#include "rest/audits/audits_schema.h"
+#include "rest/audits/sample_audits.h"
 #include "rest/customers/customers_routes.h"
 #include "rest/customers/customers_schema.h"
 #include "rest/customers/sample_customers.h"
@@ -18,6 +21,8 @@
 #include "rest/returns/returns_routes.h"
 #include "rest/returns/returns_schema.h"
 #include "rest/returns/sample_returns.h"
+#include "rest/stock/stock_movement_routes.h"
+#include "rest/stock/stock_movements_schema.h"
 #include "rest/transit/sample_transit.h"
 #include "rest/transit/transit_routes.h"
 #include "rest/transit/transit_schema.h"
@@ -35,6 +40,9 @@ const Domain kDomains[] = {
     {{"workspace", {}}, install_workspace_routes, nullptr},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
+    {stock_movements_schema(), install_stock_movement_routes, nullptr},
+    // After the inventory, whose products it counts and whose stock history it tells.
+    {audits_schema(), install_audits_routes, sample::seed_audits},
     {transit_schema(), install_transit_routes, sample::seed_transit},
     {invoices_schema(), install_invoices_routes, sample::seed_invoices, install_invoice_test_controls},
     {customers_schema(), install_customers_routes, sample::seed_customers},

@@ -62,6 +62,14 @@ function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
 
+const { Component: AuditSection } = lazyComponent(() =>
+  import('../../features/logistics/audit/section/AuditSection').then((module) => module.AuditSection),
+);
+
+function AuditView({ onNavigate }: SectionViewProps) {
+  return <AuditSection onNavigate={onNavigate} />;
+}
+
 function NotAvailableView({ section }: SectionViewProps) {
   return <SectionNotAvailable section={section} />;
 }
@@ -78,5 +86,5 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   waivers: WaiversView,
   statistics: NotAvailableView,
   accounting: NotAvailableView,
-  audit: NotAvailableView,
+  audit: AuditView,
 };

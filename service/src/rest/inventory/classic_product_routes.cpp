@@ -24,6 +24,7 @@
 #include "rest/inventory/product_stock.h"
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 #include "service_state.h"
@@ -205,7 +206,8 @@ void create_classic_product(RequestContext& context) {
     int index = 5;
     for (const auto& field : fields) bind_value(insert, ++index, field.value);
     insert.exec();
-    set_units(context.db, id, stock_location(context.db, workspace.id, std::nullopt), write.quantity);
+    change_units(context.db, movement_cause(context, "product_created"), id,
+                 stock_location(context.db, workspace.id, std::nullopt), write.quantity);
     serials_up_to(context.db, workspace.id, id, write.quantity, now);
     return StoredAnswer{201, classic_product_answer(context.db, workspace.id, id)};
   });
@@ -226,7 +228,7 @@ void update_classic_product(RequestContext& context) {
     if (write.quantity < elsewhere)
       throw ApiError::invalid_field("quantity", "is less than the " + std::to_string(elsewhere) +
                                                     " units held at the other locations.");
-    set_units(context.db, id, primary, write.quantity - elsewhere);
+    change_units(context.db, movement_cause(context, "adjustment"), id, primary, write.quantity - elsewhere);
     serials_up_to(context.db, workspace.id, id, write.quantity, now);
     return classic_product_answer(context.db, workspace.id, id);
   });

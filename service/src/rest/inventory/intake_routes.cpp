@@ -15,6 +15,7 @@
 #include "rest/inventory/product_write.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/stock/stock_ledger.h"
 
 namespace qmh::service {
 namespace {
@@ -97,7 +98,8 @@ void intake(RequestContext& context) {
     std::string now = iso_utc(context.now());
     auto existing = product_with_sku(context.db, workspace_id, intake.sku);
     std::string id = existing ? *existing : create_from_intake(context, intake, now);
-    set_units(context.db, id, location, units_at(context.db, id, location) + intake.quantity);
+    change_units(context.db, movement_cause(context, "intake"), id, location,
+                 units_at(context.db, id, location) + intake.quantity);
     if (existing) {
       execute(context.db, "UPDATE products SET upc = ? WHERE id = ? AND upc IS NULL", intake.upc, id);
       touch_product(context.db, id, now);

@@ -19,6 +19,7 @@
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 
@@ -90,8 +91,8 @@ void create(RequestContext& context) {
     int index = 10;
     for (const auto& column : write.columns) bind_value(insert, index++, column.value);
     insert.exec();
-    set_units(context.db, id, location, write.quantity.value_or(0),
-              write.location_id ? std::optional(write.bin_location) : std::nullopt);
+    change_units(context.db, movement_cause(context, "product_created"), id, location, write.quantity.value_or(0),
+                 write.location_id ? std::optional(write.bin_location) : std::nullopt);
     return StoredAnswer{201, product_answer(context.db, workspace.id, id, location)};
   });
 }
@@ -126,8 +127,8 @@ void update(RequestContext& context) {
       if (*write.quantity < elsewhere)
         throw ApiError::invalid_field("quantity", "is less than the " + std::to_string(elsewhere) +
                                                       " units held at the other locations.");
-      set_units(context.db, id, location, *write.quantity - elsewhere,
-                write.location_id && write.bin_location_sent ? std::optional(write.bin_location) : std::nullopt);
+      change_units(context.db, movement_cause(context, "adjustment"), id, location, *write.quantity - elsewhere,
+                   write.location_id && write.bin_location_sent ? std::optional(write.bin_location) : std::nullopt);
       if (columns.empty() && *write.quantity - elsewhere != before) touch_product(context.db, id, now);
     }
     return product_answer(context.db, workspace.id, id, location);
@@ -186,14 +187,16 @@ void summary(RequestContext& context) {
 void receive_units(RequestContext& context) {
   auto body = json_object_body(context.request);
   std::int64_t quantity = required_whole_number(body, "quantity", 1, kMaxReceived);
-  optional_text_field(body, "note", 500);
+  auto note = optional_text_field(body, "note", 500);
   auto named = optional_text_field(body, "location_id", 64);
   const auto& workspace = context.active_workspace();
   std::string id = context.path_param(1);
   create_once(context, body, [&] {
     require_product(context.db, workspace.id, id);
     auto location = stock_location(context.db, workspace.id, named);
-    set_units(context.db, id, location, units_at(context.db, id, location) + quantity);
+    auto cause = movement_cause(context, "received");
+    cause.note = note;
+    change_units(context.db, cause, id, location, units_at(context.db, id, location) + quantity);
     touch_product(context.db, id, iso_utc(context.now()));
     return StoredAnswer{200, product_answer(context.db, workspace.id, id, location)};
   });

@@ -17,6 +17,7 @@
 #include "rest/invoices/invoice_stock.h"
 #include "rest/json_body.h"
 #include "rest/returns/classic_return_records.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -62,7 +63,8 @@ void classic_update_invoice(RequestContext& context) {
   answer_write(context, [&] {
     auto& db = context.db;
     invoice_state(db, workspace.id, id);
-    update_classic_invoice(db, workspace.id, id, classic_invoice_input(db, workspace.id, body), iso_utc(context.now()));
+    update_classic_invoice(db, movement_cause(context, "sale"), id, classic_invoice_input(db, workspace.id, body),
+                           iso_utc(context.now()));
     return classic_invoice_answer(db, workspace.id, id);
   });
 }
@@ -72,7 +74,8 @@ void classic_delete_invoice(RequestContext& context) {
   std::string id = context.path_param(1);
   answer_write_without_body(context, [&] {
     auto invoice = invoice_state(context.db, workspace.id, id);
-    if (invoice.stock_taken) return_invoice_stock(context.db, workspace.id, invoice);
+    if (invoice.stock_taken)
+      return_invoice_stock(context.db, movement_cause(context, "sale_cancelled", invoice.number), invoice);
     execute(context.db, "DELETE FROM invoices WHERE id = ? AND workspace_id = ?", id, workspace.id);
   });
 }
@@ -89,8 +92,9 @@ void classic_change_status(RequestContext& context) {
     auto invoice = invoice_state(db, workspace.id, id);
     std::string now = iso_utc(context.now());
     bool hold = holds_stock(target);
-    if (hold && !invoice.stock_taken) take_invoice_stock(db, workspace.id, invoice);
-    if (!hold && invoice.stock_taken) return_invoice_stock(db, workspace.id, invoice);
+    if (hold && !invoice.stock_taken) take_invoice_stock(db, movement_cause(context, "sale", invoice.number), invoice);
+    if (!hold && invoice.stock_taken)
+      return_invoice_stock(db, movement_cause(context, "sale_cancelled", invoice.number), invoice);
     execute(db,
             "UPDATE invoices SET status = ?, stock_taken = ?, sent_at = CASE WHEN ? = 'sent' THEN COALESCE(sent_at, ?) "
             "ELSE sent_at END, paid_at = CASE WHEN ? = 'paid' THEN COALESCE(paid_at, ?) ELSE paid_at END, "

@@ -67,13 +67,21 @@ std::string insert_classic_invoice(SQLite::Database& db, const std::string& work
   return id;
 }
 
-void update_classic_invoice(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+void update_classic_invoice(SQLite::Database& db, MovementCause cause, const std::string& id,
                             const ClassicInvoiceInput& input, const std::string& now) {
+  const std::string workspace_id = cause.workspace_id;
   auto before = invoice_state(db, workspace_id, id);
   // Units an issued invoice holds follow its new lines.
-  if (before.stock_taken) return_invoice_stock(db, workspace_id, before);
+  cause.reference_label = before.number;
+  if (before.stock_taken) {
+    cause.reason = "sale_cancelled";
+    return_invoice_stock(db, cause, before);
+  }
   write_fields(db, workspace_id, id, input, now);
-  if (before.stock_taken) take_invoice_stock(db, workspace_id, invoice_state(db, workspace_id, id));
+  if (before.stock_taken) {
+    cause.reason = "sale";
+    take_invoice_stock(db, cause, invoice_state(db, workspace_id, id));
+  }
   settle_classic_payments(db, workspace_id, id, now);
 }
 

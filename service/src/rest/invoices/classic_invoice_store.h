@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rest/invoices/classic_invoice_body.h"
+#include "rest/stock/stock_ledger.h"
 
 namespace qmh::service {
 
@@ -13,8 +14,9 @@ namespace qmh::service {
 std::string insert_classic_invoice(SQLite::Database& db, const std::string& workspace_id, const ClassicInvoiceInput& input,
                                    const std::string& now);
 
-// Every field the older editor sends replaces the stored one.
-void update_classic_invoice(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+// Every field the older editor sends replaces the stored one; the cause names the workspace and the actor of
+// the movements of an issued invoice's units.
+void update_classic_invoice(SQLite::Database& db, MovementCause cause, const std::string& id,
                             const ClassicInvoiceInput& input, const std::string& now);
 
 // The sum of the payments, and the status it makes: paid once nothing is owed, sent again when it is.

@@ -11,6 +11,7 @@
 #include "rest/invoices/invoice_stock.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/json_body.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 
@@ -35,11 +36,11 @@ void change_status(RequestContext& context) {
     std::string now = iso_utc(context.now());
     VersionedRow row{"invoices", "workspace_id", workspace.id, id};
     if (target == "sent" && display == "draft") {
-      take_invoice_stock(db, workspace.id, invoice);
+      take_invoice_stock(db, movement_cause(context, "sale", invoice.number), invoice);
       update_versioned(db, row, {{"status", "sent"}, {"sent_at", now}, {"stock_taken", "1"}}, std::nullopt, now);
     } else if (target == "cancelled" && (display == "draft" || is_open_status(display)) &&
                invoice.amount_paid_cents == 0) {
-      if (invoice.stock_taken) return_invoice_stock(db, workspace.id, invoice);
+      if (invoice.stock_taken) return_invoice_stock(db, movement_cause(context, "sale_cancelled", invoice.number), invoice);
       update_versioned(db, row, {{"status", "cancelled"}, {"stock_taken", "0"}}, std::nullopt, now);
     } else {
       throw cannot_mark(display, target);

@@ -35,8 +35,8 @@ std::vector<ProductUnits> units_by_product(SQLite::Database& db, const std::stri
 
 }  // namespace
 
-void take_invoice_stock(SQLite::Database& db, const std::string& workspace_id, const InvoiceState& invoice) {
-  auto wanted = units_by_product(db, workspace_id, invoice.id);
+void take_invoice_stock(SQLite::Database& db, const MovementCause& cause, const InvoiceState& invoice) {
+  auto wanted = units_by_product(db, cause.workspace_id, invoice.id);
   for (const auto& product : wanted) {
     std::int64_t available = units_at(db, product.product_id, invoice.location_id);
     if (available < product.quantity)
@@ -48,14 +48,14 @@ void take_invoice_stock(SQLite::Database& db, const std::string& workspace_id, c
                                 {"requested", product.quantity}});
   }
   for (const auto& product : wanted)
-    set_units(db, product.product_id, invoice.location_id,
-              units_at(db, product.product_id, invoice.location_id) - product.quantity);
+    change_units(db, cause, product.product_id, invoice.location_id,
+                 units_at(db, product.product_id, invoice.location_id) - product.quantity);
 }
 
-void return_invoice_stock(SQLite::Database& db, const std::string& workspace_id, const InvoiceState& invoice) {
-  for (const auto& product : units_by_product(db, workspace_id, invoice.id))
-    set_units(db, product.product_id, invoice.location_id,
-              units_at(db, product.product_id, invoice.location_id) + product.quantity);
+void return_invoice_stock(SQLite::Database& db, const MovementCause& cause, const InvoiceState& invoice) {
+  for (const auto& product : units_by_product(db, cause.workspace_id, invoice.id))
+    change_units(db, cause, product.product_id, invoice.location_id,
+                 units_at(db, product.product_id, invoice.location_id) + product.quantity);
 }
 
 }  // namespace qmh::service

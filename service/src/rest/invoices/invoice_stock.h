@@ -4,13 +4,15 @@
 #include <SQLiteCpp/Database.h>
 
 #include "rest/invoices/invoice_state.h"
+#include "rest/stock/stock_ledger.h"
 
 namespace qmh::service {
 
 // 409 naming the first product whose units at the store are fewer than the lines ask for.
-void take_invoice_stock(SQLite::Database& db, const std::string& workspace_id, const InvoiceState& invoice);
+// The cause names the workspace; each product's units write their movement.
+void take_invoice_stock(SQLite::Database& db, const MovementCause& cause, const InvoiceState& invoice);
 
 // Products deleted since the issue get nothing back.
-void return_invoice_stock(SQLite::Database& db, const std::string& workspace_id, const InvoiceState& invoice);
+void return_invoice_stock(SQLite::Database& db, const MovementCause& cause, const InvoiceState& invoice);
 
 }  // namespace qmh::service

@@ -8,6 +8,7 @@
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/transit/transit_routes.h"
 
 namespace qmh::service {
@@ -37,8 +38,16 @@ void transfer(RequestContext& context) {
       throw ApiError::conflict("INSUFFICIENT_INVENTORY", "Only " + std::to_string(available) + " units are in stock there.",
                                {{"requested", quantity}, {"available", available}});
     std::int64_t received = units_at(context.db, product, to) + quantity;
+    auto cause = [&](const char* reason) {
+      MovementCause made = movement_cause(context, reason);
+      made.note = note;
+      return made;
+    };
     set_units(context.db, product, from, available - quantity);
     set_units(context.db, product, to, received);
+    // Both sides are recorded once both are moved, so neither shows the total short by the units in between.
+    record_stock_movement(context.db, cause("transfer_out"), product, from, available, available - quantity);
+    record_stock_movement(context.db, cause("transfer_in"), product, to, received - quantity, received);
     touch_product(context.db, product, iso_utc(context.now()));
     return StoredAnswer{201,
                         {{"product_id", product},

@@ -5,6 +5,8 @@
 // so two moves of the last unit cannot both pass.
 #include <SQLiteCpp/Statement.h>
 
+#include <map>
+
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
@@ -13,6 +15,7 @@
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/transit/transit_records.h"
 #include "rest/transit/transit_routes.h"
 
@@ -84,11 +87,13 @@ std::int64_t whole_quantity(const nlohmann::json& body) {
                  {{"quantity", field == body.end() ? nlohmann::json() : *field}});
 }
 
-void require_transit_location(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT 1 FROM transit_locations WHERE id = ? AND workspace_id = ?");
+// The transit location's name; 404 unless it is one of the workspace's.
+std::string transit_location_name(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
+  SQLite::Statement row(db, "SELECT name FROM transit_locations WHERE id = ? AND workspace_id = ?");
   bind_all(row, id, workspace_id);
   if (!row.executeStep())
     throw ApiError(404, "not_found", "Transit location not found.", {{"location_id", id}});
+  return row.getColumn(0).getString();
 }
 
 std::int64_t balance_at(SQLite::Database& db, const std::string& product, const std::string& place,
@@ -144,8 +149,9 @@ void move(RequestContext& context) {
     bind_all(known, product, workspace_id);
     if (!known.executeStep())
       throw ApiError(404, "not_found", "Product not found.", {{"tenant_inventory_id", product}});
+    std::map<std::string, std::string> names;
     for (const auto& end : {source, destination})
-      if (end != kInventoryEndpoint) require_transit_location(context.db, workspace_id, end);
+      if (end != kInventoryEndpoint) names[end] = transit_location_name(context.db, workspace_id, end);
     std::int64_t available = source == kInventoryEndpoint ? units_at(context.db, product, store)
                                                           : balance_at(context.db, product, source, store);
     if (quantity > available)
@@ -156,11 +162,13 @@ void move(RequestContext& context) {
 
     std::string now = iso_utc(context.now());
     if (source == kInventoryEndpoint)
-      set_units(context.db, product, store, available - quantity);
+      change_units(context.db, movement_cause(context, "transit_out", names[destination]), product, store,
+                   available - quantity);
     else
       set_balance(context.db, product, source, store, available - quantity, now);
     if (destination == kInventoryEndpoint)
-      set_units(context.db, product, store, units_at(context.db, product, store) + quantity);
+      change_units(context.db, movement_cause(context, "transit_in", names[source]), product, store,
+                   units_at(context.db, product, store) + quantity);
     else
       add_to_balance(context.db, workspace_id, product, destination, store, quantity, now);
     if (source == kInventoryEndpoint || destination == kInventoryEndpoint) touch_product(context.db, product, now);

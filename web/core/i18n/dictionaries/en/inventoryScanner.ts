@@ -37,6 +37,9 @@ export const INVENTORY_SCANNER_EN = {
       noDetection: 'Live barcode detection is not available in this browser. Use the reader or manual entry.',
       denied: 'Camera permission was denied.',
       failed: 'Camera could not be started.',
+      noScanning: "Camera scanning isn't available in this browser. Use a barcode reader or type the code.",
+      none: 'No camera is available on this device.',
+      couldNotStart: 'The camera could not be started.',
     },
     errors: {
       sku: 'Enter a SKU for the new product.',

@@ -37,6 +37,9 @@ export const INVENTORY_SCANNER_ES = {
       noDetection: 'Este navegador no detecta códigos de barras en vivo. Usa el lector o la entrada manual.',
       denied: 'Se denegó el permiso de la cámara.',
       failed: 'No se pudo iniciar la cámara.',
+      noScanning: 'El escaneo con cámara no está disponible en este navegador. Usa un lector de códigos o escribe el código.',
+      none: 'No hay ninguna cámara disponible en este dispositivo.',
+      couldNotStart: 'No se pudo iniciar la cámara.',
     },
     errors: {
       sku: 'Introduce un SKU para el nuevo producto.',

@@ -1,0 +1,14 @@
+export type TrailPageItem = number | 'gap';
+
+/** First, last and the neighbours of the current page; a single missing page is shown, a longer run is a gap. */
+export function trailPageNumbers(current: number, count: number): TrailPageItem[] {
+  const pages = [...new Set([1, count, current - 1, current, current + 1])].filter((page) => page >= 1 && page <= count).sort((a, b) => a - b);
+  const items: TrailPageItem[] = [];
+  pages.forEach((page, i) => {
+    const before = pages[i - 1];
+    if (before !== undefined && page - before === 2) items.push(page - 1);
+    else if (before !== undefined && page - before > 2) items.push('gap');
+    items.push(page);
+  });
+  return items;
+}
