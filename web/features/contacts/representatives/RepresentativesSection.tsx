@@ -14,6 +14,7 @@ import { representativeRows, shownRows, teamFigures, DEFAULT_REP_QUERY, type Rep
 import { RepresentativeEmptyState, RepresentativeSkeleton } from './RepresentativeTableState';
 import { RepresentativeTable } from './RepresentativeTable';
 import { useRepresentativesData } from './useRepresentativesData';
+import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -88,23 +89,16 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
 
   return (
     <section className="page rep-page">
-      <div className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--secondary" disabled={loading || shown.length === 0} onClick={() => void exportCsv()}>
-            <Download size={16} aria-hidden="true" />
-            {t('page.exportCsv')}
-          </button>
-          <button type="button" className="button button--primary" disabled={status !== 'ready'} onClick={openNew}>
-            <UserPlus size={16} aria-hidden="true" />
-            {t('page.newRep')}
-          </button>
-        </div>
-      </div>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+        <button type="button" className="button button--secondary" disabled={loading || shown.length === 0} onClick={() => void exportCsv()}>
+          <Download size={16} aria-hidden="true" />
+          {t('page.exportCsv')}
+        </button>
+        <button type="button" className="button button--primary" disabled={status !== 'ready'} onClick={openNew}>
+          <UserPlus size={16} aria-hidden="true" />
+          {t('page.newRep')}
+        </button>
+      </PageHeading>
 
       {status === 'error' && (
         <div className="rep-banner" role="alert">

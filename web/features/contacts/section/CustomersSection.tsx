@@ -21,6 +21,7 @@ import { changeQuery, customerCities, customerSummary, customerView, DEFAULT_CUS
 import { CustomerTable } from './CustomerTable';
 import { useCustomerDirectory } from './useCustomerDirectory';
 import { useStoreInvoices } from './useStoreInvoices';
+import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -117,19 +118,12 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
 
   return (
     <section className="page cus-page">
-      <div className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--primary" onClick={() => setForm({ kind: 'new' })}>
-            <UserPlus size={16} aria-hidden="true" />
-            {t('page.newCustomer')}
-          </button>
-        </div>
-      </div>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+        <button type="button" className="button button--primary" onClick={() => setForm({ kind: 'new' })}>
+          <UserPlus size={16} aria-hidden="true" />
+          {t('page.newCustomer')}
+        </button>
+      </PageHeading>
 
       {failed && (
         <div className="cus-banner" role="alert">

@@ -48,6 +48,7 @@ import type { TransitMovement } from '../../logistics/transit/model/TransitMovem
 import { MoveDialog } from '../../logistics/transit/move/MoveDialog';
 import { TransferStockDialog } from '../../logistics/transit/move/TransferStockDialog';
 import { useTransit } from '../../logistics/transit/provider/useTransit';
+import { PageHeading } from '../../../core/ui/PageHeading';
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const { t } = useT('inventory');
@@ -209,27 +210,20 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
 
   return (
     <section className="page inventory-page">
-      <div className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--secondary" onClick={() => setCategoriesOpen(true)}>
-            <Tags size={16} aria-hidden="true" />
-            {t('page.categories')}
-          </button>
-          <button ref={scanButton} type="button" className="button button--secondary" onClick={() => setScannerOpen(true)}>
-            <ScanLine size={16} aria-hidden="true" />
-            {t('page.scan')}
-          </button>
-          <button type="button" className="button button--primary" onClick={() => setAdding(true)}>
-            <PackagePlus size={16} aria-hidden="true" />
-            {t('page.add')}
-          </button>
-        </div>
-      </div>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+        <button type="button" className="button button--secondary" onClick={() => setCategoriesOpen(true)}>
+          <Tags size={16} aria-hidden="true" />
+          {t('page.categories')}
+        </button>
+        <button ref={scanButton} type="button" className="button button--secondary" onClick={() => setScannerOpen(true)}>
+          <ScanLine size={16} aria-hidden="true" />
+          {t('page.scan')}
+        </button>
+        <button type="button" className="button button--primary" onClick={() => setAdding(true)}>
+          <PackagePlus size={16} aria-hidden="true" />
+          {t('page.add')}
+        </button>
+      </PageHeading>
 
       <InventoryMetrics summary={list.summary} />
       <InventoryTabs tab={list.tab} counts={list.counts} onTab={list.setTab} />

@@ -28,6 +28,7 @@ import { InvoiceTabs } from './InvoiceTabs';
 import { useInvoiceActions } from './useInvoiceActions';
 import { useFormProducts } from './useFormProducts';
 import { useInvoicesData } from './useInvoicesData';
+import { PageHeading } from '../../../core/ui/PageHeading';
 
 export interface InvoicesSectionProps extends IntentProps {
   onNavigate?: OnNavigate;
@@ -111,19 +112,12 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
 
   return (
     <section className="page invoices-page">
-      <div className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle', { store: currentStore.name })}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={() => setNewForm({})}>
-            <FilePlus2 size={16} aria-hidden="true" />
-            {t('page.newInvoice')}
-          </button>
-        </div>
-      </div>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle', { store: currentStore.name })}>
+        <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={() => setNewForm({})}>
+          <FilePlus2 size={16} aria-hidden="true" />
+          {t('page.newInvoice')}
+        </button>
+      </PageHeading>
 
       {data.status === 'error' && (
         <div className="inv-banner" role="alert">

@@ -20,6 +20,7 @@ import { ReturnMetrics } from './ReturnMetrics';
 import { ReturnTable } from './ReturnTable';
 import { useReturnActions } from './useReturnActions';
 import { useReturnsData } from './useReturnsData';
+import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -68,20 +69,12 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
 
   return (
     <section className="page ret-page">
-      <div className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle')}</p>
-          <p className="ret-policy-line">{t('policyNote')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--primary" disabled={!ready} onClick={openWizard}>
-            <Plus size={16} aria-hidden="true" />
-            {t('page.newReturn')}
-          </button>
-        </div>
-      </div>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')} details={<p className="ret-policy-line">{t('policyNote')}</p>}>
+        <button type="button" className="button button--primary" disabled={!ready} onClick={openWizard}>
+          <Plus size={16} aria-hidden="true" />
+          {t('page.newReturn')}
+        </button>
+      </PageHeading>
 
       {data.status === 'error' && (
         <div className="ret-banner" role="alert">

@@ -22,6 +22,7 @@ import { WaiverLibrary } from './WaiverLibrary';
 import { WaiverMetrics } from './WaiverMetrics';
 import { WaiverTable } from './WaiverTable';
 import { WaiverTemplatePreview } from './WaiverTemplatePreview';
+import { PageHeading } from '../../../core/ui/PageHeading';
 
 export interface WaiversSectionProps {
   intent: SectionIntent | null;
@@ -90,19 +91,12 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
 
   return (
     <div className="page wvr-page">
-      <header className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.description')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--primary" disabled={!ready} onClick={() => setWizard({})}>
-            <Plus size={16} aria-hidden="true" />
-            {t('page.newWaiver')}
-          </button>
-        </div>
-      </header>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.description')}>
+        <button type="button" className="button button--primary" disabled={!ready} onClick={() => setWizard({})}>
+          <Plus size={16} aria-hidden="true" />
+          {t('page.newWaiver')}
+        </button>
+      </PageHeading>
       {data.status === 'error' && (
         <div className="wvr-banner" role="alert">
           <TriangleAlert size={18} aria-hidden="true" />

@@ -15,6 +15,7 @@ import { useAuditService } from './useAuditService';
 import { useCountSessions } from './useCountSessions';
 import { useStoreCategories } from './useStoreCategories';
 import { useTrail } from './useTrail';
+import { PageHeading } from '../../../../core/ui/PageHeading';
 
 /** The audit section: the workspace's counts, their metrics and the store's stock trail. */
 export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
@@ -41,19 +42,12 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
 
   return (
     <div className="page audit-page">
-      <header className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--primary" onClick={() => setStarting(true)}>
-            <Plus size={16} aria-hidden="true" />
-            {t('page.startAudit')}
-          </button>
-        </div>
-      </header>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+        <button type="button" className="button button--primary" onClick={() => setStarting(true)}>
+          <Plus size={16} aria-hidden="true" />
+          {t('page.startAudit')}
+        </button>
+      </PageHeading>
       <AuditMetrics figures={figures} trailLoading={trail.state === 'loading'} countsLoading={!counts.loaded} />
       <AuditRunsPanel
         sessions={sorted}

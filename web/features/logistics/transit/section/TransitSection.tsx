@@ -18,6 +18,7 @@ import { TransitFilterBar } from './TransitFilterBar';
 import { TransitLocationCards } from './TransitLocationCards';
 import { TransitMetric } from './TransitMetric';
 import { actorsOf, categoriesOf, CLEAR_FILTERS, historyRows, holdingRows, transitMetrics, type TransitFilters } from './transitSectionRules';
+import { PageHeading } from '../../../../core/ui/PageHeading';
 
 type Tab = 'holdings' | 'history';
 
@@ -107,20 +108,13 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
 
   return (
     <section className="page transit-page">
-      <div className="page-heading">
-        <div>
-          <p className="eyebrow">{t('page.eyebrow')}</p>
-          <h1>{t('page.title')}</h1>
-          <p>{t('page.subtitle')}</p>
-        </div>
-        <div className="page-actions">
-          <button type="button" className="button button--secondary" onClick={() => setManaging(true)}>
-            <Settings2 size={16} aria-hidden="true" />
-            {t('page.manageLocations')}
-          </button>
-          {moveButton}
-        </div>
-      </div>
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+        <button type="button" className="button button--secondary" onClick={() => setManaging(true)}>
+          <Settings2 size={16} aria-hidden="true" />
+          {t('page.manageLocations')}
+        </button>
+        {moveButton}
+      </PageHeading>
 
       {transit.status === 'error' && (
         <div className="transit-banner" role="alert">
