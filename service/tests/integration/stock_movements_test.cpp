@@ -1,6 +1,6 @@
 // The stock ledger: each stock change of the suite's endpoints writes one
 // movement in its own transaction, listed newest first per workspace and
-// location.
+// location; returns name their return number.
 #include <functional>
 
 #include "clock.h"
@@ -142,6 +142,93 @@ TEST_F(StockMovementsTest, EachStockChangeWritesOneMovementWithItsReason) {
     if (step.expected.reference.empty()) EXPECT_TRUE(movement["reference_label"].is_null());
   }
   EXPECT_EQ(ledger.newest()["note"], "PO 7710");
+}
+
+// Harbor Main Store: 3 multimeters, sent; 1 floor jack, e-mailed.
+const std::string kMultimeterInvoice = "5eed0000-0000-4000-8000-0000000f0002";
+const std::string kJackInvoice = "5eed0000-0000-4000-8000-0000000f0003";
+const std::string kMultimeter = "5eed0000-0000-4000-8000-00000000d006";
+const std::string kJack = "5eed0000-0000-4000-8000-00000000d004";
+const std::string kGloves = "5eed0000-0000-4000-8000-00000000d005";
+
+nlohmann::json return_of_one(const std::string& invoice_id, const std::string& product_id,
+                             const char* action = "return") {
+  return {{"invoice_id", invoice_id},
+          {"tenant_inventory_id", product_id},
+          {"action_type", action},
+          {"returned_quantity", 1}};
+}
+
+TEST_F(StockMovementsTest, ReturnsWriteTheirMovementsUnderTheReturnNumber) {
+  Ledger ledger(api());
+  auto send = [&](const std::string& method, const std::string& path,
+                  const std::optional<nlohmann::json>& body = std::nullopt) {
+    Reply reply = api().send(method, path, sample::kStaffId, body);
+    EXPECT_LT(reply.status, 300) << method << " " << path << ": " << reply.body;
+    return reply.body.empty() ? nlohmann::json() : reply.json();
+  };
+  auto completed_after = [&](std::initializer_list<const char*> statuses) {
+    auto record = send("POST", "/api/v1/returns", return_of_one(kMultimeterInvoice, kMultimeter));
+    for (const char* status : statuses)
+      send("POST", "/api/v1/returns/" + record["id"].get<std::string>() + "/status",
+           nlohmann::json{{"status", status}});
+    return record;
+  };
+  nlohmann::json exchange;
+  struct Case {
+    const char* name;
+    std::function<nlohmann::json()> change;  // answers the return behind it
+    const char* reason;                      // nullptr: stock stays, nothing is written
+    std::int64_t delta;
+    const std::string* product_id;
+  };
+  const Case cases[] = {
+      {"a restocked return completed",
+       [&] { return completed_after({"pending-inspection", "restock-candidate", "return-complete"}); }, "return", 1,
+       &kMultimeter},
+      {"a return needing repair completed",
+       [&] { return completed_after({"pending-inspection", "needs-repair", "return-complete"}); }, "return", 1,
+       &kMultimeter},
+      {"a written-off return completed",
+       [&] { return completed_after({"pending-inspection", "damaged", "return-complete"}); }, nullptr, 0, nullptr},
+      {"an exchange handing out two gloves",
+       [&] {
+         auto body = return_of_one(kJackInvoice, kJack, "exchange");
+         body["replacement_product_id"] = kGloves;
+         body["replacement_quantity"] = 2;
+         return exchange = send("POST", "/api/v1/returns", body);
+       },
+       "exchange", -2, &kGloves},
+      {"the exchange deleted while received",
+       [&] {
+         send("DELETE", "/api/v1/returns/" + exchange["id"].get<std::string>());
+         return exchange;
+       },
+       "return_voided", 2, &kGloves},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int64_t before = ledger.total();
+    auto record = c.change();
+    if (!c.reason) {
+      EXPECT_EQ(ledger.total(), before);
+      continue;
+    }
+    EXPECT_EQ(ledger.total(), before + 1);
+    auto movement = ledger.newest();
+    EXPECT_EQ(movement["reason"], c.reason);
+    EXPECT_EQ(movement["delta"], c.delta);
+    EXPECT_EQ(movement["quantity_after"].get<std::int64_t>() - movement["quantity_before"].get<std::int64_t>(), c.delta);
+    auto product = api().get("/api/v1/products/" + *c.product_id, sample::kOwnerId).json();
+    EXPECT_EQ(movement["product_name"], product["name"]);
+    EXPECT_EQ(movement["total_after"], product["quantity"]);
+    for (const auto& entry : product["stock_by_location"]) {
+      if (entry["location_id"] == sample::kHarborMainStoreId) EXPECT_EQ(movement["quantity_after"], entry["quantity"]);
+    }
+    EXPECT_EQ(movement["location_id"], sample::kHarborMainStoreId);
+    EXPECT_EQ(movement["reference_label"], record["return_number"]);
+    EXPECT_EQ(movement["actor_name"], "Sam Staff");
+  }
 }
 
 TEST_F(StockMovementsTest, ANewProductWritesItsOpeningStockAndAnUnchangedQuantityNothing) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
@@ -97,7 +96,7 @@ void answer_created(RequestContext& context, const nlohmann::json& body, const N
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
     std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
-                                   iso_utc(context.now()));
+                                   context.now());
     return StoredAnswer{201, classic_return_answer(context.db, workspace.id, id)};
   });
 }

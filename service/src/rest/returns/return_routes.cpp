@@ -5,7 +5,6 @@
 // writes them.
 #include <SQLiteCpp/Statement.h>
 
-#include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
@@ -84,14 +83,17 @@ void create(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
     std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
-                                   iso_utc(context.now()));
+                                   context.now());
     return StoredAnswer{201, return_answer(context.db, workspace.id, id)};
   });
 }
 
 void remove(RequestContext& context) {
   answer_write_without_body(context,
-                            [&] { delete_return(context.db, context.active_workspace().id, context.path_param(1)); });
+                            [&] {
+                              delete_return(context.db, context.active_workspace().id, context.path_param(1),
+                                            return_actor_name(context.db, context.signed_in().id), context.now());
+                            });
 }
 
 }  // namespace

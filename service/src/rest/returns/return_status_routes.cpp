@@ -13,6 +13,7 @@
 #include "rest/returns/return_rules.h"
 #include "rest/returns/return_store.h"
 #include "rest/returns/returns_routes.h"
+#include "rest/stock/stock_ledger.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -23,16 +24,17 @@ struct StoredReturn {
   std::optional<std::string> location_id;
   std::optional<std::string> product_id;
   std::int64_t returned_quantity;
+  std::string return_number;
 };
 
 StoredReturn stored_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
   SQLite::Statement row(db,
-                        "SELECT status, location_id, tenant_inventory_id, returned_quantity FROM returns "
+                        "SELECT status, location_id, tenant_inventory_id, returned_quantity, return_number FROM returns "
                         "WHERE id = ? AND workspace_id = ?");
   bind_all(row, id, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("Return not found.");
   return {row.getColumn(0).getString(), optional_text(row.getColumn(1)), optional_text(row.getColumn(2)),
-          row.getColumn(3).getInt64()};
+          row.getColumn(3).getInt64(), row.getColumn(4).getString()};
 }
 
 void change_status(RequestContext& context) {
@@ -50,8 +52,9 @@ void change_status(RequestContext& context) {
     if (!can_move_return(current.status, target)) throw cannot_move_return(current.status, target);
     if (target == "return-complete" && completion_restocks(current.status) && current.product_id &&
         product_in_workspace(db, workspace.id, *current.product_id))
-      set_units(db, *current.product_id, current.location_id,
-                units_at(db, *current.product_id, current.location_id) + current.returned_quantity);
+      change_units(db, movement_cause(context, "return", current.return_number), *current.product_id,
+                   current.location_id,
+                   units_at(db, *current.product_id, current.location_id) + current.returned_quantity);
     execute(db,
             "UPDATE returns SET status = ?, updated_by_name = ?, row_version = row_version + 1, updated_at = ? "
             "WHERE id = ? AND workspace_id = ?",

@@ -2,11 +2,13 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/returns/return_invoice.h"
+#include "rest/stock/stock_ledger.h"
 
 namespace qmh::service {
 namespace {
@@ -57,7 +59,8 @@ std::string return_number(std::int64_t sequence, const std::string& now) {
 }  // namespace
 
 std::string create_return(SQLite::Database& db, const std::string& workspace_id, const NewReturn& input,
-                          const std::optional<std::string>& created_by, const std::string& now) {
+                          const std::optional<std::string>& created_by, std::int64_t created_at) {
+  std::string now = iso_utc(created_at);
   auto invoice = find_return_invoice(db, workspace_id, input.invoice_id);
   if (!invoice || invoice->id != input.invoice_id) throw refused("invoice_id", "Linked invoice is required.");
   if (!invoice->returnable()) throw refused("invoice_id", "Drafts and cancelled invoices can’t be returned.");
@@ -77,11 +80,14 @@ std::string create_return(SQLite::Database& db, const std::string& workspace_id,
       throw ApiError::conflict("insufficient_stock",
                                "Only " + std::to_string(available) + " " + replacement->name + " in stock for the exchange.",
                                {{"product_id", replacement->id}, {"available", available}});
-    set_units(db, replacement->id, invoice->location_id, available - input.replacement_quantity);
   }
 
   std::string id = random_uuid();
   std::int64_t sequence = next_sequence(db, workspace_id);
+  std::string number = return_number(sequence, now);
+  if (replacement)
+    change_units(db, {workspace_id, "exchange", number, created_by, std::nullopt, created_at}, replacement->id,
+                 invoice->location_id, units_at(db, replacement->id, invoice->location_id) - input.replacement_quantity);
   execute(db,
           "INSERT INTO returns (id, workspace_id, location_id, sequence, return_number, status, action_type, notes, "
           "invoice_id, representative_id, snapshot_invoice_number, snapshot_invoice_date, snapshot_customer_name, "
@@ -91,7 +97,7 @@ std::string create_return(SQLite::Database& db, const std::string& workspace_id,
           "replacement_unit_price_cents, return_reason, condition_notes, internal_notes, created_by_name, "
           "updated_by_name, created_at, updated_at) "
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          id, workspace_id, invoice->location_id, sequence, return_number(sequence, now), input.status,
+          id, workspace_id, invoice->location_id, sequence, number, input.status,
           std::string(input.exchange ? "exchange" : "return"), input.notes, invoice->id, invoice->representative_id,
           invoice->number, invoice->invoice_date, nullable_text(invoice->customer_name),
           nullable_text(invoice->customer_email), nullable_text(invoice->customer_phone),
@@ -105,9 +111,11 @@ std::string create_return(SQLite::Database& db, const std::string& workspace_id,
   return id;
 }
 
-void delete_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
+void delete_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+                   const std::optional<std::string>& deleted_by, std::int64_t deleted_at) {
   SQLite::Statement row(db,
-                        "SELECT status, location_id, replacement_product_id, replacement_quantity FROM returns "
+                        "SELECT status, location_id, replacement_product_id, replacement_quantity, return_number "
+                        "FROM returns "
                         "WHERE id = ? AND workspace_id = ?");
   bind_all(row, id, workspace_id);
   if (!row.executeStep()) throw ApiError::not_found("Return not found.");
@@ -116,9 +124,11 @@ void delete_return(SQLite::Database& db, const std::string& workspace_id, const 
   auto location = optional_text(row.getColumn(1));
   auto replacement = optional_text(row.getColumn(2));
   std::int64_t quantity = row.getColumn(3).isNull() ? 0 : row.getColumn(3).getInt64();
+  std::string number = row.getColumn(4).getString();
   row.reset();
   if (replacement && quantity > 0 && product_in_workspace(db, workspace_id, *replacement))
-    set_units(db, *replacement, location, units_at(db, *replacement, location) + quantity);
+    change_units(db, {workspace_id, "return_voided", number, deleted_by, std::nullopt, deleted_at}, *replacement,
+                 location, units_at(db, *replacement, location) + quantity);
   execute(db, "DELETE FROM returns WHERE id = ? AND workspace_id = ?", id, workspace_id);
 }
 

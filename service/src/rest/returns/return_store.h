@@ -26,12 +26,14 @@ struct NewReturn {
   std::optional<std::string> internal_notes;
 };
 
-// Inside the caller's write transaction; answers the new return's id.
+// Inside the caller's write transaction; answers the new return's id. The
+// replacement's units leave with a movement that names the return number.
 std::string create_return(SQLite::Database& db, const std::string& workspace_id, const NewReturn& input,
-                          const std::optional<std::string>& created_by, const std::string& now);
+                          const std::optional<std::string>& created_by, std::int64_t created_at);
 
-// Only while received; an exchange's replacement goes back to the store.
-void delete_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
+// Only while received; an exchange's replacement goes back to the store, recorded as the return voided.
+void delete_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
+                   const std::optional<std::string>& deleted_by, std::int64_t deleted_at);
 
 // Units go back only to products still in the workspace.
 bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id);

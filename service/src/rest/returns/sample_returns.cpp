@@ -54,9 +54,9 @@ const SampleReturn kReturns[] = {
      "Reason: Changed mind\nResolution: Store credit", nullptr},
 };
 
-std::optional<std::string> return_location(SQLite::Database& db, const std::string& id) {
-  SQLite::Statement row(db, "SELECT location_id FROM returns WHERE id = ?");
-  row.bind(1, id);
+std::optional<std::string> invoice_location(SQLite::Database& db, const std::string& invoice_id) {
+  SQLite::Statement row(db, "SELECT location_id FROM invoices WHERE id = ?");
+  row.bind(1, invoice_id);
   row.executeStep();
   return optional_text(row.getColumn(0));
 }
@@ -75,12 +75,13 @@ void insert_return(SQLite::Database& db, const SampleReturn& sample, std::int64_
     input.replacement_quantity = 1;
   }
   std::int64_t created = now - sample.days_ago * kDay;
-  std::string id = create_return(db, sample.workspace_id, input, by, iso_utc(created));
-  // The sample stock lists the units as they stand, the sample exchange's replacement already handed out.
+  // The sample stock lists the units as they stand, the sample exchange's replacement already handed out:
+  // it comes back first so that the exchange takes it with its movement.
   if (input.exchange) {
-    auto location = return_location(db, id);
+    auto location = invoice_location(db, sample.invoice_id);
     set_units(db, sample.replacement_id, location, units_at(db, sample.replacement_id, location) + input.replacement_quantity);
   }
+  std::string id = create_return(db, sample.workspace_id, input, by, created);
   if (std::string(sample.status) == "received") return;
   execute(db, "UPDATE returns SET status = ?, row_version = 2, updated_at = ? WHERE id = ?", std::string(sample.status),
           iso_utc(created + kDay / 2), id);
