@@ -31,6 +31,7 @@ const EN = {
   preview: 'Label preview',
   pdf: 'PDF',
   download: 'Download PDF',
+  firstPage: 'Page 1 of 1',
   pdfHeading: 'INVENTORY ITEM',
   pdfSerials: 'Unit serial numbers',
   unit: 'Unit 1 of',
@@ -56,7 +57,8 @@ const ES: Texts = {
   label: 'Impresora de etiquetas',
   preview: 'Vista previa de etiquetas',
   pdf: 'PDF',
-  download: 'Download PDF',
+  download: 'Descargar PDF',
+  firstPage: 'Página 1 de 1',
   pdfHeading: 'PRODUCTO DE INVENTARIO',
   pdfSerials: 'Números de serie de las unidades',
   unit: 'Unidad 1 de',
@@ -171,7 +173,7 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       const drawer = await openDrawer(page, texts, 'Cordless Impact Driver');
       await drawer.getByRole('button', { name: texts.pdf, exact: true }).click();
       const preview = page.getByRole('dialog', { name: 'Cordless Impact Driver' }).filter({ has: page.locator('#pdf-preview-title') });
-      await expect(preview.getByRole('img', { name: 'Page 1 of 1' })).toBeVisible({ timeout: PDF_READY_MS });
+      await expect(preview.getByRole('img', { name: texts.firstPage })).toBeVisible({ timeout: PDF_READY_MS });
       const [download] = await Promise.all([page.waitForEvent('download'), preview.getByRole('button', { name: texts.download }).click({ timeout: 10_000 })]);
       expect(download.suggestedFilename()).toBe('QMH-1042-product.pdf');
       const chunks: Buffer[] = [];
