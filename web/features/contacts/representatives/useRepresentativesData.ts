@@ -9,6 +9,7 @@ import { representativeValues } from '../model/RepresentativeValues';
 import type { RepReturn, RepSale } from '../model/RepActivity';
 import { repText } from '../model/repText';
 import { loadingWindow } from './loadingWindow';
+import { useThenRefresh } from '../../../core/session/useThenRefresh';
 
 interface Lists {
   representatives: Representative[];
@@ -53,14 +54,7 @@ export function useRepresentativesData(): RepresentativesData {
     void refresh();
   }, [refresh]);
 
-  const thenRefresh = useCallback(
-    async <T,>(work: Promise<T>): Promise<T> => {
-      const result = await work;
-      await refresh();
-      return result;
-    },
-    [refresh],
-  );
+  const thenRefresh = useThenRefresh(refresh);
 
   return {
     ...lists,

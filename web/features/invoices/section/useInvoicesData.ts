@@ -19,6 +19,7 @@ import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
 import type { InvoiceFormService } from '../form/InvoiceFormService';
 import { invoiceFormService } from './invoiceFormService';
 import { createInvoiceSideSources } from './invoiceSideSources';
+import { useThenRefresh } from '../../../core/session/useThenRefresh';
 
 export type SideList = 'representatives' | 'returns' | 'waivers';
 
@@ -99,14 +100,7 @@ export function useInvoicesData(): InvoicesData {
     void refresh();
   }, [refresh]);
 
-  const thenRefresh = useCallback(
-    async <T,>(work: Promise<T>): Promise<T> => {
-      const result = await work;
-      await refresh();
-      return result;
-    },
-    [refresh],
-  );
+  const thenRefresh = useThenRefresh(refresh);
 
   const renderForEmail = useCallback(
     (invoice: Invoice) =>

@@ -12,6 +12,7 @@ import { ReturnError } from '../api/ReturnError';
 import type { TransitionOptions } from '../api/ReturnsService';
 import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnRecord, ReturnStatus } from '../model/ReturnRecord';
+import { useThenRefresh } from '../../../core/session/useThenRefresh';
 
 export interface ReturnsData {
   status: 'loading' | 'ready' | 'error';
@@ -86,14 +87,7 @@ export function useReturnsData(): ReturnsData {
     void refresh();
   }, [refresh]);
 
-  const thenRefresh = useCallback(
-    async <T,>(work: Promise<T>): Promise<T> => {
-      const result = await work;
-      await refresh();
-      return result;
-    },
-    [refresh],
-  );
+  const thenRefresh = useThenRefresh(refresh);
 
   return useMemo(
     () => ({
