@@ -110,6 +110,15 @@ describe('PreferencesProvider', () => {
     }
   });
 
+  it('steps from the newest scale when shortcuts come faster than renders', async () => {
+    localStorage.setItem('qmh_display_scale', '1.5');
+    renderWithProvider();
+    for (const key of ['=', '0', '-']) window.dispatchEvent(new KeyboardEvent('keydown', { key, ctrlKey: true, cancelable: true }));
+    await act(async () => {});
+    expect(localStorage.getItem('qmh_display_scale')).toBe('0.9');
+    expect(state()?.split(' ')[0]).toBe('0.9');
+  });
+
   it('leaves Ctrl Alt + to the page', () => {
     renderWithProvider();
     const event = new KeyboardEvent('keydown', { key: '+', ctrlKey: true, altKey: true, cancelable: true });

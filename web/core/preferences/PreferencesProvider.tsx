@@ -16,10 +16,9 @@ export function PreferencesProvider({ children }: { children: ReactNode }) {
   const [theme, setThemeState] = useState<Theme>(readStoredTheme);
   const [language, setLanguageState] = useState<Language>(readStoredLanguage);
   const [dialogOpen, setDialogOpen] = useState(false);
+  // The refs follow the events, not the renders: shortcuts pressed before the next render step from the newest scale.
   const scaleRef = useRef(scale);
-  scaleRef.current = scale;
   const themeRef = useRef(theme);
-  themeRef.current = theme;
 
   useEffect(() => {
     void applyScale(readStoredScale());
@@ -31,11 +30,15 @@ export function PreferencesProvider({ children }: { children: ReactNode }) {
   useEffect(() => {
     const onScale = (event: Event) => {
       const detail = (event as CustomEvent).detail;
-      if (isDisplayScale(detail)) setScaleState(detail);
+      if (!isDisplayScale(detail)) return;
+      scaleRef.current = detail;
+      setScaleState(detail);
     };
     const onTheme = (event: Event) => {
       const detail = (event as CustomEvent).detail;
-      if (detail === 'light' || detail === 'dark') setThemeState(detail);
+      if (detail !== 'light' && detail !== 'dark') return;
+      themeRef.current = detail;
+      setThemeState(detail);
     };
     const onLanguage = (event: Event) => {
       const detail = (event as CustomEvent).detail;
