@@ -36,12 +36,7 @@ for (const language of ['en', 'es'] as const) {
     await page.keyboard.press('Escape');
     await expect(detail).toBeHidden();
 
-    // The actions column lies past the table's right edge at this width: scroll it in and let that scroll's
-    // event pass first, or it would close the menu the click opens.
-    const actions = rows.first().getByRole('button', { name: /^(Actions for|Acciones de) MOV-/ });
-    await actions.scrollIntoViewIfNeeded();
-    await page.evaluate(() => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled))));
-    await actions.click();
+    await rows.first().getByRole('button', { name: /^(Actions for|Acciones de) MOV-/ }).click();
     await page.getByRole('menuitem', { name: text.viewProduct }).click();
     await expect(page.getByRole('heading', { level: 1, name: text.inventory })).toBeVisible();
     await expect(page.getByText('QMH-2310').first()).toBeVisible();

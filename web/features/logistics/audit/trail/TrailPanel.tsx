@@ -34,7 +34,7 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
   const [page, setPage] = useState(1);
   const [shown, setShown] = useState<TrailEvent | null>(null);
   const [exporting, setExporting] = useState<TrailEvent | null>(null);
-  const rowMenu = useRowMenu();
+  const rowMenu = useRowMenu({ edge: 'right' });
   const filtered = useMemo(() => filterTrail(trail.events, filters), [trail.events, filters]);
   const view = trailPage(filtered, page);
   const menuEvent = trail.events.find((event) => event.id === rowMenu.menu?.row);
@@ -141,7 +141,7 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
         <RowMenu
           menuRef={rowMenu.menuRef}
           label={t('trail.actionsFor', { id: menuEvent.id })}
-          position={rowMenu.menu}
+          position={rowMenu.menu.position}
           classes={{ menu: 'invoice-action-menu audit-action-menu', danger: 'is-danger' }}
           onClose={rowMenu.close}
           entries={[
