@@ -12,7 +12,7 @@ export function AuditAccessPolicySelect({ policy, saving, onChange }: AuditAcces
   return (
     <label className={FIELD_LABEL}>
       Who can run audits
-      <select className={FIELD} value={policy} disabled={saving} onChange={(event) => onChange(event.target.value as AuditAccessPolicy)}>
+      <select aria-label="Who can run audits" className={FIELD} value={policy} disabled={saving} onChange={(event) => onChange(event.target.value as AuditAccessPolicy)}>
         <option value="managers_only">Managers and owners only</option>
         <option value="all_users">All signed-in users</option>
       </select>

@@ -17,7 +17,7 @@ export function AuditStartForm({ form }: { form: ReturnType<typeof useAuditStart
       >
         <label className={FIELD_LABEL}>
           Scope
-          <select className={FIELD} value={form.scope} onChange={(event) => form.setScope(event.target.value as AuditScope)}>
+          <select aria-label="Scope" className={FIELD} value={form.scope} onChange={(event) => form.setScope(event.target.value as AuditScope)}>
             <option value="all">All products</option>
             <option value="category">One category</option>
           </select>

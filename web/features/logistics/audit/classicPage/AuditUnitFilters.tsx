@@ -20,7 +20,7 @@ export function AuditUnitFilters({ filters, noneMatch }: { filters: UnitFilters;
         </label>
         <label className={FIELD_LABEL}>
           Classification
-          <select className={FIELD} value={filters.classification} onChange={(event) => filters.setClassification(event.target.value as ClassificationFilter)}>
+          <select aria-label="Classification" className={FIELD} value={filters.classification} onChange={(event) => filters.setClassification(event.target.value as ClassificationFilter)}>
             {CLASSIFICATIONS.map((value) => (
               <option key={value} value={value}>
                 {value}

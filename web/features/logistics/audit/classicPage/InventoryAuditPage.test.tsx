@@ -119,11 +119,11 @@ describe('the older audit page', () => {
     await screen.findByText('No audits yet. Start your first audit to see results here.');
     fireEvent.change(screen.getByLabelText('Scope'), { target: { value: 'category' } });
     const start = screen.getByRole('button', { name: 'Start audit' }) as HTMLButtonElement;
-    fireEvent.change(screen.getByLabelText('Category'), { target: { value: '   ' } });
+    fireEvent.change(screen.getByRole('textbox', { name: 'Category' }), { target: { value: '   ' } });
     expect(start.disabled).toBe(true);
     fireEvent.submit(start.closest('form')!);
     expect(requests.start).not.toHaveBeenCalled();
-    fireEvent.change(screen.getByLabelText('Category'), { target: { value: 'Meters' } });
+    fireEvent.change(screen.getByRole('textbox', { name: 'Category' }), { target: { value: 'Meters' } });
     fireEvent.click(start);
     expect(await screen.findByText('Audit AUD-0001 started.')).toBeTruthy();
     expect(requests.start).toHaveBeenCalledWith('category', 'Meters');
