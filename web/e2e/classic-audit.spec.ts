@@ -121,7 +121,7 @@ test('a manager counts a category: a full scan queue, a scan answered late, a re
   await expect(unitTable(page, 'Missing')).toHaveAccessibleName('Missing (0)');
   await expect(unitTable(page, 'Unaccounted').getByRole('cell', { name: kept, exact: true })).toBeVisible();
   expect((await detail()).unaccounted.map((unit) => unit.store_serial)).toContain(kept);
-  await shootBothThemes(page, (theme) => testInfo.outputPath(`classic-audit-session-${theme}.png`));
+  await shootBothThemes(page, (theme) => testInfo.outputPath(`classic-audit-session-${theme}.png`), { fullPage: true });
 
   await page.getByRole('button', { name: 'Complete audit' }).click();
   const confirmation = page.getByRole('alertdialog', { name: 'Complete this audit?' });

@@ -3,10 +3,10 @@ import { ERROR_BOX, FOCUS_RING, SECONDARY_BUTTON } from '../../../../core/classi
 import { PANEL, PANEL_TITLE } from '../../transit/classicPage/classicPageStyles';
 import type { AuditHistoryRow } from '../classic/classicAuditTypes';
 import { auditScopeLabel } from './auditScopeLabel';
-import { CELL, MUTED_NOTE, ROW, TABLE, TABLE_HEAD } from './auditPageStyles';
+import { CELL, FIXED_CELL, MUTED_NOTE, ROW, TABLE, TABLE_HEAD } from './auditPageStyles';
 import { AuditPager } from './AuditPager';
 import { AuditStatusBadge } from './AuditStatusBadge';
-import { displayStamp } from './displayStamp';
+import { AuditStamp } from './AuditStamp';
 import type { useAuditHistory } from './useAuditHistory';
 
 const HEADINGS = ['Audit number', 'Status', 'Scope', 'Started', 'Completed', 'Created by', 'Expected', 'Verified', 'Missing', 'Unaccounted'];
@@ -55,7 +55,7 @@ export function AuditHistoryTable({ history, onOpen }: AuditHistoryTableProps) {
                     const number = row.audit_number || row.audit_id;
                     return (
                       <tr key={row.audit_id} className={ROW}>
-                        <td className={CELL}>
+                        <td className={FIXED_CELL}>
                           <button
                             type="button"
                             className={`font-medium text-accent-teal underline-offset-2 hover:underline ${FOCUS_RING}`}
@@ -65,17 +65,21 @@ export function AuditHistoryTable({ history, onOpen }: AuditHistoryTableProps) {
                             {number}
                           </button>
                         </td>
-                        <td className={CELL}>
+                        <td className={FIXED_CELL}>
                           <AuditStatusBadge status={row.status} />
                         </td>
                         <td className={CELL}>{auditScopeLabel(row.scope, row.category)}</td>
-                        <td className={CELL}>{displayStamp(row.started_at)}</td>
-                        <td className={CELL}>{displayStamp(row.completed_at)}</td>
-                        <td className={CELL}>{row.created_by || '—'}</td>
-                        <td className={CELL}>{row.expected_total ?? 0}</td>
-                        <td className={CELL}>{row.verified_count ?? 0}</td>
-                        <td className={CELL}>{row.missing_count ?? 0}</td>
-                        <td className={CELL}>{row.unaccounted_count ?? 0}</td>
+                        <td className={CELL}>
+                          <AuditStamp value={row.started_at} />
+                        </td>
+                        <td className={CELL}>
+                          <AuditStamp value={row.completed_at} />
+                        </td>
+                        <td className={`${CELL} [overflow-wrap:anywhere]`}>{row.created_by || '—'}</td>
+                        <td className={FIXED_CELL}>{row.expected_total ?? 0}</td>
+                        <td className={FIXED_CELL}>{row.verified_count ?? 0}</td>
+                        <td className={FIXED_CELL}>{row.missing_count ?? 0}</td>
+                        <td className={FIXED_CELL}>{row.unaccounted_count ?? 0}</td>
                       </tr>
                     );
                   })}

@@ -1,6 +1,6 @@
 import { FOCUS_RING, SMALL_BUTTON } from '../../../../core/classic/classicButtons';
 import type { AuditUnit } from '../classic/classicAuditTypes';
-import { CELL, ROW } from './auditPageStyles';
+import { CELL, FIXED_CELL, ROW } from './auditPageStyles';
 import type { RowsPage, UnitTableVariant } from './auditUnitRows';
 import { AuditPager } from './AuditPager';
 import { AuditTableSection } from './AuditTableSection';
@@ -48,18 +48,18 @@ export function AuditUnitTable(props: AuditUnitTableProps) {
     >
       {page.rows.map((unit) => (
         <tr key={unit.store_serial} className={ROW}>
-          <td className={`${CELL} font-mono`}>{unit.store_serial}</td>
-          <td className={CELL}>{unit.sku}</td>
+          <td className={`${FIXED_CELL} font-mono`}>{unit.store_serial}</td>
+          <td className={FIXED_CELL}>{unit.sku}</td>
           <td className={CELL}>{unit.product_name}</td>
           <td className={CELL}>{unit.category}</td>
-          <td className={CELL}>{PRICE.format(unit.price ?? 0)}</td>
+          <td className={FIXED_CELL}>{PRICE.format(unit.price ?? 0)}</td>
           {stampCells(variant, unit).map((text, index) => (
-            <td key={index} className={CELL}>
+            <td key={index} className={FIXED_CELL}>
               {text}
             </td>
           ))}
           {showActions && (
-            <td className={CELL}>
+            <td className={FIXED_CELL}>
               <UnitAction unit={unit} pending={pendingSerial === unit.store_serial} onMarkMissing={props.onMarkMissing} onUndo={props.onUndo} />
             </td>
           )}

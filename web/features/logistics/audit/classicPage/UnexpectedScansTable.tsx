@@ -1,5 +1,5 @@
 import type { UnexpectedScan } from '../classic/classicAuditTypes';
-import { CELL, ROW } from './auditPageStyles';
+import { CELL, FIXED_CELL, ROW } from './auditPageStyles';
 import { sortUnexpectedScans } from './auditUnitRows';
 import { AuditTableSection } from './AuditTableSection';
 import { displayStamp } from './displayStamp';
@@ -9,8 +9,8 @@ export function UnexpectedScansTable({ scans }: { scans: UnexpectedScan[] }) {
     <AuditTableSection title="Unexpected Scans" total={scans.length} shown={scans.length} headings={['Code', 'Scanned at', 'Scanned by']}>
       {sortUnexpectedScans(scans).map((scan, index) => (
         <tr key={`${scan.code}-${index}`} className={ROW}>
-          <td className={`${CELL} font-mono`}>{scan.code}</td>
-          <td className={CELL}>{displayStamp(scan.scanned_at)}</td>
+          <td className={`${FIXED_CELL} font-mono`}>{scan.code}</td>
+          <td className={FIXED_CELL}>{displayStamp(scan.scanned_at)}</td>
           <td className={CELL}>{scan.scanned_by}</td>
         </tr>
       ))}
