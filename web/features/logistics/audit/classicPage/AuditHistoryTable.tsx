@@ -3,7 +3,8 @@ import { ERROR_BOX, FOCUS_RING, SECONDARY_BUTTON } from '../../../../core/classi
 import { PANEL, PANEL_TITLE } from '../../transit/classicPage/classicPageStyles';
 import type { AuditHistoryRow } from '../classic/classicAuditTypes';
 import { auditScopeLabel } from './auditScopeLabel';
-import { CELL, FIXED_CELL, MUTED_NOTE, ROW, TABLE, TABLE_HEAD } from './auditPageStyles';
+import { CELL, FIXED_CELL, MUTED_NOTE, ROW } from './auditPageStyles';
+import { AuditTable } from './AuditTable';
 import { AuditPager } from './AuditPager';
 import { AuditStatusBadge } from './AuditStatusBadge';
 import { AuditStamp } from './AuditStamp';
@@ -39,53 +40,40 @@ export function AuditHistoryTable({ history, onOpen }: AuditHistoryTableProps) {
           {history.rows.length === 0 && !history.error ? (
             <p className={`${MUTED_NOTE} mt-4`}>No audits yet. Start your first audit to see results here.</p>
           ) : (
-            <div className="mt-4 overflow-x-auto">
-              <table className={TABLE}>
-                <thead className={TABLE_HEAD}>
-                  <tr>
-                    {HEADINGS.map((heading) => (
-                      <th key={heading} className={CELL}>
-                        {heading}
-                      </th>
-                    ))}
+            <AuditTable headings={HEADINGS}>
+              {history.rows.map((row) => {
+                const number = row.audit_number || row.audit_id;
+                return (
+                  <tr key={row.audit_id} className={ROW}>
+                    <td className={FIXED_CELL}>
+                      <button
+                        type="button"
+                        className={`font-medium text-accent-teal underline-offset-2 hover:underline ${FOCUS_RING}`}
+                        aria-label={`View audit ${number}`}
+                        onClick={() => onOpen(row)}
+                      >
+                        {number}
+                      </button>
+                    </td>
+                    <td className={FIXED_CELL}>
+                      <AuditStatusBadge status={row.status} />
+                    </td>
+                    <td className={CELL}>{auditScopeLabel(row.scope, row.category)}</td>
+                    <td className={CELL}>
+                      <AuditStamp value={row.started_at} />
+                    </td>
+                    <td className={CELL}>
+                      <AuditStamp value={row.completed_at} />
+                    </td>
+                    <td className={`${CELL} [overflow-wrap:anywhere]`}>{row.created_by || '—'}</td>
+                    <td className={FIXED_CELL}>{row.expected_total ?? 0}</td>
+                    <td className={FIXED_CELL}>{row.verified_count ?? 0}</td>
+                    <td className={FIXED_CELL}>{row.missing_count ?? 0}</td>
+                    <td className={FIXED_CELL}>{row.unaccounted_count ?? 0}</td>
                   </tr>
-                </thead>
-                <tbody>
-                  {history.rows.map((row) => {
-                    const number = row.audit_number || row.audit_id;
-                    return (
-                      <tr key={row.audit_id} className={ROW}>
-                        <td className={FIXED_CELL}>
-                          <button
-                            type="button"
-                            className={`font-medium text-accent-teal underline-offset-2 hover:underline ${FOCUS_RING}`}
-                            aria-label={`View audit ${number}`}
-                            onClick={() => onOpen(row)}
-                          >
-                            {number}
-                          </button>
-                        </td>
-                        <td className={FIXED_CELL}>
-                          <AuditStatusBadge status={row.status} />
-                        </td>
-                        <td className={CELL}>{auditScopeLabel(row.scope, row.category)}</td>
-                        <td className={CELL}>
-                          <AuditStamp value={row.started_at} />
-                        </td>
-                        <td className={CELL}>
-                          <AuditStamp value={row.completed_at} />
-                        </td>
-                        <td className={`${CELL} [overflow-wrap:anywhere]`}>{row.created_by || '—'}</td>
-                        <td className={FIXED_CELL}>{row.expected_total ?? 0}</td>
-                        <td className={FIXED_CELL}>{row.verified_count ?? 0}</td>
-                        <td className={FIXED_CELL}>{row.missing_count ?? 0}</td>
-                        <td className={FIXED_CELL}>{row.unaccounted_count ?? 0}</td>
-                      </tr>
-                    );
-                  })}
-                </tbody>
-              </table>
-            </div>
+                );
+              })}
+            </AuditTable>
           )}
           <AuditPager
             pageIndex={history.pageIndex}

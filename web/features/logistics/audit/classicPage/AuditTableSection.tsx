@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { PANEL, PANEL_TITLE } from '../../transit/classicPage/classicPageStyles';
-import { CELL, MUTED_NOTE, TABLE, TABLE_HEAD } from './auditPageStyles';
+import { MUTED_NOTE } from './auditPageStyles';
+import { AuditTable } from './AuditTable';
 
 interface AuditTableSectionProps {
   title: string;
@@ -24,20 +25,7 @@ export function AuditTableSection({ title, total, shown, headings, children, foo
       ) : shown === 0 ? (
         <p className={`${MUTED_NOTE} mt-2`}>No rows match the current filters.</p>
       ) : (
-        <div className="mt-3 overflow-x-auto">
-          <table className={TABLE}>
-            <thead className={TABLE_HEAD}>
-              <tr>
-                {headings.map((heading) => (
-                  <th key={heading} className={CELL}>
-                    {heading}
-                  </th>
-                ))}
-              </tr>
-            </thead>
-            <tbody>{children}</tbody>
-          </table>
-        </div>
+        <AuditTable headings={headings}>{children}</AuditTable>
       )}
       {shown > 0 && footer}
     </section>
