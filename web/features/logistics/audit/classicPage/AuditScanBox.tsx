@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, type RefObject } from 'react';
 import { PANEL, PANEL_TITLE, FIELD, FIELD_LABEL } from '../../transit/classicPage/classicPageStyles';
 import type { ScanOutcome } from '../classic/classicAuditTypes';
-import { useScanQueue, type ScanBoxStatus } from './useScanQueue';
+import { useClassicScanQueue, type ScanBoxStatus } from './useClassicScanQueue';
 
 interface AuditScanBoxProps {
   auditId: string;
@@ -21,7 +21,7 @@ const STATUS_TONES: Record<ScanBoxStatus['tone'], string> = {
 export function AuditScanBox({ auditId, pageRoot, onOutcome, onUncertainScan }: AuditScanBoxProps) {
   const input = useRef<HTMLInputElement>(null);
   const focusInput = useCallback(() => input.current?.focus(), []);
-  const scans = useScanQueue({ auditId, onOutcome, onUncertainScan, focusInput });
+  const scans = useClassicScanQueue({ auditId, onOutcome, onUncertainScan, focusInput });
 
   useEffect(focusInput, [focusInput]);
 

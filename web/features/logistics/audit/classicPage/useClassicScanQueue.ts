@@ -34,7 +34,7 @@ interface ScanQueueOptions {
 }
 
 /** One scan in flight, up to 20 codes waiting in order. */
-export function useScanQueue({ auditId, onOutcome, onUncertainScan, focusInput }: ScanQueueOptions) {
+export function useClassicScanQueue({ auditId, onOutcome, onUncertainScan, focusInput }: ScanQueueOptions) {
   const [input, setInput] = useState('');
   const [status, setStatus] = useState<ScanBoxStatus>({ tone: 'idle', text: '' });
   const [recent, setRecent] = useState<RecentScan[]>([]);
