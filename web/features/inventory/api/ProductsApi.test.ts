@@ -114,6 +114,22 @@ describe('ProductsApi requests', () => {
     expect(calls).toHaveLength(51);
   });
 
+  it('asks the pages after the first four at a time', async () => {
+    let inFlight = 0;
+    let most = 0;
+    const { session } = fakeApiSession(async (call) => {
+      most = Math.max(most, ++inFlight);
+      await new Promise((resolve) => setTimeout(resolve, 1));
+      inFlight -= 1;
+      const offset = Number(new Map(call.query).get('offset'));
+      const count = Math.max(0, Math.min(200, 2_050 - offset));
+      return { items: Array.from({ length: count }, (_, i) => dto({ id: `p-${offset + i}`, sku: `S-${offset + i}` })), total: 2_050 };
+    });
+    const products = await new ProductsApi(session).list();
+    expect(products.map((product) => product.sku)).toEqual(Array.from({ length: 2_050 }, (_, i) => `S-${i}`));
+    expect(most).toBe(4);
+  });
+
   it.each<{ title: string; route: Route; requests: number; products: number }>([
     { title: 'an answer without total: at an empty page', route: (call) => ({ items: new Map(call.query).get('offset') === '0' ? [dto()] : [] }), requests: 2, products: 1 },
     { title: 'a server that ignores the offset: at the first page with nothing new', route: () => ({ items: [dto()] }), requests: 2, products: 1 },

@@ -32,6 +32,8 @@ import type {
 } from './ProductsService';
 
 export const PRODUCT_PAGE_SIZE = 200;
+/** Catalogue pages asked at once once the total is known: enough to hide the round trips, few enough to share the connection pool. */
+const PARALLEL_PRODUCT_PAGES = 4;
 
 interface ProductListDto {
   items?: ProductDto[] | null;
@@ -86,8 +88,9 @@ export class ProductsApi implements ProductsService {
   }
 
   /**
-   * The whole catalogue of the store, read page after page to its end: every domain that counts or moves
-   * stock reads it, so a cut-off list would silently leave products out.
+   * The whole catalogue of the store, read to its end: every domain that counts or moves stock reads it, so a
+   * cut-off list would silently leave products out. Once the first page tells the total, the pages after it are
+   * asked a few at a time rather than one after another.
    */
   async list(): Promise<Product[]> {
     const dtos: ProductDto[] = [];
@@ -98,13 +101,21 @@ export class ProductsApi implements ProductsService {
       seen.add(key);
       return true;
     };
-    for (let offset = 0; ; offset += PRODUCT_PAGE_SIZE) {
-      const query: Query = [['limit', PRODUCT_PAGE_SIZE], ['offset', offset], ...this.locationQuery()];
-      const answer = await this.request<ProductListDto>(withQuery(PRODUCT_PATHS.products, query));
-      const fresh = (answer.items ?? []).filter(isNew);
-      dtos.push(...fresh);
-      // A page with nothing new ends the read too: a server that ignores the offset would never end it.
-      if (fresh.length === 0 || (typeof answer.total === 'number' && dtos.length >= answer.total)) break;
+    const page = (offset: number) =>
+      this.request<ProductListDto>(withQuery(PRODUCT_PATHS.products, [['limit', PRODUCT_PAGE_SIZE], ['offset', offset], ...this.locationQuery()]));
+    let total: number | undefined;
+    for (let offset = 0, done = false; !done; ) {
+      const pagesLeft = total === undefined ? 1 : Math.ceil((total - offset) / PRODUCT_PAGE_SIZE);
+      const offsets = Array.from({ length: Math.min(PARALLEL_PRODUCT_PAGES, Math.max(1, pagesLeft)) }, (_, i) => offset + i * PRODUCT_PAGE_SIZE);
+      offset += offsets.length * PRODUCT_PAGE_SIZE;
+      for (const answer of await Promise.all(offsets.map(page))) {
+        if (typeof answer.total === 'number') total = answer.total;
+        const fresh = (answer.items ?? []).filter(isNew);
+        dtos.push(...fresh);
+        // A page with nothing new ends the read too: a server that ignores the offset would never end it.
+        done = fresh.length === 0 || (total !== undefined && dtos.length >= total);
+        if (done) break;
+      }
     }
     return dtos.map((dto) => this.read(dto));
   }
