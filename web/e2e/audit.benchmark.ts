@@ -14,6 +14,20 @@ test.afterAll(async () => {
   await control('POST', 'reset');
 });
 
+/** In the page: from the Enter key to the notice naming the code, without the test runner's polling. */
+function noticeAfterEnter(code: string): Promise<number> {
+  return new Promise((resolve) => {
+    let pressed = 0;
+    document.addEventListener('keydown', () => (pressed = performance.now()), { once: true, capture: true });
+    const observer = new MutationObserver(() => {
+      if (!document.querySelector('.audit-scan-notice')?.textContent?.includes(code)) return;
+      observer.disconnect();
+      resolve(Math.round(performance.now() - pressed));
+    });
+    observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+}
+
 interface Record {
   id: string;
   audit_number: string;
@@ -54,13 +68,16 @@ test('a 5,000-unit count and the trail over 50,000 movements', async ({ page }) 
   await page.getByRole('button', { name: new RegExp(`^${record.audit_number}`) }).click({ timeout: 120_000 });
   const scan = page.getByLabel('Scan or type a serial, SKU or barcode');
   const dialogScanMs: number[] = [];
+  const inPageScanMs: number[] = [];
   for (const unit of record.expected_units.slice(10, 15)) {
     await scan.fill(unit.store_serial);
+    const shown = page.evaluate(noticeAfterEnter, unit.store_serial);
     const sent = Date.now();
     await scan.press('Enter');
     // A CSS locator: a role query over a table of 1,800 lines would itself take seconds.
     await expect(page.locator('.audit-scan-notice').filter({ hasText: unit.store_serial })).toBeVisible({ timeout: 60_000 });
     dialogScanMs.push(Date.now() - sent);
+    inPageScanMs.push(await shown);
   }
   const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
   console.log(
@@ -70,6 +87,7 @@ test('a 5,000-unit count and the trail over 50,000 movements', async ({ page }) 
         scanAnswerBytes: median(scanBytes),
         restScanMedianMs: median(scanMs),
         dialogScanMedianMs: median(dialogScanMs),
+        dialogScanInPageMedianMs: median(inPageScanMs),
         trailFirstLoadMs: trailFirstMs,
         loadOlderMs: olderMs,
       },

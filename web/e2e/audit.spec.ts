@@ -1,14 +1,59 @@
 import { expect, test, type Page } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
-import { openSuiteSection, type Language } from './support/openSuiteInventory';
+import { createProducts, openSuiteSection, type Language } from './support/openSuiteInventory';
+import { downloadedPdfText } from './support/pdfText';
+import { stubCamera } from './support/stubCamera';
 
 // The audit section: Harbor Goods' sample trail is only read here; counts run in workspaces of their own.
 test.describe.configure({ timeout: 60_000 });
 
+// Rendering the PDF is the page's heaviest work; a two-core runner needs more than the default.
+const PDF_READY_MS = 30_000;
+
 const AUDIT = { en: 'Audit', es: 'Auditoría' } as const;
 const TEXT = {
-  en: { search: 'Search stock movements', severity: 'Severity', critical: 'Critical', details: 'Stock movement details', viewProduct: 'View product', inventory: 'Inventory' },
-  es: { search: 'Buscar movimientos de inventario', severity: 'Gravedad', critical: 'Crítico', details: 'Detalles del movimiento de inventario', viewProduct: 'Ver producto', inventory: 'Inventario' },
+  en: {
+    search: 'Search stock movements',
+    severity: 'Severity',
+    critical: 'Critical',
+    details: 'Stock movement details',
+    viewProduct: 'View product',
+    exportPdf: 'Export PDF',
+    inventory: 'Inventory',
+    darkTheme: 'Use dark theme',
+    preview: /^Stock movement #MOV-\d+$/,
+    firstPage: 'Page 1 of 1',
+    download: 'Download PDF',
+    pdfHeading: 'STOCK MOVEMENT',
+    pdfChangeLog: 'CHANGE LOG',
+    pdfStockOnHand: 'Stock on hand',
+    partial: 'Showing 1–25 of 200 movements (latest 200 of 205 changes)',
+    loadOlder: 'Load older changes',
+    whole: 'Showing 1–25 of 205 movements',
+    lastPage: 'Page 9',
+    lastRows: 'Showing 201–205 of 205 movements',
+  },
+  es: {
+    search: 'Buscar movimientos de inventario',
+    severity: 'Gravedad',
+    critical: 'Crítico',
+    details: 'Detalles del movimiento de inventario',
+    viewProduct: 'Ver producto',
+    exportPdf: 'Exportar PDF',
+    inventory: 'Inventario',
+    darkTheme: 'Usar tema oscuro',
+    preview: /^Movimiento de inventario n\.º MOV-\d+$/,
+    firstPage: 'Página 1 de 1',
+    download: 'Descargar PDF',
+    pdfHeading: 'MOVIMIENTO DE INVENTARIO',
+    pdfChangeLog: 'REGISTRO DE CAMBIOS',
+    pdfStockOnHand: 'Inventario disponible',
+    partial: 'Mostrando 1–25 de 200 movimientos (últimos 200 de 205 cambios)',
+    loadOlder: 'Cargar cambios anteriores',
+    whole: 'Mostrando 1–25 de 205 movimientos',
+    lastPage: 'Página 9',
+    lastRows: 'Mostrando 201–205 de 205 movimientos',
+  },
 } as const;
 
 const openAudit = (page: Page, username: string, language: Language) => openSuiteSection(page, username, language, AUDIT);
@@ -21,7 +66,7 @@ for (const language of ['en', 'es'] as const) {
     const rows = page.locator('.audit-table tbody tr');
     await expect(rows.first()).toBeVisible();
     await page.screenshot({ path: testInfo.outputPath(`audit-light-${language}.png`) });
-    await page.getByRole('button', { name: language === 'en' ? 'Use dark theme' : 'Usar tema oscuro' }).click();
+    await page.getByRole('button', { name: text.darkTheme }).click();
     await page.screenshot({ path: testInfo.outputPath(`audit-dark-${language}.png`) });
 
     // The work light at Main ran out in the sample history: its sale to 0 is the Critical one.
@@ -36,17 +81,75 @@ for (const language of ['en', 'es'] as const) {
     await page.keyboard.press('Escape');
     await expect(detail).toBeHidden();
 
-    // The actions column lies past the table's right edge at this width: scroll it in and let that scroll's
-    // event pass first, or it would close the menu the click opens.
-    const actions = rows.first().getByRole('button', { name: /^(Actions for|Acciones de) MOV-/ });
-    await actions.scrollIntoViewIfNeeded();
-    await page.evaluate(() => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled))));
-    await actions.click();
+    await rows.first().getByRole('button', { name: /^(Actions for|Acciones de) MOV-/ }).click();
     await page.getByRole('menuitem', { name: text.viewProduct }).click();
     await expect(page.getByRole('heading', { level: 1, name: text.inventory })).toBeVisible();
     await expect(page.getByText('QMH-2310').first()).toBeVisible();
   });
 }
+
+for (const language of ['en', 'es'] as const) {
+  test(`a movement's row menu opens under its button and exports the movement as a PDF (${language})`, async ({ page }, testInfo) => {
+    const text = TEXT[language];
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await openAudit(page, 'olivia.owner', language);
+    await page.getByLabel(text.search).fill('QMH-2310');
+    await page.getByRole('combobox', { name: text.severity }).selectOption({ label: text.critical });
+    const actions = page.locator('.audit-table tbody tr').getByRole('button', { name: /^(Actions for|Acciones de) MOV-/ });
+    const menu = page.getByRole('menu');
+    for (const theme of ['light', 'dark']) {
+      if (theme === 'dark') {
+        await page.keyboard.press('Escape');
+        await page.getByRole('button', { name: text.darkTheme }).click();
+      }
+      await actions.click();
+      await expect(menu).toBeVisible();
+      await page.screenshot({ path: testInfo.outputPath(`audit-row-menu-${theme}-${language}.png`) });
+    }
+
+    // Its right edge lines up with the button's, 4 px under it.
+    const [trigger, shown] = [await actions.boundingBox(), await menu.boundingBox()];
+    expect(shown!.x + shown!.width).toBeCloseTo(trigger!.x + trigger!.width, 0);
+    expect(shown!.y).toBeCloseTo(trigger!.y + trigger!.height + 4, 0);
+
+    await menu.getByRole('menuitem', { name: text.exportPdf }).click();
+    const preview = page.getByRole('dialog', { name: text.preview });
+    await expect(preview.getByRole('img', { name: text.firstPage })).toBeVisible({ timeout: PDF_READY_MS });
+    const [download] = await Promise.all([page.waitForEvent('download'), preview.getByRole('button', { name: text.download }).click()]);
+    expect(download.suggestedFilename()).toMatch(/^stock-movement-MOV-\d+\.pdf$/);
+    const pdf = await downloadedPdfText(download);
+    for (const expected of [text.pdfHeading, 'Industrial LED Work Light', 'QMH-2310', text.critical, text.pdfChangeLog, text.pdfStockOnHand])
+      expect(pdf).toContain(expected);
+  });
+}
+
+test.describe('a trail longer than its first load', () => {
+  test.describe.configure({ mode: 'serial' });
+  let username = '';
+
+  // 205 new products, one opening movement each: five more than the first load brings.
+  test.beforeAll(async () => {
+    const owner = await newWorkspaceOwner('trail');
+    username = owner.username;
+    const products = Array.from({ length: 205 }, (_, index) => ({ sku: `TRL-${String(index + 1).padStart(3, '0')}`, sales_description: `Trail item ${index + 1}`, quantity: 1 }));
+    await createProducts(owner.api, products);
+  });
+
+  for (const language of ['en', 'es'] as const) {
+    test(`loads the older changes and pages to the oldest (${language})`, async ({ page }) => {
+      const text = TEXT[language];
+      await openAudit(page, username, language);
+      const footer = page.locator('.audit-pagination');
+      await expect(footer).toContainText(text.partial);
+      await footer.getByRole('button', { name: text.loadOlder }).click();
+      await expect(footer).toContainText(text.whole);
+      await expect(footer.getByRole('button', { name: text.loadOlder })).toBeHidden();
+      await footer.getByRole('button', { name: text.lastPage, exact: true }).click();
+      await expect(footer).toContainText(text.lastRows);
+      await expect(page.locator('.audit-table tbody tr')).toHaveCount(5);
+    });
+  }
+});
 
 test('a category count: serial scans, typed counts, missing marks, completion and the discrepancies card', async ({ page }, testInfo) => {
   const owner = await newWorkspaceOwner('audit');
@@ -121,4 +224,31 @@ test('a count is cancelled only once confirmed, and the camera says when it cann
   await page.getByRole('alertdialog').getByRole('button', { name: 'Cancelar auditoría' }).click();
   await expect(count.getByText('Auditoría cancelada')).toBeVisible();
   expect(((await owner.api('GET', '/api/v1/audits')) as Array<{ status: string }>)[0].status).toBe('cancelled');
+});
+
+test('the camera counts a code held in view once, and again once 2 seconds have passed', async ({ page }) => {
+  const owner = await newWorkspaceOwner('auditcamera');
+  await owner.api('POST', '/api/v1/products', { sku: 'LNS-1', sales_description: 'Lens Cleaner', quantity: 5 });
+  await owner.api('POST', '/api/v1/audits', { scope: 'all', category: null, location_id: null, seed_from_inventory: true });
+  await page.clock.install();
+  await page.addInitScript(stubCamera);
+  await openAudit(page, owner.username, 'en');
+  await page.evaluate(() => Object.assign(window, { cameraCase: 'detector' }));
+  await page.getByRole('button', { name: /^AUD-0001/ }).click();
+  const count = page.getByRole('dialog', { name: 'AUD-0001' });
+  await count.getByRole('button', { name: 'Use camera' }).click();
+  await expect(count.getByText('Point at a label or barcode — each one is counted once.')).toBeVisible();
+
+  // From here on the camera polls only as the test moves the clock on.
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+  await page.evaluate(() => Object.assign(window, { detected: 'LNS-1' }));
+  const notice = count.locator('.audit-scan-notice');
+  await page.clock.runFor(350);
+  await expect(notice).toHaveText('Counted Lens Cleaner — 1 so far · LNS-1');
+  await page.clock.runFor(1600);
+  await expect(notice).toHaveText('Counted Lens Cleaner — 1 so far · LNS-1');
+  await page.clock.runFor(700);
+  await expect(notice).toHaveText('Counted Lens Cleaner — 2 so far · LNS-1');
+  await expect(count.getByLabel('Physical count for Lens Cleaner')).toHaveValue('2');
+  await expect(count.getByRole('list', { name: 'Recent scans' }).getByRole('listitem')).toHaveCount(1);
 });

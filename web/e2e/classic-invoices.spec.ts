@@ -3,6 +3,7 @@ import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostIn
 import { newClassicWorkspace } from './support/classicWorkspace';
 import { idTokenOf } from './support/idTokenOf';
 import { addFault, control, type FaultRule, removeFault, signIn, STAND_IN } from './support/standIn';
+import { shootBothThemes } from './support/shootBothThemes';
 
 // The older invoice screens on a workspace of their own in the older shape; the flows run in order.
 type Call = { name: string; args: Record<string, unknown> };
@@ -78,16 +79,6 @@ async function openInvoices(page: Page, host?: FakeHostScript) {
 
 const rows = (page: Page) => page.getByRole('row').filter({ has: page.getByRole('cell') });
 const hostCalls = (page: Page) => page.evaluate(() => (window as unknown as { __QMH_FAKE_HOST_CALLS__: Call[] }).__QMH_FAKE_HOST_CALLS__);
-const themes = ['light', 'dark'] as const;
-
-async function shootBothThemes(page: Page, path: (theme: string) => string) {
-  await page.getByRole('heading', { level: 1 }).scrollIntoViewIfNeeded();
-  for (const theme of themes) {
-    await page.evaluate((value) => document.documentElement.setAttribute('data-theme', value), theme);
-    await page.screenshot({ path: path(theme) });
-  }
-  await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
-}
 
 async function openInvoice(page: Page, invoice: WireInvoice) {
   await page.getByLabel('Search').fill(invoice.invoice_number);

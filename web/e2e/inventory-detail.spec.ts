@@ -1,4 +1,5 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
+import { downloadedPdfText } from './support/pdfText';
 import { signIn } from './support/standIn';
 
 // Serials change on the shared stand-in, so the flows of this file run one after the other.
@@ -92,14 +93,6 @@ const serialCount = async (drawer: Locator, texts: Texts) => {
 
 const printed = (page: Page) => page.evaluate(() => (window as unknown as { __printed?: string[] }).__printed ?? []);
 
-async function pdfText(bytes: Buffer): Promise<string> {
-  const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
-  const pdf = await pdfjs.getDocument({ data: new Uint8Array(bytes) }).promise;
-  const page = await pdf.getPage(1);
-  const content = await page.getTextContent();
-  return content.items.map((item) => ('str' in item ? item.str : '')).join(' ');
-}
-
 for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
   test.describe(`in ${language}`, () => {
     // Drawing labels and PDFs is the page's heaviest work; a two-core runner needs more than the default.
@@ -176,9 +169,7 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       await expect(preview.getByRole('img', { name: texts.firstPage })).toBeVisible({ timeout: PDF_READY_MS });
       const [download] = await Promise.all([page.waitForEvent('download'), preview.getByRole('button', { name: texts.download }).click({ timeout: 10_000 })]);
       expect(download.suggestedFilename()).toBe('QMH-1042-product.pdf');
-      const chunks: Buffer[] = [];
-      for await (const chunk of await download.createReadStream()) chunks.push(chunk as Buffer);
-      const text = await pdfText(Buffer.concat(chunks));
+      const text = await downloadedPdfText(download);
       expect(text).toContain(texts.pdfHeading);
       expect(text).toContain('Cordless Impact Driver');
       expect(text).toContain(texts.pdfSerials);

@@ -1,6 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
+import { stubCamera } from './support/stubCamera';
 
 // Each flow signs in and runs a whole workflow with uploads: a two-core runner gets a minute for it.
 test.describe.configure({ timeout: 60_000 });
@@ -101,34 +102,6 @@ for (const [language, theme] of [
     expect((await bySku(api, 'SCN-1')).quantity).toBe(7);
     await page.getByRole('searchbox', { name: texts.inventorySearch }).fill('SCN-1');
     await expect(page.getByRole('row', { name: /Scanner Lantern/ }).getByRole('cell', { name: '7', exact: true })).toBeVisible();
-  });
-}
-
-/** A camera and a barcode reader the page cannot tell from real ones, steered by window flags. */
-function stubCamera() {
-  const flags = window as unknown as { cameraCase?: string; detected?: string };
-  const devices = navigator.mediaDevices;
-  Object.defineProperty(navigator, 'mediaDevices', {
-    configurable: true,
-    get: () => (flags.cameraCase === 'absent' ? undefined : devices),
-  });
-  devices.getUserMedia = async () => {
-    if (flags.cameraCase === 'denied') throw new DOMException('Permission denied', 'NotAllowedError');
-    if (flags.cameraCase === 'broken') throw new DOMException('Could not start video source', 'NotReadableError');
-    const canvas = document.createElement('canvas');
-    canvas.width = 64;
-    canvas.height = 32;
-    canvas.getContext('2d')?.fillRect(0, 0, 64, 32);
-    return canvas.captureStream(5);
-  };
-  class FakeDetector {
-    async detect() {
-      return flags.detected ? [{ rawValue: flags.detected }] : [];
-    }
-  }
-  Object.defineProperty(window, 'BarcodeDetector', {
-    configurable: true,
-    get: () => (flags.cameraCase === 'detector' ? FakeDetector : undefined),
   });
 }
 

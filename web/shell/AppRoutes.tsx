@@ -9,6 +9,7 @@ import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
   catalogScannerScreen,
+  classicAuditScreen,
   classicCustomersScreen,
   classicRepresentativesScreen,
   classicInventoryScreen,
@@ -31,6 +32,7 @@ const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
 const { Component: CatalogScannerPage } = catalogScannerScreen;
+const { Component: InventoryAuditPage } = classicAuditScreen;
 const { Component: ClassicInvoicesPage } = classicInvoicesScreen;
 const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: ReturnsPage } = classicReturnsScreen;
@@ -107,7 +109,7 @@ export function AppRoutes() {
             <RequireAuth>
               <AuditGuard>
                 <ClassicPageRoute currentPath="/audit">
-                  <NotAvailableYet />
+                  <InventoryAuditPage />
                 </ClassicPageRoute>
               </AuditGuard>
             </RequireAuth>

@@ -22,6 +22,9 @@ export const classicRepresentativesScreen = lazyComponent(() =>
 export const classicTransitScreen = lazyComponent(() =>
   import('../features/logistics/transit/classicPage/TransitPage').then((module) => module.TransitPage),
 );
+export const classicAuditScreen = lazyComponent(() =>
+  import('../features/logistics/audit/classicPage/InventoryAuditPage').then((module) => module.InventoryAuditPage),
+);
 export const catalogScannerScreen = lazyComponent(() =>
   import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
 );

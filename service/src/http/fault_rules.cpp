@@ -27,6 +27,7 @@ bool FaultRule::matches(const httplib::Request& request, const std::function<std
 nlohmann::json FaultRule::to_json() const {
   nlohmann::json out = {{"id", id}, {"path", path}, {"delay_ms", delay_ms}, {"drop", drop}};
   if (drop_after_handling) out["drop_after_handling"] = true;
+  if (delay_after_handling) out["delay_after_handling"] = true;
   if (!method.empty()) out["method"] = method;
   if (!target.empty()) out["target"] = target;
   if (!workspace.empty()) out["workspace"] = workspace;
@@ -61,10 +62,16 @@ qmh::Result<FaultRule> fault_rule_from_json(const nlohmann::json& body) {
   rule.remaining = times;
   auto drop = body.find("drop");
   rule.drop = drop != body.end() && drop->is_boolean() && drop->get<bool>();
-  auto after = body.find("drop_after_handling");
-  rule.drop_after_handling = after != body.end() && after->is_boolean() && after->get<bool>();
+  auto flag = [&](const char* key) {
+    auto it = body.find(key);
+    return it != body.end() && it->is_boolean() && it->get<bool>();
+  };
+  rule.drop_after_handling = flag("drop_after_handling");
+  rule.delay_after_handling = flag("delay_after_handling");
   if (rule.drop && rule.drop_after_handling) return qmh::fail("a rule drops before or after handling, not both");
   if ((rule.drop || rule.drop_after_handling) && rule.status) return qmh::fail("a rule either drops or answers a status");
+  if (rule.delay_after_handling && (!rule.delay_ms || rule.drop || rule.status))
+    return qmh::fail("a delay after handling needs delay_ms and a request that is handled");
   if (!rule.drop && !rule.drop_after_handling && !rule.status && !rule.delay_ms)
     return qmh::fail("a rule needs delay_ms, status, drop or drop_after_handling");
   return rule;

@@ -1,7 +1,7 @@
 #pragma once
 // Faults the test controls inject into matching requests: a delay, an error
 // status (with Retry-After when asked), or a dropped connection, before the
-// request is handled or after, when its answer is lost on the way.
+// request is handled or after, when its answer is late or lost on the way.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +30,8 @@ struct FaultRule {
   bool drop = false;
   // The request is handled, then its connection ends before the answer leaves.
   bool drop_after_handling = false;
+  // The request is handled at once and its answer leaves delay_ms later.
+  bool delay_after_handling = false;
   std::optional<int> remaining;  // requests still to hit; none: until cleared
 
   // workspace_of: the request's workspace, asked only of a rule that names one.

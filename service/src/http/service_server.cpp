@@ -52,6 +52,8 @@ bool is_test_control(const httplib::Request& request) {
 
 // Marks an answer whose connection ends once the handler is done; never sent.
 constexpr const char* kDropAfterHandling = "X-QMH-Drop-After-Handling";
+// Carries the milliseconds an answer waits once its handler is done; never sent.
+constexpr const char* kDelayAfterHandling = "X-QMH-Delay-After-Handling";
 
 bool is_identity_provider(const httplib::Request& request) {
   return request.path == "/" && request.has_header("X-Amz-Target");
@@ -64,7 +66,10 @@ httplib::Server::HandlerResponse apply_fault(ServiceState& state, const httplib:
     return acting_workspace(asked, state.tokens, state.signed_in_users, *lease, state.clock.now_seconds());
   });
   if (!rule) return httplib::Server::HandlerResponse::Unhandled;
-  if (rule->delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(rule->delay_ms));
+  if (rule->delay_after_handling)
+    response.set_header(kDelayAfterHandling, std::to_string(rule->delay_ms));
+  else if (rule->delay_ms)
+    std::this_thread::sleep_for(std::chrono::milliseconds(rule->delay_ms));
   if (rule->drop) {
     drop_connection(request);
     return httplib::Server::HandlerResponse::Handled;
@@ -144,6 +149,11 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
     return httplib::Server::HandlerResponse::Unhandled;
   });
   server.set_post_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (response.has_header(kDelayAfterHandling)) {
+      int delay_ms = std::stoi(response.get_header_value(kDelayAfterHandling));
+      response.headers.erase(kDelayAfterHandling);
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    }
     if (response.has_header(kDropAfterHandling)) {
       drop_connection(request);
       return;

@@ -67,6 +67,18 @@ void revoke_tokens(RequestContext& context) {
   context.send_json(200, {{"revoked", revoked}});
 }
 
+// {username, group}: the user's next tokens name the group too, as when an administrator adds them to it.
+void join_group(RequestContext& context) {
+  auto body = json_object_body(context.request);
+  auto user = user_named(context, required_text_field(body, "username", 320));
+  std::string group = required_text_field(body, "group", 64);
+  WriteTransaction transaction(context.db);
+  execute(context.db, "INSERT OR IGNORE INTO user_groups (user_id, group_name) VALUES (?, ?)", user.id, group);
+  transaction.commit();
+  context.service.signed_in_users.forget(user.id);
+  context.send_json(200, {{"username", user.username}, {"group", group}});
+}
+
 void list_faults(RequestContext& context) { context.send_json(200, context.service.faults.list()); }
 
 void add_fault(RequestContext& context) {
@@ -136,6 +148,7 @@ void install_test_control_routes(ApiRouter& router) {
   router.get("/__test__/last-code", Access::anyone(), last_code);
   router.put("/__test__/token-lifetimes", Access::anyone(), set_lifetimes);
   router.post("/__test__/revoke-refresh-tokens", Access::anyone(), revoke_tokens);
+  router.post("/__test__/groups", Access::anyone(), join_group);
   router.get("/__test__/faults", Access::anyone(), list_faults);
   router.post("/__test__/faults", Access::anyone(), add_fault);
   router.del("/__test__/faults", Access::anyone(), clear_faults);

@@ -2,6 +2,8 @@
 // envelope, the service's own address in what it hands out, injected
 // faults, and test controls that exist only when enabled.
 #include <chrono>
+#include <future>
+#include <thread>
 #include <regex>
 #include <set>
 
@@ -186,6 +188,26 @@ TEST_F(ServiceEdgesTest, InjectedDelayAndDroppedConnection) {
   EXPECT_EQ(api().get("/api/v1/workspaces", sample::kOwnerId).status, 200);
 }
 
+TEST_F(ServiceEdgesTest, ADelayAfterHandlingRecordsTheWriteBeforeTheLateAnswer) {
+  ASSERT_EQ(api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/categories"}, {"method", "POST"},
+                                                          {"delay_ms", 1500}, {"delay_after_handling", true},
+                                                          {"times", 1}}).status, 201);
+  auto late = std::async(std::launch::async, [this] {
+    httplib::Client own("127.0.0.1", server().http_port());
+    auto answer = own.Post("/api/v1/categories", {{"Authorization", "Bearer " + minter().id_token(sample::kOwnerId)}},
+                           R"({"name":"Answered late"})", "application/json");
+    return answer ? answer->status : 0;
+  });
+  bool recorded = false;
+  for (int tries = 0; tries < 50 && !recorded; ++tries) {
+    recorded = api().get("/api/v1/categories", sample::kOwnerId).body.find("Answered late") != std::string::npos;
+    if (!recorded) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(recorded);
+  EXPECT_EQ(late.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  EXPECT_EQ(late.get(), 201);
+}
+
 TEST_F(ServiceEdgesTest, AFaultOfOneWorkspaceIsRemovedByItsId) {
   auto rule = api().control("POST", "faults", nlohmann::json{{"path", "/api/v1/locations"},
                                                              {"workspace", sample::kHarborWorkspaceId},
@@ -236,7 +258,7 @@ TEST(TestControls, AreAbsentUnlessEnabled) {
   TempDir dir;
   StandInProcess plain(dir.path(), false);
   auto client = plain.client();
-  for (const char* path : {"/__test__/reset", "/__test__/faults", "/__test__/revoke-refresh-tokens"}) {
+  for (const char* path : {"/__test__/reset", "/__test__/faults", "/__test__/revoke-refresh-tokens", "/__test__/groups"}) {
     SCOPED_TRACE(path);
     auto result = client->Post(path, "{}", "application/json");
     ASSERT_TRUE(result);

@@ -68,6 +68,30 @@ TEST(FaultRules, ARuleDoesOneThing) {
   }
 }
 
+TEST(FaultRules, ADelayAfterHandlingNeedsADelayAndAHandledRequest) {
+  struct Case {
+    nlohmann::json rule;
+    bool valid;
+  };
+  const Case cases[] = {
+      {{{"path", "/a"}, {"delay_after_handling", true}, {"delay_ms", 11000}}, true},
+      {{{"path", "/a"}, {"delay_after_handling", true}, {"delay_ms", 10}, {"drop_after_handling", true}}, true},
+      {{{"path", "/a"}, {"delay_after_handling", true}}, false},
+      {{{"path", "/a"}, {"delay_after_handling", true}, {"delay_ms", 10}, {"drop", true}}, false},
+      {{{"path", "/a"}, {"delay_after_handling", true}, {"delay_ms", 10}, {"status", 503}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule.dump());
+    auto rule = fault_rule_from_json(c.rule);
+    ASSERT_EQ(static_cast<bool>(rule), c.valid);
+    if (rule) {
+      EXPECT_TRUE(rule->delay_after_handling);
+      EXPECT_EQ(rule->to_json()["delay_after_handling"], true);
+    }
+  }
+  EXPECT_FALSE(fault_rule_from_json({{"path", "/a"}, {"delay_ms", 10}})->to_json().contains("delay_after_handling"));
+}
+
 TEST(FaultRules, ARuleWithACountEndsAfterIt) {
   FaultRules rules;
   rules.add(*fault_rule_from_json({{"path", "/a"}, {"status", 503}, {"times", 2}}));

@@ -29,17 +29,22 @@ export function useOutsideDismiss(
     const onKey = (event: KeyboardEvent) => {
       if (event.key === 'Escape') latest.current.dismiss();
     };
+    // A scroll begun before opening (the one bringing the trigger into view) sends its event with the next
+    // frame's rendering, ahead of that frame's callbacks: only scrolls after that frame dismiss.
+    let scrollsDismiss = false;
     const onScroll = (event: Event) => {
-      if (!insideAny(elements(), event.target)) latest.current.dismiss();
+      if (scrollsDismiss && !insideAny(elements(), event.target)) latest.current.dismiss();
     };
     const onResize = () => latest.current.dismiss();
     document.addEventListener('mousedown', onPress);
     document.addEventListener('keydown', onKey);
+    const armScrolls = closeOnScroll ? requestAnimationFrame(() => (scrollsDismiss = true)) : 0;
     if (closeOnScroll) {
       document.addEventListener('scroll', onScroll, true);
       window.addEventListener('resize', onResize);
     }
     return () => {
+      cancelAnimationFrame(armScrolls);
       document.removeEventListener('mousedown', onPress);
       document.removeEventListener('keydown', onKey);
       document.removeEventListener('scroll', onScroll, true);

@@ -1,4 +1,5 @@
 import { useEffect, type KeyboardEvent, type ReactNode, type RefObject } from 'react';
+import type { RowMenuPlacement } from './rowMenuPosition';
 
 export interface RowMenuEntry {
   key: string;
@@ -19,7 +20,7 @@ export interface RowMenuClasses {
 export interface RowMenuProps {
   menuRef: RefObject<HTMLDivElement | null>;
   label: string;
-  position: { top: number; left: number };
+  position: RowMenuPlacement;
   entries: RowMenuEntry[];
   classes: RowMenuClasses;
   onClose: () => void;
@@ -54,7 +55,7 @@ export function RowMenu({ menuRef, label, position, entries, classes, onClose }:
   };
 
   return (
-    <div ref={menuRef} role="menu" aria-label={label} className={classes.menu} style={{ top: position.top, left: position.left }} onKeyDown={onKeyDown}>
+    <div ref={menuRef} role="menu" aria-label={label} className={classes.menu} style={position} onKeyDown={onKeyDown}>
       {entries.map((entry) => (
         <button
           key={entry.key}

@@ -1,17 +1,16 @@
 import { useCallback, useRef, useState } from 'react';
 import { zoomAwareRect } from './zoomAwareRect';
-import { rowMenuPosition } from './rowMenuPosition';
+import { ROW_MENU_PLACEMENT, type RowMenuEdge, type RowMenuPlacement } from './rowMenuPosition';
 import { useOutsideDismiss } from '../suite/useOutsideDismiss';
 
 export interface OpenRowMenu {
   /** The row it belongs to. */
   row: string;
-  top: number;
-  left: number;
+  position: RowMenuPlacement;
 }
 
 /** The one open row menu: toggled by its row's button, closed by outside presses, Escape, scrolls and resizes. */
-export function useRowMenu() {
+export function useRowMenu({ edge = 'left' }: { edge?: RowMenuEdge } = {}) {
   const [menu, setMenu] = useState<OpenRowMenu | null>(null);
   const menuRef = useRef<HTMLDivElement>(null);
   const buttonRef = useRef<HTMLElement | null>(null);
@@ -25,9 +24,9 @@ export function useRowMenu() {
     setMenu((current) => {
       if (current?.row === row) return null;
       buttonRef.current = button;
-      return { row, ...rowMenuPosition(zoomAwareRect(button)) };
+      return { row, position: ROW_MENU_PLACEMENT[edge](zoomAwareRect(button)) };
     });
-  }, []);
+  }, [edge]);
 
   useOutsideDismiss([menuRef, buttonRef], menu !== null, dismiss, { closeOnScroll: true });
 

@@ -31,6 +31,8 @@ export interface FaultRule {
   status?: number;
   delay_ms?: number;
   drop_after_handling?: boolean;
+  /** With `delay_ms`: the request is handled at once and its answer leaves that much later. */
+  delay_after_handling?: boolean;
   times?: number;
 }
 
@@ -52,6 +54,11 @@ export async function withFault<T>(rule: FaultRule, steps: () => Promise<T>): Pr
   } finally {
     await removeFault(id);
   }
+}
+
+/** The user's next tokens name the group too, as when an administrator adds them to it. */
+export async function joinGroup(username: string, group: string): Promise<void> {
+  await control('POST', 'groups', { username, group });
 }
 
 export async function lastCode(username: string): Promise<string> {

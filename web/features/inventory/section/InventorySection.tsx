@@ -270,7 +270,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
             <ProductActionMenu
               menuRef={rowMenu.menuRef}
               item={menuItem}
-              position={rowMenu.menu}
+              position={rowMenu.menu.position}
               transitBlocker={transitBlocker(menuItem, transit.status)}
               canTransfer={canTransfer}
               onClose={rowMenu.close}

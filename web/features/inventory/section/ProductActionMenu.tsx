@@ -2,12 +2,13 @@ import { ArrowRightLeft, Download, Eye, Pencil, Printer, Trash2, Truck } from 'l
 import type { RefObject } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { RowMenu, type RowMenuEntry } from '../../../core/ui/RowMenu';
+import type { RowMenuPlacement } from '../../../core/ui/rowMenuPosition';
 import type { Product } from '../model/Product';
 
 export interface ProductActionMenuProps {
   menuRef: RefObject<HTMLDivElement | null>;
   item: Product;
-  position: { top: number; left: number };
+  position: RowMenuPlacement;
   transitBlocker: string | null;
   canTransfer: boolean;
   onClose: () => void;

@@ -40,7 +40,7 @@ export function moveAuditUnit(lists: AuditUnitLists, unit: AuditUnit): AuditUnit
   return next;
 }
 
-const toNearestTenth = (value: number): number => Math.round((value + Number.EPSILON) * 10) / 10;
+export const toNearestTenth = (value: number): number => Math.round((value + Number.EPSILON) * 10) / 10;
 
 export interface ReconciledPercentages {
   percentages: [number, number, number];

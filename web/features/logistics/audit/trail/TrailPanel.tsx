@@ -20,6 +20,8 @@ import type { MovementSeverity, TrailEvent } from './TrailEvent';
 import { TrailFooter } from './TrailFooter';
 
 const SEVERITIES: MovementSeverity[] = ['Normal', 'Warning', 'Adjustment', 'Critical'];
+// The suite's row menu look, with the trail's own size and stacking on top.
+const TRAIL_MENU_CLASSES = { menu: 'invoice-action-menu audit-action-menu inventory-action-menu', danger: 'inventory-action-danger' };
 
 interface TrailPanelProps {
   trail: ReturnType<typeof useTrail>;
@@ -34,7 +36,7 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
   const [page, setPage] = useState(1);
   const [shown, setShown] = useState<TrailEvent | null>(null);
   const [exporting, setExporting] = useState<TrailEvent | null>(null);
-  const rowMenu = useRowMenu();
+  const rowMenu = useRowMenu({ edge: 'right' });
   const filtered = useMemo(() => filterTrail(trail.events, filters), [trail.events, filters]);
   const view = trailPage(filtered, page);
   const menuEvent = trail.events.find((event) => event.id === rowMenu.menu?.row);
@@ -77,53 +79,55 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
         {view.rows.length === 0 ? (
           <TrailEmptyState state={trail.state} filteredOut={trail.events.length > 0} onRetry={() => void trail.load()} />
         ) : (
-          <table className="audit-table">
-            <thead>
-              <tr>
-                {(['date', 'movement', 'product', 'action', 'change', 'performedBy', 'severity', 'actions'] as const).map((column) => (
-                  <th key={column} scope="col">
-                    {t(`trail.columns.${column}`)}
-                  </th>
-                ))}
-              </tr>
-            </thead>
-            <tbody>
-              {view.rows.map((event) => (
-                <tr key={event.id} className="audit-row" onClick={() => setShown(event)}>
-                  <td>{formatAuditDate(event.timestamp)}</td>
-                  <td>
-                    <button type="button" className="audit-link" aria-label={t('trail.viewDetailsOf', { id: event.id })} onClick={(click) => (click.stopPropagation(), setShown(event))}>
-                      #{event.id}
-                    </button>
-                  </td>
-                  <td>
-                    <strong>{event.product}</strong>
-                    <small>{event.sku}</small>
-                  </td>
-                  <td>{event.action}</td>
-                  <td>
-                    <MovementChange previous={event.previousValue} next={event.newValue} />
-                  </td>
-                  <td>{event.performedBy}</td>
-                  <td>
-                    <SeverityBadge severity={event.severity} />
-                  </td>
-                  <td className="audit-actions-cell" onClick={(click) => click.stopPropagation()}>
-                    <button
-                      type="button"
-                      className="icon-button"
-                      aria-label={t('trail.actionsFor', { id: event.id })}
-                      aria-haspopup="menu"
-                      aria-expanded={rowMenu.menu?.row === event.id}
-                      onClick={(click) => rowMenu.toggle(event.id, click.currentTarget)}
-                    >
-                      <MoreHorizontal size={16} aria-hidden="true" />
-                    </button>
-                  </td>
+          <div className="audit-table-scroll">
+            <table className="audit-table">
+              <thead>
+                <tr>
+                  {(['date', 'movement', 'product', 'action', 'change', 'performedBy', 'severity', 'actions'] as const).map((column) => (
+                    <th key={column} scope="col">
+                      {t(`trail.columns.${column}`)}
+                    </th>
+                  ))}
                 </tr>
-              ))}
-            </tbody>
-          </table>
+              </thead>
+              <tbody>
+                {view.rows.map((event) => (
+                  <tr key={event.id} className="audit-row" onClick={() => setShown(event)}>
+                    <td>{formatAuditDate(event.timestamp)}</td>
+                    <td>
+                      <button type="button" className="audit-link" aria-label={t('trail.viewDetailsOf', { id: event.id })} onClick={(click) => (click.stopPropagation(), setShown(event))}>
+                        #{event.id}
+                      </button>
+                    </td>
+                    <td>
+                      <strong>{event.product}</strong>
+                      <small>{event.sku}</small>
+                    </td>
+                    <td>{event.action}</td>
+                    <td>
+                      <MovementChange previous={event.previousValue} next={event.newValue} />
+                    </td>
+                    <td>{event.performedBy}</td>
+                    <td>
+                      <SeverityBadge severity={event.severity} />
+                    </td>
+                    <td className="audit-actions-cell" onClick={(click) => click.stopPropagation()}>
+                      <button
+                        type="button"
+                        className="icon-button"
+                        aria-label={t('trail.actionsFor', { id: event.id })}
+                        aria-haspopup="menu"
+                        aria-expanded={rowMenu.menu?.row === event.id}
+                        onClick={(click) => rowMenu.toggle(event.id, click.currentTarget)}
+                      >
+                        <MoreHorizontal size={16} aria-hidden="true" />
+                      </button>
+                    </td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </div>
         )}
         <TrailFooter
           view={view}
@@ -141,8 +145,8 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
         <RowMenu
           menuRef={rowMenu.menuRef}
           label={t('trail.actionsFor', { id: menuEvent.id })}
-          position={rowMenu.menu}
-          classes={{ menu: 'invoice-action-menu audit-action-menu', danger: 'is-danger' }}
+          position={rowMenu.menu.position}
+          classes={TRAIL_MENU_CLASSES}
           onClose={rowMenu.close}
           entries={[
             { key: 'details', icon: <Eye size={15} />, text: t('trail.menu.viewDetails'), enabled: true, action: () => setShown(menuEvent) },
