@@ -1,4 +1,4 @@
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test, type Page, type Request } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostInitScript';
 import { newClassicWorkspace } from './support/classicWorkspace';
 import { idTokenOf } from './support/idTokenOf';
@@ -246,9 +246,10 @@ test('records a payment and downloads its receipt after a first 404, then edits 
   const tile = (label: string) => paymentTiles(page).getByText(label, { exact: true }).locator('..');
   await injectFault({ path: `/api/v1/invoices/${invoices.plain.id}/payments/*`, method: 'GET', status: 404, times: 1 });
 
-  const receipts: number[] = [];
+  // The browser's own start times: when the runner hears of a request lags behind on a busy machine.
+  const receipts: Request[] = [];
   page.on('request', (request) => {
-    if (/\/payments\/[^/]+\/receipt$/.test(new URL(request.url()).pathname)) receipts.push(Date.now());
+    if (/\/payments\/[^/]+\/receipt$/.test(new URL(request.url()).pathname)) receipts.push(request);
   });
   await page.getByRole('button', { name: 'Record Payment' }).click();
   const record = page.getByRole('dialog', { name: 'Record Payment' });
@@ -261,7 +262,8 @@ test('records a payment and downloads its receipt after a first 404, then edits 
   const receipt = await download;
   expect(receipt.suggestedFilename()).toMatch(new RegExp(`^receipt-${invoices.plain.invoice_number}-.+\\.pdf$`));
   expect(receipts).toHaveLength(2);
-  expect(receipts[1] - receipts[0]).toBeGreaterThanOrEqual(850);
+  const [first, retry] = receipts.map((request) => request.timing().startTime);
+  expect(retry - first).toBeGreaterThanOrEqual(850);
   await expect(page.getByRole('status')).toContainText('Receipt downloaded successfully.');
 
   await page.getByRole('listitem', { name: /^Payment / }).getByRole('button', { name: 'Edit' }).click();
