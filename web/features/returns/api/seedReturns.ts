@@ -2,6 +2,7 @@ import { SAMPLE_PRODUCTS } from '../../../core/demo/sampleProducts';
 import { staff } from '../../../core/demo/sampleStaff';
 import type { Invoice } from '../../invoices/model/Invoice';
 import type { ReturnOutcome, ReturnReason, ReturnRecord, ReturnResolution, ReturnStatus } from '../model/ReturnRecord';
+import { returnedLineFields } from '../model/returnedLineFields';
 import { isReturnableInvoice } from '../rules/isReturnableInvoice';
 
 type SeedRow = [status: ReturnStatus, resolution: ReturnResolution, reason: ReturnReason, daysAgo: number, outcome: ReturnOutcome | null, replacementSku?: string];
@@ -70,16 +71,7 @@ export function seedReturns(invoices: readonly Invoice[], actor: string, today: 
       status,
       resolution,
       reason,
-      invoiceId: invoice.id,
-      invoiceNumber: invoice.number,
-      invoiceDate: invoice.invoiceDate,
-      customerName: invoice.customerName,
-      customerEmail: invoice.customerEmail,
-      customerPhone: invoice.customerPhone,
-      productId: line.productId,
-      productName: line.productName,
-      unitPrice: line.unitPrice,
-      purchasedQuantity: line.quantity,
+      ...returnedLineFields(invoice, line),
       returnedQuantity: 1,
       replacementProductId: replacement?.sku ?? null,
       replacementProductName: replacement?.name ?? null,

@@ -9,6 +9,7 @@ import { productKey } from '../../logistics/transit/model/productKey';
 import { ReturnError } from '../api/ReturnError';
 import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnRecord } from '../model/ReturnRecord';
+import { returnedLineFields } from '../model/returnedLineFields';
 import { eligibleReturnUnits } from '../rules/eligibleReturnUnits';
 import { isReturnableInvoice } from '../rules/isReturnableInvoice';
 import { exchangeDifference } from '../rules/returnValue';
@@ -96,16 +97,7 @@ export function ReturnWizard({ invoices, returns, catalog, presetInvoiceId, onCl
     const exchange = draft.resolution === 'Exchange' && replacement;
     try {
       await onSubmit({
-        invoiceId: invoice.id,
-        invoiceNumber: invoice.number,
-        invoiceDate: invoice.invoiceDate,
-        customerName: invoice.customerName,
-        customerEmail: invoice.customerEmail,
-        customerPhone: invoice.customerPhone,
-        productId: line.productId,
-        productName: line.productName,
-        unitPrice: line.unitPrice,
-        purchasedQuantity: line.quantity,
+        ...returnedLineFields(invoice, line),
         returnedQuantity: draft.quantity,
         reason: draft.reason,
         resolution: draft.resolution,
