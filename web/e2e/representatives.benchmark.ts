@@ -1,6 +1,6 @@
 import { expect, test } from '@playwright/test';
-import { loadingWindow } from '../features/contacts/representatives/loadingWindow';
-import { repMonthKey } from '../features/contacts/model/repDates';
+import { loadingWindow } from '../features/representatives/section/loadingWindow';
+import { repMonthKey } from '../features/representatives/model/repDates';
 import { idTokenOf } from './support/idTokenOf';
 import { control, signIn, STAND_IN } from './support/standIn';
 

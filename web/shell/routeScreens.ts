@@ -14,16 +14,16 @@ export const classicInventoryScreen = lazyComponent(() =>
   import('../features/inventory/classic/page/ClassicInventoryPage').then((module) => module.ClassicInventoryPage),
 );
 export const classicCustomersScreen = lazyComponent(() =>
-  import('../features/contacts/classic/page/CustomersPage').then((module) => module.CustomersPage),
+  import('../features/customers/classic/page/CustomersPage').then((module) => module.CustomersPage),
 );
 export const classicRepresentativesScreen = lazyComponent(() =>
-  import('../features/contacts/classic/page/RepresentativesPage').then((module) => module.RepresentativesPage),
+  import('../features/representatives/classic/page/RepresentativesPage').then((module) => module.RepresentativesPage),
 );
 export const classicTransitScreen = lazyComponent(() =>
-  import('../features/logistics/transit/classicPage/TransitPage').then((module) => module.TransitPage),
+  import('../features/transit/classic/page/TransitPage').then((module) => module.TransitPage),
 );
 export const classicAuditScreen = lazyComponent(() =>
-  import('../features/logistics/audit/classicPage/InventoryAuditPage').then((module) => module.InventoryAuditPage),
+  import('../features/audits/classic/page/InventoryAuditPage').then((module) => module.InventoryAuditPage),
 );
 export const catalogScannerScreen = lazyComponent(() =>
   import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
@@ -44,7 +44,7 @@ export const classicReturnsScreen = lazyComponent(() =>
 );
 
 export const classicWaiversScreen = lazyComponent(() =>
-  import('../features/returns/classic/WaiversPage').then((module) => module.WaiversPage),
+  import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),
 );
 
 /** The suite opens in the stored language, with that language's dictionaries already in. */

@@ -3,8 +3,8 @@ import '../../styles/index.css';
 import { setAuthTokenProvider } from '../../core/api/authProviders';
 import { readStoredLanguage } from '../../core/i18n/language';
 import { loadModuleDictionaries } from '../../core/i18n/loadDictionaries';
-import { cropSignatureImage } from '../../features/returns/documents/cropSignatureImage';
-import { inkBounds } from '../../features/returns/documents/inkBounds';
+import { cropSignatureImage } from '../../features/waivers/documents/cropSignatureImage';
+import { inkBounds } from '../../features/waivers/documents/inkBounds';
 import { DocumentsHarness } from './DocumentsHarness';
 
 declare global {

@@ -1,8 +1,8 @@
 import { useMemo, type ReactNode } from 'react';
 import { useApiSession } from '../../core/session/ApiSessionContext';
 import { useStore } from '../../core/session/useStore';
-import { TransitApi } from '../../features/logistics/transit/api/TransitApi';
-import { TransitProvider } from '../../features/logistics/transit/provider/TransitProvider';
+import { TransitApi } from '../../features/transit/api/TransitApi';
+import { TransitProvider } from '../../features/transit/provider/TransitProvider';
 
 /**
  * One transit provider for the whole suite: the REST service with a session, else the demo one. A new store gives

@@ -10,7 +10,7 @@ const { Component: InventorySection } = lazyComponent(() =>
 );
 
 const { Component: WaiversSection } = lazyComponent(() =>
-  import('../../features/returns/section/WaiversSection').then((module) => module.WaiversSection),
+  import('../../features/waivers/section/WaiversSection').then((module) => module.WaiversSection),
 );
 
 function WaiversView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
@@ -26,7 +26,7 @@ function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps)
 }
 
 const { Component: CustomersSection } = lazyComponent(() =>
-  import('../../features/contacts/section/CustomersSection').then((module) => module.CustomersSection),
+  import('../../features/customers/section/CustomersSection').then((module) => module.CustomersSection),
 );
 
 function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
@@ -43,7 +43,7 @@ function ReturnsView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
 }
 
 const { Component: RepresentativesSection } = lazyComponent(() =>
-  import('../../features/contacts/representatives/RepresentativesSection').then((module) => module.RepresentativesSection),
+  import('../../features/representatives/section/RepresentativesSection').then((module) => module.RepresentativesSection),
 );
 
 function RepresentativesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
@@ -51,7 +51,7 @@ function RepresentativesView({ intent, onIntentHandled, onNavigate }: SectionVie
 }
 
 const { Component: TransitSection } = lazyComponent(() =>
-  import('../../features/logistics/transit/section/TransitSection').then((module) => module.TransitSection),
+  import('../../features/transit/section/TransitSection').then((module) => module.TransitSection),
 );
 
 function TransitView({ intent, onIntentHandled }: SectionViewProps) {
@@ -63,7 +63,7 @@ function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
 }
 
 const { Component: AuditSection } = lazyComponent(() =>
-  import('../../features/logistics/audit/section/AuditSection').then((module) => module.AuditSection),
+  import('../../features/audits/section/AuditSection').then((module) => module.AuditSection),
 );
 
 function AuditView({ onNavigate }: SectionViewProps) {

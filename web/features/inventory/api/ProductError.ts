@@ -1,4 +1,4 @@
-import type { ServiceErrorKind } from '../../../core/session/ServiceErrorKind';
+import type { ServiceErrorKind } from '../../../core/service/ServiceErrorKind';
 
 export type ProductErrorCode = ServiceErrorKind;
 

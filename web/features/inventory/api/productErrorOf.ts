@@ -1,5 +1,5 @@
 import { readApiFailure } from '../../../core/session/readApiFailure';
-import { serviceErrorKindOf } from '../../../core/session/ServiceErrorKind';
+import { serviceErrorKindOf } from '../../../core/service/ServiceErrorKind';
 import { ProductError } from './ProductError';
 import { productMessage } from './productMessages';
 

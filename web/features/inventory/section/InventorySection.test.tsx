@@ -6,8 +6,8 @@ import type { Product } from '../model/Product';
 import { InventorySection } from './InventorySection';
 import { fakeProductsService, product } from './testing/fakeProductsService';
 import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
-import type { TransitService } from '../../logistics/transit/api/TransitService';
-import { TransitProvider } from '../../logistics/transit/provider/TransitProvider';
+import type { TransitService } from '../../transit/api/TransitService';
+import { TransitProvider } from '../../transit/provider/TransitProvider';
 
 /** Transit with nothing in it, or one whose every load fails. */
 function transitService(loads: 'empty' | 'failing'): TransitService {

@@ -42,12 +42,12 @@ import { useRecordActivity } from './useRecordActivity';
 import { useRowMenu } from '../../../core/ui/useRowMenu';
 import { zonesOf } from './zonesOf';
 import { failureMessage } from '../../../core/errors/failureMessage';
-import { INVENTORY_ENDPOINT } from '../../logistics/transit/model/inventoryEndpoint';
-import { productKey } from '../../logistics/transit/model/productKey';
-import type { TransitMovement } from '../../logistics/transit/model/TransitMovement';
-import { MoveDialog } from '../../logistics/transit/move/MoveDialog';
-import { TransferStockDialog } from '../../logistics/transit/move/TransferStockDialog';
-import { useTransit } from '../../logistics/transit/provider/useTransit';
+import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
+import { productKey } from '../../../core/stock/productKey';
+import type { TransitMovement } from '../../transit/model/TransitMovement';
+import { MoveDialog } from '../../transit/move/MoveDialog';
+import { TransferStockDialog } from '../../transit/move/TransferStockDialog';
+import { useTransit } from '../../transit/provider/useTransit';
 import { PageHeading } from '../../../core/ui/PageHeading';
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {

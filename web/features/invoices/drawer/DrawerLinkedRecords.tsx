@@ -1,7 +1,7 @@
 import { FileSignature, RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
-import type { WaiverRecord } from '../../returns/model/WaiverRecord';
+import type { WaiverRecord } from '../../waivers/model/WaiverRecord';
 import { linkedReturnSummary } from '../../returns/rules/linkedReturnSummary';
 
 export function DrawerLinkedReturns({ returns, onOpen }: { returns: readonly ReturnRecord[]; onOpen?: (id: string) => void }) {

@@ -4,7 +4,7 @@ import { useT } from '../../../core/i18n/useT';
 import { useConfirm } from '../../../core/ui/useConfirm';
 import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
-import type { WaiverRecord } from '../../returns/model/WaiverRecord';
+import type { WaiverRecord } from '../../waivers/model/WaiverRecord';
 import { InvoiceStatusBadge } from '../components/InvoiceStatusBadge';
 import type { Invoice } from '../model/Invoice';
 import type { ContactUpdate } from '../rules/ContactUpdate';

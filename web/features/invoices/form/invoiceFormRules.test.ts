@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Representative } from '../../contacts/model/Representative';
+import type { Representative } from '../../representatives/model/Representative';
 import type { Product } from '../../inventory/model/Product';
 import { anInvoice } from '../testing/anInvoice';
 import { draftHasChanges, draftFingerprint, EMPTY_CONTACT, newInvoiceHasChanges } from './formChanges';

@@ -1,5 +1,5 @@
 import type { Product } from '../../inventory/model/Product';
-import type { Representative } from '../../contacts/model/Representative';
+import type { Representative } from '../../representatives/model/Representative';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import { invoiceFormTotals } from './invoiceFormTotals';
 import { isFilledLine } from './InvoiceFormLine';

@@ -1,8 +1,8 @@
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import type { CustomersService } from '../../contacts/api/CustomersService';
-import type { Customer } from '../../contacts/model/Customer';
+import type { CustomersService } from '../../customers/api/CustomersService';
+import type { Customer } from '../../customers/model/Customer';
 import { anInvoice } from '../testing/anInvoice';
 import { customerOptionLabel, matchingCustomers } from './customerChoice';
 import type { ContactFields } from './formChanges';

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { CustomersService } from '../../contacts/api/CustomersService';
-import type { Customer } from '../../contacts/model/Customer';
-import { findCustomerByEmail } from '../../contacts/model/findCustomerByEmail';
+import type { CustomersService } from '../../customers/api/CustomersService';
+import type { Customer } from '../../customers/model/Customer';
+import { findCustomerByEmail } from '../../customers/model/findCustomerByEmail';
 import type { Invoice } from '../model/Invoice';
 import { invoiceContactUpdates } from '../rules/invoiceContactUpdates';
 import { invoiceText } from '../rules/invoiceText';

@@ -1,13 +1,13 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
-import { createCustomersService } from '../../contacts/api/createCustomersService';
+import { createCustomersService } from '../../customers/api/createCustomersService';
 import { createReturnsService } from '../../returns/api/createReturnsService';
-import { createRepresentativesService } from '../../contacts/api/createRepresentativesService';
-import type { Customer } from '../../contacts/model/Customer';
-import { createWaiversService } from '../../returns/api/createWaiversService';
-import type { Representative } from '../../contacts/model/Representative';
+import { createRepresentativesService } from '../../representatives/api/createRepresentativesService';
+import type { Customer } from '../../customers/model/Customer';
+import { createWaiversService } from '../../waivers/api/createWaiversService';
+import type { Representative } from '../../representatives/model/Representative';
 import type { ReturnRecord } from '../../returns/model/ReturnRecord';
-import type { WaiverRecord } from '../../returns/model/WaiverRecord';
+import type { WaiverRecord } from '../../waivers/model/WaiverRecord';
 
 /** The lists the invoices section reads beside its invoices, each from its own domain's service. */
 export interface InvoiceSideSources {

@@ -1,12 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { StoredInvoiceStatus } from '../../invoices/model/InvoiceStatus';
 import { aReturn } from '../testing/aReturn';
-import { aWaiver } from '../testing/aWaiver';
 import { eligibleReturnUnits } from './eligibleReturnUnits';
 import { formatSerialLine } from './formatSerialLine';
 import { isReturnableInvoice } from './isReturnableInvoice';
 import { returnsForInvoice } from './returnsForInvoice';
-import { waiversForInvoice } from './waiversForInvoice';
 
 describe('eligibleReturnUnits', () => {
   const line = { productId: 'prod-1', quantity: 3 };
@@ -49,7 +47,7 @@ describe('isReturnableInvoice', () => {
   });
 });
 
-describe('records of one invoice, newest first', () => {
+describe('returns of one invoice, newest first', () => {
   type Fields = { id: string; invoiceId?: string; createdAt: string };
   const fields: Fields[] = [
     { id: 'a', createdAt: '2026-03-02T09:00:00.000Z' },
@@ -57,15 +55,8 @@ describe('records of one invoice, newest first', () => {
     { id: 'other', invoiceId: 'inv-2', createdAt: '2026-03-09T09:00:00.000Z' },
     { id: 'c', createdAt: '2026-03-02T09:00:00.000Z' },
   ];
-  it.each<[string, (all: Fields[]) => { id: string }[]]>([
-    ['returns', (all) => returnsForInvoice('inv-1', all.map((one) => aReturn(one)))],
-    ['waivers', (all) => waiversForInvoice('inv-1', all.map((one) => aWaiver(one)))],
-  ])('%s: only that invoice, latest createdAt first, ties kept in order', (_kind, select) => {
-    expect(select(fields).map((record) => record.id)).toEqual(['b', 'a', 'c']);
-  });
-
-  it('a waiver made without an invoice belongs to none', () => {
-    expect(waiversForInvoice('inv-1', [aWaiver({ invoiceId: null })])).toEqual([]);
+  it('returns: only that invoice, latest createdAt first, ties kept in order', () => {
+    expect(returnsForInvoice('inv-1', fields.map((one) => aReturn(one))).map((record) => record.id)).toEqual(['b', 'a', 'c']);
   });
 });
 

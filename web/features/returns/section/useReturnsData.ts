@@ -6,7 +6,7 @@ import { listStoreProducts } from '../../inventory/api/listStoreProducts';
 import type { Product } from '../../inventory/model/Product';
 import { createInvoicesService } from '../../invoices/api/createInvoicesService';
 import type { Invoice } from '../../invoices/model/Invoice';
-import { productKey } from '../../logistics/transit/model/productKey';
+import { productKey } from '../../../core/stock/productKey';
 import { createReturnsService } from '../api/createReturnsService';
 import { ReturnError } from '../api/ReturnError';
 import type { TransitionOptions } from '../api/ReturnsService';

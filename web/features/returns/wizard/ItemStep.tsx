@@ -6,7 +6,7 @@ import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import type { Product } from '../../inventory/model/Product';
 import type { Invoice, InvoiceLine } from '../../invoices/model/Invoice';
-import { productKey } from '../../logistics/transit/model/productKey';
+import { productKey } from '../../../core/stock/productKey';
 import type { ReturnResolution, ReturnReason, RefundMethod } from '../model/ReturnRecord';
 import { refundMethodLabel, returnReasonLabel, returnResolutionLabel } from '../model/returnLabels';
 import { REFUND_METHODS, RETURN_REASONS } from '../model/returnValueSets';

@@ -5,7 +5,7 @@ import { useT } from '../../../core/i18n/useT';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
 import type { Product } from '../../inventory/model/Product';
 import type { Invoice, InvoiceLine } from '../../invoices/model/Invoice';
-import { productKey } from '../../logistics/transit/model/productKey';
+import { productKey } from '../../../core/stock/productKey';
 import { ReturnError } from '../api/ReturnError';
 import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnRecord } from '../model/ReturnRecord';

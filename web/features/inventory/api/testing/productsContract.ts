@@ -1,8 +1,8 @@
 // What both products services promise, as one table run against each: the local one in the unit
 // tests, the REST one against the stand-in.
-import { describe, expect, it } from 'vitest';
+import { expect } from 'vitest';
+import { serviceContract, type ContractCase } from '../../../../core/service/testing/serviceContract';
 import type { Product } from '../../model/Product';
-import { ProductError, type ProductErrorCode } from '../ProductError';
 import type { ProductsService } from '../ProductsService';
 
 const IN_USE = 'Contract In Use';
@@ -30,28 +30,7 @@ async function categoryId(service: ProductsService, name: string): Promise<strin
 
 const namesOf = async (service: ProductsService) => (await service.listCategories()).map((category) => category.name);
 
-async function outcomeOf(work: Promise<unknown>): Promise<Outcome> {
-  try {
-    await work;
-    return 'done';
-  } catch (failure) {
-    if (failure instanceof ProductError) return failure.code;
-    throw failure;
-  }
-}
-
-type Outcome = 'done' | ProductErrorCode;
-
-interface ContractCase {
-  title: string;
-  act: (service: ProductsService) => Promise<unknown>;
-  /** Several when the services may differ there, and `then` says what they share. */
-  outcome: Outcome | readonly Outcome[];
-  /** What holds afterwards, whatever the outcome. */
-  then?: (service: ProductsService) => Promise<void>;
-}
-
-const CASES: ContractCase[] = [
+const CASES: ContractCase<ProductsService>[] = [
   {
     title: 'a new category is listed with no products',
     act: (service) => service.createCategory(`  ${OTHER} `),
@@ -110,14 +89,11 @@ const CASES: ContractCase[] = [
  * (`Contract In Use`, SKU CONTRACT-1) and one without (`Contract Free`).
  */
 export function productsContract(name: string, fresh: () => Promise<ProductsService>): void {
-  describe(`${name} keeps the products contract`, () => {
-    it.each(CASES)('$title', async ({ act, outcome, then }) => {
-      const service = await fresh();
-      await service.createCategory(IN_USE);
-      await service.createCategory(FREE);
-      await service.create(widget);
-      expect([outcome].flat()).toContain(await outcomeOf(act(service)));
-      await then?.(service);
-    });
-  });
+  serviceContract(`${name} keeps the products contract`, async () => {
+    const service = await fresh();
+    await service.createCategory(IN_USE);
+    await service.createCategory(FREE);
+    await service.create(widget);
+    return service;
+  }, CASES);
 }

@@ -1,5 +1,5 @@
-import { printTransitReceipt } from '../../../logistics/transit/receipt/printTransitReceipt';
-import { receiptNumber } from '../../../logistics/transit/receipt/receiptNumber';
+import { printTransitReceipt } from '../../../transit/receipt/printTransitReceipt';
+import { receiptNumber } from '../../../transit/receipt/receiptNumber';
 import type { MoveResult } from './MoveResult';
 import { transitReceiptOf } from './transitReceiptOf';
 

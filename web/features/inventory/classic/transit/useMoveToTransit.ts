@@ -1,7 +1,7 @@
 import { useState } from 'react';
-import { listTransitLocations } from '../../../logistics/transit/classic/listTransitLocations';
-import { sendToTransit } from '../../../logistics/transit/classic/sendToTransit';
-import type { ClassicTransitLocation } from '../../../logistics/transit/model/ClassicTransitLocation';
+import { listTransitLocations } from '../../../transit/classic/api/listTransitLocations';
+import { sendToTransit } from '../../../transit/classic/api/sendToTransit';
+import type { ClassicTransitLocation } from '../../../transit/model/ClassicTransitLocation';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { errorText } from '../../../../core/classic/errorText';
 import { moveProblem } from './moveProblem';

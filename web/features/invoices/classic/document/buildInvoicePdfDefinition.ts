@@ -4,9 +4,9 @@ import { invoicePdfClosing } from './invoicePdfClosing';
 import { invoicePdfHeader } from './invoicePdfHeader';
 import { invoicePdfItemsTable } from './invoicePdfItemsTable';
 import { invoicePdfParties } from './invoicePdfParties';
-import { INVOICE_PDF_STYLES } from './invoicePdfStyles';
+import { INVOICE_PDF_STYLES } from '../../../../core/documents/pdf/invoicePdfStyles';
 import { invoicePdfTotals } from './invoicePdfTotals';
-import type { PdfContent } from './pdfNode';
+import type { PdfContent } from '../../../../core/documents/pdf/pdfNode';
 
 function invoicePdfCopy(invoice: InvoiceRecord, options: InvoiceCopyOptions): PdfContent[] {
   return [

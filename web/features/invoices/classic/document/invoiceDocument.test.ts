@@ -2,9 +2,9 @@ import { describe, expect, it } from 'vitest';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import { aClassicInvoice } from '../testing/aClassicInvoice';
 import { buildInvoicePdfDefinition } from './buildInvoicePdfDefinition';
-import { PDF_LOGO_DATA_URL } from './pdfLogoDataUrl';
+import { PDF_LOGO_DATA_URL } from '../../../../core/documents/pdf/pdfLogoDataUrl';
 import { pseudoBarcode, pseudoBarcodeModules } from './pseudoBarcode';
-import { storeAddressLines } from './storeAddressLines';
+import { storeAddressLines } from '../../../../core/documents/pdf/storeAddressLines';
 
 /** Every printed text of the definition, in reading order (style names and other settings left out). */
 function textsOf(node: unknown, inText = false): string[] {

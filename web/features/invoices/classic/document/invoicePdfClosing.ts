@@ -1,7 +1,7 @@
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import type { InvoiceCopyOptions } from './InvoiceCopyOptions';
 import { pdfBox, pdfRule, plainBox } from './pdfBox';
-import type { PdfContent, PdfNode } from './pdfNode';
+import type { PdfContent, PdfNode } from '../../../../core/documents/pdf/pdfNode';
 import { warrantyTexts } from './warrantyTexts';
 
 const DISCLAIMER =

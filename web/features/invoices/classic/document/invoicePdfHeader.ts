@@ -1,10 +1,10 @@
 import { BUILD_SETTINGS } from '../../../../core/config/buildSettings';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import { INVOICE_COPY_TITLES, type InvoiceCopyType } from './InvoiceCopyOptions';
-import { PDF_LOGO_DATA_URL } from './pdfLogoDataUrl';
-import type { PdfContent } from './pdfNode';
+import { PDF_LOGO_DATA_URL } from '../../../../core/documents/pdf/pdfLogoDataUrl';
+import type { PdfContent } from '../../../../core/documents/pdf/pdfNode';
 import { pseudoBarcode } from './pseudoBarcode';
-import { storeAddressLines } from './storeAddressLines';
+import { storeAddressLines } from '../../../../core/documents/pdf/storeAddressLines';
 
 export const PDF_CONTENT_WIDTH = 552;
 

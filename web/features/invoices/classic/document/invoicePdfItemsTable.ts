@@ -1,6 +1,6 @@
 import type { ClassicInvoiceLine, InvoiceRecord } from '../model/InvoiceRecord';
-import { formatPdfMoney } from './formatPdfMoney';
-import type { PdfNode } from './pdfNode';
+import { formatPdfMoney } from '../../../../core/documents/pdf/formatPdfMoney';
+import type { PdfNode } from '../../../../core/documents/pdf/pdfNode';
 
 const NO_MSRP = '—';
 

@@ -2,7 +2,7 @@ import { formatDate } from '../../../../core/dates/formatDate';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import { PDF_CONTENT_WIDTH } from './invoicePdfHeader';
 import { plainBox } from './pdfBox';
-import type { PdfContent } from './pdfNode';
+import type { PdfContent } from '../../../../core/documents/pdf/pdfNode';
 
 const LONG_DATE: Intl.DateTimeFormatOptions = { year: 'numeric', month: 'long', day: 'numeric' };
 

@@ -1,7 +1,7 @@
 import type { InvoiceRecord } from '../model/InvoiceRecord';
-import { formatPdfMoney } from './formatPdfMoney';
+import { formatPdfMoney } from '../../../../core/documents/pdf/formatPdfMoney';
 import { plainBox } from './pdfBox';
-import type { PdfNode } from './pdfNode';
+import type { PdfNode } from '../../../../core/documents/pdf/pdfNode';
 
 type TotalsRow = PdfNode[];
 

@@ -1,4 +1,4 @@
-import type { PdfContent, PdfNode } from './pdfNode';
+import type { PdfContent, PdfNode } from '../../../../core/documents/pdf/pdfNode';
 
 interface BoxLook {
   borderWidth: number;

@@ -1,0 +1,244 @@
+import { Camera, CheckCircle2, ClipboardCheck, LoaderCircle, ScanLine, X } from 'lucide-react';
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
+import { useForm } from '../../../core/forms/useForm';
+import { useT } from '../../../core/i18n/useT';
+import { ModalDialog } from '../../../core/ui/ModalDialog';
+import { useConfirm } from '../../../core/ui/useConfirm';
+import { countLineKey } from '../model/countLineKey';
+import { countProgress } from '../model/countProgress';
+import type { CountLine, CountSession } from '../model/CountSession';
+import { scopeLabel, statusLabel } from '../section/auditLabels';
+import { formatAuditDate } from '../section/formatAuditDate';
+import { useGuardedClose } from '../section/useGuardedClose';
+import type { CountAction } from './CountAction';
+import { CountLineRow } from './CountLineRow';
+import { useCameraBarcodeScan } from './useCameraBarcodeScan';
+import { useScanQueue } from './useScanQueue';
+import { countFieldName, validateTypedCounts } from './validateTypedCounts';
+
+interface CountSessionDialogProps {
+  session: CountSession;
+  onClose: () => void;
+  act: (action: CountAction) => Promise<CountSession>;
+}
+
+export function CountSessionDialog({ session, onClose, act }: CountSessionDialogProps) {
+  const { t } = useT('audit');
+  const confirm = useConfirm();
+  const [count, setCount] = useState(session);
+  const [busy, setBusy] = useState<string | null>(null);
+  const [scanning, setScanning] = useState(false);
+  const [error, setError] = useState('');
+  const [input, setInput] = useState('');
+  const [typed, setTyped] = useState<Record<string, string>>({});
+  const [camera, setCamera] = useState(false);
+  const form = useForm(validateTypedCounts, typed);
+  const countRef = useRef(count);
+  countRef.current = count;
+  const inputRef = useRef<HTMLInputElement>(null);
+  const videoRef = useRef<HTMLVideoElement>(null);
+  const open = count.status === 'In progress';
+  const progress = countProgress(count);
+  const anyBusy = busy !== null || scanning;
+  const close = useGuardedClose(onClose, anyBusy);
+
+  const focusInput = useCallback(() => inputRef.current?.focus({ preventScroll: true }), []);
+  const queue = useScanQueue({
+    current: () => countRef.current,
+    scan: (code) => act({ type: 'scan', code }),
+    onAnswer: setCount,
+    onError: setError,
+    onBusy: setScanning,
+    onIdle: focusInput,
+  });
+  const cameraScan = useCameraBarcodeScan(videoRef, camera && open, (code) => queue.enqueue(code));
+
+  // Only on opening: later focus moves follow the scans.
+  const openedOpen = useRef(open);
+  useEffect(() => {
+    if (openedOpen.current) focusInput();
+  }, [focusInput]);
+
+  const guarded = async (key: string, action: CountAction): Promise<boolean> => {
+    setBusy(key);
+    setError('');
+    try {
+      setCount(await act(action));
+      return true;
+    } catch (failure) {
+      setError(failure instanceof Error && failure.message ? failure.message : t('count.saveError'));
+      return false;
+    } finally {
+      setBusy(null);
+    }
+  };
+
+  const commit = async (line: CountLine) => {
+    const key = countLineKey(line);
+    const text = typed[key];
+    if (text === undefined) return;
+    if (validateTypedCounts({ [key]: text })[countFieldName(key)]) {
+      form.check();
+      return;
+    }
+    const quantity = text.trim() ? Number(text) : null;
+    const drop = () => setTyped(({ [key]: _dropped, ...rest }) => rest);
+    if (quantity === line.countedQuantity) return drop();
+    if (await guarded(`count:${key}`, { type: 'count', productKey: key, quantity })) drop();
+  };
+
+  const cancel = async () => {
+    const confirmed = await confirm({
+      title: t('count.confirmCancel.title', { id: count.id }),
+      message: t('count.confirmCancel.message'),
+      confirmLabel: t('count.confirmCancel.confirm'),
+      cancelLabel: t('count.confirmCancel.keep'),
+      tone: 'danger',
+    });
+    if (confirmed) await guarded('cancel', { type: 'cancel' });
+  };
+
+  const footerText = open
+    ? t('count.progress', { counted: progress.counted, total: progress.total })
+    : count.status === 'Completed'
+      ? t('count.completedAt', { date: formatAuditDate(count.completedAt, true) })
+      : t('count.cancelled');
+
+  return (
+    <ModalDialog labelledBy="count-audit-title" overlayClassName="audit-modal-overlay" className="audit-count-modal" onDismiss={close}>
+      <header className="audit-modal-header">
+        <ClipboardCheck size={18} aria-hidden="true" />
+        <div>
+          <h2 id="count-audit-title">{count.id}</h2>
+          <small>{[scopeLabel(t, count.scope), statusLabel(t, count.status)].join(' · ')}</small>
+        </div>
+        <button type="button" className="icon-button" aria-label={t('close')} disabled={anyBusy} onClick={close}>
+          <X size={16} aria-hidden="true" />
+        </button>
+      </header>
+      <dl className="audit-count-summary">
+        {(
+          [
+            ['products', progress.total],
+            ['counted', progress.counted],
+            ['matches', progress.matches],
+            ['discrepancies', progress.discrepancies],
+          ] as const
+        ).map(([key, value]) => (
+          <div key={key}>
+            <dt>{t(`count.${key}`)}</dt>
+            <dd>{value}</dd>
+          </div>
+        ))}
+      </dl>
+      {open && (
+        <form
+          className="audit-scan-bar"
+          onSubmit={(event) => {
+            event.preventDefault();
+            queue.enqueue(input);
+            setInput('');
+          }}
+        >
+          <label>
+            <span>{t(count.lines.some((line) => line.mode === 'serial') ? 'count.scanLabelSerial' : 'count.scanLabel')}</span>
+            <input ref={inputRef} value={input} autoComplete="off" placeholder={t('count.scanPlaceholder')} onChange={(event) => setInput(event.target.value)} />
+          </label>
+          <button type="submit" className="button button--primary" disabled={!input.trim()}>
+            {scanning ? <LoaderCircle size={16} className="audit-spin" aria-hidden="true" /> : <ScanLine size={16} aria-hidden="true" />}
+            {t('count.countButton')}
+          </button>
+          <button type="button" className={`button button--secondary${camera ? ' is-active' : ''}`} aria-pressed={camera} onClick={() => setCamera((on) => !on)}>
+            <Camera size={16} aria-hidden="true" />
+            {camera ? t('count.stopCamera') : t('count.useCamera')}
+          </button>
+        </form>
+      )}
+      {open && camera && (
+        <div className="audit-camera">
+          <video ref={videoRef} muted playsInline aria-label={t('count.cameraPreview')} />
+          {cameraScan.error ? <p role="alert">{cameraScan.error}</p> : <p>{cameraScan.running ? t('count.cameraRunning') : t('count.cameraStarting')}</p>}
+        </div>
+      )}
+      {open && queue.notice && (
+        <p className={`audit-scan-notice audit-scan-notice--${queue.notice.tone}`} role="status">
+          {queue.notice.text}
+        </p>
+      )}
+      {open && queue.log.length >= 2 && (
+        <ol className="audit-scan-log" aria-label={t('count.recentScans')}>
+          {queue.log.slice(1).map((entry) => (
+            <li key={entry.id} className={entry.ok ? 'is-ok' : 'is-warn'}>
+              {entry.text}
+            </li>
+          ))}
+        </ol>
+      )}
+      {error && (
+        <p className="audit-start-error audit-count-error" role="alert">
+          {error}
+        </p>
+      )}
+      <FormErrorSummary form={form} />
+      <div className="audit-count-table-wrap">
+        {count.lines.length === 0 ? (
+          <p className="audit-run-empty">{t('count.nothingToCount')}</p>
+        ) : (
+          <table className="audit-count-table">
+            <thead>
+              <tr>
+                {(['product', 'category', 'expected', 'physicalCount', 'difference'] as const).map((column) => (
+                  <th key={column} scope="col">
+                    {t(`count.columns.${column}`)}
+                  </th>
+                ))}
+              </tr>
+            </thead>
+            <tbody>
+              {count.lines.map((line) => {
+                const key = countLineKey(line);
+                return (
+                  <CountLineRow
+                    key={key}
+                    line={line}
+                    open={open}
+                    busy={busy}
+                    typed={typed[key]}
+                    form={form}
+                    onType={(text) => setTyped((current) => ({ ...current, [key]: text }))}
+                    onCommit={() => void commit(line)}
+                    onMarkMissing={() => void guarded(`missing:${key}`, { type: 'missing', productKey: key })}
+                  />
+                );
+              })}
+            </tbody>
+          </table>
+        )}
+      </div>
+      <footer className="audit-modal-footer">
+        {open && (
+          <button type="button" className="button audit-cancel-button" disabled={anyBusy} onClick={() => void cancel()}>
+            {busy === 'cancel' ? t('count.cancelling') : t('count.cancelAudit')}
+          </button>
+        )}
+        <span className="audit-count-status">{footerText}</span>
+        <button type="button" className="button button--secondary" disabled={anyBusy} onClick={close}>
+          {t('close')}
+        </button>
+        {open && (
+          <button
+            type="button"
+            className="button button--primary"
+            disabled={!progress.complete || anyBusy}
+            title={progress.complete ? undefined : t('count.completeHint')}
+            onClick={() => void guarded('complete', { type: 'complete' })}
+          >
+            {busy === 'complete' ? <LoaderCircle size={16} className="audit-spin" aria-hidden="true" /> : <CheckCircle2 size={16} aria-hidden="true" />}
+            {t('count.complete')}
+          </button>
+        )}
+      </footer>
+    </ModalDialog>
+  );
+}

@@ -1,7 +1,0 @@
-import type { ClassicContactFields } from './ClassicContact';
-import { optionalTexts } from './optionalTexts';
-
-/** The older body: name and e-mail trimmed; phone, address and notes trimmed and left out when blank. */
-export function classicCustomerBody(fields: ClassicContactFields): Record<string, string> {
-  return { name: fields.name.trim(), email: fields.email.trim(), ...optionalTexts(fields, ['phone', 'address', 'notes']) };
-}

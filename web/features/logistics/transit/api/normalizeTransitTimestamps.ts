@@ -1,9 +1,0 @@
-import { normalizeUtcTimestamp } from '../../../../core/dates/normalizeUtcTimestamp';
-
-/** The server writes times without a zone; they are UTC. */
-export function normalizeTransitTimestamps<T extends { created_at?: string; updated_at?: string }>(record: T): T {
-  const normalized = { ...record };
-  if (record.created_at !== undefined) normalized.created_at = normalizeUtcTimestamp(record.created_at);
-  if (record.updated_at !== undefined) normalized.updated_at = normalizeUtcTimestamp(record.updated_at);
-  return normalized;
-}

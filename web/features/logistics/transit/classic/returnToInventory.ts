@@ -1,5 +1,0 @@
-import { INVENTORY_ENDPOINT } from '../model/inventoryEndpoint';
-import type { LocationMove } from './LocationMove';
-import { moveUnits } from './moveUnits';
-
-export const returnToInventory = (move: LocationMove) => moveUnits(move.product_id, move.location_id, INVENTORY_ENDPOINT, move.quantity, move.serials);

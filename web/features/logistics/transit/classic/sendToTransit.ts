@@ -1,5 +1,0 @@
-import { INVENTORY_ENDPOINT } from '../model/inventoryEndpoint';
-import type { LocationMove } from './LocationMove';
-import { moveUnits } from './moveUnits';
-
-export const sendToTransit = (move: LocationMove) => moveUnits(move.product_id, INVENTORY_ENDPOINT, move.location_id, move.quantity, move.serials);

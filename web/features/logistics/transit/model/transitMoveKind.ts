@@ -1,9 +1,0 @@
-import { INVENTORY_ENDPOINT } from './inventoryEndpoint';
-
-export type TransitMoveKind = 'to-transit' | 'to-inventory' | 'between';
-
-export function transitMoveKind(source: string, destination: string): TransitMoveKind {
-  if (source === INVENTORY_ENDPOINT) return 'to-transit';
-  if (destination === INVENTORY_ENDPOINT) return 'to-inventory';
-  return 'between';
-}

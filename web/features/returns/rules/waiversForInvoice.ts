@@ -1,6 +1,0 @@
-import type { WaiverRecord } from '../model/WaiverRecord';
-import { newestCreatedFirst } from './newestCreatedFirst';
-
-export function waiversForInvoice(invoiceId: string, waivers: readonly WaiverRecord[]): WaiverRecord[] {
-  return newestCreatedFirst(waivers.filter((waiver) => waiver.invoiceId === invoiceId));
-}

@@ -1,0 +1,14 @@
+import type { Product } from '../../inventory/model/Product';
+import { productKey } from '../../../core/stock/productKey';
+import type { TransitProduct } from './TransitProduct';
+
+export function toTransitProduct(product: Product): TransitProduct {
+  return {
+    id: productKey(product),
+    name: product.name,
+    sku: product.sku,
+    category: product.category,
+    available: product.quantity,
+    availableByLocation: product.stockByLocation,
+  };
+}

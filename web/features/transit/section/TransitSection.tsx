@@ -1,0 +1,181 @@
+import { AlertTriangle, ArrowLeftRight, History, MapPin, PackageSearch, Settings2, Truck, Undo2 } from 'lucide-react';
+import { useEffect, useRef, useState } from 'react';
+import { useT } from '../../../core/i18n/useT';
+import type { IntentProps, SectionIntent } from '../../../core/suite/SectionIntent';
+import { useShellToast } from '../../../core/suite/useShellToast';
+import { endpointText } from '../model/endpointText';
+import { formatUnits } from '../model/formatUnits';
+import type { TransitMovement } from '../model/TransitMovement';
+import { MoveDialog } from '../move/MoveDialog';
+import type { MovePreset } from '../move/MovePreset';
+import { useTransit } from '../provider/useTransit';
+import { FilteredEmptyState } from './FilteredEmptyState';
+import { HistoryTable } from './HistoryTable';
+import { HoldingsTable } from './HoldingsTable';
+import { LocationsManager } from './LocationsManager';
+import { ProductTransitHistory } from './ProductTransitHistory';
+import { TransitFilterBar } from './TransitFilterBar';
+import { TransitLocationCards } from './TransitLocationCards';
+import { TransitMetric } from './TransitMetric';
+import { actorsOf, categoriesOf, CLEAR_FILTERS, historyRows, holdingRows, transitMetrics, type TransitFilters } from './transitSectionRules';
+import { PageHeading } from '../../../core/ui/PageHeading';
+
+type Tab = 'holdings' | 'history';
+
+/** What the current store has in transit and everything that moved. */
+export function TransitSection({ intent, onIntentHandled }: IntentProps) {
+  const { t } = useT('transit');
+  const transit = useTransit();
+  const { show, toast } = useShellToast();
+  const [tab, setTab] = useState<Tab>('holdings');
+  const [filters, setFilters] = useState<TransitFilters>(CLEAR_FILTERS);
+  const [movePreset, setMovePreset] = useState<MovePreset | null>(null);
+  const [managing, setManaging] = useState(false);
+  const [historyOf, setHistoryOf] = useState<string | null>(null);
+  const now = Date.now();
+
+  const applied = useRef<SectionIntent | null>(null);
+  useEffect(() => {
+    if (!intent || applied.current === intent) return;
+    applied.current = intent;
+    setTab(intent.action === 'show-shipment' ? 'history' : 'holdings');
+    setFilters((current) => ({ ...current, search: '' }));
+    onIntentHandled();
+  }, [intent, onIntentHandled]);
+
+  const change = (next: Partial<TransitFilters>) => setFilters((current) => ({ ...current, ...next }));
+  const clear = () => setFilters(CLEAR_FILTERS);
+  const holdings = holdingRows(transit.balances, filters, transit.product, now);
+  const history = historyRows(transit.movements, filters, transit.product, now);
+  const metrics = transitMetrics(transit.balances, transit.movements, now);
+  const loading = transit.status === 'loading';
+  const chosenLocation = filters.location === 'all' ? undefined : transit.location(filters.location);
+
+  const onMoved = (movement: TransitMovement) => {
+    const product = transit.product(movement.tenant_inventory_id);
+    show(
+      t('page.movedToast', {
+        units: formatUnits(movement.quantity),
+        product: product?.name ?? t('theProduct'),
+        source: endpointText(transit.endpointLabel, movement.source),
+        destination: endpointText(transit.endpointLabel, movement.destination),
+      }),
+    );
+    setMovePreset(null);
+  };
+
+  const holdingsFiltered = filters.search.trim() !== '' || filters.category !== 'all' || filters.age !== 'all';
+  const historyFiltered = filters.kind !== 'all' || filters.period !== 'all' || filters.actor !== 'all' || filters.location !== 'all' || filters.search.trim() !== '';
+  const moveButton = (
+    <button type="button" className="button button--primary" disabled={transit.status !== 'ready'} onClick={() => setMovePreset({})}>
+      <ArrowLeftRight size={16} aria-hidden="true" />
+      {t('page.moveUnits')}
+    </button>
+  );
+
+  const panel = () => {
+    if (loading)
+      return (
+        <div className="transit-skeleton" role="status" aria-busy="true" aria-label={t('page.loading')}>
+          {[0, 1, 2, 3].map((bar) => (
+            <span key={bar} />
+          ))}
+        </div>
+      );
+    if (tab === 'holdings') {
+      if (holdings.length > 0) return <HoldingsTable rows={holdings} now={now} onMove={setMovePreset} onHistory={setHistoryOf} />;
+      if (holdingsFiltered) return <FilteredEmptyState icon={<PackageSearch size={28} aria-hidden="true" />} title={t('emptyState.noProductsMatch')} onClear={clear} />;
+      return (
+        <div className="empty-state">
+          <Truck size={28} aria-hidden="true" />
+          <strong>{chosenLocation ? t('emptyState.nothingIn', { name: chosenLocation.name }) : t('emptyState.noItems')}</strong>
+          <p>{t('emptyState.noItemsHint')}</p>
+          {moveButton}
+        </div>
+      );
+    }
+    if (history.length > 0) return <HistoryTable rows={history} onHistory={setHistoryOf} />;
+    if (historyFiltered && transit.movements.length > 0)
+      return <FilteredEmptyState icon={<History size={28} aria-hidden="true" />} title={t('emptyState.noMovementsMatch')} onClear={clear} />;
+    return (
+      <div className="empty-state">
+        <History size={28} aria-hidden="true" />
+        <strong>{t('emptyState.noMovements')}</strong>
+        <p>{t('emptyState.noMovementsHint')}</p>
+      </div>
+    );
+  };
+
+  return (
+    <section className="page transit-page">
+      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+        <button type="button" className="button button--secondary" onClick={() => setManaging(true)}>
+          <Settings2 size={16} aria-hidden="true" />
+          {t('page.manageLocations')}
+        </button>
+        {moveButton}
+      </PageHeading>
+
+      {transit.status === 'error' && (
+        <div className="transit-banner" role="alert">
+          <AlertTriangle size={16} aria-hidden="true" />
+          <div>
+            <strong>{t('page.loadError')}</strong> {transit.error}
+          </div>
+          <button type="button" className="button button--secondary button--sm" onClick={() => void transit.refresh()}>
+            {t('page.retry')}
+          </button>
+        </div>
+      )}
+
+      <div className="metrics">
+        <TransitMetric icon={<Truck size={18} />} tone="blue" label={t('metrics.unitsInTransit')} value={String(metrics.units)} detail={t('metrics.unitsInTransitDetail')} loading={loading} />
+        <TransitMetric
+          icon={<PackageSearch size={18} />}
+          tone="amber"
+          label={t('metrics.productsAffected')}
+          value={String(metrics.products)}
+          detail={t('metrics.productsInCatalog', { count: transit.products.length })}
+          loading={loading}
+        />
+        <TransitMetric icon={<MapPin size={18} />} tone="neutral" label={t('metrics.locations')} value={String(transit.locations.length)} detail={t('metrics.locationsDetail')} loading={loading} />
+        <TransitMetric
+          icon={<Undo2 size={18} />}
+          tone="green"
+          label={t('metrics.backThisWeek')}
+          value={formatUnits(metrics.backThisWeek)}
+          detail={t('metrics.movementsInWeek', { count: metrics.movementsThisWeek })}
+          loading={loading}
+        />
+      </div>
+
+      <TransitLocationCards chosen={filters.location} onChoose={(location) => change({ location })} />
+
+      <div className="transit-segmented" role="tablist" aria-label={t('page.viewLabel')}>
+        {(['holdings', 'history'] as const).map((value) => (
+          <button key={value} type="button" role="tab" aria-selected={tab === value} className={tab === value ? 'active' : undefined} onClick={() => setTab(value)}>
+            {value === 'holdings' ? t('page.tabHoldings') : t('page.tabHistory')}
+            <span>{value === 'holdings' ? holdings.length : history.length}</span>
+          </button>
+        ))}
+      </div>
+
+      <TransitFilterBar
+        tab={tab}
+        filters={filters}
+        onFilters={change}
+        categories={categoriesOf(transit.balances, transit.product)}
+        actors={actorsOf(transit.movements)}
+        count={tab === 'holdings' ? holdings.length : history.length}
+        onClear={clear}
+      />
+
+      <section className="panel">{panel()}</section>
+
+      <ProductTransitHistory productId={historyOf} onClose={() => setHistoryOf(null)} onMove={setMovePreset} />
+      {managing && <LocationsManager onClose={() => setManaging(false)} onNotify={(message) => show(message)} />}
+      {movePreset && <MoveDialog preset={movePreset} onClose={() => setMovePreset(null)} onMoved={onMoved} />}
+      {toast}
+    </section>
+  );
+}
