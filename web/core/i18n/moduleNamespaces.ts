@@ -1,5 +1,6 @@
 export const MODULE_NAMESPACES = [
   'common',
+  'service',
   'shell',
   'dashboard',
   'inventory',

@@ -18,6 +18,8 @@ export interface ErrorVocabulary<Code extends string> {
   create: (code: Code | ServiceErrorKind, text: ServiceMessage, details?: unknown) => ServiceError<Code | ServiceErrorKind>;
   /** Where the domain reads a status otherwise than every domain does (409 as INVALID_TRANSITION, say). */
   byStatus?: Readonly<Partial<Record<number, Code | ServiceErrorKind>>>;
+  /** The domain's own "service is unreachable" text, where its screens name the service. */
+  unreachableKey?: string;
   /** The wire error codes the domain knows, each with its own text. */
   byWireCode?: Readonly<Record<string, WireErrorCase<Code | ServiceErrorKind>>>;
 }
@@ -39,7 +41,12 @@ const asRecord = (value: unknown): Record<string, unknown> =>
 export function serviceErrorOf<Code extends string>(failure: unknown, vocabulary: ErrorVocabulary<Code>): ServiceError<Code | ServiceErrorKind> {
   if (failure instanceof ServiceError) return failure as ServiceError<Code | ServiceErrorKind>;
   const { status, code, details } = readApiFailure(failure);
-  if (status === undefined) return vocabulary.create('UNAVAILABLE', { namespace: 'common', key: 'serviceErrors.unreachable' });
+  if (status === undefined) {
+    const text = vocabulary.unreachableKey
+      ? { namespace: vocabulary.namespace, key: vocabulary.unreachableKey }
+      : { namespace: 'service' as const, key: 'serviceErrors.unreachable' };
+    return vocabulary.create('UNAVAILABLE', text);
+  }
   const statusCode = vocabulary.byStatus?.[status] ?? serviceErrorKindOf(status);
   const domainCase = code === undefined ? undefined : vocabulary.byWireCode?.[code];
   if (domainCase) {
@@ -47,6 +54,6 @@ export function serviceErrorOf<Code extends string>(failure: unknown, vocabulary
     return vocabulary.create(domainCase.code ?? statusCode, text, details);
   }
   const shared = code === undefined ? undefined : SHARED_WIRE_CODES[code];
-  if (shared) return vocabulary.create(shared.code ?? statusCode, { namespace: 'common', key: shared.key }, details);
-  return vocabulary.create(statusCode, { namespace: 'common', key: `serviceErrors.${serviceErrorKindOf(status)}` }, details);
+  if (shared) return vocabulary.create(shared.code ?? statusCode, { namespace: 'service', key: shared.key }, details);
+  return vocabulary.create(statusCode, { namespace: 'service', key: `serviceErrors.${serviceErrorKindOf(status)}` }, details);
 }

@@ -1,5 +1,6 @@
 import type { Dictionary, ModuleNamespace } from '../../moduleNamespaces';
 import { COMMON_EN } from './common';
+import { SERVICE_EN } from './service';
 import { SHELL_EN } from './shell';
 import { DASHBOARD_EN } from './dashboard';
 import { INVENTORY_EN } from './inventory';
@@ -16,6 +17,7 @@ import { AUDIT_EN } from './audit';
 /** The suite's dictionaries in English, loaded when the suite opens in that language. */
 export const MODULE_DICTIONARIES_EN: Record<ModuleNamespace, Dictionary> = {
   common: COMMON_EN,
+  service: SERVICE_EN,
   shell: SHELL_EN,
   dashboard: DASHBOARD_EN,
   inventory: INVENTORY_EN,

@@ -1,13 +1,4 @@
 export const COMMON_ES = {
-  serviceErrors: {
-    unreachable: 'No se pudo conectar con el servidor. Comprueba tu conexión a internet e inténtalo de nuevo.',
-    changed: 'Este registro cambió desde que lo abriste. Vuelve a cargarlo e inténtalo de nuevo.',
-    NOT_FOUND: 'Ese registro ya no existe.',
-    CONFLICT: 'Eso entra en conflicto con un registro que ya existe.',
-    INVALID_TRANSITION: 'Ese cambio no es posible en el estado actual del registro.',
-    VALIDATION: 'Algunos valores no se aceptaron. Revísalos e inténtalo de nuevo.',
-    UNAVAILABLE: 'El servicio no pudo completar la solicitud. Inténtalo de nuevo.',
-  },
   actions: {
     cancel: 'Cancelar',
     confirm: 'Confirmar',

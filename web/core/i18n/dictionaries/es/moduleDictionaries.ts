@@ -1,5 +1,6 @@
 import type { Dictionary, ModuleNamespace } from '../../moduleNamespaces';
 import { COMMON_ES } from './common';
+import { SERVICE_ES } from './service';
 import { SHELL_ES } from './shell';
 import { DASHBOARD_ES } from './dashboard';
 import { INVENTORY_ES } from './inventory';
@@ -16,6 +17,7 @@ import { AUDIT_ES } from './audit';
 /** The suite's dictionaries in Spanish, loaded when the suite opens in that language. */
 export const MODULE_DICTIONARIES_ES: Record<ModuleNamespace, Dictionary> = {
   common: COMMON_ES,
+  service: SERVICE_ES,
   shell: SHELL_ES,
   dashboard: DASHBOARD_ES,
   inventory: INVENTORY_ES,
