@@ -102,7 +102,7 @@ describe('create, update, delete', () => {
 
     const stale = service.update('QMH-1042', { ...read, quantity: 1, name: 'Overwritten' });
     await expect(stale).rejects.toBeInstanceOf(ProductError);
-    await expect(stale).rejects.toMatchObject({ code: 'CONFLICT', message: 'This product changed since you opened it. Reload and try again.' });
+    await expect(stale).rejects.toMatchObject({ code: 'CONFLICT', message: 'This record changed since you opened it. Reload it and try again.' });
     expect(await service.getBySku('QMH-1042')).toMatchObject({ quantity: 30, name: 'Cordless Impact Driver', rowVersion: 2 });
 
     const unversioned = await service.update('QMH-1042', { ...read, rowVersion: undefined, quantity: 2 });

@@ -177,7 +177,7 @@ export class LocalProducts implements ProductsService {
     if (index < 0) throw new ProductError('NOT_FOUND', productMessage('productNotFound', { sku }));
     const stored = products[index].rowVersion;
     if (product.rowVersion !== undefined && stored !== undefined && product.rowVersion !== stored) {
-      throw new ProductError('CONFLICT', productMessage('changed'));
+      throw new ProductError('CONFLICT', { namespace: 'service', key: 'serviceErrors.changed' });
     }
     const updated = normalizeProduct({ ...product, rowVersion: Number(stored ?? 0) + 1 });
     this.write(products.map((listed, at) => (at === index ? updated : listed)));
@@ -226,13 +226,7 @@ export class LocalProducts implements ProductsService {
   }
 
   async toDataUrl(file: Blob): Promise<string> {
-    let prepared: Blob;
-    try {
-      prepared = await prepareProductImage(file);
-    } catch (failure) {
-      throw new ProductError('VALIDATION', failure instanceof Error ? failure.message : String(failure));
-    }
-    return readFile(prepared);
+    return readFile(await prepareProductImage(file));
   }
 
   private async withImages(product: Product, urls: string[]): Promise<Product> {

@@ -121,7 +121,7 @@ describe('ProductsApi against the stand-in', () => {
     await service(MAIN).update(first.sku, { ...first, quantity: 9 });
     const refused = await failureOf(service(NORTH).update(second.sku, { ...second, quantity: 0, name: 'Lost edit' }));
     expect(refused.code).toBe('CONFLICT');
-    expect(refused.message).toBe('This product changed since you opened it. Reload and try again.');
+    expect(refused.message).toBe('This record changed since you opened it. Reload it and try again.');
     expect(await service(NORTH).getBySku('QMH-0884')).toMatchObject({ name: 'All-Terrain Tire 265/70R17', quantity: 8, totalQuantity: 17 });
   });
 

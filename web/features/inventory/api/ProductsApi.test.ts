@@ -315,7 +315,7 @@ describe('ProductsApi writes', () => {
     const api = new ProductsApi(session);
     await expect(api.create({ ...loaded, id: undefined })).rejects.toMatchObject({
       code: 'UNAVAILABLE',
-      message: "Could not read this workspace's categories (Service down).",
+      message: "Could not read this workspace's categories (The service couldn’t complete the request. Please try again.).",
     });
     fail = false;
     await api.create({ ...loaded, id: undefined });
@@ -417,24 +417,24 @@ describe('ProductsApi images', () => {
 
 describe('ProductsApi failures', () => {
   it.each<{ title: string; failure: unknown; code: ProductErrorCode; message: string }>([
-    { title: '404', failure: new APIClientError('Product not found.', 404, 'not_found'), code: 'NOT_FOUND', message: 'Product not found.' },
+    { title: '404', failure: new APIClientError('Product not found.', 404, 'not_found'), code: 'NOT_FOUND', message: 'That record no longer exists.' },
     {
       title: '409 concurrency conflict',
       failure: new APIClientError('This record was changed since you opened it.', 409, 'concurrency_conflict'),
       code: 'CONFLICT',
-      message: 'This product changed since you opened it. Reload and try again.',
+      message: 'This record changed since you opened it. Reload it and try again.',
     },
-    { title: '409 of another kind keeps its message', failure: new APIClientError('That name is taken.', 409, 'slug_taken'), code: 'CONFLICT', message: 'That name is taken.' },
+    { title: '409 of another kind, in the shared words', failure: new APIClientError('That name is taken.', 409, 'slug_taken'), code: 'CONFLICT', message: 'That conflicts with a record that already exists.' },
     {
       title: '409 of a taken SKU names it in the suite language',
       failure: new APIClientError('sku taken', 409, 'sku_taken', { sku: 'QMH-1' }),
       code: 'CONFLICT',
       message: 'Another product already uses the SKU QMH-1.',
     },
-    { title: '422', failure: new APIClientError('price: must be 0 or more.', 422, 'validation_error', { field: 'price' }), code: 'VALIDATION', message: 'price: must be 0 or more.' },
-    { title: '400', failure: new APIClientError('The request body must be a JSON object.', 400, 'invalid_json'), code: 'VALIDATION', message: 'The request body must be a JSON object.' },
-    { title: '403', failure: new APIClientError('Your role does not allow this.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'Your role does not allow this.' },
-    { title: '500', failure: new APIClientError('HTTP 500', 500), code: 'UNAVAILABLE', message: 'HTTP 500' },
+    { title: '422', failure: new APIClientError('price: must be 0 or more.', 422, 'validation_error', { field: 'price' }), code: 'VALIDATION', message: 'Some of the values were not accepted. Check them and try again.' },
+    { title: '400', failure: new APIClientError('The request body must be a JSON object.', 400, 'invalid_json'), code: 'VALIDATION', message: 'Some of the values were not accepted. Check them and try again.' },
+    { title: '403', failure: new APIClientError('Your role does not allow this.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'The service couldn’t complete the request. Please try again.' },
+    { title: '500', failure: new APIClientError('HTTP 500', 500), code: 'UNAVAILABLE', message: 'The service couldn’t complete the request. Please try again.' },
     { title: 'a time-out', failure: new APIClientError('The request timed out after 30s.', 0, 'TIMEOUT'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
     { title: 'a network failure', failure: new TypeError('fetch failed'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
   ])('$title becomes $code', async ({ failure, code, message }) => {

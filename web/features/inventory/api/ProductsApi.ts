@@ -1,4 +1,5 @@
 import { uploadThroughAddress } from '../../../core/api/uploadThroughAddress';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller } from '../../../core/session/sessionCaller';
@@ -19,9 +20,9 @@ import type { StoreSerial } from '../model/StoreSerial';
 import { wholeCount } from '../model/wholeCount';
 import { dayBoundaryIso } from './dayBoundaryIso';
 import { ProductError } from './ProductError';
-import { productErrorOf } from './productErrorOf';
 import { productMessage } from './productMessages';
 import { PRODUCT_PATHS } from './productPaths';
+import { productsErrorVocabulary } from './productsErrorVocabulary';
 import type {
   CategoryRef,
   ProductImageEntry,
@@ -72,7 +73,7 @@ export class ProductsApi implements ProductsService {
     context: InventoryHostApi,
     private readonly locationId?: string,
   ) {
-    this.request = sessionCaller(context, productErrorOf);
+    this.request = sessionCaller(context, (failure) => serviceErrorOf(failure, productsErrorVocabulary));
   }
 
   private read(dto: ProductDto, locationId = this.locationId): Product {
@@ -178,7 +179,8 @@ export class ProductsApi implements ProductsService {
       list = await pending;
     } catch (failure) {
       if (this.categories === pending) this.categories = null;
-      const reason = failure instanceof Error && failure.message ? failure.message : productMessage('unreachable');
+      // The reason is read now, in the language of the moment; the error names it as a value.
+      const reason = serviceErrorOf(failure, productsErrorVocabulary).message;
       throw new ProductError('UNAVAILABLE', productMessage('categoriesUnreadable', { reason }));
     }
     return list.find((category) => category.name.trim().toLowerCase() === wanted)?.id ?? null;
@@ -299,13 +301,7 @@ export class ProductsApi implements ProductsService {
 
   /** Uploads one image straight to the storage address the service hands out and registers it; the public URL. */
   async putOneImage(id: string, file: Blob, primary: boolean): Promise<string> {
-    let prepared: Blob;
-    try {
-      prepared = await prepareProductImage(file);
-    } catch (failure) {
-      throw new ProductError('VALIDATION', failure instanceof Error ? failure.message : String(failure));
-    }
-    return uploadThroughAddress(prepared, {
+    return uploadThroughAddress(await prepareProductImage(file), {
       ask: (announced) => this.request<UploadUrlDto>(PRODUCT_PATHS.uploadUrl(id), { method: 'POST', body: jsonBody(announced) }),
       attach: async (address) => {
         const registered = { s3_key: address.s3_key, public_url: address.public_url, is_primary: primary };

@@ -4,7 +4,8 @@ import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import { prepareProductImage } from '../model/prepareProductImage';
 import type { Product } from '../model/Product';
 import { LocalProducts } from './LocalProducts';
-import { productErrorOf } from './productErrorOf';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
+import { productsErrorVocabulary } from './productsErrorVocabulary';
 
 afterEach(() => {
   setModuleLanguage('en');
@@ -28,11 +29,11 @@ describe('failure texts of the products services in Spanish', () => {
     { title: 'a product that is not there', work: () => local().update('NOPE', seeded), text: 'No se encontró el producto NOPE.' },
     { title: 'a product that exists', work: () => local().create(seeded), text: 'El producto SKU-1 ya existe.' },
     { title: 'units below one', work: () => local().receiveUnits(seeded, 0), text: 'Las unidades recibidas deben ser al menos 1.' },
-    { title: 'no answer from the service', work: () => Promise.reject(productErrorOf(new APIClientError('timed out', 0, 'TIMEOUT'))), text: 'No se puede conectar con el servicio de productos.' },
+    { title: 'no answer from the service', work: () => Promise.reject(serviceErrorOf(new APIClientError('timed out', 0, 'TIMEOUT'), productsErrorVocabulary)), text: 'No se puede conectar con el servicio de productos.' },
     {
       title: 'a product changed elsewhere',
-      work: () => Promise.reject(productErrorOf(new APIClientError('Changed.', 409, 'concurrency_conflict'))),
-      text: 'Este producto cambió desde que lo abriste. Vuelve a cargarlo e inténtalo de nuevo.',
+      work: () => Promise.reject(serviceErrorOf(new APIClientError('Changed.', 409, 'concurrency_conflict'), productsErrorVocabulary)),
+      text: 'Este registro cambió desde que lo abriste. Vuelve a cargarlo e inténtalo de nuevo.',
     },
     { title: 'an image of another type', work: () => prepareProductImage(new Blob(['x'], { type: 'image/gif' })), text: 'Las imágenes deben ser JPEG, PNG o WebP.' },
   ])('$title', async ({ work, text }) => {

@@ -1,7 +1,6 @@
-import { translate } from '../../../core/i18n/translate';
+import type { ServiceMessage } from '../../../core/service/ServiceError';
 
-export type ProductMessage =
-  | 'changed'
+export type ProductMessageKey =
   | 'unreachable'
   | 'noProductWithSku'
   | 'productNotFound'
@@ -19,7 +18,7 @@ export type ProductMessage =
   | 'imageNotProcessed'
   | 'imageTooLarge';
 
-/** The products services' own failure texts, in the language the user reads when the failure happens. */
-export function productMessage(key: ProductMessage, values?: Record<string, string | number>): string {
-  return translate('inventory', `serviceErrors.${key}`, values);
+/** One of the products services' own failure texts, translated when the error's message is read. */
+export function productMessage(key: ProductMessageKey, values?: Record<string, string | number>): ServiceMessage {
+  return { namespace: 'inventory', key: `serviceErrors.${key}`, values };
 }

@@ -1,3 +1,4 @@
+import { ProductError } from '../api/ProductError';
 import { productMessage } from '../api/productMessages';
 
 /** A decoded image with its size and a way to let it go. */
@@ -13,7 +14,7 @@ function loadImageElement(file: Blob): Promise<DecodedImage> {
   return new Promise<DecodedImage>((resolve, reject) => {
     const image = new Image();
     image.onload = () => resolve({ source: image, width: image.naturalWidth, height: image.naturalHeight, release: () => undefined });
-    image.onerror = () => reject(new Error(productMessage('imageNotRead')));
+    image.onerror = () => reject(new ProductError('VALIDATION', productMessage('imageNotRead')));
     image.src = url;
   }).finally(() => URL.revokeObjectURL(url));
 }

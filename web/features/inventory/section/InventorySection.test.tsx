@@ -2,6 +2,7 @@ import { act, fireEvent, screen, waitFor, within } from '@testing-library/react'
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SectionIntent } from '../../../core/suite/SectionIntent';
 import { ProductError } from '../api/ProductError';
+import { productMessage } from '../api/productMessages';
 import type { Product } from '../model/Product';
 import { InventorySection } from './InventorySection';
 import { fakeProductsService, product } from './testing/fakeProductsService';
@@ -144,10 +145,10 @@ describe('filters', () => {
 
   it('shows the failure in place of the table and keeps the metrics', async () => {
     await openSection();
-    fake.search.mockRejectedValueOnce(new ProductError('UNAVAILABLE', 'The products service is unreachable.'));
+    fake.search.mockRejectedValueOnce(new ProductError('UNAVAILABLE', productMessage('unreachable')));
     fireEvent.click(screen.getByRole('tab', { name: /Low stock/ }));
     expect(await screen.findByText('Inventory could not be loaded')).toBeTruthy();
-    expect(screen.getByText('The products service is unreachable.')).toBeTruthy();
+    expect(screen.getByText('Products service is unreachable.')).toBeTruthy();
     expect(screen.getByRole('tab', { name: /All products/ }).textContent).toContain('25');
   });
 });
@@ -190,8 +191,8 @@ describe('deleting a product', () => {
   });
 
   it.each<[string, Error, string]>([
-    ['with the reason', new ProductError('CONFLICT', 'It has open invoices'), 'Product SKU-01 could not be deleted: It has open invoices'],
-    ['without one', new ProductError('UNAVAILABLE', ''), 'Product SKU-01 could not be deleted.'],
+    ['with the reason', new ProductError('NOT_FOUND', productMessage('productNotFound', { sku: 'SKU-01' })), 'Product SKU-01 could not be deleted: Product SKU-01 was not found.'],
+    ['without one', new Error(''), 'Product SKU-01 could not be deleted.'],
   ])('a failure is shown %s and the dialog stays open', async (_name, failure, text) => {
     fake.delete.mockRejectedValueOnce(failure);
     await openSection();

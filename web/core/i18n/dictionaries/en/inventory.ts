@@ -207,7 +207,6 @@ export const INVENTORY_EN = {
     },
   },
   serviceErrors: {
-    changed: 'This product changed since you opened it. Reload and try again.',
     unreachable: 'Products service is unreachable.',
     noProductWithSku: 'No product with SKU {{sku}}',
     productNotFound: 'Product {{sku}} was not found.',

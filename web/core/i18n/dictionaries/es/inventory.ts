@@ -207,7 +207,6 @@ export const INVENTORY_ES = {
     },
   },
   serviceErrors: {
-    changed: 'Este producto cambió desde que lo abriste. Vuelve a cargarlo e inténtalo de nuevo.',
     unreachable: 'No se puede conectar con el servicio de productos.',
     noProductWithSku: 'No hay ningún producto con el SKU {{sku}}',
     productNotFound: 'No se encontró el producto {{sku}}.',
