@@ -1,5 +1,6 @@
 import { APIClientError } from './APIClientError';
 import { API_CONFIG } from './apiConfig';
+import { authHeaders } from './authHeaders';
 import { currentTenantId, getAuthToken, refreshSession } from './authProviders';
 import { buildUrl, type QueryParams } from './buildUrl';
 import { isIdempotentRequest } from './isIdempotentRequest';
@@ -26,9 +27,7 @@ async function applyAuthHeaders(headers: Record<string, string>, requiresAuth: b
   if (!requiresAuth) return false;
   const token = await getAuthToken();
   if (!token) return false;
-  headers.Authorization = `Bearer ${token}`;
-  const tenant = currentTenantId();
-  if (tenant) headers['X-Tenant-ID'] = tenant;
+  Object.assign(headers, authHeaders(token, currentTenantId()));
   return true;
 }
 

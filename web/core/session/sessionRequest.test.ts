@@ -1,6 +1,8 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { APIClientError } from '../api/APIClientError';
+import { apiRequest } from '../api/apiRequest';
+import { setAuthTokenProvider, setTenantProvider } from '../api/authProviders';
 import { ApiError } from './ApiError';
 import type { InventoryHostApi } from './InventoryHostApi';
 import { sessionRequest } from './sessionRequest';
@@ -88,6 +90,21 @@ describe('sessionRequest without a bridge', () => {
     expect((fetch.mock.calls[0][1] as RequestInit).headers).toMatchObject({ Authorization: 'Bearer plain' });
     expect((fetch.mock.calls[1][1] as RequestInit).headers).not.toHaveProperty('Authorization');
     expect((fetch.mock.calls[1][1] as RequestInit).headers).not.toHaveProperty('Content-Type');
+  });
+
+  it('sends what the REST client sends for the same token, workspace and body', async () => {
+    const fetch = fetchAnswering(new Response('{}', { status: 200 }));
+    setAuthTokenProvider(async () => 'tok');
+    setTenantProvider(() => 'ws-9');
+    try {
+      await apiRequest('/api/v1/x', { method: 'POST', body: { a: 1 } });
+    } finally {
+      setAuthTokenProvider(undefined);
+      setTenantProvider(undefined);
+    }
+    await sessionRequest('/api/v1/x', tokenOnly('tok'), { method: 'POST', body: '{"a":1}' });
+    const [client, session] = fetch.mock.calls.map(([url, init]) => ({ url, headers: { ...(init.headers as Record<string, string>), Accept: undefined } }));
+    expect(session).toEqual(client);
   });
 
   it('resolves with nothing for 204', async () => {

@@ -1,7 +1,8 @@
+import { API_CONFIG, getApiBaseUrl } from '../api/apiConfig';
+import { authHeaders } from '../api/authHeaders';
 import { isIdempotentRequest } from '../api/isIdempotentRequest';
 import { sendOnce, type AnswerFailure } from '../api/sendOnce';
 import { sendThroughClient } from '../api/sendThroughClient';
-import { BUILD_SETTINGS } from '../config/buildSettings';
 import { ApiError } from './ApiError';
 import type { HostRequestInit, InventoryHostApi } from './InventoryHostApi';
 
@@ -39,16 +40,20 @@ const apiErrorOfAnswer: AnswerFailure = (status, _headers, body) => {
   return new ApiError(message, status, record);
 };
 
-/** Without a bridge: the session's own token and tenant, on the REST client's transport (time-out, permits, repeats). */
+/**
+ * Without a bridge: the session's own token and tenant, on the REST client's base address, headers and
+ * transport (time-out, permits, repeats). The caller's headers come last, as the bridge takes them.
+ */
 async function sendWithoutBridge(path: string, session: InventoryHostApi, init: HostRequestInit): Promise<unknown> {
-  const base = BUILD_SETTINGS.apiBaseUrl.replace(/\/$/, '');
+  const base = getApiBaseUrl();
   if (!base) throw new Error('The API base URL setting (VITE_API_BASE_URL) is not configured.');
   const token = typeof session.accessToken === 'function' ? await session.accessToken() : session.accessToken;
-  const headers: Record<string, string> = { Accept: 'application/json' };
-  if (token) headers.Authorization = `Bearer ${token}`;
-  headers['X-Tenant-ID'] = session.tenantId;
-  if (init.body !== undefined) headers['Content-Type'] = 'application/json';
-  Object.assign(headers, init.headers);
+  const headers: Record<string, string> = {
+    Accept: 'application/json',
+    ...authHeaders(token, session.tenantId),
+    ...(init.body !== undefined ? API_CONFIG.headers : {}),
+    ...init.headers,
+  };
 
   const method = init.method ?? 'GET';
   const request: RequestInit = { method, body: init.body, headers };
