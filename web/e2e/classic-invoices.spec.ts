@@ -1,5 +1,5 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
-import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostInitScript';
+import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
 import { newClassicWorkspace } from './support/classicWorkspace';
 import { idTokenOf } from './support/idTokenOf';
 import { addFault, control, type FaultRule, removeFault, signIn, STAND_IN } from './support/standIn';

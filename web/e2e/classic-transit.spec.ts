@@ -1,5 +1,5 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
-import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostInitScript';
+import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
 import { newClassicWorkspace } from './support/classicWorkspace';
 import { signIn } from './support/standIn';
 

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { fakeHostInitScript, type FakeHostScript } from '../core/host/fakeHostInitScript';
+import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
 import { startHarness } from './documents-harness/harnessServer';
 import { idTokenOf } from './support/idTokenOf';
 

@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test';
-import { fakeHostInitScript } from '../core/host/fakeHostInitScript';
+import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 
 type Calls = Array<{ name: string }>;
 

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { fakeHostInitScript } from '../core/host/fakeHostInitScript';
+import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { SAMPLE_PASSWORD } from './support/standIn';
 
 const documentState = (page: Page) =>

@@ -10,7 +10,7 @@ import { cognitoSignIn } from './cognitoSignIn';
 import { lazySessionExpiredModal } from './lazySessionExpiredModal';
 import { cognitoSignOut } from './cognitoSignOut';
 import { sessionTokenStore } from './sessionTokenStore';
-import { unsignedJwt } from './unsignedJwt';
+import { unsignedJwt } from './testing/unsignedJwt';
 import { useAuth } from './useAuth';
 
 vi.mock('./cognitoSignIn', () => ({ cognitoSignIn: vi.fn() }));

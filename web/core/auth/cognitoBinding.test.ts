@@ -8,7 +8,7 @@ import { cognitoRefreshSession } from './cognitoRefreshSession';
 import { cognitoResendCode } from './cognitoResendCode';
 import { cognitoSignOut } from './cognitoSignOut';
 import { cognitoSignUp } from './cognitoSignUp';
-import { unsignedJwt } from './unsignedJwt';
+import { unsignedJwt } from './testing/unsignedJwt';
 
 interface Call {
   url: string;

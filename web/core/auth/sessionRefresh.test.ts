@@ -6,7 +6,7 @@ import { createRefreshProvider } from './createRefreshProvider';
 import { createSessionRefresh, type RefreshOutcome } from './createSessionRefresh';
 import { createWebTokenStore } from './createWebTokenStore';
 import { decodeJwtPayload } from './decodeJwtPayload';
-import { unsignedJwt } from './unsignedJwt';
+import { unsignedJwt } from './testing/unsignedJwt';
 
 const NOW = 1_750_000_000;
 const idToken = (ahead: number, tag = 'old') => unsignedJwt({ sub: 'u1', exp: NOW + ahead, tag });

@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { decodeJwtPayload } from './decodeJwtPayload';
 import { expiresWithin } from './expiresWithin';
 import { isTokenValid } from './isTokenValid';
-import { unsignedJwt } from './unsignedJwt';
+import { unsignedJwt } from './testing/unsignedJwt';
 import { userFromIdToken } from './userFromIdToken';
 
 const NOW = 1_750_000_000;

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeHost, type FakeHost } from '../host/installFakeHost';
+import { installFakeHost, type FakeHost } from '../host/testing/installFakeHost';
 import { createWebTokenStore } from './createWebTokenStore';
 import { desktopTokenStore } from './desktopTokenStore';
 import { getPlatform } from './getPlatform';

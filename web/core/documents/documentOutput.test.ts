@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { base64ToBytes } from '../host/base64ToBytes';
-import { installFakeHost, type FakeHost, type FakeHostHandler } from '../host/installFakeHost';
+import { installFakeHost, type FakeHost, type FakeHostHandler } from '../host/testing/installFakeHost';
 import { openExternal } from './openExternal';
 import { printPdfFile } from './printPdfFile';
 import { saveFile } from './saveFile';

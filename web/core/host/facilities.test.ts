@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { appVersion } from './appVersion';
 import { base64ToBytes } from './base64ToBytes';
-import { installFakeHost, type FakeHost } from './installFakeHost';
+import { installFakeHost, type FakeHost } from './testing/installFakeHost';
 import { joinPath } from './joinPath';
 import { openPath } from './openPath';
 import { openUrl } from './openUrl';

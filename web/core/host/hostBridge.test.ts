@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { invoke, isDesktopHost } from './hostBridge';
-import { installFakeHost, type FakeHost, type FakeHostHandler } from './installFakeHost';
+import { installFakeHost, type FakeHost, type FakeHostHandler } from './testing/installFakeHost';
 
 let fake: FakeHost | undefined;
 afterEach(() => {

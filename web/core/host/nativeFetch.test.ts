@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { base64ToBytes } from './base64ToBytes';
 import { bytesToBase64 } from './bytesToBase64';
-import { installFakeHost, type FakeHost } from './installFakeHost';
+import { installFakeHost, type FakeHost } from './testing/installFakeHost';
 import { installNativeFetch } from './nativeFetch';
 import type { HostFetchArgs, HostResponseHead } from './nativeFetchRequest';
 

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeHost, type FakeHost } from '../host/installFakeHost';
+import { installFakeHost, type FakeHost } from '../host/testing/installFakeHost';
 import { applyScale } from './applyScale';
 import { readStoredScale, scalePercent, stepScale, type DisplayScale } from './displayScale';
 import { saveLanguage, saveScale, saveTheme } from './preferenceSetters';

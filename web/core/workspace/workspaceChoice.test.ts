@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeHost, type FakeHost } from '../host/installFakeHost';
+import { installFakeHost, type FakeHost } from '../host/testing/installFakeHost';
 import { clearStoredWorkspaceId, readStoredWorkspaceId, storeWorkspaceId } from './storedWorkspaceChoice';
 import { tenantIdFor } from './tenantIdFor';
 import type { Workspace } from './Workspace';

@@ -10,7 +10,7 @@ import { cognitoResendCode } from '../../core/auth/cognitoResendCode';
 import { cognitoSignIn } from '../../core/auth/cognitoSignIn';
 import { cognitoSignUp } from '../../core/auth/cognitoSignUp';
 import { sessionTokenStore } from '../../core/auth/sessionTokenStore';
-import { unsignedJwt } from '../../core/auth/unsignedJwt';
+import { unsignedJwt } from '../../core/auth/testing/unsignedJwt';
 import { initDefaultI18n } from '../../core/i18n/initDefaultI18n';
 import { LoginPage } from './LoginPage';
 

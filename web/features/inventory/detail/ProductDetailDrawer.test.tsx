@@ -4,7 +4,8 @@ import type { Store } from '../../../core/session/Store';
 import { StoreContext } from '../../../core/session/storeContextValue';
 import { ConfirmProvider } from '../../../core/ui/ConfirmProvider';
 import type { Product } from '../model/Product';
-import { fakeSerialService, testProduct } from './fakeSerialService';
+import { aProduct } from '../api/testing/aProduct';
+import { fakeSerialService } from '../api/testing/fakeSerialService';
 import { ProductDetailDrawer, type ProductDetailDrawerProps } from './ProductDetailDrawer';
 
 const store = (id: string, name: string, extra: Partial<Store> = {}): Store => ({
@@ -65,7 +66,7 @@ describe('ProductDetailDrawer', () => {
     { product: { unitPrice: 10 }, margin: null, price: '$10.00', cost: 'Not recorded' },
     { product: {}, margin: null, price: 'Not specified', cost: 'Not recorded' },
   ])('shows price $price, cost $cost and margin $margin', ({ product, margin, price, cost }) => {
-    renderDrawer(testProduct(product));
+    renderDrawer(aProduct(product));
     expect(detailValue('Price')).toBe(price);
     expect(detailValue('Cost')).toBe(cost);
     if (margin === null) expect(screen.queryByText('Margin')).toBeNull();
@@ -73,14 +74,14 @@ describe('ProductDetailDrawer', () => {
   });
 
   it('says Not specified for blank fields and 0 for a missing reorder point', () => {
-    renderDrawer(testProduct({ location: '   ', brand: '' }));
+    renderDrawer(aProduct({ location: '   ', brand: '' }));
     expect(detailValue('Shelf / bin')).toBe('Not specified');
     expect(detailValue('Brand')).toBe('Not specified');
     expect(detailValue('Reorder point')).toBe('0');
   });
 
   it('splits stock by location only with several API locations', () => {
-    const product = testProduct({ quantity: 4, totalQuantity: 9, stockByLocation: { 'loc-1': 4, 'loc-2': 5 } });
+    const product = aProduct({ quantity: 4, totalQuantity: 9, stockByLocation: { 'loc-1': 4, 'loc-2': 5 } });
     renderDrawer(product, { inTransit: 2 }, API_STORES);
     expect(screen.getByText('Available at Main Street')).toBeTruthy();
     expect(screen.getByText('Total units').nextElementSibling!.textContent).toBe('11');
@@ -89,13 +90,13 @@ describe('ProductDetailDrawer', () => {
   });
 
   it('reads plain Available with one API location', () => {
-    renderDrawer(testProduct({ stockByLocation: { 'loc-1': 3 } }), {}, API_STORES.slice(0, 1));
+    renderDrawer(aProduct({ stockByLocation: { 'loc-1': 3 } }), {}, API_STORES.slice(0, 1));
     expect(screen.getByText('Available')).toBeTruthy();
     expect(screen.queryByText('Stock by location')).toBeNull();
   });
 
   it('disables Move to transit without units and says why; no generate button then', async () => {
-    renderDrawer(testProduct({ quantity: 0, status: 'Out of stock' }));
+    renderDrawer(aProduct({ quantity: 0, status: 'Out of stock' }));
     const move = screen.getByRole('button', { name: 'Move to transit' });
     expect(move).toHaveProperty('disabled', true);
     const note = document.getElementById(move.getAttribute('aria-describedby')!)!;
@@ -106,7 +107,7 @@ describe('ProductDetailDrawer', () => {
   });
 
   it('disables Transfer stock for a product the server does not have yet', () => {
-    renderDrawer(testProduct(), { canTransfer: true, onTransfer: vi.fn() });
+    renderDrawer(aProduct(), { canTransfer: true, onTransfer: vi.fn() });
     const transfer = screen.getByRole('button', { name: 'Transfer stock' });
     expect(transfer).toHaveProperty('disabled', true);
     expect(document.getElementById(transfer.getAttribute('aria-describedby')!)!.textContent).toBe(
@@ -120,7 +121,7 @@ describe('ProductDetailDrawer', () => {
     { props: { onTransfer: vi.fn() }, shown: [] },
     { props: { onTransfer: vi.fn(), canTransfer: true }, shown: ['Transfer stock'] },
   ])('shows the optional actions $shown', ({ props, shown }) => {
-    renderDrawer(testProduct({ id: 'p1' }), props);
+    renderDrawer(aProduct({ id: 'p1' }), props);
     const names = within(document.querySelector('.inventory-drawer-actions') as HTMLElement)
       .getAllByRole('button')
       .map((button) => button.textContent);
@@ -128,7 +129,7 @@ describe('ProductDetailDrawer', () => {
   });
 
   it('generates the missing serials and then hides the button', async () => {
-    const { service } = renderDrawer(testProduct({ quantity: 5 }), {}, undefined, ['A', 'B']);
+    const { service } = renderDrawer(aProduct({ quantity: 5 }), {}, undefined, ['A', 'B']);
     fireEvent.click(await screen.findByRole('button', { name: 'Generate 3 serials for the units without one' }));
     await waitFor(() => expect(screen.getByText('Unit serial numbers (5)')).toBeTruthy());
     expect(service.generateSerials).toHaveBeenCalledWith(expect.anything(), 3);
@@ -136,7 +137,7 @@ describe('ProductDetailDrawer', () => {
   });
 
   it('retires a serial only after the danger confirmation, and Escape there leaves the drawer open', async () => {
-    const { onClose, service } = renderDrawer(testProduct(), {}, undefined, ['A', 'B']);
+    const { onClose, service } = renderDrawer(aProduct(), {}, undefined, ['A', 'B']);
     fireEvent.click(await screen.findByRole('button', { name: 'Retire serial A' }));
     const prompt = await screen.findByRole('alertdialog');
     expect(within(prompt).getByText('Retire serial A?')).toBeTruthy();
@@ -153,7 +154,7 @@ describe('ProductDetailDrawer', () => {
   it('marks the copied serial for 1.5 s after the last move of the mark', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: vi.fn(async () => {}) } });
-    renderDrawer(testProduct(), {}, undefined, ['A', 'B']);
+    renderDrawer(aProduct(), {}, undefined, ['A', 'B']);
     await act(async () => {});
     await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Copy serial A' })));
     expect(screen.getByRole('button', { name: 'Serial A copied' }).className).toContain('is-copied');
@@ -171,7 +172,7 @@ describe('ProductDetailDrawer', () => {
     const writeText = vi.fn().mockRejectedValueOnce(new Error('denied')).mockResolvedValue(undefined);
     Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText } });
     document.execCommand = vi.fn(() => false);
-    renderDrawer(testProduct(), {}, undefined, ['A']);
+    renderDrawer(aProduct(), {}, undefined, ['A']);
     fireEvent.click(await screen.findByRole('button', { name: 'Copy serial A' }));
     expect(await screen.findByText('Could not copy the serial. Select it and copy it by hand.')).toBeTruthy();
     fireEvent.click(screen.getByRole('button', { name: 'Copy serial A' }));
@@ -181,7 +182,7 @@ describe('ProductDetailDrawer', () => {
   it('keeps the PDF button usable after a failed PDF, and starts one PDF at a time', async () => {
     let fail!: (reason: unknown) => void;
     const onPdf = vi.fn(() => new Promise((_, reject) => (fail = reject)));
-    renderDrawer(testProduct(), { onPdf });
+    renderDrawer(aProduct(), { onPdf });
     fireEvent.click(screen.getByRole('button', { name: 'PDF' }));
     const preparing = screen.getByRole('button', { name: 'Preparing…' });
     expect(preparing).toHaveProperty('disabled', true);
@@ -196,13 +197,13 @@ describe('ProductDetailDrawer', () => {
     { product: { imageUrl: 'a.png', imageUrls: ['a.png', 'b.png', 'c.png'] }, images: 1, thumbs: 3 },
     { product: {}, images: 0, thumbs: 0 },
   ])('shows $images large image and $thumbs thumbnails', ({ product, images, thumbs }) => {
-    renderDrawer(testProduct(product));
+    renderDrawer(aProduct(product));
     expect(document.querySelectorAll('.inventory-drawer-image')).toHaveLength(images);
     expect(document.querySelectorAll('.inventory-drawer-thumb')).toHaveLength(thumbs);
   });
 
   it('opens the viewer on the chosen thumbnail; Escape closes only the viewer, and another product starts on its first image', () => {
-    const { onClose, rerender } = renderDrawer(testProduct({ imageUrls: ['a.png', 'b.png'] }));
+    const { onClose, rerender } = renderDrawer(aProduct({ imageUrls: ['a.png', 'b.png'] }));
     fireEvent.click(screen.getByRole('button', { name: 'Show image 2' }));
     expect(screen.getByRole('button', { name: 'Show image 2' }).getAttribute('aria-pressed')).toBe('true');
     fireEvent.click(screen.getByRole('button', { name: 'View larger image' }));
@@ -214,12 +215,12 @@ describe('ProductDetailDrawer', () => {
     expect(screen.queryByRole('dialog', { name: 'Product image viewer' })).toBeNull();
     expect(onClose).not.toHaveBeenCalled();
     fireEvent.click(screen.getByRole('button', { name: 'Show image 2' }));
-    rerender(testProduct({ sku: 'QMH-2', imageUrls: ['c.png', 'd.png'] }));
+    rerender(aProduct({ sku: 'QMH-2', imageUrls: ['c.png', 'd.png'] }));
     expect(screen.getByRole('button', { name: 'Show image 1' }).getAttribute('aria-pressed')).toBe('true');
   });
 
   it('reports the action choices with the SKU and closes from the backdrop, the button and Escape', () => {
-    const handlers = renderDrawer(testProduct({ id: 'p1' }), { onReceive: vi.fn() });
+    const handlers = renderDrawer(aProduct({ id: 'p1' }), { onReceive: vi.fn() });
     fireEvent.click(screen.getByRole('button', { name: 'Edit' }));
     fireEvent.click(screen.getByRole('button', { name: 'Print labels' }));
     fireEvent.click(screen.getByRole('button', { name: 'Delete product' }));

@@ -3,7 +3,8 @@ import { describe, expect, it } from 'vitest';
 import type { ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { StoreSerial } from '../model/StoreSerial';
-import { fakeSerialService, testProduct } from './fakeSerialService';
+import { aProduct } from '../api/testing/aProduct';
+import { fakeSerialService } from '../api/testing/fakeSerialService';
 import { useProductSerials } from './useProductSerials';
 
 function renderSerials(repository: ProductsService, product: Product | null) {
@@ -23,7 +24,7 @@ describe('useProductSerials', () => {
     { quantity: 0, serials: [], missing: 0 },
   ])('counts $missing missing for $quantity units and $serials.length serials', async ({ quantity, serials, missing }) => {
     const { repository } = fakeSerialService({ 'QMH-1042': serials });
-    const { result } = renderSerials(repository, testProduct({ quantity }));
+    const { result } = renderSerials(repository, aProduct({ quantity }));
     await waitFor(() => expect(result.current.loading).toBe(false));
     expect(result.current.serials.map((serial) => serial.storeSerial)).toEqual(serials);
     expect(result.current.missing).toBe(missing);
@@ -38,7 +39,7 @@ describe('useProductSerials', () => {
 
   it('generates the missing serials, appends them and retires one', async () => {
     const { repository } = fakeSerialService({ 'QMH-1042': ['A'] });
-    const { result } = renderSerials(repository, testProduct({ quantity: 3 }));
+    const { result } = renderSerials(repository, aProduct({ quantity: 3 }));
     await waitFor(() => expect(result.current.serials).toHaveLength(1));
     await act(() => result.current.generate(result.current.missing));
     expect(result.current.serials.map((serial) => serial.storeSerial)).toEqual(['A', 'QMH-1042-101', 'QMH-1042-102']);
@@ -50,7 +51,7 @@ describe('useProductSerials', () => {
 
   it('generates nothing for a count below 1', async () => {
     const { repository, service } = fakeSerialService();
-    const { result } = renderSerials(repository, testProduct());
+    const { result } = renderSerials(repository, aProduct());
     await waitFor(() => expect(result.current.loading).toBe(false));
     await act(() => result.current.generate(0));
     expect(service.generateSerials).not.toHaveBeenCalled();
@@ -67,7 +68,7 @@ describe('useProductSerials', () => {
     if (step === 'load') service.listSerials.mockRejectedValueOnce(failure);
     if (step === 'generate') service.generateSerials.mockRejectedValueOnce(failure);
     if (step === 'retire') service.retireSerial.mockRejectedValueOnce(failure);
-    const { result } = renderSerials(repository, testProduct());
+    const { result } = renderSerials(repository, aProduct());
     await waitFor(() => expect(result.current.loading).toBe(false));
     if (step === 'generate') await act(() => result.current.generate(2));
     if (step === 'retire') await act(() => result.current.remove('QMH-1042#0'));
@@ -80,8 +81,8 @@ describe('useProductSerials', () => {
     const { repository, service } = fakeSerialService({ 'QMH-2': ['B-1'] });
     const first = deferred<StoreSerial[]>();
     service.listSerials.mockImplementationOnce(() => first.promise);
-    const { result, rerender } = renderSerials(repository, testProduct({ sku: 'QMH-1' }));
-    rerender({ product: testProduct({ sku: 'QMH-2' }) });
+    const { result, rerender } = renderSerials(repository, aProduct({ sku: 'QMH-1' }));
+    rerender({ product: aProduct({ sku: 'QMH-2' }) });
     await waitFor(() => expect(result.current.serials.map((serial) => serial.storeSerial)).toEqual(['B-1']));
     await act(async () => first.resolve([{ id: 'x', storeSerial: 'A-1' }]));
     expect(result.current.serials.map((serial) => serial.storeSerial)).toEqual(['B-1']);
@@ -89,9 +90,9 @@ describe('useProductSerials', () => {
 
   it('does not reload when the same SKU comes back with new fields', async () => {
     const { repository, service } = fakeSerialService({ 'QMH-1042': ['A'] });
-    const { result, rerender } = renderSerials(repository, testProduct({ quantity: 1 }));
+    const { result, rerender } = renderSerials(repository, aProduct({ quantity: 1 }));
     await waitFor(() => expect(result.current.loading).toBe(false));
-    rerender({ product: testProduct({ quantity: 4 }) });
+    rerender({ product: aProduct({ quantity: 4 }) });
     expect(service.listSerials).toHaveBeenCalledTimes(1);
     expect(result.current.missing).toBe(3);
   });

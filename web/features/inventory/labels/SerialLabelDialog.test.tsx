@@ -1,7 +1,8 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
-import { fakeSerialService, testProduct } from '../detail/fakeSerialService';
+import { aProduct } from '../api/testing/aProduct';
+import { fakeSerialService } from '../api/testing/fakeSerialService';
 import { LABEL_FORMAT_KEY } from './labelFormatStorage';
 import { SerialLabelDialog } from './SerialLabelDialog';
 import { saveSerialLabelSet } from './saveSerialLabelSet';
@@ -14,7 +15,7 @@ function renderDialog(serials: string[], quantity = serials.length) {
   const onPrint = vi.fn();
   const onClose = vi.fn();
   render(
-    <SerialLabelDialog product={testProduct({ quantity, serialNumber: ' MS-77 ' })} storeId="store-1" repository={repository} onClose={onClose} onPrint={onPrint} />,
+    <SerialLabelDialog product={aProduct({ quantity, serialNumber: ' MS-77 ' })} storeId="store-1" repository={repository} onClose={onClose} onPrint={onPrint} />,
   );
   return { service, onPrint, onClose };
 }

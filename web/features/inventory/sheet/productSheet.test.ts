@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { setDocumentBrand } from '../../../core/branding/documentBrandState';
-import { fakeSerialService, testProduct } from '../detail/fakeSerialService';
+import { aProduct } from '../api/testing/aProduct';
+import { fakeSerialService } from '../api/testing/fakeSerialService';
 import { loadProductSheetInput } from './loadProductSheetInput';
 import { productSheetDocument } from './productSheetDocument';
 import { productSheetFileName } from './productSheetFileName';
@@ -9,7 +10,7 @@ import type { ProductSheetInput } from './ProductSheetInput';
 type Node = Record<string, unknown> & { text?: string; columns?: Node[]; stack?: Node[]; ul?: string[]; table?: { body: Node[][] } };
 
 const sheet = (input: Partial<ProductSheetInput> = {}) =>
-  productSheetDocument({ product: testProduct(), store: { name: 'Main Street', location: 'Austin, TX' }, ...input }) as {
+  productSheetDocument({ product: aProduct(), store: { name: 'Main Street', location: 'Austin, TX' }, ...input }) as {
     content: Node[];
     info: { title: string };
     footer: () => Node;
@@ -52,11 +53,11 @@ describe('productSheetDocument', () => {
     { product: { description: '   ' }, text: 'No description provided.' },
     { product: {}, text: 'No description provided.' },
   ])('writes the description $text', ({ product, text }) => {
-    expect(sheet({ product: testProduct(product) }).content[2].text).toBe(text);
+    expect(sheet({ product: aProduct(product) }).content[2].text).toBe(text);
   });
 
   it('lists the fields with their fallbacks and the stock with units in transit', () => {
-    const doc = sheet({ product: testProduct({ quantity: 4, modelNumber: ' DF-1 ', brand: '  ', location: '' }), inTransit: 3 });
+    const doc = sheet({ product: aProduct({ quantity: 4, modelNumber: ' DF-1 ', brand: '  ', location: '' }), inTransit: 3 });
     expect(fields(doc)).toMatchObject({
       SKU: 'QMH-1042',
       'Model number': 'DF-1',
@@ -78,7 +79,7 @@ describe('productSheetDocument', () => {
     { unitPrice: 1234.5, text: '$1,234.50' },
     { unitPrice: undefined, text: 'Not specified' },
   ])('prints a price of $unitPrice as $text', ({ unitPrice, text }) => {
-    expect(fields(sheet({ product: testProduct({ unitPrice }) })).Price).toBe(text);
+    expect(fields(sheet({ product: aProduct({ unitPrice }) })).Price).toBe(text);
   });
 
   it.each([
@@ -101,7 +102,7 @@ describe('productSheetDocument', () => {
   });
 
   it("falls back to the product's own serial numbers", () => {
-    const doc = sheet({ product: testProduct({ serialNumbers: ['P-1'] }) });
+    const doc = sheet({ product: aProduct({ serialNumbers: ['P-1'] }) });
     expect(doc.content[5].columns![0].ul).toEqual(['P-1']);
   });
 
@@ -115,16 +116,16 @@ describe('productSheetDocument', () => {
 describe('loadProductSheetInput', () => {
   it('takes the product as the service has it now, with its current serials', async () => {
     const { repository, service } = fakeSerialService({ 'QMH-1042': ['S-1', 'S-2'] });
-    const fresh = testProduct({ quantity: 9 });
+    const fresh = aProduct({ quantity: 9 });
     Object.assign(service, { getBySku: vi.fn(async () => fresh) });
-    const input = await loadProductSheetInput(repository, { product: testProduct(), store: { name: 'A', location: '' }, inTransit: 2 });
+    const input = await loadProductSheetInput(repository, { product: aProduct(), store: { name: 'A', location: '' }, inTransit: 2 });
     expect(input).toEqual({ product: fresh, store: { name: 'A', location: '' }, inTransit: 2, unitSerials: ['S-1', 'S-2'] });
   });
 
   it('keeps the given product when the service no longer finds it, and rejects on a failed serial list', async () => {
     const { repository, service } = fakeSerialService();
     Object.assign(service, { getBySku: vi.fn(async () => null) });
-    const given = testProduct();
+    const given = aProduct();
     expect((await loadProductSheetInput(repository, { product: given, store: { name: 'A', location: '' } })).product).toBe(given);
     service.listSerials.mockRejectedValueOnce(new Error('down'));
     await expect(loadProductSheetInput(repository, { product: given, store: { name: 'A', location: '' } })).rejects.toThrow('down');

@@ -1,19 +1,7 @@
 import { vi } from 'vitest';
-import type { ProductsService } from '../api/ProductsService';
-import type { Product } from '../model/Product';
-import type { StoreSerial } from '../model/StoreSerial';
-
-export const testProduct = (extra: Partial<Product> = {}): Product => ({
-  sku: 'QMH-1042',
-  name: 'Cordless Impact Driver',
-  category: 'Tools',
-  quantity: 3,
-  location: 'A-1',
-  status: 'In stock',
-  updatedAt: '2026-03-01',
-  taxable: true,
-  ...extra,
-});
+import type { Product } from '../../model/Product';
+import type { ProductsService } from '../ProductsService';
+import type { StoreSerial } from '../../model/StoreSerial';
 
 /** Serials numbered per SKU; each method a spy so a test can make it fail or hang. */
 export function fakeSerialService(initial: Record<string, string[]> = {}) {

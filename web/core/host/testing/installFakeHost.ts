@@ -1,4 +1,4 @@
-import type { HostGlobal } from './hostGlobal';
+import type { HostGlobal } from '../hostGlobal';
 
 export type FakeHostHandler = (args: Record<string, unknown> | undefined) => unknown;
 
