@@ -91,7 +91,7 @@ describe('create, update, delete', () => {
     const created = await service.create(product({ quantity: -2 }));
     expect(created).toMatchObject({ quantity: 0, status: 'Out of stock', rowVersion: 1 });
     expect((await service.list())[0].sku).toBe('NEW-1');
-    await expect(service.create(product({}))).rejects.toMatchObject({ code: 'CONFLICT', message: 'Product NEW-1 already exists.' });
+    await expect(service.create(product({}))).rejects.toMatchObject({ code: 'CONFLICT', message: 'Another product already uses the SKU NEW-1.' });
   });
 
   it('an update at the version it was read at applies and moves the version on; a stale one changes nothing', async () => {
@@ -111,7 +111,7 @@ describe('create, update, delete', () => {
 
   it('update of a SKU not listed fails; a changed SKU keeps the serials under the old one', async () => {
     const service = mainService();
-    await expect(service.update('NOPE', product({}))).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'Product NOPE was not found.' });
+    await expect(service.update('NOPE', product({}))).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'No product with SKU NOPE' });
     const read = (await service.getBySku('QMH-1042'))!;
     await service.generateSerials(read, 1);
     await service.update('QMH-1042', { ...read, sku: 'QMH-9999' });
@@ -153,14 +153,14 @@ describe('store serials', () => {
     expect((await service.generateSerials(item, 2)).map((s) => s.storeSerial)).toEqual(['ABC123-0004', 'ABC123-0005']);
   });
 
-  it('retiring keeps the first retirement time, and an unknown id changes nothing', async () => {
+  it('retiring keeps the first retirement time, and an unknown id is refused and changes nothing', async () => {
     const service = mainService();
     const item = await driver();
     const [serial] = await service.generateSerials(item, 1);
     await service.retireSerial(item, serial.id);
     vi.setSystemTime(new Date('2026-10-02T00:00:00.000Z'));
     await service.retireSerial(item, serial.id);
-    await service.retireSerial(item, 'QMH-1042-99');
+    await expect(service.retireSerial(item, 'QMH-1042-99')).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'That record no longer exists.' });
     expect(await service.allSerials(item)).toEqual([{ ...serial, retiredAt: NOW }]);
   });
 
@@ -305,7 +305,7 @@ describe('categories and receipts', () => {
 
   it('receiving units adds to the stored quantity and stamps the time', async () => {
     const service = mainService();
-    await expect(service.receiveUnits(product({ sku: 'NOPE' }), 2)).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'Product NOPE was not found.' });
+    await expect(service.receiveUnits(product({ sku: 'NOPE' }), 2)).rejects.toMatchObject({ code: 'NOT_FOUND', message: 'No product with SKU NOPE' });
     const received = await service.receiveUnits((await service.getBySku('QMH-0884'))!, 3);
     expect(received).toMatchObject({ quantity: 7, updatedAt: NOW });
   });

@@ -7,6 +7,7 @@ import type { Product } from '../model/Product';
 import type { ProductCategory } from '../model/ProductCategory';
 import { MAX_SKU_FILTER } from '../model/productLimits';
 import type { ProductSummary } from '../model/ProductSummary';
+import { readAsDataUrl } from '../model/readAsDataUrl';
 import type { StoreSerial } from '../model/StoreSerial';
 import { filterProducts } from './filterProducts';
 import { legacyProductsKey } from './legacyProductsKey';
@@ -32,14 +33,7 @@ type SerialBook = Record<string, LocalSerial[]>;
 
 const now = () => new Date().toISOString();
 
-function readFile(blob: Blob): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(new ProductError('VALIDATION', productMessage('imageNotRead')));
-    reader.readAsDataURL(blob);
-  });
-}
+const noProductWithSku = (sku: string) => new ProductError('NOT_FOUND', productMessage('noProductWithSku', { sku }));
 
 function serialBase(product: Product): string {
   return product.serialNumber?.trim() || `SN-${product.sku.replace(/[^A-Za-z0-9_]/g, '')}`;
@@ -164,7 +158,7 @@ export class LocalProducts implements ProductsService {
     const created = normalizeProduct({ ...product, rowVersion: 1 });
     const products = await this.list();
     if (products.some((listed) => listed.sku === created.sku)) {
-      throw new ProductError('CONFLICT', productMessage('productExists', { sku: created.sku }));
+      throw new ProductError('CONFLICT', productMessage('skuTaken', { sku: created.sku }));
     }
     this.write([created, ...products]);
     return created;
@@ -174,7 +168,7 @@ export class LocalProducts implements ProductsService {
   async update(sku: string, product: Product): Promise<Product> {
     const products = await this.list();
     const index = products.findIndex((listed) => listed.sku === sku);
-    if (index < 0) throw new ProductError('NOT_FOUND', productMessage('productNotFound', { sku }));
+    if (index < 0) throw noProductWithSku(sku);
     const stored = products[index].rowVersion;
     if (product.rowVersion !== undefined && stored !== undefined && product.rowVersion !== stored) {
       throw new ProductError('CONFLICT', { namespace: 'service', key: 'serviceErrors.changed' });
@@ -186,6 +180,7 @@ export class LocalProducts implements ProductsService {
 
   async delete(sku: string): Promise<void> {
     const products = await this.list();
+    if (!products.some((product) => product.sku === sku)) throw noProductWithSku(sku);
     this.write(products.filter((product) => product.sku !== sku));
     // The serials are retired, not forgotten: a later product of this SKU must not get their numbers again.
     const retiredAt = now();
@@ -221,12 +216,12 @@ export class LocalProducts implements ProductsService {
   async receiveUnits(product: Product, count: number): Promise<Product> {
     if (!Number.isInteger(count) || count < 1) throw new ProductError('VALIDATION', productMessage('unitsAtLeastOne'));
     const stored = await this.getBySku(product.sku);
-    if (!stored) throw new ProductError('NOT_FOUND', productMessage('productNotFound', { sku: product.sku }));
+    if (!stored) throw noProductWithSku(product.sku);
     return this.update(stored.sku, { ...stored, quantity: stored.quantity + count, updatedAt: now() });
   }
 
   async toDataUrl(file: Blob): Promise<string> {
-    return readFile(await prepareProductImage(file));
+    return readAsDataUrl(await prepareProductImage(file));
   }
 
   private async withImages(product: Product, urls: string[]): Promise<Product> {
@@ -296,6 +291,9 @@ export class LocalProducts implements ProductsService {
 
   async retireSerial(product: Product, serialId: string): Promise<void> {
     const serials = await this.allSerials(product);
+    if (!serials.some((serial) => serial.id === serialId)) {
+      throw new ProductError('NOT_FOUND', { namespace: 'service', key: 'serviceErrors.NOT_FOUND' });
+    }
     const retiredAt = now();
     this.writeSerials(
       product.sku,

@@ -26,8 +26,8 @@ describe('failure texts of the products services in Spanish', () => {
   it.each<{ title: string; work: () => Promise<unknown>; text: string }>([
     { title: 'a category without a name', work: () => local().createCategory('  '), text: 'Escribe un nombre de categoría.' },
     { title: 'a category in use', work: () => local().deleteCategory('Tools'), text: 'Esta categoría está asignada a productos y no se puede eliminar.' },
-    { title: 'a product that is not there', work: () => local().update('NOPE', seeded), text: 'No se encontró el producto NOPE.' },
-    { title: 'a product that exists', work: () => local().create(seeded), text: 'El producto SKU-1 ya existe.' },
+    { title: 'a product that is not there', work: () => local().update('NOPE', seeded), text: 'No hay ningún producto con el SKU NOPE' },
+    { title: 'a product that exists', work: () => local().create(seeded), text: 'Otro producto ya usa el SKU SKU-1.' },
     { title: 'units below one', work: () => local().receiveUnits(seeded, 0), text: 'Las unidades recibidas deben ser al menos 1.' },
     { title: 'no answer from the service', work: () => Promise.reject(serviceErrorOf(new APIClientError('timed out', 0, 'TIMEOUT'), productsErrorVocabulary)), text: 'No se puede conectar con el servicio de productos.' },
     {

@@ -8,5 +8,8 @@ export const productsErrorVocabulary: ErrorVocabulary<ProductErrorCode> = {
   unreachableKey: 'serviceErrors.unreachable',
   byWireCode: {
     sku_taken: { key: 'serviceErrors.skuTaken', values: (details) => ({ sku: typeof details.sku === 'string' ? details.sku : '' }) },
+    category_taken: { key: 'serviceErrors.categoryExists' },
+    category_in_use: { key: 'serviceErrors.categoryInUse' },
+    category_protected: { key: 'serviceErrors.categoryProtected' },
   },
 };

@@ -6,7 +6,7 @@ import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 import type { ProductImageEntry } from '../api/ProductsService';
 import { EnhanceImageControl } from '../enhance/EnhanceImageControl';
 import type { Product } from '../model/Product';
-import { readAsDataUrl } from './readAsDataUrl';
+import { readAsDataUrl } from '../model/readAsDataUrl';
 
 export interface ImagePreviewStepProps {
   image: ProductImageEntry;

@@ -3,7 +3,7 @@ import type { ProductImageEntry } from '../api/ProductsService';
 import { MAX_PRODUCT_IMAGES } from '../model/productLimits';
 import { chooseImageFiles } from './chooseImageFiles';
 import { moveToFront } from './moveToFront';
-import { readAsDataUrl } from './readAsDataUrl';
+import { readAsDataUrl } from '../model/readAsDataUrl';
 
 /** The drawer's images, the chosen photos waiting for their preview, and the viewer. */
 export function useDrawerImages(initial: ProductImageEntry[]) {

@@ -191,7 +191,7 @@ describe('deleting a product', () => {
   });
 
   it.each<[string, Error, string]>([
-    ['with the reason', new ProductError('NOT_FOUND', productMessage('productNotFound', { sku: 'SKU-01' })), 'Product SKU-01 could not be deleted: Product SKU-01 was not found.'],
+    ['with the reason', new ProductError('NOT_FOUND', productMessage('noProductWithSku', { sku: 'SKU-01' })), 'Product SKU-01 could not be deleted: No product with SKU SKU-01'],
     ['without one', new Error(''), 'Product SKU-01 could not be deleted.'],
   ])('a failure is shown %s and the dialog stays open', async (_name, failure, text) => {
     fake.delete.mockRejectedValueOnce(failure);

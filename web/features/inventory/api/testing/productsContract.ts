@@ -82,6 +82,40 @@ const CASES: ContractCase<ProductsService>[] = [
     then: async (service) => expect((await namesOf(service)).filter((name) => name === IN_USE)).toHaveLength(1),
   },
   { title: 'an unknown SKU is no product', act: async (service) => expect(await service.getBySku('CONTRACT-NONE')).toBeNull(), outcome: 'done' },
+  {
+    title: 'an update at the version it was read at applies; one from an older reading is refused and changes nothing',
+    act: async (service) => {
+      const read = (await service.getBySku(widget.sku))!;
+      await service.update(widget.sku, { ...read, name: 'First edit' });
+      return service.update(widget.sku, { ...read, name: 'Lost edit' });
+    },
+    outcome: 'CONFLICT',
+    then: async (service) => expect((await service.getBySku(widget.sku))?.name).toBe('First edit'),
+  },
+  { title: 'an update of an unknown SKU is refused', act: (service) => service.update('CONTRACT-NONE', { ...widget, sku: 'CONTRACT-NONE' }), outcome: 'NOT_FOUND' },
+  { title: 'a delete of an unknown SKU is refused', act: (service) => service.delete('CONTRACT-NONE'), outcome: 'NOT_FOUND' },
+  {
+    title: 'a deleted product is no longer read',
+    act: (service) => service.delete(widget.sku),
+    outcome: 'done',
+    then: async (service) => expect(await service.getBySku(widget.sku)).toBeNull(),
+  },
+  {
+    title: 'retiring a serial the product never had is refused',
+    act: async (service) => {
+      const read = (await service.getBySku(widget.sku))!;
+      await service.generateSerials(read, 1);
+      return service.retireSerial(read, 'contract-no-serial');
+    },
+    outcome: 'NOT_FOUND',
+    then: async (service) => expect(await service.listSerials((await service.getBySku(widget.sku))!)).toHaveLength(1),
+  },
+  {
+    title: 'received units are added to the stock',
+    act: async (service) => service.receiveUnits((await service.getBySku(widget.sku))!, 2),
+    outcome: 'done',
+    then: async (service) => expect((await service.getBySku(widget.sku))?.quantity).toBe(widget.quantity + 2),
+  },
 ];
 
 /**
