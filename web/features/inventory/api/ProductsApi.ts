@@ -179,7 +179,7 @@ export class ProductsApi implements ProductsService {
       list = await pending;
     } catch (failure) {
       if (this.categories === pending) this.categories = null;
-      // The reason is read now, in the language of the moment; the error names it as a value.
+      // A text's values are plain texts: the reason is read in the language of this moment.
       const reason = serviceErrorOf(failure, productsErrorVocabulary).message;
       throw new ProductError('UNAVAILABLE', productMessage('categoriesUnreadable', { reason }));
     }

@@ -1,9 +1,9 @@
 import { useState } from 'react';
 import type { ProductImageEntry } from '../api/ProductsService';
 import { MAX_PRODUCT_IMAGES } from '../model/productLimits';
+import { readAsDataUrl } from '../model/readAsDataUrl';
 import { chooseImageFiles } from './chooseImageFiles';
 import { moveToFront } from './moveToFront';
-import { readAsDataUrl } from '../model/readAsDataUrl';
 
 /** The drawer's images, the chosen photos waiting for their preview, and the viewer. */
 export function useDrawerImages(initial: ProductImageEntry[]) {

@@ -1,7 +1,7 @@
 import { vi } from 'vitest';
 import type { Product } from '../../model/Product';
-import type { ProductsService } from '../ProductsService';
 import type { StoreSerial } from '../../model/StoreSerial';
+import type { ProductsService } from '../ProductsService';
 
 /** Serials numbered per SKU; each method a spy so a test can make it fail or hang. */
 export function fakeSerialService(initial: Record<string, string[]> = {}) {
