@@ -17,6 +17,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'api/listStoreProducts',
     'api/readLocalProducts',
     'api/writeLocalProducts',
+    'api/LocalStockLedger',
     'api/legacyStockStatus',
     'model/Product',
     'model/ProductCategory',

@@ -1,3 +1,4 @@
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller } from '../../../core/session/sessionCaller';
@@ -14,9 +15,9 @@ import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import type { PaymentInput } from '../model/PaymentInput';
 import { statusWireValue } from '../model/statusWireValue';
 import { InvoiceError } from './InvoiceError';
+import { invoicesErrorVocabulary } from './invoicesErrorVocabulary';
 import { INVOICE_PATHS } from './invoicePaths';
 import type { CreateMode, InvoicesService } from './InvoicesService';
-import { toInvoiceError } from './toInvoiceError';
 
 const isInvoiceRecord = (value: unknown): value is InvoiceRecord =>
   value !== null && typeof value === 'object' && typeof (value as InvoiceRecord).invoice_number === 'string';
@@ -29,7 +30,7 @@ export class InvoicesApi implements InvoicesService {
     session: InventoryHostApi,
     private readonly locationId?: string,
   ) {
-    this.request = sessionCaller(session, toInvoiceError);
+    this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, invoicesErrorVocabulary));
   }
 
   async list(): Promise<Invoice[]> {
@@ -45,11 +46,7 @@ export class InvoicesApi implements InvoicesService {
     try {
       return await this.postStatus(draft.id, 'Sent');
     } catch (failure) {
-      const error = toInvoiceError(failure);
-      throw new InvoiceError(error.code, error.message, {
-        reason: error.reason,
-        draft: { id: draft.id, number: draft.invoice_number, rowVersion: draft.row_version },
-      });
+      throw failure instanceof InvoiceError ? failure.withDraft({ id: draft.id, number: draft.invoice_number, rowVersion: draft.row_version }) : failure;
     }
   }
 
