@@ -68,10 +68,11 @@ export class LocalInvoices implements InvoicesService {
     seed: (storeId: string) => Invoice[],
     private readonly actor: string,
     private readonly stock: StockLedger,
-    storage: Storage = localStorage,
+    latencyMs?: number,
   ) {
     this.invoices = new LocalCollection<Invoice>({
-      slot: keySlot(new WorkspaceStore(storeId, storage), localInvoicesKey(storeId)),
+      slot: keySlot(new WorkspaceStore(storeId), localInvoicesKey(storeId)),
+      latencyMs,
       seed: () => seed(storeId),
       idOf: (invoice) => invoice.id,
       notFound: () => refusal('NOT_FOUND', 'notFound'),
