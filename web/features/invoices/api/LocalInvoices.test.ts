@@ -118,6 +118,12 @@ describe('LocalInvoices', () => {
     });
   });
 
+  it('computes a new invoice’s amounts from its lines as the service does, each line’s tax rounded on its own', async () => {
+    const nickel = { productSku: '', productName: 'Washer', custom: true, quantity: 1, unitPrice: 0.05, subtotal: 0.05 };
+    const created = await settle(storeWith([]).create({ ...input, lines: [nickel, nickel], subtotal: 0.1, taxAmount: 0.01, total: 6.11 }, 'draft'));
+    expect(created).toMatchObject({ subtotal: 0.1, tax: 0.02, total: 6.12, balanceDue: 6.12 });
+  });
+
   it('issues a draft to Pending as Sent, shown pending until it is e-mailed', async () => {
     const local = storeWith([anInvoice({ status: 'Draft', sentAt: null, dueDate: '2025-07-01' })]);
     const issued = await settle(local.transition('inv-1', 'Pending'));

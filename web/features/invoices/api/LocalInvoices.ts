@@ -11,6 +11,7 @@ import type { PaymentInput } from '../model/PaymentInput';
 import { paymentTermsText } from '../model/paymentTermsText';
 import { invoiceActions } from '../rules/invoiceActions';
 import { invoiceDisplayStatus } from '../rules/invoiceDisplayStatus';
+import { invoiceLineAmounts } from '../rules/invoiceLineAmounts';
 import { invoiceStatusLabel } from '../rules/invoiceLabels';
 import { paymentAmountProblem } from '../rules/paymentAmountProblem';
 import { InvoiceError, type InvoiceErrorCode } from './InvoiceError';
@@ -85,16 +86,20 @@ export class LocalInvoices implements InvoicesService {
     return this.invoices.all();
   }
 
-  /** Always a draft first, as the service stores it; one that cannot be issued stays and is named in the error. */
+  /**
+   * Always a draft first, its amounts from its lines, as the service stores it; one that cannot be issued
+   * stays and is named in the error.
+   */
   async create(input: NewInvoiceInput, mode: CreateMode): Promise<Invoice> {
     await this.invoices.settle();
+    const amounts = invoiceLineAmounts(input.lines, input.taxRate, input.extraCosts);
     const lines: InvoiceLine[] = input.lines.map((line, index) => ({
       id: `line-${index + 1}`,
       productId: line.custom ? '' : line.productSku,
       productName: line.productName,
       quantity: line.quantity,
       unitPrice: line.unitPrice,
-      subtotal: line.subtotal,
+      subtotal: amounts.lineSubtotals[index],
       serialUnits: line.serialNumber ? [line.serialNumber] : [],
     }));
     this.requireProducts(lines);
@@ -113,13 +118,13 @@ export class LocalInvoices implements InvoicesService {
       dueDate: input.dueDate,
       paymentTerms: paymentTermsText(input.paymentOption, input.installmentCount, input.installmentFrequency),
       notes: input.notes ?? '',
-      subtotal: input.subtotal,
-      tax: input.taxAmount,
+      subtotal: amounts.subtotal,
+      tax: amounts.tax,
       extraCosts: input.extraCosts,
-      total: input.total,
+      total: amounts.total,
       warrantyYears: null,
       amountPaid: 0,
-      balanceDue: input.total,
+      balanceDue: amounts.total,
       sentAt: null,
       emailedAt: null,
       emailAttemptedAt: null,
@@ -231,20 +236,21 @@ export class LocalInvoices implements InvoicesService {
       (changes.extraCosts !== undefined && roundCents(changes.extraCosts) !== roundCents(extraCostsOf(invoice)));
     if (changesAmounts && invoice.status !== 'Draft') throw refusal('INVALID_TRANSITION', 'draftOnly');
 
-    const lines: InvoiceLine[] | undefined = changes.lines?.map((line, index) => ({
+    const extraCosts = changes.extraCosts ?? extraCostsOf(invoice);
+    const amounts = changes.lines && invoiceLineAmounts(changes.lines, changes.taxRate ?? 0, extraCosts);
+    const lines: InvoiceLine[] | undefined = amounts && changes.lines?.map((line, index) => ({
       id: `${invoice.id}-line-${index + 1}`,
       productId: line.productId ?? '',
       productName: line.productName,
       quantity: line.quantity,
       unitPrice: line.unitPrice,
-      subtotal: roundCents(line.unitPrice * line.quantity),
+      subtotal: amounts.lineSubtotals[index],
       serialUnits: line.serialNumber ? [line.serialNumber] : [],
     }));
     if (lines) this.requireProducts(lines);
-    const subtotal = lines ? roundCents(lines.reduce((sum, line) => sum + line.subtotal, 0)) : invoice.subtotal;
-    const tax = lines ? roundCents((subtotal * (changes.taxRate ?? 0)) / 100) : invoice.tax;
-    const extraCosts = changes.extraCosts ?? extraCostsOf(invoice);
-    const total = roundCents(subtotal + tax + extraCosts);
+    const subtotal = amounts?.subtotal ?? invoice.subtotal;
+    const tax = amounts?.tax ?? invoice.tax;
+    const total = amounts?.total ?? roundCents(subtotal + tax + extraCosts);
     const next: Invoice = {
       ...invoice,
       customerName: changes.customerName ?? invoice.customerName,

@@ -102,6 +102,15 @@ const CASES: ContractCase<Subject>[] = [
     },
   },
   {
+    title: 'a draft’s tax is each line’s tax rounded on its own, whatever total the form sent',
+    act: (subject) => {
+      const washer = { productSku: '', productName: 'Washer', custom: true, quantity: 1, unitPrice: 0.05, subtotal: 0.05 };
+      return subject.invoices.create(input(subject, 1, { lines: [washer, washer], subtotal: 0.1, taxAmount: 0.01, total: 5.11 }), 'draft');
+    },
+    outcome: 'done',
+    then: async (subject) => expect((await listed(subject)).find((invoice) => invoice.lines[0]?.productName === 'Washer')).toMatchObject({ subtotal: 0.1, tax: 0.02, total: 5.12 }),
+  },
+  {
     title: 'issuing a draft takes its units',
     act: issueDraft.act,
     outcome: 'done',
