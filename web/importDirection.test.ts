@@ -62,6 +62,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'model/InvoiceStatus',
     'model/InvoiceRecord',
     'model/invoiceFromRecord',
+    'model/walkInCustomer',
     'rules/invoiceDisplayStatus',
     'rules/isOpenStatus',
     'rules/invoiceLabels',
