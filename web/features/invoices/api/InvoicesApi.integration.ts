@@ -57,6 +57,9 @@ async function failureOf(promise: Promise<unknown>): Promise<InvoiceError> {
 
 const codeAndMessage = ({ code, message }: InvoiceError): { code: InvoiceErrorCode; message: string } => ({ code, message });
 
+// The service names no rule in its refusals of a change of state, so all of them read alike, never in its English.
+const NOT_POSSIBLE = 'That change isn’t possible in the invoice’s current state.';
+
 beforeEach(async () => {
   await resetStandIn();
   await signInToStandIn('olivia.owner', HARBOR);
@@ -91,7 +94,7 @@ describe('InvoicesApi against the stand-in', () => {
 
     expect(await service.transition(draft.id, 'Cancelled')).toMatchObject({ status: 'Cancelled', balanceDue: 0 });
     expect(await unitsOfDriver(MAIN)).toBe(18);
-    expect(codeAndMessage(await failureOf(service.transition(draft.id, 'Sent')))).toEqual({ code: 'INVALID_TRANSITION', message: 'A cancelled invoice can’t be marked sent.' });
+    expect(codeAndMessage(await failureOf(service.transition(draft.id, 'Sent')))).toEqual({ code: 'INVALID_TRANSITION', message: NOT_POSSIBLE });
   });
 
   it('numbers invoices created at the same time apart', async () => {
@@ -105,7 +108,7 @@ describe('InvoicesApi against the stand-in', () => {
     const before = (await service.list()).length;
     const error = await failureOf(service.create(input(50), 'create'));
     expect(error.code).toBe('INVALID_TRANSITION');
-    expect(error.message).toBe('Only 18 of Cordless Impact Driver left at this store; the invoice needs 50.');
+    expect(error.message).toBe('Not enough stock at this store: the invoice needs 50 of an item that has 18 left.');
     const after = await service.list();
     expect(after).toHaveLength(before + 1);
     const draft = after.find((invoice) => invoice.id === error.draft?.id)!;
@@ -113,12 +116,12 @@ describe('InvoicesApi against the stand-in', () => {
     expect(await unitsOfDriver(MAIN)).toBe(18);
   });
 
-  it('refuses a stale update with the conflict message and changes nothing', async () => {
+  it('refuses a stale update as a conflict, with the shared text, and changes nothing', async () => {
     const service = invoices(MAIN);
     const [draft] = await service.list();
     await service.update(draft.id, { notes: 'First edit', rowVersion: draft.rowVersion });
     const stale = await failureOf(service.update(draft.id, { notes: 'Second edit', customerName: 'Someone else', rowVersion: draft.rowVersion }));
-    expect(codeAndMessage(stale)).toEqual({ code: 'INVALID_TRANSITION', message: 'This invoice changed since you opened it. Reload and try again.' });
+    expect(codeAndMessage(stale)).toEqual({ code: 'CONFLICT', message: 'This record changed since you opened it. Reload it and try again.' });
     expect((await service.list()).find((invoice) => invoice.id === draft.id)).toMatchObject({ notes: 'First edit', customerName: draft.customerName, rowVersion: draft.rowVersion + 1 });
   });
 
@@ -127,9 +130,7 @@ describe('InvoicesApi against the stand-in', () => {
     const issued = (await service.list()).find((invoice) => invoiceDisplayStatus(invoice) === 'Pending')!;
     expect(await service.update(issued.id, { customerName: 'Malecon Auto', rowVersion: issued.rowVersion })).toMatchObject({ customerName: 'Malecon Auto', total: issued.total });
     for (const change of [{ lines: [] }, { extraCosts: 12 }])
-      expect((await failureOf(service.update(issued.id, change))).message).toBe(
-        "Only a draft's items, amounts and date can change. Cancel this invoice and create a new one to change them.",
-      );
+      expect(codeAndMessage(await failureOf(service.update(issued.id, change)))).toEqual({ code: 'INVALID_TRANSITION', message: NOT_POSSIBLE });
   });
 
   it('records a payment sent twice with one key once', async () => {
@@ -159,10 +160,9 @@ describe('InvoicesApi against the stand-in', () => {
   it('refuses an overpayment and marks an invoice paid at zero balance', async () => {
     const service = invoices(MAIN);
     const issued = (await service.list()).find((invoice) => invoiceDisplayStatus(invoice) === 'Pending')!;
-    const balance = issued.balanceDue.toFixed(2);
     expect(codeAndMessage(await failureOf(service.recordPayment(issued.id, payment(issued.balanceDue + 0.01), 'over')))).toEqual({
       code: 'VALIDATION',
-      message: `The balance due is ${balance}; the payment can’t exceed it.`,
+      message: 'Some of the values were not accepted. Check them and try again.',
     });
     const paid = await service.recordPayment(issued.id, payment(issued.balanceDue + 0.004), 'exact');
     expect(paid).toMatchObject({ status: 'Paid', balanceDue: 0, amountPaid: issued.total, paidAt: today });
@@ -186,9 +186,9 @@ describe('InvoicesApi against the stand-in', () => {
 
   it('does not e-mail a draft, and deletes only drafts', async () => {
     const service = invoices(MAIN);
-    expect(codeAndMessage(await failureOf(service.sendEmail(SEEDED_DRAFT_ID)))).toEqual({ code: 'INVALID_TRANSITION', message: 'Create the invoice before emailing it.' });
+    expect(codeAndMessage(await failureOf(service.sendEmail(SEEDED_DRAFT_ID)))).toEqual({ code: 'INVALID_TRANSITION', message: NOT_POSSIBLE });
     const issued = (await service.list()).find((invoice) => invoice.status === 'Sent')!;
-    expect(codeAndMessage(await failureOf(service.remove(issued.id)))).toEqual({ code: 'INVALID_TRANSITION', message: 'Only drafts can be deleted. Cancel it instead.' });
+    expect(codeAndMessage(await failureOf(service.remove(issued.id)))).toEqual({ code: 'INVALID_TRANSITION', message: NOT_POSSIBLE });
     await service.remove(SEEDED_DRAFT_ID);
     expect((await service.list()).some((invoice) => invoice.id === SEEDED_DRAFT_ID)).toBe(false);
   });

@@ -1,22 +1,23 @@
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
 import type { Invoice } from '../model/Invoice';
-import { invoiceCreateBody } from '../model/invoiceCreateBody';
-import { invoiceFromRecord } from '../model/invoiceFromRecord';
-import { invoicePaymentBody } from '../model/invoicePaymentBody';
+import { invoiceFromWire } from '../model/invoiceFromWire';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import type { InvoiceStatus } from '../model/InvoiceStatus';
+import { invoiceStatusToWire } from '../model/invoiceStatusToWire';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
-import { invoiceUpdateBody } from '../model/invoiceUpdateBody';
+import { invoiceUpdateToWire } from '../model/invoiceUpdateToWire';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
+import { newInvoiceToWire } from '../model/newInvoiceToWire';
 import type { PaymentInput } from '../model/PaymentInput';
-import { statusWireValue } from '../model/statusWireValue';
+import { paymentToWire } from '../model/paymentToWire';
 import { InvoiceError } from './InvoiceError';
+import { invoicesErrorVocabulary } from './invoicesErrorVocabulary';
 import { INVOICE_PATHS } from './invoicePaths';
 import type { CreateMode, InvoicesService } from './InvoicesService';
-import { toInvoiceError } from './toInvoiceError';
 
 const isInvoiceRecord = (value: unknown): value is InvoiceRecord =>
   value !== null && typeof value === 'object' && typeof (value as InvoiceRecord).invoice_number === 'string';
@@ -29,27 +30,23 @@ export class InvoicesApi implements InvoicesService {
     session: InventoryHostApi,
     private readonly locationId?: string,
   ) {
-    this.request = sessionCaller(session, toInvoiceError);
+    this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, invoicesErrorVocabulary));
   }
 
   async list(): Promise<Invoice[]> {
     const path = this.locationId ? withQuery(INVOICE_PATHS.invoices, [['location_id', this.locationId]]) : INVOICE_PATHS.invoices;
     const records = await this.request<InvoiceRecord[]>(path);
-    return records.map(invoiceFromRecord);
+    return records.map(invoiceFromWire);
   }
 
   async create(input: NewInvoiceInput, mode: CreateMode): Promise<Invoice> {
-    const body = { ...invoiceCreateBody(input), ...(this.locationId ? { location_id: this.locationId } : {}) };
+    const body = { ...newInvoiceToWire(input), ...(this.locationId ? { location_id: this.locationId } : {}) };
     const draft = await this.request<InvoiceRecord>(INVOICE_PATHS.invoices, { method: 'POST', body: jsonBody(body) });
-    if (mode === 'draft') return invoiceFromRecord(draft);
+    if (mode === 'draft') return invoiceFromWire(draft);
     try {
       return await this.postStatus(draft.id, 'Sent');
     } catch (failure) {
-      const error = toInvoiceError(failure);
-      throw new InvoiceError(error.code, error.message, {
-        reason: error.reason,
-        draft: { id: draft.id, number: draft.invoice_number, rowVersion: draft.row_version },
-      });
+      throw failure instanceof InvoiceError ? failure.withDraft({ id: draft.id, number: draft.invoice_number, rowVersion: draft.row_version }) : failure;
     }
   }
 
@@ -58,21 +55,21 @@ export class InvoicesApi implements InvoicesService {
   }
 
   async update(id: string, changes: InvoiceUpdate): Promise<Invoice> {
-    const record = await this.request<InvoiceRecord>(INVOICE_PATHS.invoice(id), { method: 'PUT', body: jsonBody(invoiceUpdateBody(changes)) });
-    return invoiceFromRecord(record);
+    const record = await this.request<InvoiceRecord>(INVOICE_PATHS.invoice(id), { method: 'PUT', body: jsonBody(invoiceUpdateToWire(changes)) });
+    return invoiceFromWire(record);
   }
 
   async recordPayment(id: string, payment: PaymentInput, idempotencyKey: string): Promise<Invoice> {
     const recorded = await this.request<unknown>(INVOICE_PATHS.payments(id), {
       method: 'POST',
-      body: jsonBody(invoicePaymentBody(payment)),
+      body: jsonBody(paymentToWire(payment)),
       headers: { 'Idempotency-Key': idempotencyKey },
     });
     try {
-      return invoiceFromRecord(await this.request<InvoiceRecord>(INVOICE_PATHS.invoice(id)));
+      return invoiceFromWire(await this.request<InvoiceRecord>(INVOICE_PATHS.invoice(id)));
     } catch (failure) {
       // The payment is stored; only the fresh copy is missing, so the one the payment answered stands in.
-      if (isInvoiceRecord(recorded)) return invoiceFromRecord(recorded);
+      if (isInvoiceRecord(recorded)) return invoiceFromWire(recorded);
       throw failure;
     }
   }
@@ -91,7 +88,7 @@ export class InvoicesApi implements InvoicesService {
   }
 
   private async postStatus(id: string, target: InvoiceStatus): Promise<Invoice> {
-    const record = await this.request<InvoiceRecord>(INVOICE_PATHS.status(id), { method: 'POST', body: jsonBody({ status: statusWireValue(target) }) });
-    return invoiceFromRecord(record);
+    const record = await this.request<InvoiceRecord>(INVOICE_PATHS.status(id), { method: 'POST', body: jsonBody({ status: invoiceStatusToWire(target) }) });
+    return invoiceFromWire(record);
   }
 }

@@ -1,22 +1,34 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
+import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
+import type { Store } from '../../../core/session/Store';
 import { settleAfterDelay } from '../../../core/session/testing/settleAfterDelay';
+import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { readLocalProducts } from '../../inventory/api/readLocalProducts';
+import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
+import type { Product } from '../../inventory/model/Product';
 import type { Invoice } from '../model/Invoice';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import type { PaymentInput } from '../model/PaymentInput';
 import { anInvoice } from '../testing/anInvoice';
 import { invoiceDisplayStatus } from '../rules/invoiceDisplayStatus';
 import { InvoiceError, type InvoiceErrorCode } from './InvoiceError';
-import { LOCAL_INVOICE_DELAY_MS, LocalInvoices, localInvoicesKey } from './LocalInvoices';
+import { LocalInvoices } from './LocalInvoices';
+import { localInvoicesKey } from './localInvoicesKey';
 
 const STORE = 'test-store';
+const SHOP: Store = { id: STORE, name: 'Test Store', shortName: 'Test', location: '', warehouse: '', inventoryFactor: 1, revenueFactor: 1 };
+const DRILL: Product = { sku: 'QMH-1042', name: 'Drill', category: '', quantity: 5, reorderPoint: 1, unitPrice: 20, location: '', status: 'In stock', updatedAt: '', taxable: true };
+
+const localInvoices = (seed: (storeId: string) => Invoice[] = () => []) => new LocalInvoices(STORE, seed, 'Daniel Ferrand', new LocalStockLedger(SHOP));
 
 function storeWith(invoices: Invoice[]): LocalInvoices {
   localStorage.setItem(localInvoicesKey(STORE), JSON.stringify(invoices));
-  return new LocalInvoices(STORE, () => [], 'Daniel Ferrand');
+  return localInvoices();
 }
 
-const settle = <T>(work: Promise<T>) => settleAfterDelay(work, LOCAL_INVOICE_DELAY_MS);
+const settle = <T>(work: Promise<T>) => settleAfterDelay(work, LOCAL_LATENCY_MS);
+const drillsInStock = () => readLocalProducts(SHOP).find((product) => product.sku === DRILL.sku)?.quantity;
 
 async function failure(work: Promise<unknown>): Promise<{ code: InvoiceErrorCode; message: string }> {
   const error = await settle(work).then(
@@ -53,6 +65,7 @@ const pay = (amount: number, paidAt = '2025-06-10'): PaymentInput => ({ amount, 
 
 beforeEach(() => {
   vi.useFakeTimers({ now: new Date(2025, 5, 15, 12, 0), toFake: ['setTimeout', 'Date'] });
+  writeLocalProducts(SHOP, [DRILL]);
 });
 
 afterEach(() => {
@@ -64,7 +77,7 @@ afterEach(() => {
 describe('LocalInvoices', () => {
   it('writes the seed on the first read, and again over an unreadable list', async () => {
     const seed = vi.fn(() => [anInvoice({ id: 'seeded' })]);
-    const local = new LocalInvoices(STORE, seed, 'Daniel Ferrand');
+    const local = localInvoices(seed);
     expect((await settle(local.list())).map((invoice) => invoice.id)).toEqual(['seeded']);
     expect(seed).toHaveBeenCalledWith(STORE);
     localStorage.setItem(localInvoicesKey(STORE), '{not json');
@@ -81,9 +94,9 @@ describe('LocalInvoices', () => {
   });
 
   it.each([
-    ['draft', 'Draft', null],
-    ['create', 'Sent', '2025-06-15T12:00:00.250Z'],
-  ] as const)('creates in mode %s a %s invoice from the form', async (mode, status, sentAt) => {
+    ['draft', 'Draft', null, 1],
+    ['create', 'Sent', '2025-06-15T12:00:00.250Z', 2],
+  ] as const)('creates in mode %s a %s invoice from the form', async (mode, status, sentAt, rowVersion) => {
     const created = await settle(storeWith([]).create(input, mode));
     expect(created).toMatchObject({
       id: expect.stringMatching(/^inv-[0-9a-f-]{36}$/),
@@ -100,9 +113,15 @@ describe('LocalInvoices', () => {
       total: 50,
       amountPaid: 0,
       balanceDue: 50,
-      rowVersion: 1,
+      rowVersion,
       lines: [{ id: 'line-1', productId: 'QMH-1042', productName: 'Drill', quantity: 2, unitPrice: 20, subtotal: 40, serialUnits: ['SN-1'] }],
     });
+  });
+
+  it('computes a new invoice’s amounts from its lines as the service does, each line’s tax rounded on its own', async () => {
+    const nickel = { productSku: '', productName: 'Washer', custom: true, quantity: 1, unitPrice: 0.05, subtotal: 0.05 };
+    const created = await settle(storeWith([]).create({ ...input, lines: [nickel, nickel], subtotal: 0.1, taxAmount: 0.01, total: 6.11 }, 'draft'));
+    expect(created).toMatchObject({ subtotal: 0.1, tax: 0.02, total: 6.12, balanceDue: 6.12 });
   });
 
   it('issues a draft to Pending as Sent, shown pending until it is e-mailed', async () => {
@@ -198,17 +217,33 @@ describe('LocalInvoices', () => {
       title: 'paying a cent too much',
       invoice: anInvoice({ dueDate: '2025-07-01' }),
       work: (local) => local.recordPayment('inv-1', pay(100.01), 'key-1'),
-      code: 'OVERPAYMENT',
+      code: 'VALIDATION',
       message: 'The balance due is 100.00; the payment can’t exceed it.',
       spanish: 'El saldo pendiente es 100.00; el pago no puede superarlo.',
     },
     {
-      title: 'paying with a date ahead',
-      invoice: anInvoice({ dueDate: '2025-07-01' }),
-      work: (local) => local.recordPayment('inv-1', pay(10, '2025-06-16'), 'key-1'),
-      code: 'VALIDATION',
-      message: 'The payment date can’t be in the future.',
-      spanish: 'La fecha del pago no puede estar en el futuro.',
+      title: 'e-mailing a cancelled invoice',
+      invoice: anInvoice({ status: 'Cancelled', balanceDue: 0 }),
+      work: (local) => local.sendEmail('inv-1'),
+      code: 'INVALID_TRANSITION',
+      message: 'A cancelled invoice can’t be emailed.',
+      spanish: 'Una factura cancelada no se puede enviar por correo.',
+    },
+    {
+      title: 'a change made from a version since moved on',
+      invoice: anInvoice({ status: 'Cancelled', rowVersion: 4 }),
+      work: (local) => local.update('inv-1', { notes: 'late', rowVersion: 3 }),
+      code: 'CONFLICT',
+      message: 'This record changed since you opened it. Reload it and try again.',
+      spanish: 'Este registro cambió desde que lo abriste. Vuelve a cargarlo e inténtalo de nuevo.',
+    },
+    {
+      title: 'issuing more drills than the store holds',
+      invoice: anInvoice({ status: 'Draft', lines: [{ id: 'l-1', productId: 'QMH-1042', productName: 'Drill', quantity: 6, unitPrice: 20, subtotal: 120, serialUnits: [] }] }),
+      work: (local) => local.transition('inv-1', 'Sent'),
+      code: 'INVALID_TRANSITION',
+      message: 'Not enough stock at this store: the invoice needs 6 of an item that has 5 left.',
+      spanish: 'No hay suficiente existencia en esta tienda: la factura necesita 6 de un artículo del que quedan 5.',
     },
   ])('refuses $title and changes nothing', async ({ invoice, work, code, message, spanish }) => {
     const local = storeWith([invoice]);
@@ -216,13 +251,47 @@ describe('LocalInvoices', () => {
     setModuleLanguage('es');
     expect(await failure(work(local))).toEqual({ code, message: spanish });
     expect(stored()).toEqual([invoice]);
+    expect(drillsInStock()).toBe(DRILL.quantity);
+  });
+
+  it('records a payment dated ahead, as the service does; only the payment dialog refuses it', async () => {
+    const local = storeWith([anInvoice({ dueDate: '2025-07-01' })]);
+    expect((await settle(local.recordPayment('inv-1', pay(10, '2025-06-16'), 'key-1'))).payments.map((payment) => payment.paidAt)).toEqual(['2025-06-16']);
+  });
+
+  it('takes the units of an issued invoice and gives them back when it is cancelled; custom items and products gone hold none', async () => {
+    const lines = [
+      { id: 'l-1', productId: 'QMH-1042', productName: 'Drill', quantity: 2, unitPrice: 20, subtotal: 40, serialUnits: [] },
+      { id: 'l-2', productId: '', productName: 'Setup', quantity: 1, unitPrice: 10, subtotal: 10, serialUnits: [] },
+      { id: 'l-3', productId: 'QMH-1042', productName: 'Drill', quantity: 1, unitPrice: 20, subtotal: 20, serialUnits: [] },
+      { id: 'l-4', productId: 'QMH-GONE', productName: 'Sold off', quantity: 9, unitPrice: 5, subtotal: 45, serialUnits: [] },
+    ];
+    const local = storeWith([anInvoice({ status: 'Draft', sentAt: null, lines })]);
+    await settle(local.transition('inv-1', 'Sent'));
+    expect(drillsInStock()).toBe(2);
+    await settle(local.transition('inv-1', 'Cancelled'));
+    expect(drillsInStock()).toBe(5);
+  });
+
+  it('keeps the draft a failed issue stored and names it in the error', async () => {
+    const local = storeWith([]);
+    const error = await settle(local.create({ ...input, lines: [{ ...input.lines[0], quantity: 9 }] }, 'create')).catch((failure: InvoiceError) => failure);
+    expect(error).toMatchObject({ code: 'INVALID_TRANSITION', draft: { number: 'INV-2025-0001', rowVersion: 1 } });
+    expect(stored().map((invoice) => [invoice.id, invoice.status])).toEqual([[(error as InvoiceError).draft!.id, 'Draft']]);
+    expect(drillsInStock()).toBe(5);
+  });
+
+  it('refuses a line naming a product the store does not hold, as the service does', async () => {
+    const unknown = { ...input, lines: [{ ...input.lines[0], productSku: 'QMH-NONE' }] };
+    expect(await failure(storeWith([]).create(unknown, 'draft'))).toEqual({ code: 'VALIDATION', message: 'An item of this invoice is not a product of this workspace.' });
+    expect(stored()).toEqual([]);
   });
 
   it('takes 100.004 on a balance of 100 as paid in full', async () => {
     const local = storeWith([anInvoice({ dueDate: '2025-07-01' })]);
     const paid = await settle(local.recordPayment('inv-1', pay(100.004), 'key-1'));
     expect(paid).toMatchObject({ status: 'Paid', balanceDue: 0, amountPaid: 100, paidAt: '2025-06-10' });
-    expect(paid.payments).toEqual([{ id: expect.stringMatching(/^pay-/), amount: 100.004, paidAt: '2025-06-10', method: 'Card', note: '', createdBy: 'Daniel Ferrand' }]);
+    expect(paid.payments).toEqual([{ id: expect.stringMatching(/^pay-/), amount: 100, paidAt: '2025-06-10', method: 'Card', note: '', createdBy: 'Daniel Ferrand' }]);
   });
 
   it('keeps a part payment open', async () => {

@@ -2,6 +2,7 @@ import { remoteOrLocal } from '../../../core/session/remoteOrLocal';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
 import { DEMO_USER } from '../../../core/session/demoUser';
+import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
 import { demoInvoices } from './demoInvoices';
 import { InvoicesApi } from './InvoicesApi';
 import type { InvoicesService } from './InvoicesService';
@@ -12,6 +13,6 @@ export function createInvoicesService(store: Store, session: InventoryHostApi | 
   return remoteOrLocal<InvoicesService>(
     session,
     (api) => new InvoicesApi(api, store.apiLocationId),
-    () => new LocalInvoices(store.id, (storeId) => demoInvoices(storeId), DEMO_USER.name),
+    () => new LocalInvoices(store.id, (storeId) => demoInvoices(storeId), DEMO_USER.name, new LocalStockLedger(store)),
   );
 }

@@ -41,8 +41,8 @@ describe('IssueInvoiceDialog', () => {
     await userEvent.keyboard('{Escape}');
     expect(onCancel).not.toHaveBeenCalled();
     expect((screen.getByRole('button', { name: 'Create without email' }) as HTMLButtonElement).disabled).toBe(true);
-    fail(new InvoiceError('INVALID_TRANSITION', 'Cordless drill has only 1 unit in stock.'));
-    expect((await screen.findByRole('alert')).textContent).toBe('Cordless drill has only 1 unit in stock.');
+    fail(new InvoiceError('INVALID_TRANSITION', { namespace: 'invoices', key: 'serviceErrors.insufficientStock', values: { requested: 2, available: 1 } }));
+    expect((await screen.findByRole('alert')).textContent).toBe('Not enough stock at this store: the invoice needs 2 of an item that has 1 left.');
     await userEvent.keyboard('{Escape}');
     expect(onCancel).toHaveBeenCalledTimes(1);
   });

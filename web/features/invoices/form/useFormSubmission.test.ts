@@ -18,7 +18,7 @@ function setUp(create: InvoiceFormService['create']) {
 
 describe('useFormSubmission', () => {
   it('keeps the draft a failed issue stored, says so, and issues that same draft on the next submit', async () => {
-    const { service, onSaved, close, view } = setUp(async () => Promise.reject(new InvoiceError('UNAVAILABLE', 'Invoices service is unreachable.', { draft: STORED })));
+    const { service, onSaved, close, view } = setUp(async () => Promise.reject(new InvoiceError('UNAVAILABLE', { namespace: 'invoices', key: 'serviceErrors.unreachable' }, { draft: STORED })));
     await act(() => view.result.current.save('create', VALUES, false));
     expect(view.result.current.message).toBe('INV-2026-0009 was saved as a draft, but it couldn’t be created: Invoices service is unreachable. Fix it and try again — the same invoice will be created, not a new one.');
     expect(close).not.toHaveBeenCalled();

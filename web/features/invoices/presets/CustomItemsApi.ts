@@ -16,7 +16,7 @@ interface CustomItemRecord {
   unit_price: string | number;
 }
 
-const itemOf = (record: CustomItemRecord): CustomItem => ({ id: record.id, name: record.name, unitPrice: numberOrZero(record.unit_price) });
+const customItemFromWire = (record: CustomItemRecord): CustomItem => ({ id: record.id, name: record.name, unitPrice: numberOrZero(record.unit_price) });
 
 /** Workspace-wide items: the requests carry no location. */
 export class CustomItemsApi implements CustomItemsService {
@@ -24,13 +24,13 @@ export class CustomItemsApi implements CustomItemsService {
 
   async list(): Promise<CustomItem[]> {
     const records = await sessionRequest<CustomItemRecord[]>(PRESET_PATHS.customItems, this.session);
-    return records.map(itemOf);
+    return records.map(customItemFromWire);
   }
 
   async save(name: string, unitPrice: number): Promise<CustomItem> {
     try {
       const body = jsonBody({ name: name.trim(), unit_price: priceText(unitPrice) });
-      return itemOf(await sessionRequest<CustomItemRecord>(PRESET_PATHS.customItems, this.session, { method: 'PUT', body }));
+      return customItemFromWire(await sessionRequest<CustomItemRecord>(PRESET_PATHS.customItems, this.session, { method: 'PUT', body }));
     } catch (failure) {
       const rejected = readApiFailure(failure).status === 422;
       throw new CustomItemError(invoiceText(rejected ? 'form.items.errors.rejected' : 'form.items.errors.saveFailed'));

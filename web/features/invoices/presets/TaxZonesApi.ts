@@ -16,7 +16,7 @@ interface TaxZoneRecord {
   rate_percent: string | number;
 }
 
-const zoneOf = (record: TaxZoneRecord): TaxZone => ({ id: record.id, name: record.name, rate: numberOrZero(record.rate_percent) });
+const taxZoneFromWire = (record: TaxZoneRecord): TaxZone => ({ id: record.id, name: record.name, rate: numberOrZero(record.rate_percent) });
 
 /** Workspace-wide zones: the requests carry no location. */
 export class TaxZonesApi implements TaxZonesService {
@@ -24,13 +24,13 @@ export class TaxZonesApi implements TaxZonesService {
 
   async list(): Promise<TaxZone[]> {
     const records = await sessionRequest<TaxZoneRecord[]>(PRESET_PATHS.taxZones, this.session);
-    return records.map(zoneOf);
+    return records.map(taxZoneFromWire);
   }
 
   async save(name: string, ratePercent: number): Promise<TaxZone> {
     try {
       const body = jsonBody({ name: name.trim(), rate_percent: rateText(ratePercent) });
-      return zoneOf(await sessionRequest<TaxZoneRecord>(PRESET_PATHS.taxZones, this.session, { method: 'PUT', body }));
+      return taxZoneFromWire(await sessionRequest<TaxZoneRecord>(PRESET_PATHS.taxZones, this.session, { method: 'PUT', body }));
     } catch (failure) {
       const rejected = readApiFailure(failure).status === 422;
       throw new TaxZoneError(invoiceText(rejected ? 'form.tax.errors.rejected' : 'form.tax.errors.saveFailed'));

@@ -88,7 +88,7 @@ it('counts the tabs over the search, while the key figures keep every invoice', 
 });
 
 it('sends the reminders together and says how many failed', async () => {
-  service.sendEmail.mockImplementation((id: string) => (id === 'inv-2' ? Promise.reject(new InvoiceError('EMAIL_FAILED', 'the email service is unavailable')) : Promise.resolve()));
+  service.sendEmail.mockImplementation((id: string) => (id === 'inv-2' ? Promise.reject(new InvoiceError('EMAIL_FAILED', { namespace: 'invoices', key: 'emailReason.provider_error' })) : Promise.resolve()));
   await openSection();
   await userEvent.click(screen.getByRole('button', { name: 'Send 3 reminders' }));
   const review = screen.getByRole('dialog', { name: 'Send payment reminders' });
@@ -99,7 +99,7 @@ it('sends the reminders together and says how many failed', async () => {
 });
 
 it('shows a failed load with its message and loads again on Retry', async () => {
-  service.list.mockRejectedValueOnce(new InvoiceError('UNAVAILABLE', 'Invoices service is unreachable.'));
+  service.list.mockRejectedValueOnce(new InvoiceError('UNAVAILABLE', { namespace: 'invoices', key: 'serviceErrors.unreachable' }));
   renderInSuite(<InvoicesSection intent={null} onIntentHandled={vi.fn()} />);
   const banner = await screen.findByRole('alert');
   expect(banner.textContent).toContain('Invoices couldn’t be loaded.');

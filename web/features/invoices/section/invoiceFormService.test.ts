@@ -23,7 +23,7 @@ function fakeInvoices(overrides: Partial<InvoicesService> = {}) {
 describe('the form’s save service', () => {
   it('issues the stored draft after updating it, and a failed issue carries the draft’s new row version', async () => {
     const refresh = vi.fn(async () => {});
-    const service = fakeInvoices({ transition: vi.fn(async () => Promise.reject(new InvoiceError('UNAVAILABLE', 'Invoices service is unreachable.'))) });
+    const service = fakeInvoices({ transition: vi.fn(async () => Promise.reject(new InvoiceError('UNAVAILABLE', { namespace: 'invoices', key: 'serviceErrors.unreachable' }))) });
     const failure = await invoiceFormService(service, refresh).saveOver(DRAFT, { customerName: 'Dana' }, 'create').catch((error: InvoiceError) => error);
     expect(service.update).toHaveBeenCalledWith('inv-9', { customerName: 'Dana' });
     expect(service.transition).toHaveBeenCalledWith('inv-9', 'Sent');
@@ -39,7 +39,7 @@ describe('the form’s save service', () => {
 
   it('reloads after a create that fails, since the failure may have left a draft', async () => {
     const refresh = vi.fn(async () => {});
-    const service = fakeInvoices({ create: vi.fn(async () => Promise.reject(new InvoiceError('VALIDATION', 'No.', { draft: DRAFT }))) });
+    const service = fakeInvoices({ create: vi.fn(async () => Promise.reject(new InvoiceError('VALIDATION', { namespace: 'service', key: 'serviceErrors.VALIDATION' }, { draft: DRAFT }))) });
     await expect(invoiceFormService(service, refresh).create({} as never)).rejects.toMatchObject({ draft: DRAFT });
     expect(refresh).toHaveBeenCalledTimes(1);
   });

@@ -29,8 +29,7 @@ export function invoiceFormService(service: InvoicesService, refresh: () => Prom
       try {
         return refOf(await reloadAfter(service.transition(updated.id, 'Sent')));
       } catch (failure) {
-        if (!(failure instanceof InvoiceError)) throw failure;
-        throw new InvoiceError(failure.code, failure.message, { reason: failure.reason, draft: { id: updated.id, number: updated.number, rowVersion: updated.rowVersion } });
+        throw failure instanceof InvoiceError ? failure.withDraft({ id: updated.id, number: updated.number, rowVersion: updated.rowVersion }) : failure;
       }
     },
   };

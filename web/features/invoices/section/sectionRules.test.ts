@@ -10,7 +10,7 @@ import { reasonSuffix } from './reasonSuffix';
 
 describe('reasonSuffix', () => {
   it.each<[unknown, string]>([
-    [new InvoiceError('EMAIL_FAILED', 'email isn’t set up for this workspace yet'), ': email isn’t set up for this workspace yet.'],
+    [new InvoiceError('EMAIL_FAILED', { namespace: 'invoices', key: 'emailReason.not_configured' }), ': email isn’t set up for this workspace yet.'],
     [new Error('The mail server refused it.'), ': The mail server refused it.'],
     [new Error('  trailing blanks  '), ': trailing blanks.'],
     [new Error(''), '.'],

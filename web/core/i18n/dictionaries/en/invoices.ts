@@ -579,5 +579,9 @@ export const INVOICES_EN = {
     noEmail: 'This invoice has no customer email.',
     emailBeforeCreate: 'Create the invoice before emailing it.',
     deleteDraftsOnly: 'Only drafts can be deleted. Cancel it instead.',
+    cancelledNotEmailed: 'A cancelled invoice can’t be emailed.',
+    invalidTransition: 'That change isn’t possible in the invoice’s current state.',
+    insufficientStock: 'Not enough stock at this store: the invoice needs {{requested}} of an item that has {{available}} left.',
+    unknownProduct: 'An item of this invoice is not a product of this workspace.',
   },
 };

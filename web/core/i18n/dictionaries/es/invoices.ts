@@ -579,5 +579,9 @@ export const INVOICES_ES = {
     noEmail: 'Esta factura no tiene correo del cliente.',
     emailBeforeCreate: 'Crea la factura antes de enviarla por correo.',
     deleteDraftsOnly: 'Solo se pueden eliminar los borradores. Cancélala en su lugar.',
+    cancelledNotEmailed: 'Una factura cancelada no se puede enviar por correo.',
+    invalidTransition: 'Ese cambio no es posible en el estado actual de la factura.',
+    insufficientStock: 'No hay suficiente existencia en esta tienda: la factura necesita {{requested}} de un artículo del que quedan {{available}}.',
+    unknownProduct: 'Un artículo de esta factura no es un producto de este espacio de trabajo.',
   },
 };

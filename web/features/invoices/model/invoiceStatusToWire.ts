@@ -1,6 +1,6 @@
 import type { InvoiceStatus } from './InvoiceStatus';
 
 /** The status body's value: issuing is "sent" whether it shows as Pending or Sent afterwards. */
-export function statusWireValue(status: InvoiceStatus): string {
+export function invoiceStatusToWire(status: InvoiceStatus): string {
   return status === 'Pending' ? 'sent' : status.toLowerCase();
 }

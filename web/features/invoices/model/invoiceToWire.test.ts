@@ -1,11 +1,11 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { invoiceCreateBody } from './invoiceCreateBody';
-import { invoicePaymentBody } from './invoicePaymentBody';
+import { invoiceStatusToWire } from './invoiceStatusToWire';
 import type { InvoiceUpdate } from './InvoiceUpdate';
-import { invoiceUpdateBody } from './invoiceUpdateBody';
+import { invoiceUpdateToWire } from './invoiceUpdateToWire';
 import type { NewInvoiceInput } from './NewInvoiceInput';
-import { statusWireValue } from './statusWireValue';
+import { newInvoiceToWire } from './newInvoiceToWire';
+import { paymentToWire } from './paymentToWire';
 
 const input = (overrides: Partial<NewInvoiceInput> = {}): NewInvoiceInput => ({
   customerName: 'Ozama Facilities',
@@ -24,9 +24,9 @@ const input = (overrides: Partial<NewInvoiceInput> = {}): NewInvoiceInput => ({
   ...overrides,
 });
 
-describe('invoiceCreateBody', () => {
+describe('newInvoiceToWire', () => {
   it('writes every key, the constants and a line at the invoice’s rate', () => {
-    expect(invoiceCreateBody(input())).toEqual({
+    expect(newInvoiceToWire(input())).toEqual({
       representative_id: null,
       invoice_date: '2026-03-01',
       due_date: '2026-03-31',
@@ -55,7 +55,7 @@ describe('invoiceCreateBody', () => {
     [18, '0.18'],
     [0, '0'],
   ])('sends the rate %s%% as the fraction %s', (rate, fraction) => {
-    expect(invoiceCreateBody(input({ taxRate: rate })).fallback_tax_rate).toBe(fraction);
+    expect(newInvoiceToWire(input({ taxRate: rate })).fallback_tax_rate).toBe(fraction);
   });
 
   it.each([
@@ -63,11 +63,11 @@ describe('invoiceCreateBody', () => {
     ['2.675 rounds up', 2.675, '2.68'],
     ['whole dollars keep two decimals', 12, '12.00'],
   ])('extra costs: %s', (_title, extraCosts, text) => {
-    expect(invoiceCreateBody(input({ extraCosts })).delivery_fee).toBe(text);
+    expect(newInvoiceToWire(input({ extraCosts })).delivery_fee).toBe(text);
   });
 
   it('keeps links, plan terms, notes and a serial; a custom line has no product', () => {
-    const body = invoiceCreateBody(
+    const body = newInvoiceToWire(
       input({
         customerId: 'c-1',
         representativeId: 'r-1',
@@ -90,7 +90,7 @@ describe('invoiceCreateBody', () => {
   });
 });
 
-describe('invoiceUpdateBody', () => {
+describe('invoiceUpdateToWire', () => {
   const contact: InvoiceUpdate = { customerName: 'Ozama', customerEmail: '', customerPhone: '1', customerAddress: 'A', dueDate: '2026-04-01', paymentTerms: '', notes: '', representativeId: null };
 
   it.each<{ title: string; update: InvoiceUpdate; sent: Record<string, unknown>; absent: string[] }>([
@@ -110,27 +110,27 @@ describe('invoiceUpdateBody', () => {
       absent: [],
     },
   ])('$title', ({ update, sent, absent }) => {
-    const body = invoiceUpdateBody(update);
+    const body = invoiceUpdateToWire(update);
     expect(body).toMatchObject(sent);
     for (const key of absent) expect(JSON.parse(JSON.stringify(body))).not.toHaveProperty(key);
   });
 
   it('leaves undefined fields out of the JSON', () => {
-    expect(Object.keys(JSON.parse(JSON.stringify(invoiceUpdateBody({ dueDate: '2026-04-01', rowVersion: 2 }))))).toEqual(['due_date', 'row_version']);
+    expect(Object.keys(JSON.parse(JSON.stringify(invoiceUpdateToWire({ dueDate: '2026-04-01', rowVersion: 2 }))))).toEqual(['due_date', 'row_version']);
   });
 
   it('writes lines from unit price × quantity and taxes them at the given rate, or none', () => {
     const lines = [{ productId: 'p-1', productName: 'Drill', quantity: 3, unitPrice: 19.999, serialNumber: 'SN-1' }];
-    expect(invoiceUpdateBody({ lines, taxRate: 6.875 }).line_items).toEqual([
+    expect(invoiceUpdateToWire({ lines, taxRate: 6.875 }).line_items).toEqual([
       { tenant_inventory_id: 'p-1', snapshot_product_name: 'Drill', snapshot_unit_price: 20, unit_price: 20, quantity: 3, subtotal: 60, serial_units: ['SN-1'], line_tax: 4.13 },
     ]);
-    expect(invoiceUpdateBody({ lines }).line_items).toMatchObject([{ line_tax: 0 }]);
+    expect(invoiceUpdateToWire({ lines }).line_items).toMatchObject([{ line_tax: 0 }]);
   });
 });
 
 describe('payment and status bodies', () => {
   it('sends an empty note as null', () => {
-    expect(invoicePaymentBody({ amount: 25.5, paidAt: '2026-03-02', method: 'Card', note: '' })).toEqual({ amount: 25.5, paid_at: '2026-03-02', method: 'Card', note: null });
+    expect(paymentToWire({ amount: 25.5, paidAt: '2026-03-02', method: 'Card', note: '' })).toEqual({ amount: 25.5, paid_at: '2026-03-02', method: 'Card', note: null });
   });
 
   it.each([
@@ -140,6 +140,6 @@ describe('payment and status bodies', () => {
     ['Paid', 'paid'],
     ['Draft', 'draft'],
   ] as const)('issues %s as "%s"', (status, wire) => {
-    expect(statusWireValue(status)).toBe(wire);
+    expect(invoiceStatusToWire(status)).toBe(wire);
   });
 });

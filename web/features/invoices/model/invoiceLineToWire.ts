@@ -20,7 +20,7 @@ interface LineSource {
 }
 
 /** One line of a create or update body; its tax is the rounded subtotal at the invoice's rate. */
-export function invoiceLineBody(line: LineSource, subtotal: number, taxRatePercent: number): InvoiceLineBody {
+export function invoiceLineToWire(line: LineSource, subtotal: number, taxRatePercent: number): InvoiceLineBody {
   const roundedSubtotal = roundWireCents(subtotal);
   const unitPrice = roundWireCents(line.unitPrice);
   return {

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Invoice } from './Invoice';
-import { invoiceFromRecord } from './invoiceFromRecord';
+import { invoiceFromWire } from './invoiceFromWire';
 import type { InvoiceRecord } from './InvoiceRecord';
 
 const record = (overrides: Partial<InvoiceRecord> = {}): InvoiceRecord => ({
@@ -16,7 +16,7 @@ const record = (overrides: Partial<InvoiceRecord> = {}): InvoiceRecord => ({
   ...overrides,
 });
 
-describe('invoiceFromRecord', () => {
+describe('invoiceFromWire', () => {
   it.each<{ title: string; record: InvoiceRecord; read: Partial<Invoice> }>([
     { title: 'money as text and null', record: record({ subtotal: '120.50', tax: null, total: '120.5', amount_paid: 'n/a' }), read: { subtotal: 120.5, tax: 0, total: 120.5, amountPaid: 0 } },
     { title: 'the delivery fee is the extra costs', record: record({ delivery_fee: '15.00' }), read: { extraCosts: 15 } },
@@ -32,7 +32,7 @@ describe('invoiceFromRecord', () => {
     { title: 'an unknown e-mail reason reads as a provider error', record: record({ email_status: 'failed', email_error: 'smtp_down' }), read: { emailError: 'provider_error' } },
     { title: 'the customer link', record: record({ customer_id: 'c-9', representative_id: 'r-2' }), read: { customerId: 'c-9', representativeId: 'r-2' } },
   ])('$title', ({ record, read }) => {
-    expect(invoiceFromRecord(record)).toMatchObject(read);
+    expect(invoiceFromWire(record)).toMatchObject(read);
   });
 
   it.each([
@@ -42,15 +42,15 @@ describe('invoiceFromRecord', () => {
     ['overdue', 'Overdue'],
     ['cancelled', 'Cancelled'],
   ])('reads the wire status %s as %s', (wire, status) => {
-    expect(invoiceFromRecord(record({ status: wire })).status).toBe(status);
+    expect(invoiceFromWire(record({ status: wire })).status).toBe(status);
   });
 
   it('has no customer id key without a link', () => {
-    expect('customerId' in invoiceFromRecord(record({ customer_id: null }))).toBe(false);
+    expect('customerId' in invoiceFromWire(record({ customer_id: null }))).toBe(false);
   });
 
   it('reads lines and payments, a payment without its date taking the time it was made', () => {
-    const invoice = invoiceFromRecord(
+    const invoice = invoiceFromWire(
       record({
         line_items: [
           { id: 'l1', tenant_inventory_id: 'p-1', snapshot_product_name: 'Drill', quantity: 2, unit_price: '19.99', subtotal: '39.98', serial_units: ['SN-1'] },

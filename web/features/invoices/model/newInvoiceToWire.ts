@@ -1,5 +1,5 @@
 import { centsText } from './centsText';
-import { invoiceLineBody, type InvoiceLineBody } from './invoiceLineBody';
+import { invoiceLineToWire, type InvoiceLineBody } from './invoiceLineToWire';
 import type { NewInvoiceInput } from './NewInvoiceInput';
 import { paymentTermsText } from './paymentTermsText';
 import { taxRateFraction } from './taxRateFraction';
@@ -25,7 +25,7 @@ export interface InvoiceCreateBody {
 }
 
 /** The POST body of a new invoice, every key present; the store's location is added by the service. */
-export function invoiceCreateBody(input: NewInvoiceInput): InvoiceCreateBody {
+export function newInvoiceToWire(input: NewInvoiceInput): InvoiceCreateBody {
   return {
     representative_id: input.representativeId || null,
     invoice_date: input.issueDate,
@@ -43,6 +43,6 @@ export function invoiceCreateBody(input: NewInvoiceInput): InvoiceCreateBody {
     snapshot_customer_email: input.customerEmail,
     snapshot_customer_address: input.customerAddress,
     snapshot_customer_phone: input.customerPhone,
-    line_items: input.lines.map((line) => invoiceLineBody(line, line.subtotal, input.taxRate)),
+    line_items: input.lines.map((line) => invoiceLineToWire(line, line.subtotal, input.taxRate)),
   };
 }

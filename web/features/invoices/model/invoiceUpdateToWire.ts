@@ -1,12 +1,12 @@
 import { centsText } from './centsText';
-import { invoiceLineBody } from './invoiceLineBody';
+import { invoiceLineToWire } from './invoiceLineToWire';
 import type { InvoiceUpdate } from './InvoiceUpdate';
 import { taxRateFraction } from './taxRateFraction';
 
 const textOrNull = (text: string | undefined) => (text === undefined ? undefined : text || null);
 
 /** The PUT body of a change: undefined fields drop out of the JSON, the optional groups only when given. */
-export function invoiceUpdateBody(update: InvoiceUpdate): Record<string, unknown> {
+export function invoiceUpdateToWire(update: InvoiceUpdate): Record<string, unknown> {
   const body: Record<string, unknown> = {
     snapshot_customer_name: update.customerName,
     snapshot_customer_email: update.customerEmail,
@@ -23,7 +23,7 @@ export function invoiceUpdateBody(update: InvoiceUpdate): Record<string, unknown
   if (update.taxRate !== undefined) body.fallback_tax_rate = taxRateFraction(update.taxRate);
   if (update.lines) {
     const rate = update.taxRate ?? 0;
-    body.line_items = update.lines.map((line) => invoiceLineBody(line, line.unitPrice * line.quantity, rate));
+    body.line_items = update.lines.map((line) => invoiceLineToWire(line, line.unitPrice * line.quantity, rate));
   }
   if (update.rowVersion !== undefined) body.row_version = update.rowVersion;
   return body;

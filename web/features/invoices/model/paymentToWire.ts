@@ -1,5 +1,5 @@
 import type { PaymentInput } from './PaymentInput';
 
-export function invoicePaymentBody(payment: PaymentInput) {
+export function paymentToWire(payment: PaymentInput) {
   return { amount: payment.amount, paid_at: payment.paidAt, method: payment.method, note: payment.note || null };
 }
