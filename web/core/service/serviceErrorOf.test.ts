@@ -25,6 +25,7 @@ describe('a wire failure as a domain error', () => {
     ['a stale version, whatever the domain reads 409 as', new ApiError('stale', 409, { error: 'concurrency_conflict' }), 'CONFLICT', 'service:serviceErrors.changed'],
     ['any other 409, by the domain’s status table', new ApiError('Cannot', 409, {}), 'INVALID_TRANSITION', 'service:serviceErrors.CONFLICT'],
     ['a 404 of the other client', new APIClientError('Nope', 404, 'not_found'), 'NOT_FOUND', 'service:serviceErrors.NOT_FOUND'],
+    ['a refused role, which is no broken service', new ApiError('Your role does not allow this.', 403, {}), 'UNAVAILABLE', 'service:serviceErrors.forbidden'],
     ['a 500', new ApiError('Internal', 500, {}), 'UNAVAILABLE', 'service:serviceErrors.UNAVAILABLE'],
     ['no answer at all', new TypeError('Failed to fetch'), 'UNAVAILABLE', 'service:serviceErrors.unreachable'],
   ])('%s', (_case, failure, code, key) => {

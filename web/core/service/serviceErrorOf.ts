@@ -31,6 +31,11 @@ const SHARED_WIRE_CODES: Readonly<Record<string, WireErrorCase<ServiceErrorKind>
   version_conflict: { code: 'CONFLICT', key: 'serviceErrors.changed' },
 };
 
+/** Statuses whose shared text says more than their kind's: a refused role is not a broken service. */
+const SHARED_STATUS_KEYS: Readonly<Record<number, string>> = {
+  403: 'serviceErrors.forbidden',
+};
+
 const asRecord = (value: unknown): Record<string, unknown> =>
   value !== null && typeof value === 'object' && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
 
@@ -55,5 +60,6 @@ export function serviceErrorOf<Code extends string>(failure: unknown, vocabulary
   }
   const shared = code === undefined ? undefined : SHARED_WIRE_CODES[code];
   if (shared) return vocabulary.create(shared.code ?? statusCode, { namespace: 'service', key: shared.key }, details);
-  return vocabulary.create(statusCode, { namespace: 'service', key: `serviceErrors.${serviceErrorKindOf(status)}` }, details);
+  const key = SHARED_STATUS_KEYS[status] ?? `serviceErrors.${serviceErrorKindOf(status)}`;
+  return vocabulary.create(statusCode, { namespace: 'service', key }, details);
 }

@@ -3,6 +3,7 @@ export const SERVICE_ES = {
   serviceErrors: {
     unreachable: 'No se pudo conectar con el servidor. Comprueba tu conexión a internet e inténtalo de nuevo.',
     changed: 'Este registro cambió desde que lo abriste. Vuelve a cargarlo e inténtalo de nuevo.',
+    forbidden: 'Tu rol no permite hacer esto.',
     NOT_FOUND: 'Ese registro ya no existe.',
     CONFLICT: 'Eso entra en conflicto con un registro que ya existe.',
     INVALID_TRANSITION: 'Ese cambio no es posible en el estado actual del registro.',
