@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
+import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { representativeValues } from '../model/RepresentativeValues';
 import { demoRepresentatives } from './demoRepresentatives';
-import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { LocalRepresentatives } from './LocalRepresentatives';
 
 const NOW = new Date('2025-03-17T12:00:00');

@@ -20,6 +20,9 @@ function trimmed(values: RepresentativeValues): RepresentativeValues {
   return { ...values, name: values.name.trim(), email: values.email.trim(), phone: values.phone.trim(), notes: values.notes.trim() };
 }
 
+/** Members stored before terms were kept have none. */
+const withTerms = (representative: Representative): Representative => ({ ...representative, terms: representative.terms ?? [] });
+
 function withDefaults(sale: RepSale): RepSale {
   const netTotal = sale.netTotal ?? sale.total;
   const subtotal = sale.subtotal ?? sale.total;
@@ -63,7 +66,7 @@ export class LocalRepresentatives implements RepresentativesService {
   }
 
   private members(): Representative[] {
-    return this.team.all().map((representative) => ({ ...representative, terms: representative.terms ?? [] }));
+    return this.team.all().map(withTerms);
   }
 
   async list(): Promise<Representative[]> {
@@ -93,10 +96,11 @@ export class LocalRepresentatives implements RepresentativesService {
     refuse(emailRefusal(values, this.members(), id));
     return this.team.replace(
       id,
-      (current) => {
-        const terms = current.terms ?? [];
+      (stored) => {
+        const current = withTerms(stored);
         const termsChanged = values.monthlyTarget !== current.monthlyTarget || values.commissionRate !== current.commissionRate;
-        return { ...current, ...trimmed(values), terms: termsChanged ? changedTerms({ ...current, terms }, values.monthlyTarget, values.commissionRate) : terms, updatedAt: new Date().toISOString() };
+        const terms = termsChanged ? changedTerms(current, values.monthlyTarget, values.commissionRate) : current.terms;
+        return { ...current, ...trimmed(values), terms, updatedAt: new Date().toISOString() };
       },
       rowVersion,
     );
