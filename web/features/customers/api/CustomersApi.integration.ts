@@ -27,12 +27,12 @@ const input = (overrides: Partial<CustomerInput> = {}): CustomerInput => ({
   ...overrides,
 });
 
-async function failureOf(promise: Promise<unknown>): Promise<{ message: string; status?: number }> {
+async function failureOf(promise: Promise<unknown>): Promise<{ code: string; message: string }> {
   return promise.then(
     () => {
       throw new Error('expected a failure');
     },
-    (error: { message: string; status?: number }) => error,
+    (error: { code: string; message: string }) => error,
   );
 }
 
@@ -67,15 +67,15 @@ describe('CustomersApi against the stand-in', () => {
   });
 
   it('refuses another workspace’s customer as not found and a read-only member’s writes', async () => {
-    expect(await failureOf(customers().update(NORTHWIND_CUSTOMER_ID, input()))).toMatchObject({ status: 404 });
-    expect(await failureOf(customers().delete(NORTHWIND_CUSTOMER_ID))).toMatchObject({ status: 404 });
+    expect(await failureOf(customers().update(NORTHWIND_CUSTOMER_ID, input()))).toMatchObject({ code: 'NOT_FOUND' });
+    expect(await failureOf(customers().delete(NORTHWIND_CUSTOMER_ID))).toMatchObject({ code: 'NOT_FOUND' });
 
     await signInToStandIn('rita.readonly', HARBOR);
     const readOnly = customers();
     expect((await readOnly.list()).length).toBeGreaterThan(0);
     // One at a time: a refusal that lands while an earlier one is awaited would have no handler yet.
     for (const write of [() => readOnly.create(input()), () => readOnly.update(CIBAO_ID, input()), () => readOnly.delete(CIBAO_ID)])
-      expect(await failureOf(write())).toMatchObject({ status: 403 });
+      expect(await failureOf(write())).toMatchObject({ code: 'UNAVAILABLE', message: 'Your role in this workspace doesn’t allow this change.' });
   });
 });
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
+import { CustomerError } from './CustomerError';
 import { CustomersApi } from './CustomersApi';
 import { createCustomersService } from './createCustomersService';
 
@@ -38,9 +39,13 @@ describe('CustomersApi.list', () => {
     expect((await new CustomersApi(session).list()).map((customer) => customer.totalInvoices)).toEqual([0, 0]);
   });
 
-  it('fails when the directory itself fails', async () => {
-    const { session } = fakeApiSession((call) => (call.path === '/api/v1/customers' ? Promise.reject(Object.assign(new Error('Forbidden.'), { statusCode: 403 })) : []));
-    await expect(new CustomersApi(session).list()).rejects.toMatchObject({ message: 'Forbidden.', status: 403 });
+  it('fails when the directory itself fails, with the domain’s error in its own words', async () => {
+    const { session } = fakeApiSession((call) =>
+      call.path === '/api/v1/customers' ? Promise.reject(Object.assign(new Error('Your role does not allow this.'), { statusCode: 403, errorCode: 'forbidden' })) : [],
+    );
+    const failure = await new CustomersApi(session).list().catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(CustomerError);
+    expect(failure).toMatchObject({ code: 'UNAVAILABLE', message: 'Your role in this workspace doesn’t allow this change.' });
   });
 });
 

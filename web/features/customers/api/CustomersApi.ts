@@ -1,18 +1,20 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
-import { sessionRequest } from '../../../core/session/sessionRequest';
+import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { Customer, CustomerInput } from '../model/Customer';
-import { customerBody } from '../model/customerBody';
-import { customerFromRecord } from '../model/customerFromRecord';
+import { customerFromWire } from '../model/customerFromWire';
 import type { CustomerRecord } from '../model/CustomerRecord';
+import { customerToWire } from '../model/customerToWire';
 import { CUSTOMER_PATHS } from './customerPaths';
+import { CUSTOMERS_ERROR_VOCABULARY } from './customersErrorVocabulary';
 import type { CustomersService } from './CustomersService';
 
 /** Invoices per customer id over every invoice of the workspace; any failure counts nothing rather than failing the list. */
-async function invoiceCounts(session: InventoryHostApi): Promise<Map<string, number>> {
+async function invoiceCounts(request: SessionCall): Promise<Map<string, number>> {
   const counts = new Map<string, number>();
   try {
-    const invoices = await sessionRequest<Array<{ customer_id?: string | null }>>(CUSTOMER_PATHS.invoices, session);
+    const invoices = await request<Array<{ customer_id?: string | null }>>(CUSTOMER_PATHS.invoices);
     for (const invoice of invoices) if (invoice.customer_id) counts.set(invoice.customer_id, (counts.get(invoice.customer_id) ?? 0) + 1);
   } catch {
     counts.clear();
@@ -20,26 +22,29 @@ async function invoiceCounts(session: InventoryHostApi): Promise<Map<string, num
   return counts;
 }
 
-/** The directory over the REST service; its failures are the REST client's own errors. */
+/** The directory over the REST service, every failure as a CustomerError. */
 export class CustomersApi implements CustomersService {
-  constructor(private readonly session: InventoryHostApi) {}
+  private readonly request: SessionCall;
+
+  constructor(session: InventoryHostApi) {
+    this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, CUSTOMERS_ERROR_VOCABULARY));
+  }
 
   async list(): Promise<Customer[]> {
-    const [records, counts] = await Promise.all([sessionRequest<CustomerRecord[]>(CUSTOMER_PATHS.customers, this.session), invoiceCounts(this.session)]);
-    return records.map((record) => ({ ...customerFromRecord(record), totalInvoices: counts.get(record.id) ?? 0 }));
+    const [records, counts] = await Promise.all([this.request<CustomerRecord[]>(CUSTOMER_PATHS.customers), invoiceCounts(this.request)]);
+    return records.map((record) => ({ ...customerFromWire(record), totalInvoices: counts.get(record.id) ?? 0 }));
   }
 
   async create(customer: CustomerInput): Promise<Customer> {
-    const record = await sessionRequest<CustomerRecord>(CUSTOMER_PATHS.customers, this.session, { method: 'POST', body: jsonBody(customerBody(customer)) });
-    return { ...customerFromRecord(record), matchedExisting: record.matched_existing === true };
+    const record = await this.request<CustomerRecord>(CUSTOMER_PATHS.customers, { method: 'POST', body: jsonBody(customerToWire(customer)) });
+    return { ...customerFromWire(record), matchedExisting: record.matched_existing === true };
   }
 
   async update(id: string, customer: CustomerInput): Promise<Customer> {
-    const record = await sessionRequest<CustomerRecord>(CUSTOMER_PATHS.customer(id), this.session, { method: 'PUT', body: jsonBody(customerBody(customer)) });
-    return customerFromRecord(record);
+    return customerFromWire(await this.request<CustomerRecord>(CUSTOMER_PATHS.customer(id), { method: 'PUT', body: jsonBody(customerToWire(customer)) }));
   }
 
   async delete(id: string): Promise<void> {
-    await sessionRequest(CUSTOMER_PATHS.customer(id), this.session, { method: 'DELETE' });
+    await this.request(CUSTOMER_PATHS.customer(id), { method: 'DELETE' });
   }
 }

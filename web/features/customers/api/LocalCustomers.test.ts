@@ -97,22 +97,28 @@ describe('LocalCustomers update and delete', () => {
   });
 
   it.each([
-    ['an unknown id', 'CUST-9999', input(), 'Customer CUST-9999 was not found.'],
-    ['another customer’s e-mail', 'CUST-0198', input({ email: ' Marcus.Delaine@example.com' }), 'Another customer already uses this email.'],
-  ])('refuses %s', async (_name, id, customer, message) => {
+    ['an unknown id', 'CUST-9999', input(), 'NOT_FOUND', 'That record no longer exists.'],
+    ['another customer’s e-mail', 'CUST-0198', input({ email: ' Marcus.Delaine@example.com' }), 'CONFLICT', 'Another customer already uses this email.'],
+    ['a blank name', 'CUST-0198', input({ name: '  ' }), 'VALIDATION', 'Some of the values were not accepted. Check them and try again.'],
+  ])('refuses %s, as the service does, and writes nothing', async (_name, id, customer, code, message) => {
     await service.list();
     const before = localStorage.getItem(KEY);
-    await expect(service.update(id, customer)).rejects.toThrow(message);
+    await expect(service.update(id, customer)).rejects.toMatchObject({ code, message });
     expect(localStorage.getItem(KEY)).toBe(before);
+  });
+
+  it('stores the texts trimmed, a blank one empty, as the service does', async () => {
+    const updated = await service.update('CUST-0198', input({ name: ' Laura Penning ', company: '  ', location: ' Erie ' }));
+    expect(updated).toMatchObject({ name: 'Laura Penning', company: '', location: 'Erie' });
   });
 
   it('keeps a customer’s own e-mail', async () => {
     await expect(service.update('CUST-0198', input({ email: 'LAURA.PENNING@example.com' }))).resolves.toMatchObject({ email: 'LAURA.PENNING@example.com' });
   });
 
-  it('deletes by id, and an unknown id is no error', async () => {
+  it('deletes by id, and refuses an unknown id as the service does', async () => {
     await service.delete('CUST-0214');
-    await service.delete('CUST-9999');
+    await expect(service.delete('CUST-9999')).rejects.toMatchObject({ code: 'NOT_FOUND' });
     expect(stored().map((customer) => customer.id)).not.toContain('CUST-0214');
     expect(stored()).toHaveLength(23);
   });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { ClassicContactFields } from '../../../core/classic/contacts/ClassicContact';
-import { classicCustomerBody } from './api/classicCustomerBody';
+import { classicCustomerToWire } from './api/classicCustomerToWire';
 import { validateClassicCustomer } from './page/validateClassicCustomer';
 
 const fields = (overrides: Partial<ClassicContactFields> = {}): ClassicContactFields => ({ name: 'Ana Ruiz', email: 'ana@ruiz.example', phone: '', address: '', notes: '', ...overrides });
@@ -10,7 +10,7 @@ describe('the older customer body', () => {
     ['blank phone, address and notes are left out', fields({ phone: ' ', address: '' }), { name: 'Ana Ruiz', email: 'ana@ruiz.example' }],
     ['every text is trimmed', fields({ name: ' Ana ', email: ' a@b.co ', phone: ' 555 ', address: ' 1 Main ', notes: ' vip ' }), { name: 'Ana', email: 'a@b.co', phone: '555', address: '1 Main', notes: 'vip' }],
   ])('%s', (_name, input, expected) => {
-    expect(classicCustomerBody(input)).toEqual(expected);
+    expect(classicCustomerToWire(input)).toEqual(expected);
   });
 });
 

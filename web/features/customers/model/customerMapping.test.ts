@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { CustomerInput } from './Customer';
-import { customerBody } from './customerBody';
-import { customerFromRecord } from './customerFromRecord';
+import { customerToWire } from './customerToWire';
+import { customerFromWire } from './customerFromWire';
 import type { CustomerRecord } from './CustomerRecord';
 
 const record = (overrides: Partial<CustomerRecord> = {}): CustomerRecord => ({
@@ -29,9 +29,9 @@ const input = (overrides: Partial<CustomerInput> = {}): CustomerInput => ({
   ...overrides,
 });
 
-describe('customerFromRecord', () => {
+describe('customerFromWire', () => {
   it('maps every field, the city into location, with no invoices yet', () => {
-    expect(customerFromRecord(record())).toEqual({
+    expect(customerFromWire(record())).toEqual({
       id: 'c-1',
       name: 'Dana Whitfield',
       company: 'Whitfield Builders',
@@ -46,9 +46,9 @@ describe('customerFromRecord', () => {
   });
 
   it('reads nulls and missing fields as empty text', () => {
-    const bare = customerFromRecord({ id: 'c-2', name: null, company: null, email: null, phone: null, city: null, state: null, address: null });
+    const bare = customerFromWire({ id: 'c-2', name: null, company: null, email: null, phone: null, city: null, state: null, address: null });
     expect(bare).toMatchObject({ name: '', company: '', email: '', phone: '', location: '', state: '', address: '' });
-    expect(customerFromRecord({ id: 'c-3', name: 'Bare' })).toMatchObject({ company: '', location: '', status: 'Active' });
+    expect(customerFromWire({ id: 'c-3', name: 'Bare' })).toMatchObject({ company: '', location: '', status: 'Active' });
   });
 
   it.each([
@@ -59,13 +59,13 @@ describe('customerFromRecord', () => {
     [null, 'Active'],
     [undefined, 'Active'],
   ] as const)('status %s reads as %s', (status, expected) => {
-    expect(customerFromRecord(record({ status })).status).toBe(expected);
+    expect(customerFromWire(record({ status })).status).toBe(expected);
   });
 });
 
-describe('customerBody', () => {
+describe('customerToWire', () => {
   it('trims every text and keeps the documented key order', () => {
-    const body = customerBody(input({ name: '  Dana  ', email: ' dana@example.com ', location: ' Portland ' }));
+    const body = customerToWire(input({ name: '  Dana  ', email: ' dana@example.com ', location: ' Portland ' }));
     expect(Object.keys(body)).toEqual(['name', 'company', 'status', 'email', 'phone', 'city', 'state', 'address']);
     expect(body).toMatchObject({ name: 'Dana', email: 'dana@example.com', city: 'Portland' });
   });
@@ -76,11 +76,11 @@ describe('customerBody', () => {
     ['status Inactive', { status: 'Inactive' as const }, { status: 'INACTIVE' }],
     ['status Active', { status: 'Active' as const }, { status: 'ACTIVE' }],
   ])('%s', (_name, overrides, expected) => {
-    expect(customerBody(input(overrides))).toMatchObject(expected);
+    expect(customerToWire(input(overrides))).toMatchObject(expected);
   });
 
   it('sends null for a company that is absent', () => {
     const { company: _company, ...withoutCompany } = input();
-    expect(customerBody(withoutCompany as CustomerInput).company).toBeNull();
+    expect(customerToWire(withoutCompany as CustomerInput).company).toBeNull();
   });
 });

@@ -10,6 +10,7 @@ import { createInvoicesService } from '../../invoices/api/createInvoicesService'
 import type { Invoice } from '../../invoices/model/Invoice';
 import { customerInvoiceHistory } from '../../invoices/rules/customerInvoiceHistory';
 import { createCustomersService } from '../api/createCustomersService';
+import { CustomerError } from '../api/CustomerError';
 import type { Customer, CustomerInput } from '../model/Customer';
 import { CustomerDrawer } from './CustomerDrawer';
 import { CustomerEmptyState } from './CustomerEmptyState';
@@ -32,7 +33,8 @@ interface Props {
 
 type FormTarget = { kind: 'new' } | { kind: 'edit'; id: string } | null;
 
-const reasonOf = (failure: unknown) => (failure instanceof Error ? failure.message : null);
+/** The service's reason in the screen's language; anything else is no reason to show. */
+const reasonOf = (failure: unknown) => (failure instanceof CustomerError ? failure.message : null);
 
 export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onNavigate }: Props) {
   const { t, locale } = useT('customers');

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
+import { CustomerError } from '../api/CustomerError';
 import type { CustomersService } from '../api/CustomersService';
 import type { Customer } from '../model/Customer';
 
@@ -14,7 +15,8 @@ export interface CustomerDirectory {
 export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
   const [customers, setCustomers] = useState<Customer[]>([]);
   const [loading, setLoading] = useState(true);
-  const [error, setError] = useState<string | null>(null);
+  // The failure itself, so its text is read in the language shown at each render.
+  const [failure, setFailure] = useState<unknown>(null);
   const latest = useRef(0);
 
   const reload = useCallback(async () => {
@@ -24,11 +26,11 @@ export function useCustomerDirectory(service: CustomersService): CustomerDirecto
       const list = await service.list();
       if (load !== latest.current) return;
       setCustomers(list);
-      setError(null);
-    } catch (failure) {
+      setFailure(null);
+    } catch (refusal) {
       if (load !== latest.current) return;
       setCustomers([]);
-      setError(failure instanceof Error ? failure.message : translate('customers', 'page.loadError'));
+      setFailure(refusal);
     }
     setLoading(false);
   }, [service]);
@@ -40,5 +42,6 @@ export function useCustomerDirectory(service: CustomersService): CustomerDirecto
     };
   }, [reload]);
 
+  const error = failure === null ? null : failure instanceof CustomerError ? failure.message : translate('customers', 'page.loadError');
   return { customers, loading, error, reload };
 }

@@ -1,8 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
+import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { representativeValues } from '../model/RepresentativeValues';
 import { demoRepresentatives } from './demoRepresentatives';
-import { LOCAL_REP_DELAY_MS, LocalRepresentatives } from './LocalRepresentatives';
+import { LocalRepresentatives } from './LocalRepresentatives';
 
 const NOW = new Date('2025-03-17T12:00:00');
 
@@ -16,7 +17,7 @@ async function settled<T>(work: Promise<T>): Promise<T> {
     (value) => ({ value }),
     (error: unknown) => ({ error }),
   );
-  await vi.advanceTimersByTimeAsync(LOCAL_REP_DELAY_MS);
+  await vi.advanceTimersByTimeAsync(LOCAL_LATENCY_MS);
   const result = await outcome;
   if ('error' in result) throw result.error;
   return result.value;

@@ -1,29 +1,27 @@
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import { keySlot, memberSlot, type CollectionSlot } from '../../../core/service/CollectionSlot';
+import { LocalCollection } from '../../../core/service/LocalCollection';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
 import type { RepReturn, RepSale } from '../model/RepActivity';
 import { parseRepDate, repMonthKey } from '../model/repDates';
-import { repText } from '../model/repText';
 import { changedTerms, withCurrentTerms } from '../model/repTerms';
 import { validateRepresentative } from '../model/validateRepresentative';
 import type { RepresentativesSeed } from './demoRepresentatives';
 import { RepresentativeError } from './RepresentativeError';
 import type { RepresentativesService } from './RepresentativesService';
 
-export const LOCAL_REP_DELAY_MS = 250;
+/** The fields the service itself checks, in its order; e-mail and phone forms are the form's to check. */
+const CHECKED_FIELDS = ['name', 'commissionRate', 'monthlyTarget'] as const;
 
-const FIELD_ORDER = ['name', 'email', 'phone', 'commissionRate', 'monthlyTarget'] as const;
-
-interface Stored {
-  representatives: Representative[];
-  sales: RepSale[];
-  returns?: RepReturn[];
-}
-
-const wait = () => new Promise((resolve) => setTimeout(resolve, LOCAL_REP_DELAY_MS));
+const refusal = (code: 'NOT_FOUND' | 'VERSION_CONFLICT', key: string) => () => new RepresentativeError(code, { namespace: 'representatives', key });
 
 function trimmed(values: RepresentativeValues): RepresentativeValues {
   return { ...values, name: values.name.trim(), email: values.email.trim(), phone: values.phone.trim(), notes: values.notes.trim() };
 }
+
+/** Members stored before terms were kept have none. */
+const withTerms = (representative: Representative): Representative => ({ ...representative, terms: representative.terms ?? [] });
 
 function withDefaults(sale: RepSale): RepSale {
   const netTotal = sale.netTotal ?? sale.total;
@@ -32,107 +30,96 @@ function withDefaults(sale: RepSale): RepSale {
   return { ...sale, netTotal, subtotal, payments };
 }
 
-/** The demo team of one store in local storage, seeded on first read. */
-export class LocalRepresentatives implements RepresentativesService {
-  constructor(
-    private readonly storeId: string,
-    private readonly seed: (storeId: string) => RepresentativesSeed,
-    private readonly storage: Storage = localStorage,
-  ) {}
+/** A field the service itself checks, refused as it refuses it. */
+function fieldRefusal(values: RepresentativeValues): RepresentativeError | null {
+  const errors = validateRepresentative(values, []);
+  const field = CHECKED_FIELDS.find((name) => errors[name] !== undefined);
+  return field ? new RepresentativeError('VALIDATION', { namespace: 'service', key: 'serviceErrors.VALIDATION' }, { field }) : null;
+}
 
-  private get key(): string {
-    return `qmh_representatives_v1_${this.storeId}`;
+/** Another member's e-mail, in any letter case, refused as the service refuses it. */
+function emailRefusal(values: RepresentativeValues, members: readonly Representative[], id?: string): RepresentativeError | null {
+  const wanted = values.email.trim().toLowerCase();
+  const taken = wanted !== '' && members.some((other) => other.id !== id && other.email.trim().toLowerCase() === wanted);
+  return taken ? new RepresentativeError('DUPLICATE_EMAIL', { namespace: 'representatives', key: 'validation.emailTaken' }, { field: 'email' }) : null;
+}
+
+/** Throws the first refusal there is. */
+function refuse(...refusals: (RepresentativeError | null)[]): void {
+  const first = refusals.find((refusal) => refusal !== null);
+  if (first) throw first;
+}
+
+/** The demo team of one store in local storage (`qmh_representatives_v1_<store>`: team, sales, returns), seeded on first read. */
+export class LocalRepresentatives implements RepresentativesService {
+  private readonly team: LocalCollection<Representative>;
+  private readonly sales: LocalCollection<RepSale>;
+  private readonly returns: CollectionSlot;
+
+  constructor(storeId: string, seed: (storeId: string) => RepresentativesSeed) {
+    const stored = keySlot(new WorkspaceStore(storeId), `qmh_representatives_v1_${storeId}`);
+    const notFound = refusal('NOT_FOUND', 'errors.notFound');
+    this.team = new LocalCollection({ slot: memberSlot(stored, 'representatives'), seed: () => seed(storeId).representatives, idOf: (r) => r.id, notFound, stale: refusal('VERSION_CONFLICT', 'errors.conflict') });
+    this.sales = new LocalCollection({ slot: memberSlot(stored, 'sales'), seed: () => seed(storeId).sales, idOf: (sale) => sale.id, notFound });
+    // Read as stored: the demo team starts without returns.
+    this.returns = memberSlot(stored, 'returns');
+  }
+
+  private members(): Representative[] {
+    return this.team.all().map(withTerms);
   }
 
   async list(): Promise<Representative[]> {
-    await wait();
-    return this.read().representatives;
+    await this.team.settle();
+    return this.members();
   }
 
   async create(values: RepresentativeValues): Promise<Representative> {
-    await wait();
-    const stored = this.read();
-    this.validate(values, stored.representatives);
+    await this.team.settle();
+    refuse(fieldRefusal(values), emailRefusal(values, this.members()));
     const now = new Date().toISOString();
-    const created: Representative = {
+    return this.team.insert({
       ...trimmed(values),
       terms: withCurrentTerms([], values.monthlyTarget, values.commissionRate),
       id: `rep-${crypto.randomUUID()}`,
       rowVersion: 1,
       createdAt: now,
       updatedAt: now,
-    };
-    this.write({ ...stored, representatives: [created, ...stored.representatives] });
-    return created;
+    });
   }
 
   async update(id: string, values: RepresentativeValues, rowVersion: number): Promise<Representative> {
-    await wait();
-    const stored = this.read();
-    const current = stored.representatives.find((representative) => representative.id === id);
-    if (!current) throw new RepresentativeError('NOT_FOUND', repText('errors.notFound'));
-    if (current.rowVersion !== rowVersion) throw new RepresentativeError('VERSION_CONFLICT', repText('errors.conflict'));
-    this.validate(values, stored.representatives, id);
-    const termsChanged = values.monthlyTarget !== current.monthlyTarget || values.commissionRate !== current.commissionRate;
-    const updated: Representative = {
-      ...current,
-      ...trimmed(values),
-      terms: termsChanged ? changedTerms(current, values.monthlyTarget, values.commissionRate) : current.terms,
-      rowVersion: current.rowVersion + 1,
-      updatedAt: new Date().toISOString(),
-    };
-    this.write({ ...stored, representatives: stored.representatives.map((representative) => (representative.id === id ? updated : representative)) });
-    return updated;
+    await this.team.settle();
+    // In the service's order: the body, the record, the e-mail, then the version.
+    refuse(fieldRefusal(values));
+    this.team.get(id);
+    refuse(emailRefusal(values, this.members(), id));
+    return this.team.replace(
+      id,
+      (stored) => {
+        const current = withTerms(stored);
+        const termsChanged = values.monthlyTarget !== current.monthlyTarget || values.commissionRate !== current.commissionRate;
+        const terms = termsChanged ? changedTerms(current, values.monthlyTarget, values.commissionRate) : current.terms;
+        return { ...current, ...trimmed(values), terms, updatedAt: new Date().toISOString() };
+      },
+      rowVersion,
+    );
   }
 
   async remove(id: string): Promise<void> {
-    await wait();
-    const stored = this.read();
-    if (!stored.representatives.some((representative) => representative.id === id)) throw new RepresentativeError('NOT_FOUND', repText('errors.notFound'));
-    this.write({ ...stored, representatives: stored.representatives.filter((representative) => representative.id !== id) });
+    await this.team.settle();
+    this.team.remove(id);
   }
 
   async listSales(from: Date): Promise<RepSale[]> {
-    await wait();
+    await this.team.settle();
     const start = parseRepDate(repMonthKey(from));
-    return this.read().sales.filter((sale) => parseRepDate(sale.invoiceDate) >= start);
+    return this.sales.all().map(withDefaults).filter((sale) => parseRepDate(sale.invoiceDate) >= start);
   }
 
   async listReturns(from: Date): Promise<RepReturn[]> {
-    await wait();
-    return (this.read().returns ?? []).filter((line) => parseRepDate(line.returnedAt) >= from);
-  }
-
-  private validate(values: RepresentativeValues, representatives: Representative[], id?: string): void {
-    const errors = validateRepresentative(values, representatives, id);
-    if (errors.email === repText('validation.emailTaken')) throw new RepresentativeError('DUPLICATE_EMAIL', errors.email);
-    const first = FIELD_ORDER.map((field) => errors[field]).find((message) => message !== undefined);
-    if (first) throw new RepresentativeError('VALIDATION', first);
-  }
-
-  private read(): Stored {
-    const parsed = this.parse();
-    if (parsed) return parsed;
-    const seeded = this.seed(this.storeId);
-    this.write(seeded);
-    return seeded;
-  }
-
-  private parse(): Stored | null {
-    try {
-      const value = JSON.parse(this.storage.getItem(this.key) ?? 'null') as Partial<Stored> | null;
-      if (!value || !Array.isArray(value.representatives) || !Array.isArray(value.sales)) return null;
-      return {
-        representatives: value.representatives.map((representative) => ({ ...representative, terms: representative.terms ?? [] })),
-        sales: value.sales.map(withDefaults),
-        returns: value.returns,
-      };
-    } catch {
-      return null;
-    }
-  }
-
-  private write(value: Stored): void {
-    this.storage.setItem(this.key, JSON.stringify(value));
+    await this.team.settle();
+    const stored = this.returns.read();
+    return (Array.isArray(stored) ? (stored as RepReturn[]) : []).filter((line) => parseRepDate(line.returnedAt) >= from);
   }
 }

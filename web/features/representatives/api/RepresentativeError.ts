@@ -1,12 +1,9 @@
-export type RepresentativeErrorCode = 'NOT_FOUND' | 'DUPLICATE_EMAIL' | 'VERSION_CONFLICT' | 'VALIDATION' | 'UNAVAILABLE';
+import { ServiceError } from '../../../core/service/ServiceError';
+import type { ServiceErrorKind } from '../../../core/service/ServiceErrorKind';
 
-export class RepresentativeError extends Error {
+export type RepresentativeErrorCode = ServiceErrorKind | 'DUPLICATE_EMAIL' | 'VERSION_CONFLICT';
+
+/** Every failure of the representatives services, remote or local; its message reads in the screen's language. */
+export class RepresentativeError extends ServiceError<RepresentativeErrorCode> {
   override readonly name = 'RepresentativeError';
-
-  constructor(
-    readonly code: RepresentativeErrorCode,
-    message: string,
-  ) {
-    super(message);
-  }
 }

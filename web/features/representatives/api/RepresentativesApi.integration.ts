@@ -71,7 +71,7 @@ describe('RepresentativesApi against the stand-in', () => {
     await signInToStandIn('rita.readonly', HARBOR);
     const readOnly = team();
     const writes = [readOnly.create(values({ commissionRate: 0, monthlyTarget: 0 })), readOnly.update(GRACE_ID, representativeValues(grace), 2), readOnly.remove(GRACE_ID)];
-    for (const failure of await Promise.all(writes.map(failureOf))) expect(failure).toMatchObject({ code: 'UNAVAILABLE', message: 'Your role in this workspace does not allow this action.' });
+    for (const failure of await Promise.all(writes.map(failureOf))) expect(failure).toMatchObject({ code: 'UNAVAILABLE', message: 'Your role in this workspace doesn’t allow this change.' });
   });
 
   it('asks for sales from the 1st of the month, and a deleted representative’s invoices stay attributed', async () => {

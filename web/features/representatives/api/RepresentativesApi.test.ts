@@ -1,42 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { APIClientError } from '../../../core/api/APIClientError';
-import { ApiError } from '../../../core/session/ApiError';
 import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
 import { RepresentativeError } from './RepresentativeError';
 import { RepresentativesApi } from './RepresentativesApi';
-import { toRepresentativeError } from './toRepresentativeError';
 
 const clientError = (statusCode: number, errorCode: string, message = 'Service said no.') => new APIClientError(message, statusCode, errorCode);
-const apiError = (status: number, error: string | undefined, message = 'Service said no.') => new ApiError(message, status, error ? { error } : {});
-
-const CONFLICT = 'Someone else updated this representative. Reload and try again.';
-
-describe('toRepresentativeError', () => {
-  it.each([
-    ['a 404', 404, 'not_found', 'NOT_FOUND', 'Service said no.'],
-    ['a 409 with a duplicate code in lower case', 409, 'duplicate_email', 'DUPLICATE_EMAIL', 'Service said no.'],
-    ['a 409 with another code', 409, 'concurrency_conflict', 'VERSION_CONFLICT', CONFLICT],
-    ['a 409 without code', 409, '', 'VERSION_CONFLICT', CONFLICT],
-    ['a 400', 400, 'bad', 'VALIDATION', 'Service said no.'],
-    ['a 422', 422, 'validation_error', 'VALIDATION', 'Service said no.'],
-    ['a 500', 500, 'boom', 'UNAVAILABLE', 'Service said no.'],
-    ['a 403', 403, 'forbidden', 'UNAVAILABLE', 'Service said no.'],
-  ])('maps %s of either client', (_name, status, code, expected, message) => {
-    for (const failure of [clientError(status, code), apiError(status, code || undefined)]) {
-      const error = toRepresentativeError(failure);
-      expect(error).toBeInstanceOf(RepresentativeError);
-      expect([error.code, error.message]).toEqual([expected, message]);
-    }
-  });
-
-  it.each([
-    ['a time-out of the REST client', clientError(0, 'TIMEOUT', 'The request timed out after 30s.')],
-    ['a network failure', clientError(0, 'NETWORK_ERROR')],
-    ['a plain error', new TypeError('Failed to fetch')],
-  ])('gives UNAVAILABLE for %s', (_name, failure) => {
-    expect(toRepresentativeError(failure)).toMatchObject({ code: 'UNAVAILABLE', message: 'Representatives service is unreachable.' });
-  });
-});
 
 describe('RepresentativesApi', () => {
   const rec = { id: 'a/b', name: 'Ana', role: 'Sales Manager', is_active: true, commission_rate: 3, monthly_target: 0, row_version: 2, created_at: '', updated_at: '' };
@@ -73,11 +41,10 @@ describe('RepresentativesApi', () => {
     expect(returns.map((line) => line.id)).toEqual(['new']);
   });
 
-  it('turns a failure into the domain’s error', async () => {
-    const { session } = fakeApiSession(() => Promise.reject(clientError(409, 'DUPLICATE_EMAIL', 'Another representative already uses this email.')));
-    await expect(new RepresentativesApi(session).create({ name: 'A', email: 'a@b.co', phone: '', notes: '', role: 'Sales Associate', status: 'Active', commissionRate: 0, monthlyTarget: 0 })).rejects.toMatchObject({
-      code: 'DUPLICATE_EMAIL',
-      message: 'Another representative already uses this email.',
-    });
+  it('turns a failure into the domain’s error, in the domain’s words', async () => {
+    const { session } = fakeApiSession(() => Promise.reject(clientError(409, 'duplicate_email', 'E-mail in use.')));
+    const failure = await new RepresentativesApi(session).create({ name: 'A', email: 'a@b.co', phone: '', notes: '', role: 'Sales Associate', status: 'Active', commissionRate: 0, monthlyTarget: 0 }).catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(RepresentativeError);
+    expect(failure).toMatchObject({ code: 'DUPLICATE_EMAIL', message: 'Another representative already uses this email.' });
   });
 });

@@ -1,36 +1,41 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
-import { sessionRequest } from '../../../core/session/sessionRequest';
+import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { InvoiceRecord } from '../../invoices/model/InvoiceRecord';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeRecord, RepReturnRecord } from '../model/RepresentativeRecord';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
 import type { RepReturn, RepSale } from '../model/RepActivity';
-import { representativeBody } from '../model/representativeBody';
-import { representativeFromRecord } from '../model/representativeFromRecord';
+import { representativeToWire } from '../model/representativeToWire';
+import { representativeFromWire } from '../model/representativeFromWire';
 import { parseRepDate, repMonthKey } from '../model/repDates';
-import { repReturnFromRecord } from '../model/repReturnFromRecord';
-import { repSaleFromRecord } from '../model/repSaleFromRecord';
+import { repReturnFromWire } from '../model/repReturnFromWire';
+import { repSaleFromWire } from '../model/repSaleFromWire';
 import { REPRESENTATIVE_PATHS } from './representativePaths';
 import type { RepresentativesService } from './RepresentativesService';
-import { toRepresentativeError } from './toRepresentativeError';
+import { REPRESENTATIVES_ERROR_VOCABULARY } from './representativesErrorVocabulary';
 
 /** The sales team on /api/v1/representatives, every failure as a RepresentativeError. */
 export class RepresentativesApi implements RepresentativesService {
-  constructor(private readonly session: InventoryHostApi) {}
+  private readonly call: SessionCall;
+
+  constructor(session: InventoryHostApi) {
+    this.call = sessionCaller(session, (failure) => serviceErrorOf(failure, REPRESENTATIVES_ERROR_VOCABULARY));
+  }
 
   list(): Promise<Representative[]> {
-    return this.call<RepresentativeRecord[]>(REPRESENTATIVE_PATHS.representatives).then((records) => records.map(representativeFromRecord));
+    return this.call<RepresentativeRecord[]>(REPRESENTATIVE_PATHS.representatives).then((records) => records.map(representativeFromWire));
   }
 
   create(values: RepresentativeValues): Promise<Representative> {
-    return this.call<RepresentativeRecord>(REPRESENTATIVE_PATHS.representatives, { method: 'POST', body: jsonBody(representativeBody(values)) }).then(representativeFromRecord);
+    return this.call<RepresentativeRecord>(REPRESENTATIVE_PATHS.representatives, { method: 'POST', body: jsonBody(representativeToWire(values)) }).then(representativeFromWire);
   }
 
   update(id: string, values: RepresentativeValues, rowVersion: number): Promise<Representative> {
-    const body = { ...representativeBody(values), row_version: rowVersion };
-    return this.call<RepresentativeRecord>(REPRESENTATIVE_PATHS.representative(id), { method: 'PUT', body: jsonBody(body) }).then(representativeFromRecord);
+    const body = { ...representativeToWire(values), row_version: rowVersion };
+    return this.call<RepresentativeRecord>(REPRESENTATIVE_PATHS.representative(id), { method: 'PUT', body: jsonBody(body) }).then(representativeFromWire);
   }
 
   async remove(id: string): Promise<void> {
@@ -39,22 +44,14 @@ export class RepresentativesApi implements RepresentativesService {
 
   async listSales(from: Date): Promise<RepSale[]> {
     const records = await this.call<InvoiceRecord[]>(withQuery(REPRESENTATIVE_PATHS.invoices, [['start_date', repMonthKey(from)]]));
-    return records.filter((record) => record.representative_id).map(repSaleFromRecord);
+    return records.filter((record) => record.representative_id).map(repSaleFromWire);
   }
 
   async listReturns(from: Date): Promise<RepReturn[]> {
     const records = await this.call<RepReturnRecord[]>(REPRESENTATIVE_PATHS.returns);
     return records.flatMap((record) => {
-      const line = repReturnFromRecord(record);
+      const line = repReturnFromWire(record);
       return line && parseRepDate(line.returnedAt) >= from ? [line] : [];
     });
-  }
-
-  private async call<T>(path: string, init?: Parameters<typeof sessionRequest>[2]): Promise<T> {
-    try {
-      return await sessionRequest<T>(path, this.session, init);
-    } catch (failure) {
-      throw toRepresentativeError(failure);
-    }
   }
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { ClassicContactFields } from '../../../core/classic/contacts/ClassicContact';
-import { classicRepresentativeBody } from './api/classicRepresentativeBody';
+import { classicRepresentativeToWire } from './api/classicRepresentativeToWire';
 import { validateClassicRepresentative } from './page/validateClassicRepresentative';
 
 const fields = (overrides: Partial<ClassicContactFields> = {}): ClassicContactFields => ({ name: 'Ana Ruiz', email: 'ana@ruiz.example', phone: '', address: '', notes: '', ...overrides });
@@ -10,7 +10,7 @@ describe('the older representative body and checks', () => {
     ['only the name when the rest is blank', fields({ email: ' ', phone: '', notes: '' }), { name: 'Ana Ruiz' }],
     ['every text trimmed, and no address', fields({ name: ' Ana ', email: ' a@b.co ', phone: ' 555 ', address: '1 Main', notes: ' vip ' }), { name: 'Ana', email: 'a@b.co', phone: '555', notes: 'vip' }],
   ])('%s', (_name, input, expected) => {
-    expect(classicRepresentativeBody(input)).toEqual(expected);
+    expect(classicRepresentativeToWire(input)).toEqual(expected);
   });
 
   it.each([

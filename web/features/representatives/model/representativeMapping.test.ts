@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { InvoiceRecord } from '../../invoices/model/InvoiceRecord';
-import { representativeBody } from './representativeBody';
-import { representativeFromRecord } from './representativeFromRecord';
+import { representativeToWire } from './representativeToWire';
+import { representativeFromWire } from './representativeFromWire';
 import type { RepresentativeRecord } from './RepresentativeRecord';
-import { repReturnFromRecord } from './repReturnFromRecord';
-import { repSaleFromRecord } from './repSaleFromRecord';
+import { repReturnFromWire } from './repReturnFromWire';
+import { repSaleFromWire } from './repSaleFromWire';
 
 const record: RepresentativeRecord = {
   id: 'r-1',
@@ -26,7 +26,7 @@ const invoice = (overrides: Partial<InvoiceRecord>): InvoiceRecord => ({ id: 'i-
 
 describe('representative wire mapping', () => {
   it('reads a record: nulls as empty texts, numbers from text, the state, terms and UTC timestamps', () => {
-    expect(representativeFromRecord(record)).toEqual({
+    expect(representativeFromWire(record)).toEqual({
       id: 'r-1',
       name: 'Grace Holm',
       email: '',
@@ -41,11 +41,11 @@ describe('representative wire mapping', () => {
       createdAt: '2025-01-10T09:30:00Z',
       updatedAt: '2025-02-01T10:00:00Z',
     });
-    expect(representativeFromRecord({ ...record, terms: undefined }).terms).toEqual([]);
+    expect(representativeFromWire({ ...record, terms: undefined }).terms).toEqual([]);
   });
 
   it('writes the body trimmed, blanks as null, keys in order, with the month the terms hold from', () => {
-    const body = representativeBody(
+    const body = representativeToWire(
       { name: ' Ana ', email: '  ', phone: ' 555 ', notes: '', role: 'Sales Manager', status: 'Active', commissionRate: 3, monthlyTarget: 15000 },
       new Date('2025-03-17T12:00:00'),
     );
@@ -67,11 +67,11 @@ describe('representative wire mapping', () => {
     ['with subtotal and discount: net is their difference', { subtotal: '100.00', discount_amount: '20.00' }, { subtotal: 100, netTotal: 80 }],
     ['a discount above the subtotal: net 0', { subtotal: 10, discount_amount: 30 }, { subtotal: 10, netTotal: 0 }],
   ])('reads a sale %s', (_name, fields, expected) => {
-    expect(repSaleFromRecord(invoice(fields))).toMatchObject({ total: 108, ...expected });
+    expect(repSaleFromWire(invoice(fields))).toMatchObject({ total: 108, ...expected });
   });
 
   it('reads a sale’s status, customer, payments and representative', () => {
-    const sale = repSaleFromRecord(
+    const sale = repSaleFromWire(
       invoice({
         status: 'weird',
         snapshot_customer_name: null,
@@ -83,7 +83,7 @@ describe('representative wire mapping', () => {
       }),
     );
     expect(sale).toMatchObject({ status: undefined, customerName: 'Walk-in customer', representativeId: '', payments: [{ amount: 10, paidAt: '2025-05-03T10:00:00Z' }, { amount: 5, paidAt: '2025-05-04T00:00:00Z' }] });
-    expect(repSaleFromRecord(invoice({ status: 'overdue' })).status).toBe('Overdue');
+    expect(repSaleFromWire(invoice({ status: 'overdue' })).status).toBe('Overdue');
   });
 
   it.each([
@@ -91,6 +91,6 @@ describe('representative wire mapping', () => {
     ['an exchange', { action_type: 'exchange', representative_id: 'r-1' }, null],
     ['a return without representative', { action_type: 'return', representative_id: '' }, null],
   ])('maps %s', (_name, fields, expected) => {
-    expect(repReturnFromRecord({ id: 'x', invoice_id: 'i-1', created_at: '2025-05-05 08:00:00', snapshot_unit_price: '12.50', returned_quantity: 2, ...fields })).toEqual(expected);
+    expect(repReturnFromWire({ id: 'x', invoice_id: 'i-1', created_at: '2025-05-05 08:00:00', snapshot_unit_price: '12.50', returned_quantity: 2, ...fields })).toEqual(expected);
   });
 });

@@ -34,17 +34,18 @@ export function useRepresentativesData(): RepresentativesData {
   const service = useMemo(() => createRepresentativesService(currentStore, session), [currentStore, session]);
   const [lists, setLists] = useState<Lists>({ representatives: [], sales: [], returns: [] });
   const [status, setStatus] = useState<RepresentativesData['status']>('loading');
-  const [error, setError] = useState<string | null>(null);
+  // The failure itself, so its text is read in the language shown at each render.
+  const [failure, setFailure] = useState<unknown>(null);
 
   const refresh = useCallback(async () => {
     const { from, salesFrom } = loadingWindow();
     try {
       const [representatives, sales, returns] = await Promise.all([service.list(), service.listSales(salesFrom), service.listReturns(from)]);
       setLists({ representatives, sales, returns });
-      setError(null);
+      setFailure(null);
       setStatus('ready');
-    } catch (failure) {
-      setError(failure instanceof RepresentativeError ? failure.message : repText('page.loadError'));
+    } catch (refusal) {
+      setFailure(refusal);
       setStatus('error');
     }
   }, [service]);
@@ -55,6 +56,8 @@ export function useRepresentativesData(): RepresentativesData {
   }, [refresh]);
 
   const thenRefresh = useThenRefresh(refresh);
+
+  const error = failure === null ? null : failure instanceof RepresentativeError ? failure.message : repText('page.loadError');
 
   return {
     ...lists,

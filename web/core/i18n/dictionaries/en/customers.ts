@@ -138,4 +138,8 @@ export const CUSTOMERS_EN = {
     saveFailedWithReason: '{{name}} could not be saved: {{reason}}',
     saveFailed: '{{name}} could not be saved.',
   },
+  errors: {
+    emailTaken: 'Another customer already uses this email.',
+    forbidden: 'Your role in this workspace doesn’t allow this change.',
+  },
 };

@@ -185,5 +185,6 @@ export const REPRESENTATIVES_EN = {
     notFound: 'Representative not found.',
     conflict: 'Someone else updated this representative. Reload and try again.',
     unreachable: 'Representatives service is unreachable.',
+    forbidden: 'Your role in this workspace doesn’t allow this change.',
   },
 };

@@ -138,4 +138,8 @@ export const CUSTOMERS_ES = {
     saveFailedWithReason: 'No se pudo guardar a {{name}}: {{reason}}',
     saveFailed: 'No se pudo guardar a {{name}}.',
   },
+  errors: {
+    emailTaken: 'Otro cliente ya usa este correo.',
+    forbidden: 'Tu rol en este espacio de trabajo no permite este cambio.',
+  },
 };

@@ -185,5 +185,6 @@ export const REPRESENTATIVES_ES = {
     notFound: 'No se encontró el representante.',
     conflict: 'Otra persona actualizó este representante. Recarga e inténtalo de nuevo.',
     unreachable: 'No se puede conectar con el servicio de representantes.',
+    forbidden: 'Tu rol en este espacio de trabajo no permite este cambio.',
   },
 };

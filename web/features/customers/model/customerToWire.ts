@@ -3,7 +3,7 @@ import type { CustomerBody } from './CustomerRecord';
 
 const trimmedOrNull = (value: string | undefined) => value?.trim() || null;
 
-export function customerBody(customer: CustomerInput): CustomerBody {
+export function customerToWire(customer: CustomerInput): CustomerBody {
   return {
     name: customer.name.trim(),
     company: trimmedOrNull(customer.company),

@@ -5,7 +5,7 @@ import type { RepSale, RepSaleStatus } from './RepActivity';
 
 const STATUSES: Readonly<Record<string, RepSaleStatus>> = { draft: 'Draft', sent: 'Sent', paid: 'Paid', overdue: 'Overdue', cancelled: 'Cancelled' };
 
-export function repSaleFromRecord(record: InvoiceRecord): RepSale {
+export function repSaleFromWire(record: InvoiceRecord): RepSale {
   const total = numberOrZero(record.total);
   const hasSubtotal = 'subtotal' in record;
   const subtotal = hasSubtotal ? numberOrZero(record.subtotal) : total;

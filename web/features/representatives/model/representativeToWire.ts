@@ -4,7 +4,7 @@ import { repMonthKey } from './repDates';
 const trimmedOrNull = (text: string) => text.trim() || null;
 
 /** The suite's create and update body; the target and rate hold from the month of now. */
-export function representativeBody(values: RepresentativeValues, now: Date = new Date()) {
+export function representativeToWire(values: RepresentativeValues, now: Date = new Date()) {
   return {
     name: values.name.trim(),
     email: trimmedOrNull(values.email),

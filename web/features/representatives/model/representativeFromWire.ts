@@ -3,7 +3,7 @@ import { numberOrZero } from '../../../core/money/numberOrZero';
 import type { Representative } from './Representative';
 import type { RepresentativeRecord } from './RepresentativeRecord';
 
-export function representativeFromRecord(record: RepresentativeRecord): Representative {
+export function representativeFromWire(record: RepresentativeRecord): Representative {
   return {
     id: record.id,
     name: record.name,

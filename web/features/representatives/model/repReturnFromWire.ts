@@ -4,7 +4,7 @@ import type { RepReturn } from './RepActivity';
 import type { RepReturnRecord } from './RepresentativeRecord';
 
 /** Only attributed returns count; an exchange or a return without representative gives none. */
-export function repReturnFromRecord(record: RepReturnRecord): RepReturn | null {
+export function repReturnFromWire(record: RepReturnRecord): RepReturn | null {
   if (record.action_type !== 'return' || !record.representative_id) return null;
   return {
     id: record.id,

@@ -4,7 +4,7 @@ import type { CustomerRecord } from './CustomerRecord';
 const text = (value: string | null | undefined) => value ?? '';
 
 /** The model of a wire record; the invoice count is left at 0 for the list to fill in. */
-export function customerFromRecord(record: CustomerRecord): Customer {
+export function customerFromWire(record: CustomerRecord): Customer {
   return {
     id: record.id,
     name: text(record.name),
