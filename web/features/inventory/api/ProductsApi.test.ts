@@ -441,7 +441,7 @@ describe('ProductsApi failures', () => {
     { title: '409 of the fallback category', failure: new APIClientError('protected', 409, 'category_protected'), code: 'CONFLICT', message: 'The fallback category cannot be deleted.' },
     { title: '422', failure: new APIClientError('price: must be 0 or more.', 422, 'validation_error', { field: 'price' }), code: 'VALIDATION', message: 'Some of the values were not accepted. Check them and try again.' },
     { title: '400', failure: new APIClientError('The request body must be a JSON object.', 400, 'invalid_json'), code: 'VALIDATION', message: 'Some of the values were not accepted. Check them and try again.' },
-    { title: '403', failure: new APIClientError('Your role does not allow this.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'The service couldn’t complete the request. Please try again.' },
+    { title: '403', failure: new APIClientError('Your role does not allow this.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'Your role doesn’t allow this.' },
     { title: '500', failure: new APIClientError('HTTP 500', 500), code: 'UNAVAILABLE', message: 'The service couldn’t complete the request. Please try again.' },
     { title: 'a time-out', failure: new APIClientError('The request timed out after 30s.', 0, 'TIMEOUT'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
     { title: 'a network failure', failure: new TypeError('fetch failed'), code: 'UNAVAILABLE', message: 'Products service is unreachable.' },
