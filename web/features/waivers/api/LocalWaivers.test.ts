@@ -151,6 +151,7 @@ describe('LocalWaivers changes', () => {
     { title: 'sign on screen with an image the pad didn’t draw', waiver: {}, call: (s) => s.sign('wvr-1', { signerName: 'Ana', method: 'On screen', signatureImage: 'http://example.com/sig.png' }), code: 'VALIDATION', message: 'The signature wasn’t accepted. Capture it again on the pad.' },
     { title: 'void an unknown id', waiver: {}, call: (s) => s.void('nope', ''), code: 'NOT_FOUND', message: 'Waiver not found.' },
     { title: 'void a stale version', waiver: {}, call: (s) => s.void('wvr-1', 'x', 2), code: 'CONFLICT', message: CONFLICT },
+    { title: 'void at a version no waiver has', waiver: {}, call: (s) => s.void('wvr-1', 'x', 0), code: 'VALIDATION', message: 'The waiver was not accepted. Check its details and try again.' },
     { title: 'void a voided waiver before its reason', waiver: { status: 'Voided' }, call: (s) => s.void('wvr-1', ''), code: 'INVALID_TRANSITION', message: 'Already voided.' },
     { title: 'void without a reason', waiver: {}, call: (s) => s.void('wvr-1', '  '), code: 'VALIDATION', message: 'Give a reason for voiding.' },
   ])('refuses to $title and writes nothing', async ({ waiver, call, code, message }) => {

@@ -168,6 +168,7 @@ export class LocalWaivers implements WaiversService {
   /** The stored waiver, once the version the caller names is its own: the service checks the version before the state. */
   private current(waivers: LocalCollection<WaiverRecord>, id: string, rowVersion: number | undefined): WaiverRecord {
     const waiver = waivers.get(id);
+    if (rowVersion !== undefined && !(Number.isInteger(rowVersion) && rowVersion >= 1)) throw waiverRefusal('VALIDATION', 'serviceErrors.refused');
     if (rowVersion !== undefined && rowVersion !== waiver.rowVersion) throw waiverRefusal('CONFLICT', 'serviceErrors.conflict');
     return waiver;
   }
