@@ -19,6 +19,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'api/writeLocalProducts',
     'api/LocalStockLedger',
     'api/legacyStockStatus',
+    'api/LocalStockLedger',
     'model/Product',
     'model/ProductCategory',
     'model/ProductSummary',

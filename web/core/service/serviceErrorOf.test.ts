@@ -14,7 +14,10 @@ const SHELVES: ErrorVocabulary<ShelfCode> = {
   namespace: 'inventory',
   create: (code, text: ServiceMessage, details) => new ShelfError(code, text, details),
   byStatus: { 409: 'INVALID_TRANSITION' },
-  byWireCode: { sku_taken: { code: 'CONFLICT', key: 'serviceErrors.skuTaken', values: (details) => ({ sku: String(details.sku ?? '') }) } },
+  byWireCode: {
+    sku_taken: { code: 'CONFLICT', key: 'serviceErrors.skuTaken', values: (details) => ({ sku: String(details.sku ?? '') }) },
+    validation_error: { key: (details) => (details.field === 'shelf' ? 'serviceErrors.shelfRefused' : 'serviceErrors.refused') },
+  },
 };
 
 beforeAll(() => Promise.all([loadModuleDictionaries('en'), loadModuleDictionaries('es')]));
@@ -22,6 +25,7 @@ beforeAll(() => Promise.all([loadModuleDictionaries('en'), loadModuleDictionarie
 describe('a wire failure as a domain error', () => {
   it.each<[string, unknown, ShelfCode, string]>([
     ['a known wire code, with its values', new ApiError('SKU taken', 409, { error: 'sku_taken', details: { sku: 'A-1' } }), 'CONFLICT', 'inventory:serviceErrors.skuTaken'],
+    ['a text chosen by the field the failure names', new ApiError('shelf: too long', 422, { error: 'validation_error', details: { field: 'shelf' } }), 'VALIDATION', 'inventory:serviceErrors.shelfRefused'],
     ['a stale version, whatever the domain reads 409 as', new ApiError('stale', 409, { error: 'concurrency_conflict' }), 'CONFLICT', 'service:serviceErrors.changed'],
     ['any other 409, by the domain’s status table', new ApiError('Cannot', 409, {}), 'INVALID_TRANSITION', 'service:serviceErrors.CONFLICT'],
     ['a 404 of the other client', new APIClientError('Nope', 404, 'not_found'), 'NOT_FOUND', 'service:serviceErrors.NOT_FOUND'],

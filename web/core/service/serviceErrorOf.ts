@@ -6,7 +6,8 @@ import { serviceErrorKindOf, type ServiceErrorKind } from './ServiceErrorKind';
 /** How one wire error code reads in a domain: its code (else the status's) and its text. */
 export interface WireErrorCase<Code extends string> {
   code?: Code;
-  key: string;
+  /** Its text's key, or the key by the error's details (the field a validation failure names, say). */
+  key: string | ((details: Record<string, unknown>) => string);
   /** The text's values, read from the error's details. */
   values?: (details: Record<string, unknown>) => Record<string, string | number>;
 }
@@ -25,7 +26,7 @@ export interface ErrorVocabulary<Code extends string> {
 }
 
 /** The wire codes every domain shares; a domain's own table may read them otherwise. */
-const SHARED_WIRE_CODES: Readonly<Record<string, WireErrorCase<ServiceErrorKind>>> = {
+const SHARED_WIRE_CODES: Readonly<Record<string, { code: ServiceErrorKind; key: string }>> = {
   concurrency_conflict: { code: 'CONFLICT', key: 'serviceErrors.changed' },
   stale_row_version: { code: 'CONFLICT', key: 'serviceErrors.changed' },
   version_conflict: { code: 'CONFLICT', key: 'serviceErrors.changed' },
@@ -55,7 +56,8 @@ export function serviceErrorOf<Code extends string>(failure: unknown, vocabulary
   const statusCode = vocabulary.byStatus?.[status] ?? serviceErrorKindOf(status);
   const domainCase = code === undefined ? undefined : vocabulary.byWireCode?.[code];
   if (domainCase) {
-    const text = { namespace: vocabulary.namespace, key: domainCase.key, values: domainCase.values?.(asRecord(details)) };
+    const key = typeof domainCase.key === 'function' ? domainCase.key(asRecord(details)) : domainCase.key;
+    const text = { namespace: vocabulary.namespace, key, values: domainCase.values?.(asRecord(details)) };
     return vocabulary.create(domainCase.code ?? statusCode, text, details);
   }
   const shared = code === undefined ? undefined : SHARED_WIRE_CODES[code];

@@ -1,14 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { DEMO_STORES } from '../../../core/session/demoStores';
-import { readLocalProducts } from '../../inventory/api/readLocalProducts';
-import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
-import type { Product } from '../../inventory/model/Product';
+import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
 import { createInvoicesService } from '../../invoices/api/createInvoicesService';
 import { anInvoice } from '../../invoices/testing/anInvoice';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { aNewReturn } from '../testing/aNewReturn';
 import { aReturn } from '../testing/aReturn';
-import { LocalReturns, localReturnsKey, RETURNS_LATENCY_MS } from './LocalReturns';
+import { LocalReturns, localReturnsKey } from './LocalReturns';
 import { ReturnError } from './ReturnError';
 import { seedReturns } from './seedReturns';
 
@@ -17,12 +16,19 @@ const ACTOR = 'Daniel Ferrand';
 const invoice = anInvoice({
   lines: [{ id: 'l-1', productId: 'QMH-1042', productName: 'Cordless Impact Driver', quantity: 3, unitPrice: 50, subtotal: 150, serialUnits: [] }],
 });
-const product = (sku: string, quantity: number): Product => ({ sku, name: `Item ${sku}`, category: 'Tools', quantity, location: '', status: 'In stock', updatedAt: '2026-03-01', taxable: true });
+const ledger = () => new LocalStockLedger(STORE);
+const units = (sku: string) => ledger().levelOf(sku)?.quantity;
 
-function storeWith(returns: ReturnRecord[], products: Product[] = [product('QMH-1042', 5), product('QMH-2754', 2)]): LocalReturns {
+/** The store's shelf set to these counts through its ledger, as the inventory screens would leave it. */
+function stockAt(levels: Record<string, number>): void {
+  const changes = Object.entries(levels).map(([productKey, quantity]) => ({ productKey, delta: quantity - (units(productKey) ?? 0) }));
+  expect(ledger().apply(changes)).toBeNull();
+}
+
+function storeWith(returns: ReturnRecord[], invoices = [invoice]): LocalReturns {
   localStorage.setItem(localReturnsKey(STORE.id), JSON.stringify(returns));
-  writeLocalProducts(STORE, products);
-  return new LocalReturns(STORE, { list: async () => [invoice] }, () => [], ACTOR);
+  stockAt({ 'QMH-1042': 5, 'QMH-2754': 2 });
+  return new LocalReturns(STORE, { list: async () => invoices }, () => [], ACTOR, ledger());
 }
 
 async function settle<T>(work: Promise<T>): Promise<T> {
@@ -30,7 +36,7 @@ async function settle<T>(work: Promise<T>): Promise<T> {
     (value) => ({ value }),
     (error: unknown) => ({ error }),
   );
-  await vi.advanceTimersByTimeAsync(RETURNS_LATENCY_MS * 4);
+  await vi.advanceTimersByTimeAsync(LOCAL_LATENCY_MS * 4);
   const ended = await outcome;
   if ('error' in ended) throw ended.error;
   return ended.value;
@@ -47,7 +53,6 @@ async function failure(work: Promise<unknown>): Promise<{ code: string; message:
 }
 
 const stored = () => localStorage.getItem(localReturnsKey(STORE.id));
-const units = (sku: string) => readLocalProducts(STORE).find((each) => each.sku === sku)?.quantity;
 
 beforeEach(() => {
   localStorage.clear();
@@ -58,7 +63,7 @@ afterEach(() => vi.useRealTimers());
 
 describe('the local demo returns', () => {
   it('seeds six returns from the newest returnable invoices once, and numbers the next one 0047', async () => {
-    const service = new LocalReturns(STORE, createInvoicesService(STORE, null), (all) => seedReturns(all, ACTOR), ACTOR);
+    const service = new LocalReturns(STORE, createInvoicesService(STORE, null), (all) => seedReturns(all, ACTOR), ACTOR, ledger());
     const seeded = await settle(service.list());
     expect(seeded.map((record) => [record.number.slice(-4), record.status, record.outcome])).toEqual([
       ['0041', 'Received', null],
@@ -97,12 +102,14 @@ describe('the local demo returns', () => {
       'an exchange short of stock',
       aNewReturn({ productId: 'QMH-1042', resolution: 'Exchange', replacementProductId: 'QMH-2754', replacementQuantity: 3 }),
       'INSUFFICIENT_STOCK',
-      'Only 2 Item QMH-2754 in stock for the exchange.',
+      'Only 2 Digital Multimeter Pro in stock for the exchange.',
     ],
+    ['an exchange of no units', aNewReturn({ productId: 'QMH-1042', resolution: 'Exchange', replacementProductId: 'QMH-2754', replacementQuantity: 0 }), 'VALIDATION', 'Choose the replacement product.'],
+    ['an exchange taking units back in', aNewReturn({ productId: 'QMH-1042', resolution: 'Exchange', replacementProductId: 'QMH-2754', replacementQuantity: -2 }), 'VALIDATION', 'Choose the replacement product.'],
     [
       'an exchange for a product not in the store',
       aNewReturn({ productId: 'QMH-1042', resolution: 'Exchange', replacementProductId: 'QMH-0000', replacementQuantity: 1 }),
-      'NOT_FOUND',
+      'VALIDATION',
       'Product QMH-0000 isn’t in this store’s inventory.',
     ],
   ])('refuses %s and writes nothing', async (_case, input, code, message) => {
@@ -120,6 +127,17 @@ describe('the local demo returns', () => {
     await settle(service.remove(created.id));
     expect(units('QMH-2754')).toBe(2);
     expect(JSON.parse(stored()!)).toEqual([]);
+  });
+
+  it('refuses a return on a draft invoice', async () => {
+    const service = storeWith([], [{ ...invoice, status: 'Draft' }]);
+    expect(await failure(service.create(aNewReturn({ productId: 'QMH-1042' })))).toEqual({ code: 'VALIDATION', message: 'Drafts and cancelled invoices can’t be returned.' });
+  });
+
+  it('completes a restock of a product the store no longer stocks without touching the shelf', async () => {
+    const service = storeWith([aReturn({ status: 'Restock candidate', productId: 'QMH-GONE', history: [] })]);
+    expect(await settle(service.transition('ret-1', 'Complete', { outcome: 'Restocked' }))).toMatchObject({ status: 'Complete' });
+    expect(units('QMH-GONE')).toBeUndefined();
   });
 
   it.each([

@@ -1,24 +1,28 @@
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import { translate } from '../../../core/i18n/translate';
+import { keySlot, type CollectionSlot } from '../../../core/service/CollectionSlot';
+import { LocalCollection } from '../../../core/service/LocalCollection';
+import type { StockChange, StockLedger, StockRefusal } from '../../../core/service/StockLedger';
 import type { Store } from '../../../core/session/Store';
-import { legacyStockStatus } from '../../inventory/api/legacyStockStatus';
-import { readLocalProducts } from '../../inventory/api/readLocalProducts';
-import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
 import type { InvoicesService } from '../../invoices/api/InvoicesService';
 import type { Invoice } from '../../invoices/model/Invoice';
 import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnRecord, ReturnStatus } from '../model/ReturnRecord';
 import { returnStatusLabel } from '../model/returnLabels';
-import { canMoveReturn } from '../rules/returnTransitions';
+import { completionRestocks } from '../rules/completionRestocks';
 import { eligibleReturnUnits } from '../rules/eligibleReturnUnits';
-import { translate } from '../../../core/i18n/translate';
-import { ReturnError } from './ReturnError';
-import { returnMessage } from './returnMessage';
+import { isReturnableInvoice } from '../rules/isReturnableInvoice';
+import { canMoveReturn } from '../rules/returnTransitions';
+import type { ReturnError } from './ReturnError';
+import { returnRefusal } from './returnRefusal';
 import type { ReturnsService, TransitionOptions } from './ReturnsService';
-
-export const RETURNS_LATENCY_MS = 250;
 
 export const localReturnsKey = (storeId: string) => `qmh_returns_v1_${storeId}`;
 
-const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+export interface LocalReturnsOptions {
+  storage?: Storage;
+  latencyMs?: number;
+}
 
 /** The highest sequence of any year, plus one: numbering is not reset in January. */
 function nextReturnNumber(returns: readonly ReturnRecord[], now: Date): string {
@@ -29,47 +33,59 @@ function nextReturnNumber(returns: readonly ReturnRecord[], now: Date): string {
   return `RMA-${now.getFullYear()}-${String(highest + 1).padStart(4, '0')}`;
 }
 
-/** A stock change checked before anything is written, then applied by `commit`. */
-interface StockChange {
-  commit(): void;
+const isWhole = (value: number | undefined, least: number) => value !== undefined && Number.isInteger(value) && value >= least;
+
+function stockRefusalError(refusal: StockRefusal): ReturnError {
+  return refusal.reason === 'unknown-product'
+    ? returnRefusal('VALIDATION', 'notInInventory', { key: refusal.productKey })
+    : returnRefusal('INSUFFICIENT_STOCK', 'insufficientStock', { quantity: refusal.level.quantity, name: refusal.level.name });
 }
 
-/** The demo returns of one store in the web view's storage; every check comes before the first write. */
+/**
+ * The demo returns of one store in the web view's storage, under the service's rules: every check comes
+ * before the first write, and stock moves only through the store's ledger.
+ */
 export class LocalReturns implements ReturnsService {
+  private readonly slot: CollectionSlot;
+
   constructor(
-    private readonly store: Store,
+    store: Store,
     private readonly invoices: Pick<InvoicesService, 'list'>,
     private readonly seed: (invoices: readonly Invoice[]) => ReturnRecord[],
     private readonly actor: string,
-    private readonly storage: Storage = localStorage,
-  ) {}
+    private readonly stock: StockLedger,
+    private readonly options: LocalReturnsOptions = {},
+  ) {
+    this.slot = keySlot(new WorkspaceStore(store.id, options.storage), localReturnsKey(store.id));
+  }
 
   async list(): Promise<ReturnRecord[]> {
-    await wait(RETURNS_LATENCY_MS);
-    return this.read();
+    return (await this.opened()).all();
   }
 
   async create(input: NewReturnInput): Promise<ReturnRecord> {
-    await wait(RETURNS_LATENCY_MS);
-    const returns = await this.read();
+    const returns = await this.opened();
+    const stored = returns.all();
+    if (!isWhole(input.returnedQuantity, 1)) throw returnRefusal('VALIDATION', 'atLeastOne');
     const invoice = (await this.invoices.list()).find((candidate) => candidate.id === input.invoiceId);
-    const line = invoice?.lines.find((candidate) => candidate.productId === input.productId);
-    if (!invoice || !line) throw new ReturnError('VALIDATION', returnMessage('linkedInvoice'));
-    if (!Number.isInteger(input.returnedQuantity) || input.returnedQuantity < 1) throw new ReturnError('VALIDATION', returnMessage('atLeastOne'));
-    const eligible = eligibleReturnUnits(invoice, line, returns);
-    if (input.returnedQuantity > eligible) {
-      throw new ReturnError('VALIDATION', returnMessage('eligible', { count: eligible, invoice: invoice.number }));
-    }
+    if (!invoice) throw returnRefusal('VALIDATION', 'linkedInvoice');
+    if (!isReturnableInvoice(invoice)) throw returnRefusal('VALIDATION', 'notReturnable');
+    const line = invoice.lines.find((candidate) => candidate.productId === input.productId);
+    if (!line) throw returnRefusal('VALIDATION', 'linkedInvoice');
+    const eligible = eligibleReturnUnits(invoice, line, stored);
+    if (input.returnedQuantity > eligible) throw returnRefusal('VALIDATION', 'eligible', { count: eligible, invoice: invoice.number });
     const exchange = input.resolution === 'Exchange';
-    if (exchange && (!input.replacementProductId || !input.replacementQuantity)) throw new ReturnError('VALIDATION', returnMessage('chooseReplacement'));
-    const handOut = exchange ? this.stockChange(input.replacementProductId!, -input.replacementQuantity!) : null;
+    if (exchange && (!input.replacementProductId || !isWhole(input.replacementQuantity, 1))) throw returnRefusal('VALIDATION', 'chooseReplacement');
+    if (exchange && !this.stock.levelOf(input.replacementProductId!)) {
+      throw returnRefusal('VALIDATION', 'notInInventory', { key: input.replacementProductId! });
+    }
 
     const now = new Date();
     const stamp = now.toISOString();
     const refund = input.resolution === 'Refund';
     const record: ReturnRecord = {
       id: `ret-${crypto.randomUUID()}`,
-      number: nextReturnNumber(returns, now),
+      number: nextReturnNumber(stored, now),
       status: 'Received',
       resolution: input.resolution,
       reason: input.reason,
@@ -99,84 +115,64 @@ export class LocalReturns implements ReturnsService {
       createdAt: stamp,
       updatedAt: stamp,
     };
-    handOut?.commit();
-    this.write([record, ...returns]);
-    return record;
+    // The replacement leaves the shelf as the return is taken in.
+    this.moveStock(exchange ? [{ productKey: input.replacementProductId!, delta: -input.replacementQuantity! }] : []);
+    return returns.insert(record);
   }
 
   async transition(id: string, target: ReturnStatus, options: TransitionOptions = {}): Promise<ReturnRecord> {
-    await wait(RETURNS_LATENCY_MS);
-    const returns = await this.read();
-    const record = this.find(returns, id);
+    const returns = await this.opened();
+    const record = returns.get(id);
     if (!canMoveReturn(record, target)) {
       const status = returnStatusLabel(record.status).toLowerCase();
-      throw new ReturnError('INVALID_TRANSITION', returnMessage('cannotMove', { status, target: returnStatusLabel(target).toLowerCase() }));
+      throw returnRefusal('INVALID_TRANSITION', 'cannotMove', { status, target: returnStatusLabel(target).toLowerCase() });
     }
     const completing = target === 'Complete';
-    const backToStock = completing && (options.outcome === 'Restocked' || options.outcome === 'Sent to repair');
-    const restock = backToStock ? this.stockChange(record.productId, record.returnedQuantity) : null;
+    const restocks = completing && completionRestocks(record.status);
+    this.moveStock(restocks ? this.inStore(record.productId, record.returnedQuantity) : []);
     const stamp = new Date().toISOString();
-    const moved: ReturnRecord = {
-      ...record,
+    return returns.replace(id, (current) => ({
+      ...current,
       status: target,
-      outcome: completing ? (options.outcome ?? null) : record.outcome,
-      history: [...record.history, { status: target, at: stamp, by: this.actor, note: options.note ?? '' }],
-      rowVersion: record.rowVersion + 1,
+      outcome: completing ? (options.outcome ?? null) : current.outcome,
+      history: [...current.history, { status: target, at: stamp, by: this.actor, note: options.note ?? '' }],
+      rowVersion: current.rowVersion + 1,
       updatedAt: stamp,
-    };
-    restock?.commit();
-    this.write(returns.map((stored) => (stored.id === id ? moved : stored)));
-    return moved;
+    }));
   }
 
   async remove(id: string): Promise<void> {
-    await wait(RETURNS_LATENCY_MS);
-    const returns = await this.read();
-    const record = this.find(returns, id);
-    if (record.status !== 'Received') throw new ReturnError('INVALID_TRANSITION', returnMessage('deleteReceivedOnly'));
-    const giveBack =
-      record.replacementProductId && record.replacementQuantity ? this.stockChange(record.replacementProductId, record.replacementQuantity) : null;
-    giveBack?.commit();
-    this.write(returns.filter((stored) => stored.id !== id));
+    const returns = await this.opened();
+    const record = returns.get(id);
+    if (record.status !== 'Received') throw returnRefusal('INVALID_TRANSITION', 'deleteReceivedOnly');
+    // An exchange's replacement goes back on the shelf.
+    this.moveStock(record.replacementProductId && record.replacementQuantity ? this.inStore(record.replacementProductId, record.replacementQuantity) : []);
+    returns.remove(id);
   }
 
-  /** Signed change of one product's units in the store's local list. */
-  adjustStock(productKey: string, delta: number): void {
-    this.stockChange(productKey, delta).commit();
+  /** The store's returns after the service's answer time, seeded from its invoices the first time. */
+  private async opened(): Promise<LocalCollection<ReturnRecord>> {
+    await this.collection([]).settle();
+    return this.collection(Array.isArray(this.slot.read()) ? [] : await this.invoices.list());
   }
 
-  async read(): Promise<ReturnRecord[]> {
-    const text = this.storage.getItem(localReturnsKey(this.store.id));
-    if (text) {
-      try {
-        const stored: unknown = JSON.parse(text);
-        if (Array.isArray(stored)) return stored as ReturnRecord[];
-      } catch {
-        // Unreadable: start again from the seed.
-      }
-    }
-    const seeded = this.seed(await this.invoices.list());
-    this.write(seeded);
-    return seeded;
+  private collection(invoices: readonly Invoice[]): LocalCollection<ReturnRecord> {
+    return new LocalCollection<ReturnRecord>({
+      slot: this.slot,
+      seed: () => this.seed(invoices),
+      idOf: (record) => record.id,
+      notFound: () => returnRefusal('NOT_FOUND', 'notFound'),
+      latencyMs: this.options.latencyMs,
+    });
   }
 
-  write(returns: readonly ReturnRecord[]): void {
-    this.storage.setItem(localReturnsKey(this.store.id), JSON.stringify(returns));
+  /** Units back to a product the store still stocks; one it no longer has is passed over, as the service does. */
+  private inStore(productKey: string, delta: number): StockChange[] {
+    return this.stock.levelOf(productKey) ? [{ productKey, delta }] : [];
   }
 
-  private find(returns: readonly ReturnRecord[], id: string): ReturnRecord {
-    const record = returns.find((stored) => stored.id === id);
-    if (!record) throw new ReturnError('NOT_FOUND', returnMessage('notFound'));
-    return record;
-  }
-
-  private stockChange(productKey: string, delta: number): StockChange {
-    const products = readLocalProducts(this.store, this.storage);
-    const product = products.find((candidate) => candidate.sku === productKey);
-    if (!product) throw new ReturnError('NOT_FOUND', returnMessage('notInInventory', { key: productKey }));
-    const quantity = product.quantity + delta;
-    if (quantity < 0) throw new ReturnError('INSUFFICIENT_STOCK', returnMessage('insufficientStock', { quantity: product.quantity, name: product.name }));
-    const changed = { ...product, quantity, status: legacyStockStatus(quantity) };
-    return { commit: () => writeLocalProducts(this.store, products.map((stored) => (stored === product ? changed : stored)), this.storage) };
+  private moveStock(changes: readonly StockChange[]): void {
+    const refusal = this.stock.apply(changes);
+    if (refusal) throw stockRefusalError(refusal);
   }
 }

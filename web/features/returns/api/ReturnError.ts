@@ -1,12 +1,12 @@
-export type ReturnErrorCode = 'NOT_FOUND' | 'INVALID_TRANSITION' | 'VALIDATION' | 'UNAVAILABLE' | 'INSUFFICIENT_STOCK';
+import { ServiceError, type ServiceMessage } from '../../../core/service/ServiceError';
+import type { ServiceErrorKind } from '../../../core/service/ServiceErrorKind';
 
-/** Every failure of the returns services; screens show the message as it is. */
-export class ReturnError extends Error {
-  readonly code: ReturnErrorCode;
+export type ReturnErrorCode = ServiceErrorKind | 'INSUFFICIENT_STOCK';
 
-  constructor(code: ReturnErrorCode, message: string) {
-    super(message);
+/** Every failure of the returns services; its message reads in the language shown. */
+export class ReturnError extends ServiceError<ReturnErrorCode> {
+  constructor(code: ReturnErrorCode, text: ServiceMessage, details?: unknown) {
+    super(code, text, details);
     this.name = 'ReturnError';
-    this.code = code;
   }
 }

@@ -1,13 +1,14 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller } from '../../../core/session/sessionCaller';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnDto } from '../model/ReturnDto';
 import type { ReturnRecord, ReturnStatus } from '../model/ReturnRecord';
-import { toReturnBody } from '../model/toReturnBody';
-import { toReturnRecord } from '../model/toReturnRecord';
-import { toWireReturnStatus } from '../model/returnWireStatus';
-import { mapReturnError } from './mapReturnError';
+import { returnToWire } from '../model/returnToWire';
+import { returnFromWire } from '../model/returnFromWire';
+import { returnStatusToWire } from '../model/returnWireStatus';
+import { returnsErrorVocabulary } from './returnsErrorVocabulary';
 import { RETURN_PATHS } from './returnPaths';
 import type { ReturnsService } from './ReturnsService';
 
@@ -19,22 +20,22 @@ export class ReturnsApi implements ReturnsService {
     session: InventoryHostApi,
     private readonly locationId?: string,
   ) {
-    this.request = sessionCaller(session, mapReturnError);
+    this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, returnsErrorVocabulary));
   }
 
   async list(): Promise<ReturnRecord[]> {
     const path = this.locationId ? RETURN_PATHS.byLocation(this.locationId) : RETURN_PATHS.returns;
-    return (await this.request<ReturnDto[]>(path)).map(toReturnRecord);
+    return (await this.request<ReturnDto[]>(path)).map(returnFromWire);
   }
 
   async create(input: NewReturnInput): Promise<ReturnRecord> {
-    return toReturnRecord(await this.request<ReturnDto>(RETURN_PATHS.returns, { method: 'POST', body: jsonBody(toReturnBody(input)) }));
+    return returnFromWire(await this.request<ReturnDto>(RETURN_PATHS.returns, { method: 'POST', body: jsonBody(returnToWire(input)) }));
   }
 
   /** The wire carries only the target status: outcome and note stay local. */
   async transition(id: string, target: ReturnStatus): Promise<ReturnRecord> {
-    const body = jsonBody({ status: toWireReturnStatus(target) });
-    return toReturnRecord(await this.request<ReturnDto>(RETURN_PATHS.status(id), { method: 'POST', body }));
+    const body = jsonBody({ status: returnStatusToWire(target) });
+    return returnFromWire(await this.request<ReturnDto>(RETURN_PATHS.status(id), { method: 'POST', body }));
   }
 
   async remove(id: string): Promise<void> {

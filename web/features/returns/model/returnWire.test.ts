@@ -1,16 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { ApiError } from '../../../core/session/ApiError';
-import { mapReturnError } from '../api/mapReturnError';
 import { aNewReturn } from '../testing/aNewReturn';
 import { aReturnDto } from '../testing/aReturnDto';
 import { parseReturnNotes } from './parseReturnNotes';
-import { toReturnBody } from './toReturnBody';
-import { toReturnRecord } from './toReturnRecord';
-import { toWireReturnStatus } from './returnWireStatus';
+import { returnToWire } from './returnToWire';
+import { returnFromWire } from './returnFromWire';
+import { returnStatusToWire } from './returnWireStatus';
 
-describe('toReturnBody', () => {
+describe('returnToWire', () => {
   it('always carries the sixteen keys, nulls for what is absent', () => {
-    const body = toReturnBody(aNewReturn());
+    const body = returnToWire(aNewReturn());
     expect(Object.keys(body)).toHaveLength(16);
     expect(body).toMatchObject({
       action_type: 'return',
@@ -28,11 +26,11 @@ describe('toReturnBody', () => {
     ['store credit: two lines', aNewReturn(), 'Reason: Defective\nResolution: Store credit'],
     ['free notes trimmed after the block', aNewReturn({ reason: 'Other', notes: '  box torn\nno charger  ' }), 'Reason: Other\nResolution: Store credit\nbox torn\nno charger'],
   ])('notes of %s', (_case, input, notes) => {
-    expect(toReturnBody(input).notes).toBe(notes);
+    expect(returnToWire(input).notes).toBe(notes);
   });
 
   it('an exchange goes as "exchange" with its replacement, amounts in cents', () => {
-    const body = toReturnBody(aNewReturn({ resolution: 'Exchange', unitPrice: 19.999, replacementProductId: 'p-9', replacementProductName: 'Drill bit', replacementQuantity: 2, replacementUnitPrice: 4.005 }));
+    const body = returnToWire(aNewReturn({ resolution: 'Exchange', unitPrice: 19.999, replacementProductId: 'p-9', replacementProductName: 'Drill bit', replacementQuantity: 2, replacementUnitPrice: 4.005 }));
     expect(body).toMatchObject({ action_type: 'exchange', snapshot_unit_price: 20, replacement_product_id: 'p-9', replacement_quantity: 2, replacement_unit_price: 4.01 });
     expect(body).not.toHaveProperty('replacement_product_name');
   });
@@ -72,7 +70,7 @@ describe('parseReturnNotes', () => {
 
   it('reads back every body it writes', () => {
     const input = aNewReturn({ resolution: 'Refund', reason: 'Changed mind', refundMethod: 'Cash', refundAmount: 3, notes: 'Refund amount: 0\nResolution: Exchange' });
-    expect(parseReturnNotes(String(toReturnBody(input).notes))).toEqual({
+    expect(parseReturnNotes(String(returnToWire(input).notes))).toEqual({
       reason: 'Changed mind',
       resolution: 'Refund',
       refundMethod: 'Cash',
@@ -82,9 +80,9 @@ describe('parseReturnNotes', () => {
   });
 });
 
-describe('toReturnRecord', () => {
+describe('returnFromWire', () => {
   it('reads snapshots, numbers and UTC times, and builds one history entry for a received return', () => {
-    const record = toReturnRecord(aReturnDto());
+    const record = returnFromWire(aReturnDto());
     expect(record).toMatchObject({
       status: 'Received',
       resolution: 'Store credit',
@@ -107,35 +105,18 @@ describe('toReturnRecord', () => {
     ['a replacement price that is not numeric', { replacement_unit_price: 'n/a' }, { replacementUnitPrice: 0 }],
     ['a completed return has no outcome', { status: 'return-complete' }, { status: 'Complete', outcome: null }],
   ])('%s', (_case, fields, expected) => {
-    expect(toReturnRecord(aReturnDto(fields))).toMatchObject(expected);
+    expect(returnFromWire(aReturnDto(fields))).toMatchObject(expected);
   });
 
   it('a held return has two history entries: creation and the last change', () => {
-    expect(toReturnRecord(aReturnDto({ status: 'hold', updated_by_name: 'Tomas Okafor' })).history).toEqual([
+    expect(returnFromWire(aReturnDto({ status: 'hold', updated_by_name: 'Tomas Okafor' })).history).toEqual([
       { status: 'Received', at: '2026-03-05T10:00:00Z', by: 'Mara Velden', note: '' },
       { status: 'On hold', at: '2026-03-06T11:30:00Z', by: 'Tomas Okafor', note: '' },
     ]);
   });
 
   it('writes statuses back in their REST form', () => {
-    expect(toWireReturnStatus('On hold')).toBe('hold');
-    expect(toWireReturnStatus('Complete')).toBe('return-complete');
-  });
-});
-
-describe('mapReturnError', () => {
-  const clientError = (statusCode: number, message: string) => Object.assign(new Error(message), { statusCode, errorCode: 'x' });
-  it.each([
-    ['ApiError 404', new ApiError('No such return', 404), 'NOT_FOUND', 'No such return'],
-    ['ApiError 409', new ApiError('Cannot move', 409), 'INVALID_TRANSITION', 'Cannot move'],
-    ['ApiError 422', new ApiError('Too many', 422), 'VALIDATION', 'Too many'],
-    ['APIClientError 400', clientError(400, 'Bad'), 'VALIDATION', 'Bad'],
-    ['APIClientError 409', clientError(409, 'Held'), 'INVALID_TRANSITION', 'Held'],
-    ['APIClientError 403', clientError(403, 'Read-only'), 'UNAVAILABLE', 'Read-only'],
-    ['status 0', clientError(0, 'timeout'), 'UNAVAILABLE', 'Returns service is unreachable.'],
-    ['a plain error', new TypeError('fetch failed'), 'UNAVAILABLE', 'Returns service is unreachable.'],
-  ])('%s', (_case, failure, code, message) => {
-    const error = mapReturnError(failure);
-    expect({ name: error.name, code: error.code, message: error.message }).toEqual({ name: 'ReturnError', code, message });
+    expect(returnStatusToWire('On hold')).toBe('hold');
+    expect(returnStatusToWire('Complete')).toBe('return-complete');
   });
 });

@@ -13,10 +13,10 @@ export const RETURN_WIRE_STATUSES: Readonly<Record<string, ReturnStatus>> = {
 
 const WIRE_BY_STATUS = new Map(Object.entries(RETURN_WIRE_STATUSES).map(([wire, status]) => [status, wire]));
 
-export function toWireReturnStatus(status: ReturnStatus): string {
+export function returnStatusToWire(status: ReturnStatus): string {
   return WIRE_BY_STATUS.get(status) ?? status;
 }
 
-export function fromWireReturnStatus(wire: string): ReturnStatus | undefined {
+export function returnStatusFromWire(wire: string): ReturnStatus | undefined {
   return Object.hasOwn(RETURN_WIRE_STATUSES, wire) ? RETURN_WIRE_STATUSES[wire] : undefined;
 }

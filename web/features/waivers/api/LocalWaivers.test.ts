@@ -1,10 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { settleAfterDelay } from '../../../core/session/testing/settleAfterDelay';
 import { anInvoice } from '../../invoices/testing/anInvoice';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import { aWaiver } from '../testing/aWaiver';
-import { LOCAL_WAIVER_DELAY_MS, LocalWaivers, localWaiversKey } from './LocalWaivers';
+import { LocalWaivers, localWaiversKey } from './LocalWaivers';
 import { seedWaivers } from './seedWaivers';
 import { WaiverError, type WaiverErrorCode } from './WaiverError';
 
@@ -28,7 +29,7 @@ const INVOICES = [
 ];
 
 const service = () => new LocalWaivers(STORE, { list: async () => INVOICES }, seedWaivers, ACTOR);
-const settle = <T>(work: Promise<T>) => settleAfterDelay(work, LOCAL_WAIVER_DELAY_MS);
+const settle = <T>(work: Promise<T>) => settleAfterDelay(work, LOCAL_LATENCY_MS);
 const stored = () => JSON.parse(localStorage.getItem(localWaiversKey(STORE)) ?? 'null') as WaiverRecord[] | null;
 const store = (waivers: unknown) => localStorage.setItem(localWaiversKey(STORE), JSON.stringify(waivers));
 
@@ -141,13 +142,16 @@ describe('LocalWaivers changes', () => {
   it.each<{ title: string; waiver: Partial<WaiverRecord>; call: (s: LocalWaivers) => Promise<unknown>; code: WaiverErrorCode; message: string }>([
     { title: 'create without a customer', waiver: {}, call: (s) => s.create(input({ customerName: ' ' })), code: 'VALIDATION', message: 'Enter the customer’s name.' },
     { title: 'create without a required field', waiver: {}, call: (s) => s.create(input({ details: { recommendation: 'x', reason: ' ' } })), code: 'VALIDATION', message: 'Fill in “Why it was recommended”.' },
+    { title: 'create for an invoice the store doesn’t have', waiver: {}, call: (s) => s.create(input({ invoiceId: 'inv-none' })), code: 'VALIDATION', message: 'That invoice isn’t one of this workspace’s.' },
     { title: 'sign an unknown id', waiver: {}, call: (s) => s.sign('nope', { signerName: '', method: 'Paper', signatureImage: null }, 9), code: 'NOT_FOUND', message: 'Waiver not found.' },
     { title: 'sign a stale version before its status', waiver: { status: 'Signed' }, call: (s) => s.sign('wvr-1', { signerName: '', method: 'Paper', signatureImage: null }, 7), code: 'CONFLICT', message: CONFLICT },
     { title: 'sign a signed waiver', waiver: { status: 'Signed' }, call: (s) => s.sign('wvr-1', { signerName: '', method: 'Paper', signatureImage: null }), code: 'INVALID_TRANSITION', message: 'This waiver is already signed.' },
     { title: 'sign without a name before the image', waiver: {}, call: (s) => s.sign('wvr-1', { signerName: ' ', method: 'On screen', signatureImage: null }), code: 'VALIDATION', message: 'Enter the signer’s name.' },
     { title: 'sign on screen without an image', waiver: {}, call: (s) => s.sign('wvr-1', { signerName: 'Ana', method: 'On screen', signatureImage: null }), code: 'VALIDATION', message: 'Capture the signature first.' },
+    { title: 'sign on screen with an image the pad didn’t draw', waiver: {}, call: (s) => s.sign('wvr-1', { signerName: 'Ana', method: 'On screen', signatureImage: 'http://example.com/sig.png' }), code: 'VALIDATION', message: 'The signature wasn’t accepted. Capture it again on the pad.' },
     { title: 'void an unknown id', waiver: {}, call: (s) => s.void('nope', ''), code: 'NOT_FOUND', message: 'Waiver not found.' },
     { title: 'void a stale version', waiver: {}, call: (s) => s.void('wvr-1', 'x', 2), code: 'CONFLICT', message: CONFLICT },
+    { title: 'void at a version no waiver has', waiver: {}, call: (s) => s.void('wvr-1', 'x', 0), code: 'VALIDATION', message: 'The waiver was not accepted. Check its details and try again.' },
     { title: 'void a voided waiver before its reason', waiver: { status: 'Voided' }, call: (s) => s.void('wvr-1', ''), code: 'INVALID_TRANSITION', message: 'Already voided.' },
     { title: 'void without a reason', waiver: {}, call: (s) => s.void('wvr-1', '  '), code: 'VALIDATION', message: 'Give a reason for voiding.' },
   ])('refuses to $title and writes nothing', async ({ waiver, call, code, message }) => {

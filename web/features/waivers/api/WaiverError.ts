@@ -1,12 +1,12 @@
-export type WaiverErrorCode = 'NOT_FOUND' | 'CONFLICT' | 'INVALID_TRANSITION' | 'VALIDATION' | 'UNAVAILABLE';
+import { ServiceError, type ServiceMessage } from '../../../core/service/ServiceError';
+import type { ServiceErrorKind } from '../../../core/service/ServiceErrorKind';
 
-/** Every failure of the waivers services; screens show the message as it is. */
-export class WaiverError extends Error {
-  readonly code: WaiverErrorCode;
+export type WaiverErrorCode = ServiceErrorKind;
 
-  constructor(code: WaiverErrorCode, message: string) {
-    super(message);
+/** Every failure of the waivers services; its message reads in the language shown. */
+export class WaiverError extends ServiceError<WaiverErrorCode> {
+  constructor(code: WaiverErrorCode, text: ServiceMessage, details?: unknown) {
+    super(code, text, details);
     this.name = 'WaiverError';
-    this.code = code;
   }
 }

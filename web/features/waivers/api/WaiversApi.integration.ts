@@ -11,6 +11,7 @@ import { WaiverError, type WaiverErrorCode } from './WaiverError';
 // 2 × 2 RGBA, compressed, as a browser's canvas writes it.
 const PAD_PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEklEQVR42mNgAIL///8zMMAYACzlBfst/75bAAAAAElFTkSuQmCC';
 const CONFLICT = 'This waiver changed since you opened it. Reload and try again.';
+const SIGNED_OR_VOIDED = 'This waiver was already signed or voided. Reload it to see where it stands.';
 const OPEN_INVOICE_ID = '5eed0000-0000-4000-8000-0000000f0003';
 
 const waivers = (workspace = HARBOR) => createWaiversService(MAIN, createInventoryHostApi(workspace));
@@ -73,10 +74,10 @@ describe('WaiversApi against the stand-in', () => {
     expect(await failureOf(service.sign(pending.id, { signerName: 'Ana', method: 'On screen', signatureImage: 'http://example.com/sig.png' }))).toMatchObject({ code: 'VALIDATION' });
     expect(await failureOf(service.void(pending.id, '   '))).toEqual({ code: 'VALIDATION', message: 'Give a reason for voiding.' });
     await service.sign(pending.id, { signerName: 'Ana', method: 'Paper', signatureImage: null });
-    expect(await failureOf(service.sign(pending.id, { signerName: 'Ana', method: 'Paper', signatureImage: null }))).toEqual({ code: 'INVALID_TRANSITION', message: 'This waiver is already signed.' });
+    expect(await failureOf(service.sign(pending.id, { signerName: 'Ana', method: 'Paper', signatureImage: null }))).toEqual({ code: 'INVALID_TRANSITION', message: SIGNED_OR_VOIDED });
     expect(await failureOf(service.void(other.id, 'x', other.rowVersion + 1))).toEqual({ code: 'CONFLICT', message: CONFLICT });
     await service.void(other.id, 'Duplicate');
-    expect(await failureOf(service.void(other.id, 'Again'))).toEqual({ code: 'INVALID_TRANSITION', message: 'Already voided.' });
+    expect(await failureOf(service.void(other.id, 'Again'))).toEqual({ code: 'INVALID_TRANSITION', message: SIGNED_OR_VOIDED });
   });
 
   it('does not find another workspace’s waiver, and read-only members change nothing', async () => {

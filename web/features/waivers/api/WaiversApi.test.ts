@@ -51,6 +51,8 @@ describe('WaiversApi changes', () => {
     const { session } = fakeApiSession(() => {
       throw new APIClientError('Stale.', 409, 'concurrency_conflict');
     });
-    await expect(new WaiversApi(session).void('w-1', 'x', 1)).rejects.toEqual(new WaiverError('CONFLICT', 'This waiver changed since you opened it. Reload and try again.'));
+    const refusal = new WaiversApi(session).void('w-1', 'x', 1);
+    await expect(refusal).rejects.toBeInstanceOf(WaiverError);
+    await expect(refusal).rejects.toMatchObject({ code: 'CONFLICT', message: 'This waiver changed since you opened it. Reload and try again.' });
   });
 });

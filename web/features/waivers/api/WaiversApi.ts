@@ -2,13 +2,14 @@ import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
-import { waiverBodies } from '../model/waiverBodies';
+import { waiverToWire } from '../model/waiverToWire';
 import { waiverFromWire } from '../model/waiverFromWire';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';
 import type { WaiverPage, WaiverWire } from '../model/WaiverWire';
-import { toWaiverError } from './toWaiverError';
+import { waiversErrorVocabulary } from './waiversErrorVocabulary';
 import { WAIVER_PATHS } from './waiverPaths';
 import type { WaiversService } from './WaiversService';
 
@@ -20,7 +21,7 @@ export class WaiversApi implements WaiversService {
   private readonly request;
 
   constructor(session: InventoryHostApi) {
-    this.request = sessionCaller(session, toWaiverError);
+    this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, waiversErrorVocabulary));
   }
 
   async list(): Promise<WaiverRecord[]> {
@@ -38,15 +39,15 @@ export class WaiversApi implements WaiversService {
   }
 
   create(input: NewWaiverInput): Promise<WaiverRecord> {
-    return this.post(WAIVER_PATHS.waivers, waiverBodies.create(input));
+    return this.post(WAIVER_PATHS.waivers, waiverToWire.create(input));
   }
 
   sign(id: string, input: WaiverSignatureInput, rowVersion?: number): Promise<WaiverRecord> {
-    return this.post(WAIVER_PATHS.signature(id), waiverBodies.sign(input, rowVersion));
+    return this.post(WAIVER_PATHS.signature(id), waiverToWire.sign(input, rowVersion));
   }
 
   void(id: string, reason: string, rowVersion?: number): Promise<WaiverRecord> {
-    return this.post(WAIVER_PATHS.void(id), waiverBodies.void(reason, rowVersion));
+    return this.post(WAIVER_PATHS.void(id), waiverToWire.void(reason, rowVersion));
   }
 
   private async post(path: string, body: unknown): Promise<WaiverRecord> {

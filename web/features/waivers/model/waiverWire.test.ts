@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { aWaiverWire } from '../testing/aWaiverWire';
-import { waiverBodies } from './waiverBodies';
+import { waiverToWire } from './waiverToWire';
 import { waiverFromWire } from './waiverFromWire';
 import type { WaiverRecord } from './WaiverRecord';
 import type { WaiverWire } from './WaiverWire';
@@ -30,7 +30,7 @@ describe('waiverFromWire', () => {
   });
 });
 
-describe('waiverBodies', () => {
+describe('waiverToWire', () => {
   const input = {
     templateId: 'declined-service',
     invoiceId: null,
@@ -43,7 +43,7 @@ describe('waiverBodies', () => {
   };
 
   it('trims the snapshot, sends empty ones as null, keeps details as typed and defaults the language', () => {
-    expect(waiverBodies.create(input)).toEqual({
+    expect(waiverToWire.create(input)).toEqual({
       template_id: 'declined-service',
       language: 'en',
       invoice_id: null,
@@ -54,14 +54,14 @@ describe('waiverBodies', () => {
       snapshot_address: '1 Main St',
       details: { recommendation: ' Rotate ', reason: '' },
     });
-    expect(waiverBodies.create({ ...input, language: 'es' }).language).toBe('es');
+    expect(waiverToWire.create({ ...input, language: 'es' }).language).toBe('es');
   });
 
   it.each([
-    { title: 'on screen with its image and version', body: waiverBodies.sign({ signerName: ' Ana ', method: 'On screen', signatureImage: 'data:x' }, 3), sent: { signer_name: 'Ana', signature_method: 'on_screen', signature_image: 'data:x', row_version: 3 } },
-    { title: 'paper sends no image even when given one', body: waiverBodies.sign({ signerName: 'Ana', method: 'Paper', signatureImage: 'data:x' }), sent: { signer_name: 'Ana', signature_method: 'paper', signature_image: null } },
-    { title: 'a void with its version', body: waiverBodies.void(' Wrong customer ', 0), sent: { reason: 'Wrong customer', row_version: 0 } },
-    { title: 'a void without a version sends none', body: waiverBodies.void('x'), sent: { reason: 'x' } },
+    { title: 'on screen with its image and version', body: waiverToWire.sign({ signerName: ' Ana ', method: 'On screen', signatureImage: 'data:x' }, 3), sent: { signer_name: 'Ana', signature_method: 'on_screen', signature_image: 'data:x', row_version: 3 } },
+    { title: 'paper sends no image even when given one', body: waiverToWire.sign({ signerName: 'Ana', method: 'Paper', signatureImage: 'data:x' }), sent: { signer_name: 'Ana', signature_method: 'paper', signature_image: null } },
+    { title: 'a void with its version', body: waiverToWire.void(' Wrong customer ', 0), sent: { reason: 'Wrong customer', row_version: 0 } },
+    { title: 'a void without a version sends none', body: waiverToWire.void('x'), sent: { reason: 'x' } },
   ])('$title', ({ body, sent }) => {
     expect(body).toEqual(sent);
   });

@@ -75,6 +75,13 @@ export const RETURNS_EN = {
     notFound: 'Return not found.',
     cannotMove: 'A return that is {{status}} can’t move to {{target}}.',
     deleteReceivedOnly: 'Only returns that are still Received can be deleted.',
+    notReturnable: 'Drafts and cancelled invoices can’t be returned.',
+    invoiceRefused: 'This invoice can’t take a return: it is a draft, cancelled, or not this store’s.',
+    quantityRefused: 'That many units can’t be returned on this invoice any more. Reload it to see what is left.',
+    replacementRefused: 'The replacement product isn’t in this store’s inventory.',
+    replacementShort_one: 'Only {{count}} unit of the replacement is in stock for the exchange.',
+    replacementShort_other: 'Only {{count}} units of the replacement are in stock for the exchange.',
+    refused: 'The return was not accepted. Check its details and try again.',
   },
   page: {
     eyebrow: 'Sales',

@@ -217,5 +217,9 @@ export const WAIVERS_EN = {
     alreadyStatus: 'This waiver is already {{status}}.',
     alreadyVoided: 'Already voided.',
     captureFirst: 'Capture the signature first.',
+    signedOrVoided: 'This waiver was already signed or voided. Reload it to see where it stands.',
+    signatureRefused: 'The signature wasn’t accepted. Capture it again on the pad.',
+    unknownInvoice: 'That invoice isn’t one of this workspace’s.',
+    refused: 'The waiver was not accepted. Check its details and try again.',
   },
 };

@@ -75,6 +75,13 @@ export const RETURNS_ES = {
     notFound: 'No se encontró la devolución.',
     cannotMove: 'Una devolución {{status}} no puede pasar a {{target}}.',
     deleteReceivedOnly: 'Solo se pueden eliminar las devoluciones que siguen Recibidas.',
+    notReturnable: 'Las facturas en borrador o canceladas no admiten devoluciones.',
+    invoiceRefused: 'Esta factura no admite devoluciones: es un borrador, está cancelada o no es de esta tienda.',
+    quantityRefused: 'Ya no se pueden devolver tantas unidades en esta factura. Vuelve a cargarla para ver lo que queda.',
+    replacementRefused: 'El producto de reemplazo no está en el inventario de esta tienda.',
+    replacementShort_one: 'Solo hay {{count}} unidad del reemplazo en existencia para el cambio.',
+    replacementShort_other: 'Solo hay {{count}} unidades del reemplazo en existencia para el cambio.',
+    refused: 'No se aceptó la devolución. Revisa sus datos e inténtalo de nuevo.',
   },
   page: {
     eyebrow: 'Ventas',

@@ -217,5 +217,9 @@ export const WAIVERS_ES = {
     alreadyStatus: 'Esta exoneración ya está {{status}}.',
     alreadyVoided: 'Ya está anulada.',
     captureFirst: 'Primero recoja la firma.',
+    signedOrVoided: 'Esta exoneración ya fue firmada o anulada. Vuelva a cargarla para ver su estado.',
+    signatureRefused: 'No se aceptó la firma. Vuelva a recogerla en el panel.',
+    unknownInvoice: 'Esa factura no es de este espacio de trabajo.',
+    refused: 'No se aceptó la exoneración. Revise sus datos e inténtelo de nuevo.',
   },
 };

@@ -5,7 +5,7 @@ const trimmedOrNull = (text: string) => text.trim() || null;
 const withVersion = (rowVersion: number | undefined) => (rowVersion === undefined ? {} : { row_version: rowVersion });
 
 /** The JSON bodies of create, sign and void; the version travels only when the caller gives one. */
-export const waiverBodies = {
+export const waiverToWire = {
   create: (input: NewWaiverInput) => ({
     template_id: input.templateId,
     language: input.language ?? 'en',

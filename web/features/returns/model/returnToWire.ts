@@ -18,7 +18,7 @@ function notesText(input: NewReturnInput): string {
 }
 
 /** The POST body of a new return; every key is always present. */
-export function toReturnBody(input: NewReturnInput): Record<string, unknown> {
+export function returnToWire(input: NewReturnInput): Record<string, unknown> {
   const replacementPrice = input.replacementUnitPrice;
   return {
     invoice_id: input.invoiceId,

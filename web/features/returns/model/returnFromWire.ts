@@ -3,14 +3,14 @@ import { numberOrZero } from '../../../core/money/numberOrZero';
 import { parseReturnNotes } from './parseReturnNotes';
 import type { ReturnDto } from './ReturnDto';
 import type { ReturnHistoryEntry, ReturnRecord } from './ReturnRecord';
-import { fromWireReturnStatus } from './returnWireStatus';
+import { returnStatusFromWire } from './returnWireStatus';
 
 const timestamp = (value: string) => String(normalizeUtcTimestamp(value));
 
 /** One answered return as the screens read it; its history is built from the creation and the last change. */
-export function toReturnRecord(dto: ReturnDto): ReturnRecord {
+export function returnFromWire(dto: ReturnDto): ReturnRecord {
   const parsed = parseReturnNotes(dto.notes);
-  const status = fromWireReturnStatus(dto.status) as ReturnRecord['status'];
+  const status = returnStatusFromWire(dto.status) as ReturnRecord['status'];
   const createdAt = timestamp(dto.created_at);
   const updatedAt = timestamp(dto.updated_at);
   const history: ReturnHistoryEntry[] = [{ status: 'Received', at: createdAt, by: dto.created_by_name ?? '', note: '' }];
