@@ -5,5 +5,5 @@ export default [
   {
     ignores: ['node_modules/', 'dist/', 'test-results/', 'playwright-report/', 'blob-report/', 'coverage/', 'lint/fixtures/'],
   },
-  importDirectionConfig(import.meta.dirname),
+  ...importDirectionConfig(import.meta.dirname),
 ];

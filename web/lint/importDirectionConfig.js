@@ -18,26 +18,35 @@ export function importDirectionConfig(webdir) {
     except: ['./index.ts'],
     message: `Use what ${domain} shares through features/${domain}/index.ts.`,
   }));
-  return {
-    files: ['**/*.{ts,tsx,mts,cts}'],
-    languageOptions: { parser: typescriptParser, sourceType: 'module' },
-    plugins: { 'import-x': importX },
-    settings: {
-      'import-x/resolver-next': [createTypeScriptImportResolver({ project: join(webdir, 'tsconfig.json') })],
+  return [
+    {
+      files: ['**/*.{ts,tsx,mts,cts}'],
+      languageOptions: { parser: typescriptParser, sourceType: 'module' },
+      plugins: { 'import-x': importX },
+      settings: {
+        // Without the TypeScript extensions no-cycle would not follow imports into .ts files.
+        'import-x/extensions': ['.ts', '.tsx', '.mts', '.cts', '.js', '.mjs', '.cjs'],
+        'import-x/resolver-next': [createTypeScriptImportResolver({ project: join(webdir, 'tsconfig.json') })],
+      },
+      rules: {
+        'import-x/no-restricted-paths': [
+          'error',
+          {
+            basePath: webdir,
+            zones: [
+              ...domainZones,
+              { target: ['./core', './features'], from: './shell', message: 'Only the shell imports the shell.' },
+              { target: './core', from: './features', message: 'Core does not import features.' },
+            ],
+          },
+        ],
+      },
     },
-    rules: {
-      'import-x/no-restricted-paths': [
-        'error',
-        {
-          basePath: webdir,
-          zones: [
-            ...domainZones,
-            { target: ['./core', './features'], from: './shell', message: 'Only the shell imports the shell.' },
-            { target: './core', from: './features', message: 'Core does not import features.' },
-          ],
-        },
-      ],
-      'import-x/no-cycle': ['error', { ignoreExternal: true }],
+    // Cycles are looked for among the domains only: over the whole tree the walk doubles the lint's time.
+    // A lazy import() does not take part in module start-up, so it does not close a cycle.
+    {
+      files: ['features/**/*.{ts,tsx,mts,cts}'],
+      rules: { 'import-x/no-cycle': ['error', { ignoreExternal: true, allowUnsafeDynamicCyclicDependency: true }] },
     },
-  };
+  ];
 }
