@@ -11,6 +11,7 @@ status=0
 jobs=$(( $(nproc) + 1 ))
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --label-exclude bench) || status=1
 (cd "$root" && npm run typecheck --silent -w web) || status=1
+(cd "$root" && npm run lint --silent -w web) || status=1
 (cd "$root" && npm test --silent -w web) || status=1
 (cd "$root" && npm run test:browser --silent -w web) || status=1
 (cd "$root" && QMH_SERVICE_BINARY="$root/build/service/qmh-service" QMH_STANDIN_TLS="$root/build/standin-tls" \

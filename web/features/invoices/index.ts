@@ -1,0 +1,20 @@
+// What other domains may use of invoices; everything else stays inside.
+
+// Invoice lookup
+export type { Invoice, InvoiceLine } from './model/Invoice';
+export type { InvoiceRecord, WireMoney } from './model/InvoiceRecord';
+export type { StoredInvoiceStatus } from './model/InvoiceStatus';
+export type { InvoicesService } from './api/InvoicesService';
+export { createInvoicesService } from './api/createInvoicesService';
+export { WALK_IN_CUSTOMER } from './model/invoiceFromRecord';
+
+// Invoice history and display
+export type { CustomerInvoiceHistory } from './rules/customerInvoiceHistory';
+export { customerInvoiceHistory } from './rules/customerInvoiceHistory';
+export { formatInvoiceDate } from './rules/formatInvoiceDate';
+export { invoiceDisplayStatus } from './rules/invoiceDisplayStatus';
+export { invoiceStatusLabel } from './rules/invoiceLabels';
+export { InvoiceStatusBadge } from './components/InvoiceStatusBadge';
+
+// Test builders
+export { anInvoice } from './testing/anInvoice';

@@ -1,0 +1,10 @@
+// What other domains may use of waivers; everything else stays inside.
+
+// Waivers of an invoice
+export type { WaiverRecord } from './model/WaiverRecord';
+export { createWaiversService } from './api/createWaiversService';
+export { waiversForInvoice } from './rules/waiversForInvoice';
+export { waiverStatusLabel } from './rules/waiverLabels';
+
+// Document kit
+export { getWaiverTemplate } from './templates/getWaiverTemplate';
