@@ -7,5 +7,5 @@ afterEach(() => localStorage.clear());
 let store = 0;
 representativesContract('LocalRepresentatives', async () => {
   store += 1;
-  return new LocalRepresentatives(`contract-${store}`, () => ({ representatives: [], sales: [] }));
+  return new LocalRepresentatives(`contract-${store}`, () => ({ representatives: [], sales: [] }), 0);
 });

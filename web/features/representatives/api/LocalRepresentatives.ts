@@ -56,10 +56,10 @@ export class LocalRepresentatives implements RepresentativesService {
   private readonly sales: LocalCollection<RepSale>;
   private readonly returns: CollectionSlot;
 
-  constructor(storeId: string, seed: (storeId: string) => RepresentativesSeed) {
+  constructor(storeId: string, seed: (storeId: string) => RepresentativesSeed, latencyMs?: number) {
     const stored = keySlot(new WorkspaceStore(storeId), `qmh_representatives_v1_${storeId}`);
     const notFound = refusal('NOT_FOUND', 'errors.notFound');
-    this.team = new LocalCollection({ slot: memberSlot(stored, 'representatives'), seed: () => seed(storeId).representatives, idOf: (r) => r.id, notFound, stale: refusal('VERSION_CONFLICT', 'errors.conflict') });
+    this.team = new LocalCollection({ slot: memberSlot(stored, 'representatives'), seed: () => seed(storeId).representatives, idOf: (r) => r.id, notFound, stale: refusal('VERSION_CONFLICT', 'errors.conflict'), latencyMs });
     this.sales = new LocalCollection({ slot: memberSlot(stored, 'sales'), seed: () => seed(storeId).sales, idOf: (sale) => sale.id, notFound });
     // Read as stored: the demo team starts without returns.
     this.returns = memberSlot(stored, 'returns');

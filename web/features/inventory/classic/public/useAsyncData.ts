@@ -15,7 +15,7 @@ const asClientError = (failure: unknown) =>
 export function useAsyncData<T>(loader: () => Promise<T>, deps: DependencyList): AsyncData<T> {
   const [state, setState] = useState<Omit<AsyncData<T>, 'refetch'>>({ data: null, loading: true, error: null });
   const [run, setRun] = useState(0);
-  // eslint-disable-next-line react-hooks/exhaustive-deps
+  // The caller names what the loader depends on, as with useEffect.
   const load = useCallback(loader, deps);
 
   useEffect(() => {
