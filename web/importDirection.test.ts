@@ -18,6 +18,7 @@ const SHARED_MODULES: Record<string, readonly string[]> = {
     'api/readLocalProducts',
     'api/writeLocalProducts',
     'api/legacyStockStatus',
+    'api/LocalStockLedger',
     'model/Product',
     'model/ProductCategory',
     'model/ProductSummary',
