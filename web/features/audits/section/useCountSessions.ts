@@ -4,6 +4,7 @@ import type { AuditsService } from '../api/AuditsService';
 import type { CountSession } from '../model/CountSession';
 import type { CountAction } from '../count/CountAction';
 import { useLatestRun } from './useLatest';
+import { AuditError } from '../model/AuditError';
 
 export interface CountSessionsState {
   sessions: CountSession[];
@@ -23,7 +24,7 @@ export function useCountSessions(service: AuditsService, remote: boolean) {
       if (current()) setState({ sessions, error: null, loaded: true });
       return sessions;
     } catch (failure) {
-      const error = failure instanceof Error ? failure.message : translate('audit', 'runs.loadErrorFallback');
+      const error = failure instanceof AuditError ? failure.message : translate('audit', 'runs.loadErrorFallback');
       if (current()) setState({ sessions: [], error, loaded: true });
       return [];
     }
