@@ -90,7 +90,7 @@ export class LocalAudits implements AuditsService {
     return this.change(countKey, (session) => withLine(session, productKey, (line) => ({ ...line, countedQuantity: line.countedQuantity ?? 0 })));
   }
 
-  setCount(countKey: string, productKey: string, quantity: number | null): Promise<CountSession> {
+  async setCount(countKey: string, productKey: string, quantity: number | null): Promise<CountSession> {
     // The service reads the body before it looks the count up.
     const counted = checkedCount(quantity);
     return this.change(countKey, (session) => withLine(session, productKey, (line) => ({ ...line, countedQuantity: counted })));

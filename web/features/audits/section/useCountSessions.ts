@@ -2,6 +2,7 @@ import { useCallback, useEffect, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
 import type { AuditsService } from '../api/AuditsService';
 import type { CountSession } from '../model/CountSession';
+import { countKeyOf } from '../model/countKeyOf';
 import type { CountAction } from '../count/CountAction';
 import { useLatestRun } from './useLatest';
 import { AuditError } from '../model/AuditError';
@@ -37,8 +38,7 @@ export function useCountSessions(service: AuditsService, remote: boolean) {
 
   const act = useCallback(
     async (session: CountSession, action: CountAction): Promise<CountSession> => {
-      const key = remote ? session.storeId : session.id;
-      const changed = await runAction(service, key, action);
+      const changed = await runAction(service, countKeyOf(session, remote), action);
       setState((previous) => ({ ...previous, sessions: [changed, ...previous.sessions.filter((s) => s.id !== changed.id)] }));
       return changed;
     },
