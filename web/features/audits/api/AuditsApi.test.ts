@@ -2,7 +2,9 @@
 import { describe, expect, it } from 'vitest';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
 import type { AuditRecord } from '../model/AuditRecord';
+import { AuditError } from '../model/AuditError';
 import { AuditsApi } from './AuditsApi';
+import { ApiError } from '../../../core/session/ApiError';
 
 const RECORD: AuditRecord = {
   id: 'a-1',
@@ -51,5 +53,14 @@ describe('AuditsApi requests', () => {
     const api = new AuditsApi(session);
     expect((await api.list())[0]).toMatchObject({ id: 'AUD-0001', storeId: 'a-1', scope: 'All products' });
     expect((await api.scan('a-1', 'x')).status).toBe('In progress');
+  });
+
+  it('fails every request with an AuditError, the trail’s too', async () => {
+    const { session } = fakeApiSession(() => {
+      throw new ApiError('This audit is closed.', 409, { error: 'audit_closed' });
+    });
+    const api = new AuditsApi(session);
+    for (const request of [api.trail(), api.list(), api.complete('a-1')]) await expect(request).rejects.toBeInstanceOf(AuditError);
+    await expect(api.cancel('a-1')).rejects.toMatchObject({ code: 'INVALID_TRANSITION' });
   });
 });

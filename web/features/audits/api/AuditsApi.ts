@@ -1,46 +1,48 @@
 import { jsonBody } from '../../../core/session/jsonBody';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { sessionRequest } from '../../../core/session/sessionRequest';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
+import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery, type Query } from '../../../core/session/withQuery';
 import type { AuditRecord } from '../model/AuditRecord';
-import { auditToSession } from '../model/auditToSession';
+import { countSessionFromWire } from '../model/countSessionFromWire';
 import type { CountSession } from '../model/CountSession';
-import { movementToEvent } from '../trail/movementToEvent';
+import { trailEventFromWire } from '../trail/trailEventFromWire';
 import type { StockMovementPage } from '../trail/StockMovement';
 import type { TrailPage } from '../trail/TrailEvent';
+import { auditErrorVocabulary } from './auditErrorVocabulary';
 import { AUDITS_PATH, auditPath, STOCK_MOVEMENTS_PATH } from './auditPaths';
+import { auditStartToWire } from './auditStartToWire';
 import type { AuditsService } from './AuditsService';
 
 /** One request fetches up to this many movements. */
 export const TRAIL_FETCH_LIMIT = 200;
 
-/** Counts and the trail over the REST service; failures reach the caller as the REST client's errors. */
+/** Counts and the trail over the REST service; every failure reaches the caller as an `AuditError`. */
 export class AuditsApi implements AuditsService {
+  private readonly call: SessionCall;
+
   constructor(
-    private readonly session: InventoryHostApi,
+    session: InventoryHostApi,
     private readonly locationId?: string,
-  ) {}
+  ) {
+    this.call = sessionCaller(session, (failure) => serviceErrorOf(failure, auditErrorVocabulary));
+  }
 
   async trail(offset = 0): Promise<TrailPage> {
     const query: Query = [['limit', TRAIL_FETCH_LIMIT]];
     if (offset > 0) query.push(['offset', offset]);
     if (this.locationId) query.push(['location_id', this.locationId]);
-    const page = await sessionRequest<StockMovementPage>(withQuery(STOCK_MOVEMENTS_PATH, query), this.session);
-    return { events: page.items.map(movementToEvent), total: page.total };
+    const page = await this.call<StockMovementPage>(withQuery(STOCK_MOVEMENTS_PATH, query));
+    return { events: page.items.map(trailEventFromWire), total: page.total };
   }
 
   async list(): Promise<CountSession[]> {
-    const records = await sessionRequest<AuditRecord[]>(AUDITS_PATH, this.session);
-    return records.map(auditToSession);
+    const records = await this.call<AuditRecord[]>(AUDITS_PATH);
+    return records.map(countSessionFromWire);
   }
 
   start(_scope: string, category?: string): Promise<CountSession> {
-    return this.write(AUDITS_PATH, {
-      scope: category ? 'category' : 'all',
-      category: category ?? null,
-      location_id: this.locationId ?? null,
-      seed_from_inventory: true,
-    });
+    return this.write(AUDITS_PATH, auditStartToWire(category, this.locationId));
   }
 
   scan(countKey: string, code: string): Promise<CountSession> {
@@ -64,6 +66,6 @@ export class AuditsApi implements AuditsService {
   }
 
   private async write(path: string, body: unknown): Promise<CountSession> {
-    return auditToSession(await sessionRequest<AuditRecord>(path, this.session, { method: 'POST', body: jsonBody(body) }));
+    return countSessionFromWire(await this.call<AuditRecord>(path, { method: 'POST', body: jsonBody(body) }));
   }
 }

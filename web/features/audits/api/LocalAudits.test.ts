@@ -65,18 +65,18 @@ describe('LocalAudits counting', () => {
     expect(count.lines.find((line) => line.sku === sku)?.countedQuantity).toBe(counted);
   });
 
-  it('marks missing as final, sets and clears typed counts, completes only when all is counted', async () => {
+  it('marks missing as final, sets and clears typed counts, and completes with an uncounted line left as it is', async () => {
     const service = audits();
     const { id } = await service.start(ALL_MERCHANDISE_SCOPE);
     await service.scan(id, 'QMH-1');
     expect((await service.markMissing(id, 'QMH-1')).lines[0].countedQuantity).toBe(1);
     expect((await service.markMissing(id, 'QMH-3')).lines[2].countedQuantity).toBe(0);
     expect((await service.setCount(id, 'QMH-2', 5)).lines[1].countedQuantity).toBe(5);
-    await expect(service.setCount(id, 'QMH-2', null).then(() => service.complete(id))).rejects.toThrow('Count every product before completing.');
-    expect((await service.list())[0].status).toBe('In progress');
-    await service.setCount(id, 'QMH-2', 2);
+    await service.setCount(id, 'QMH-2', null);
     vi.setSystemTime(new Date('2026-09-29T09:00:00Z'));
-    expect(await service.complete(id)).toMatchObject({ status: 'Completed', completedAt: '2026-09-29T09:00:00.000Z' });
+    const completed = await service.complete(id);
+    expect(completed).toMatchObject({ status: 'Completed', completedAt: '2026-09-29T09:00:00.000Z' });
+    expect(completed.lines[1].countedQuantity).toBeNull();
   });
 
   it('cancels, and names a count that is not there in the user’s language', async () => {

@@ -1,8 +1,9 @@
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
-import { translate } from '../../../core/i18n/translate';
+import { fieldSlot } from '../../../core/service/CollectionSlot';
+import { LocalCollection } from '../../../core/service/LocalCollection';
 import type { ProductsService } from '../../inventory/api/ProductsService';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
-import { completeCountSession } from '../model/completeCountSession';
+import { auditRefusal } from '../model/auditRefusal';
 import type { CountLine, CountSession } from '../model/CountSession';
 import { localCountId } from '../model/localCountId';
 import { LOCAL_AUDITS_STORE_ID, newCountSession } from '../model/newCountSession';
@@ -13,17 +14,28 @@ import type { AuditsService } from './AuditsService';
 const newestFirst = (sessions: CountSession[]): CountSession[] =>
   [...sessions].sort((a, b) => b.startedAt.localeCompare(a.startedAt));
 
-const withLines = (session: CountSession, change: (line: CountLine) => CountLine): CountSession => ({
-  ...session,
-  lines: session.lines.map(change),
-});
+/** The count's lines with the product's line changed; a product the count does not hold is refused. */
+function withLine(session: CountSession, productKey: string, change: (line: CountLine) => CountLine): CountSession {
+  if (!session.lines.some((line) => line.sku === productKey)) throw auditRefusal('VALIDATION', 'errors.notInCount');
+  return { ...session, lines: session.lines.map((line) => (line.sku === productKey ? change(line) : line)) };
+}
+
+function checkedCount(quantity: number | null): number | null {
+  if (quantity === null) return null;
+  if (!Number.isInteger(quantity)) throw auditRefusal('VALIDATION', 'count.errors.whole');
+  if (quantity < 0) throw auditRefusal('VALIDATION', 'count.errors.negative');
+  return quantity;
+}
+
+const closed = (session: CountSession, status: 'Completed' | 'Cancelled'): CountSession => ({ ...session, status, completedAt: new Date().toISOString() });
 
 /**
  * Counts in the workspace's local record (`data.audits`, one list for every store); the trail is the sample
- * one. Operations run one after another, each reading, changing and writing the whole list.
+ * one. As the service: a closed count refuses every change, completing leaves what is uncounted unaccounted,
+ * and no change touches stock. Operations run one after another, so a start's product read sees no other write.
  */
 export class LocalAudits implements AuditsService {
-  private readonly store: WorkspaceStore;
+  private readonly counts: LocalCollection<CountSession>;
   private queue: Promise<unknown> = Promise.resolve();
 
   constructor(
@@ -31,7 +43,14 @@ export class LocalAudits implements AuditsService {
     private readonly performedBy: string,
     storage?: Storage,
   ) {
-    this.store = new WorkspaceStore(LOCAL_AUDITS_STORE_ID, storage);
+    this.counts = new LocalCollection<CountSession>({
+      slot: fieldSlot(new WorkspaceStore(LOCAL_AUDITS_STORE_ID, storage), 'audits'),
+      seed: () => [],
+      idOf: (session) => session.id,
+      notFound: (id) => auditRefusal('NOT_FOUND', 'errors.notFound', { id }),
+      // Counts have always answered at once here.
+      latencyMs: 0,
+    });
   }
 
   async trail(_offset = 0): Promise<TrailPage> {
@@ -39,80 +58,64 @@ export class LocalAudits implements AuditsService {
   }
 
   list(): Promise<CountSession[]> {
-    return this.serially(async () => newestFirst(this.read()));
+    return this.serially(async () => newestFirst(this.counts.all()));
   }
 
   start(scope: string, category?: string): Promise<CountSession> {
     return this.serially(async () => {
       const products = await this.products.list();
       const inScope = category === undefined ? products : products.filter((product) => product.category === category);
-      const sessions = this.read();
       const now = new Date();
       const session = newCountSession(inScope, {
-        id: localCountId(now, new Set(sessions.map((s) => s.id))),
+        id: localCountId(now, new Set(this.counts.all().map((s) => s.id))),
         scope: scope || ALL_MERCHANDISE_SCOPE,
         performedBy: this.performedBy,
         now,
       });
-      this.write([session, ...sessions]);
-      return session;
+      return this.counts.insert(session);
     });
   }
 
   scan(countKey: string, code: string): Promise<CountSession> {
     const wanted = code.trim().toLowerCase();
-    return this.change(countKey, (session) =>
-      withLines(session, (line) =>
-        line.sku.toLowerCase() === wanted
-          ? { ...line, countedQuantity: Math.min(line.expectedQuantity, (line.countedQuantity ?? 0) + 1) }
-          : line,
-      ),
-    );
+    return this.change(countKey, (session) => {
+      if (!wanted) throw auditRefusal('VALIDATION', 'errors.blankCode');
+      const line = session.lines.find((candidate) => candidate.sku.toLowerCase() === wanted);
+      if (!line) return session;
+      return withLine(session, line.sku, () => ({ ...line, countedQuantity: Math.min(line.expectedQuantity, (line.countedQuantity ?? 0) + 1) }));
+    });
   }
 
   markMissing(countKey: string, productKey: string): Promise<CountSession> {
-    return this.change(countKey, (session) =>
-      withLines(session, (line) => (line.sku === productKey ? { ...line, countedQuantity: line.countedQuantity ?? 0 } : line)),
-    );
+    return this.change(countKey, (session) => withLine(session, productKey, (line) => ({ ...line, countedQuantity: line.countedQuantity ?? 0 })));
   }
 
-  setCount(countKey: string, productKey: string, quantity: number | null): Promise<CountSession> {
-    return this.change(countKey, (session) =>
-      withLines(session, (line) => (line.sku === productKey ? { ...line, countedQuantity: quantity } : line)),
-    );
+  async setCount(countKey: string, productKey: string, quantity: number | null): Promise<CountSession> {
+    // The service reads the body before it looks the count up.
+    const counted = checkedCount(quantity);
+    return this.change(countKey, (session) => withLine(session, productKey, (line) => ({ ...line, countedQuantity: counted })));
   }
 
   complete(countKey: string): Promise<CountSession> {
-    return this.change(countKey, (session) => completeCountSession(session, new Date()));
+    return this.change(countKey, (session) => closed(session, 'Completed'));
   }
 
   cancel(countKey: string): Promise<CountSession> {
-    return this.change(countKey, (session) => ({ ...session, status: 'Cancelled', completedAt: new Date().toISOString() }));
+    return this.change(countKey, (session) => closed(session, 'Cancelled'));
   }
 
   private change(countKey: string, apply: (session: CountSession) => CountSession): Promise<CountSession> {
-    return this.serially(async () => {
-      const sessions = this.read();
-      const index = sessions.findIndex((session) => session.id === countKey);
-      if (index < 0) throw new Error(translate('audit', 'errors.notFound', { id: countKey }));
-      const changed = apply(sessions[index]);
-      this.write(sessions.map((session, i) => (i === index ? changed : session)));
-      return changed;
-    });
+    return this.serially(async () =>
+      this.counts.replace(countKey, (session) => {
+        if (session.status !== 'In progress') throw auditRefusal('INVALID_TRANSITION', 'errors.closed');
+        return apply(session);
+      }),
+    );
   }
 
   private serially<T>(operation: () => Promise<T>): Promise<T> {
     const result = this.queue.then(operation);
     this.queue = result.catch(() => undefined);
     return result;
-  }
-
-  private read(): CountSession[] {
-    const audits = this.store.read().audits;
-    return Array.isArray(audits) ? (audits as CountSession[]) : [];
-  }
-
-  private write(sessions: CountSession[]): void {
-    this.store.update((data) => ({ ...data, audits: sessions }));
   }
 }

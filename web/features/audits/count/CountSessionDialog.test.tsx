@@ -7,6 +7,7 @@ import type { CountLine, CountSession } from '../model/CountSession';
 import type { CountAction } from './CountAction';
 import { CountSessionDialog } from './CountSessionDialog';
 import { playScanBeep } from './playScanBeep';
+import { AuditError } from '../model/AuditError';
 
 vi.mock('./playScanBeep', () => ({ playScanBeep: vi.fn() }));
 
@@ -79,7 +80,7 @@ describe('CountSessionDialog scanning', () => {
       if (action.type !== 'scan') throw new Error('unexpected');
       order.push(action.code);
       if (action.code !== 'B') await new Promise<void>((resolve) => (held[action.code] = resolve));
-      if (action.code === 'B') throw new Error('Network down');
+      if (action.code === 'B') throw new AuditError('UNAVAILABLE', { namespace: 'service', key: 'serviceErrors.unreachable' });
       return session([serialLine]);
     });
     open(session([serialLine]), act);
@@ -90,7 +91,7 @@ describe('CountSessionDialog scanning', () => {
     expect(vi.mocked(playScanBeep).mock.calls).toEqual([[false], [false]]);
     await settle(async () => held.C());
     await userEvent.type(scanInput(), 'B{Enter}');
-    expect((await screen.findByRole('alert')).textContent).toContain('Network down');
+    expect((await screen.findByRole('alert')).textContent).toContain('Couldn’t reach the server.');
   });
 });
 

@@ -16,6 +16,7 @@ import { CountLineRow } from './CountLineRow';
 import { useCameraBarcodeScan } from './useCameraBarcodeScan';
 import { useScanQueue } from './useScanQueue';
 import { countFieldName, validateTypedCounts } from './validateTypedCounts';
+import { AuditError } from '../model/AuditError';
 
 interface CountSessionDialogProps {
   session: CountSession;
@@ -67,7 +68,7 @@ export function CountSessionDialog({ session, onClose, act }: CountSessionDialog
       setCount(await act(action));
       return true;
     } catch (failure) {
-      setError(failure instanceof Error && failure.message ? failure.message : t('count.saveError'));
+      setError(failure instanceof AuditError ? failure.message : t('count.saveError'));
       return false;
     } finally {
       setBusy(null);

@@ -3,6 +3,7 @@ import { translate } from '../../../core/i18n/translate';
 import type { CountSession } from '../model/CountSession';
 import { playScanBeep } from './playScanBeep';
 import { scanResult } from './scanResult';
+import { AuditError } from '../model/AuditError';
 
 export const SCAN_LOG_SIZE = 6;
 
@@ -51,7 +52,7 @@ export function useScanQueue({ current, scan, onAnswer, onError, onBusy, onIdle 
         setLog((entries) => [{ id: nextId.current++, ok: result.ok, text: `${code} · ${result.message}` }, ...entries].slice(0, SCAN_LOG_SIZE));
         playScanBeep(result.ok);
       } catch (failure) {
-        onError(failure instanceof Error && failure.message ? failure.message : translate('audit', 'count.scanSaveError', { code }));
+        onError(failure instanceof AuditError ? failure.message : translate('audit', 'count.scanSaveError', { code }));
         playScanBeep(false);
       }
     }

@@ -1,4 +1,4 @@
-/** The service's audit record, as `auditToSession` reads it. */
+/** The service's audit record, as `countSessionFromWire` reads it. */
 export interface AuditExpectedUnit {
   store_serial: string;
   snapshot_product_id: string | null;

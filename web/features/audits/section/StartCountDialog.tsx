@@ -4,6 +4,7 @@ import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
 import { useGuardedClose } from './useGuardedClose';
+import { AuditError } from '../model/AuditError';
 
 interface StartCountDialogProps {
   categories: readonly string[];
@@ -26,8 +27,7 @@ export function StartCountDialog({ categories, categoriesFailed, onClose, onStar
     try {
       await onStart(scope);
     } catch (failure) {
-      const message = failure instanceof Error ? failure.message : '';
-      setError(message ? t('start.error', { error: message }) : t('start.errorRetry'));
+      setError(failure instanceof AuditError ? t('start.error', { error: failure.message }) : t('start.errorRetry'));
       setStarting(false);
     }
   };

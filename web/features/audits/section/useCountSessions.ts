@@ -2,8 +2,10 @@ import { useCallback, useEffect, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
 import type { AuditsService } from '../api/AuditsService';
 import type { CountSession } from '../model/CountSession';
+import { countKeyOf } from '../model/countKeyOf';
 import type { CountAction } from '../count/CountAction';
 import { useLatestRun } from './useLatest';
+import { AuditError } from '../model/AuditError';
 
 export interface CountSessionsState {
   sessions: CountSession[];
@@ -23,7 +25,7 @@ export function useCountSessions(service: AuditsService, remote: boolean) {
       if (current()) setState({ sessions, error: null, loaded: true });
       return sessions;
     } catch (failure) {
-      const error = failure instanceof Error ? failure.message : translate('audit', 'runs.loadErrorFallback');
+      const error = failure instanceof AuditError ? failure.message : translate('audit', 'runs.loadErrorFallback');
       if (current()) setState({ sessions: [], error, loaded: true });
       return [];
     }
@@ -36,8 +38,7 @@ export function useCountSessions(service: AuditsService, remote: boolean) {
 
   const act = useCallback(
     async (session: CountSession, action: CountAction): Promise<CountSession> => {
-      const key = remote ? session.storeId : session.id;
-      const changed = await runAction(service, key, action);
+      const changed = await runAction(service, countKeyOf(session, remote), action);
       setState((previous) => ({ ...previous, sessions: [changed, ...previous.sessions.filter((s) => s.id !== changed.id)] }));
       return changed;
     },

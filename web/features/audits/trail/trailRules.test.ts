@@ -4,7 +4,7 @@ import { DEMO_AUDIT_TRAIL } from './DEMO_AUDIT_TRAIL';
 import { appendOlderEvents, filterTrail, trailActions, trailPage } from './filterTrail';
 import { movementChangeOf } from './movementChangeOf';
 import { movementSeverity } from './movementSeverity';
-import { movementToEvent } from './movementToEvent';
+import { trailEventFromWire } from './trailEventFromWire';
 import type { StockMovement } from './StockMovement';
 import type { TrailEvent } from './TrailEvent';
 import { trailPageNumbers } from './trailPageNumbers';
@@ -44,9 +44,9 @@ describe('movementSeverity', () => {
   });
 });
 
-describe('movementToEvent', () => {
+describe('trailEventFromWire', () => {
   it('maps a sale with its document', () => {
-    expect(movementToEvent(movement())).toEqual({
+    expect(trailEventFromWire(movement())).toEqual({
       id: 'MOV-41',
       timestamp: '2026-09-29T10:00:00Z',
       product: 'Impact Driver',
@@ -73,7 +73,7 @@ describe('movementToEvent', () => {
     { title: 'a transfer in with its reference', over: { reason: 'transfer_in', delta: 2, quantity_after: 11 }, expected: { action: 'Transfer in', eventType: 'Transfer INV-2026-0152' } },
     { title: 'an unlisted reason that adds stock', over: { reason: 'found_on_shelf', delta: 1, quantity_after: 10 }, expected: { action: 'Stock increase', eventType: 'found_on_shelf' } },
   ])('$title', ({ over, expected }) => {
-    expect(movementToEvent(movement(over))).toMatchObject(expected);
+    expect(trailEventFromWire(movement(over))).toMatchObject(expected);
   });
 
   it.each<{ delta: number; before: number; after: number; next: string }>([
@@ -81,12 +81,12 @@ describe('movementToEvent', () => {
     { delta: 3, before: 1, after: 4, next: '4 units (+3)' },
     { delta: 1, before: 0, after: 1, next: '1 unit (+1)' },
   ])('prints a delta of $delta as $next', ({ delta, before, after, next }) => {
-    expect(movementToEvent(movement({ delta, quantity_before: before, quantity_after: after })).changes[0].next).toBe(next);
+    expect(trailEventFromWire(movement({ delta, quantity_before: before, quantity_after: after })).changes[0].next).toBe(next);
   });
 
   it('adds the note and follows the language of the moment', () => {
     setModuleLanguage('es');
-    const event = movementToEvent(movement({ note: 'Recount', reason: 'return', delta: 1, quantity_after: 10 }));
+    const event = trailEventFromWire(movement({ note: 'Recount', reason: 'return', delta: 1, quantity_after: 10 }));
     expect(event.action).toBe('Aumento de inventario');
     expect(event.eventType).toBe('Devolución de cliente INV-2026-0152');
     expect(event.changes.map((change) => change.field)).toEqual(['Inventario disponible', 'Total en todas las ubicaciones', 'Documento', 'Nota']);

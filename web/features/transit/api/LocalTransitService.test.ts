@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { DEMO_STORES } from '../../../core/session/demoStores';
-import { readLocalProducts } from '../../inventory/api/readLocalProducts';
-import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
+import { createProductService } from '../../inventory/api/createProductService';
+import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { TransitError } from '../model/TransitError';
 import { buildTransitSeed } from './buildTransitSeed';
@@ -12,11 +12,13 @@ import { transitStateKey } from './TransitState';
 const MAIN = DEMO_STORES[0];
 const service = (store = MAIN) => new LocalTransitService(store, 'Daniel Ferrand', { latencyMs: 0 });
 
-const productOf = (sku: string) => readLocalProducts(MAIN).find((product) => product.sku === sku)!;
+const ledger = () => new LocalStockLedger(MAIN);
+const sellable = (sku: string) => ledger().levelOf(sku)!.quantity;
+const productOf = async (sku: string) => (await createProductService(MAIN, null).getBySku(sku))!;
 
 /** Leaves the store with exactly this many sellable units of the product. */
 function setSellable(sku: string, quantity: number) {
-  writeLocalProducts(MAIN, readLocalProducts(MAIN).map((product) => (product.sku === sku ? { ...product, quantity } : product)));
+  ledger().apply([{ productKey: sku, delta: quantity - sellable(sku) }]);
 }
 
 beforeEach(() => {
@@ -65,23 +67,24 @@ describe('the demo seed', () => {
   });
 
   it('changes no product stock', async () => {
-    const before = readLocalProducts(MAIN).map((product) => product.quantity);
+    const before = ['QMH-1042', 'QMH-2754', 'QMH-0884'].map(sellable);
     await service().listLocations();
-    expect(readLocalProducts(MAIN).map((product) => product.quantity)).toEqual(before);
+    expect(['QMH-1042', 'QMH-2754', 'QMH-0884'].map(sellable)).toEqual(before);
   });
 });
 
 describe('local moves', () => {
   it.each([
     { title: 'the last units to transit', sellable: 2, move: 2, back: 0, quantity: 0, status: 'Out of stock' },
-    { title: 'one back to stock', sellable: 2, move: 2, back: 1, quantity: 1, status: 'Low stock' },
+    // Inventory's own rule by the product's reorder point (none set: 0), not a fixed threshold.
+    { title: 'one back to stock', sellable: 2, move: 2, back: 1, quantity: 1, status: 'In stock' },
     { title: 'back up to 9', sellable: 8, move: 1, back: 2, quantity: 9, status: 'In stock' },
   ])('$title leaves quantity $quantity, "$status"', async ({ sellable, move, back, quantity, status }) => {
     setSellable('QMH-1042', sellable);
     const transit = service();
     await transit.move({ tenant_inventory_id: 'QMH-1042', source: INVENTORY_ENDPOINT, destination: 'loc-warranty', quantity: move });
     if (back) await transit.move({ tenant_inventory_id: 'QMH-1042', source: 'loc-repair', destination: INVENTORY_ENDPOINT, quantity: back });
-    expect(productOf('QMH-1042')).toMatchObject({ quantity, status });
+    expect(await productOf('QMH-1042')).toMatchObject({ quantity, status });
   });
 
   it('removes a balance with its last units and records the movement first, serials null when none', async () => {
@@ -98,13 +101,13 @@ describe('local moves', () => {
 
   it('leaves stock alone for a move between locations and changes nothing on a refusal', async () => {
     const transit = service();
-    const before = productOf('QMH-1042').quantity;
+    const before = sellable('QMH-1042');
     await transit.move({ tenant_inventory_id: 'QMH-1042', source: 'loc-repair', destination: 'loc-warranty', quantity: 1 });
     const stored = localStorage.getItem(transitStateKey(MAIN.id));
     const refused = await transit.move({ tenant_inventory_id: 'QMH-1042', source: 'loc-repair', destination: 'loc-warranty', quantity: 2 }).catch((failure: unknown) => failure);
     expect((refused as TransitError).details).toEqual({ requested: 2, available: 1 });
     expect(localStorage.getItem(transitStateKey(MAIN.id))).toBe(stored);
-    expect(productOf('QMH-1042').quantity).toBe(before);
+    expect(sellable('QMH-1042')).toBe(before);
   });
 
   it('lists movements newest first, ties by id descending', async () => {

@@ -1,14 +1,15 @@
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import { keySlot, memberSlot } from '../../../core/service/CollectionSlot';
+import { LocalCollection } from '../../../core/service/LocalCollection';
+import type { StockChange, StockLedger } from '../../../core/service/StockLedger';
 import type { Store } from '../../../core/session/Store';
-import { legacyStockStatus } from '../../inventory/api/legacyStockStatus';
-import { readLocalProducts } from '../../inventory/api/readLocalProducts';
-import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
+import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
+import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
 import type { TransitBalance } from '../model/TransitBalance';
-import { TransitError } from '../model/TransitError';
 import type { TransitLocation } from '../model/TransitLocation';
 import type { TransitMoveInput } from '../model/TransitMoveInput';
 import type { TransitMovement } from '../model/TransitMovement';
-import { transitMoveKind } from '../model/transitMoveKind';
-import { transitText } from '../model/transitText';
+import { transitRefusal } from '../model/transitRefusal';
 import { applyMoveToBalances } from '../rules/applyMoveToBalances';
 import { checkedLocationName, checkEmpty, checkNotBuiltin } from '../rules/locationRules';
 import { checkMove } from '../rules/moveRules';
@@ -16,82 +17,122 @@ import { buildTransitSeed } from './buildTransitSeed';
 import { TRANSIT_DEMO_TENANT, transitStateKey, type TransitState } from './TransitState';
 import type { TransitBalanceFilter, TransitMovementFilter, TransitService } from './TransitService';
 
-export const TRANSIT_DEMO_LATENCY_MS = 250;
-
 const newestFirst = (a: TransitMovement, b: TransitMovement) =>
   b.created_at === a.created_at ? (b.id < a.id ? -1 : b.id > a.id ? 1 : 0) : b.created_at < a.created_at ? -1 : 1;
 
-/** Demo transit in local storage, seeded on first use; every rule of the model applies here. */
+// As the service lists them: the built-in location first, then by name in any letter case.
+const builtinThenByName = (a: TransitLocation, b: TransitLocation) =>
+  Number(b.is_builtin) - Number(a.is_builtin) || a.name.localeCompare(b.name, undefined, { sensitivity: 'base' }) || (a.id < b.id ? -1 : 1);
+
+const latestChangeFirst = (a: TransitBalance, b: TransitBalance) => b.updated_at.localeCompare(a.updated_at) || (a.id < b.id ? -1 : 1);
+
+const locationNotFound = (id: string) => transitRefusal('NOT_FOUND', 'errors.locationNotFound', undefined, { location_id: id });
+
+export interface LocalTransitOptions {
+  storage?: Storage;
+  latencyMs?: number;
+  /** The store's sellable stock; inventory's local ledger unless told. */
+  ledger?: StockLedger;
+}
+
+/**
+ * Demo transit of one store in its state object (`qmh_transit_v2_<store>`: locations, balances and movements,
+ * seeded together on first use). Every rule of the model applies here, and an INVENTORY end changes the
+ * store's stock through the ledger, in the same step as the balances, or nothing changes.
+ */
 export class LocalTransitService implements TransitService {
+  private readonly locations: LocalCollection<TransitLocation>;
+  private readonly balances: LocalCollection<TransitBalance>;
+  private readonly movements: LocalCollection<TransitMovement>;
+  private readonly ledger: StockLedger;
+
   constructor(
-    private readonly store: Store,
+    store: Store,
     private readonly actor: string,
-    private readonly options: { storage?: Storage; latencyMs?: number } = {},
-  ) {}
+    options: LocalTransitOptions = {},
+  ) {
+    const state = keySlot(new WorkspaceStore(store.id, options.storage), transitStateKey(store.id));
+    let seed: TransitState | undefined;
+    const seeded = () => (seed ??= buildTransitSeed(store.id));
+    const collection = <T extends { id: string }>(member: keyof TransitState, notFound = locationNotFound) =>
+      new LocalCollection<T>({
+        slot: memberSlot(state, member),
+        seed: () => seeded()[member] as unknown as T[],
+        idOf: (record) => record.id,
+        notFound,
+        latencyMs: options.latencyMs,
+      });
+    this.locations = collection<TransitLocation>('locations');
+    this.balances = collection<TransitBalance>('balances');
+    this.movements = collection<TransitMovement>('movements');
+    this.ledger = options.ledger ?? new LocalStockLedger(store, options.storage);
+  }
 
   async listLocations(): Promise<TransitLocation[]> {
-    return (await this.read()).locations;
+    await this.locations.settle();
+    return this.locations.all().sort(builtinThenByName);
   }
 
   async createLocation(input: { name: string }): Promise<TransitLocation> {
-    const state = await this.read();
+    await this.locations.settle();
     const now = new Date().toISOString();
     const created: TransitLocation = {
       id: `loc-${crypto.randomUUID()}`,
       tenant_id: TRANSIT_DEMO_TENANT,
-      name: checkedLocationName(input.name, state.locations),
+      name: checkedLocationName(input.name, this.locations.all()),
       is_builtin: false,
       created_at: now,
       updated_at: now,
     };
-    this.write({ ...state, locations: [...state.locations, created] });
+    this.locations.save([...this.locations.all(), created]);
     return created;
   }
 
   async renameLocation(id: string, input: { name: string }): Promise<TransitLocation> {
-    const state = await this.read();
-    const location = this.locationIn(state, id);
-    checkNotBuiltin(location, 'rename');
-    const renamed = { ...location, name: checkedLocationName(input.name, state.locations, id), updated_at: new Date().toISOString() };
-    this.write({ ...state, locations: state.locations.map((stored) => (stored.id === id ? renamed : stored)) });
-    return renamed;
+    await this.locations.settle();
+    checkNotBuiltin(this.locations.get(id), 'rename');
+    const name = checkedLocationName(input.name, this.locations.all(), id);
+    return this.locations.replace(id, (location) => ({ ...location, name, updated_at: new Date().toISOString() }));
   }
 
   async deleteLocation(id: string): Promise<void> {
-    const state = await this.read();
-    const location = this.locationIn(state, id);
+    await this.locations.settle();
+    const location = this.locations.get(id);
     checkNotBuiltin(location, 'delete');
-    checkEmpty(location, state.balances);
-    this.write({ ...state, locations: state.locations.filter((stored) => stored.id !== id) });
+    checkEmpty(location, this.balances.all());
+    this.locations.remove(id);
   }
 
   async listBalances(filter: TransitBalanceFilter = {}): Promise<TransitBalance[]> {
-    return (await this.read()).balances.filter(
-      (balance) =>
-        (!filter.tenant_inventory_id || balance.tenant_inventory_id === filter.tenant_inventory_id) &&
-        (!filter.transit_location_id || balance.transit_location_id === filter.transit_location_id),
-    );
+    await this.balances.settle();
+    return this.balances
+      .all()
+      .filter(
+        (balance) =>
+          (!filter.tenant_inventory_id || balance.tenant_inventory_id === filter.tenant_inventory_id) &&
+          (!filter.transit_location_id || balance.transit_location_id === filter.transit_location_id),
+      )
+      .sort(latestChangeFirst);
   }
 
   async listMovements(filter: TransitMovementFilter = {}): Promise<TransitMovement[]> {
-    const movements = (await this.read()).movements;
-    return movements.filter((movement) => !filter.tenant_inventory_id || movement.tenant_inventory_id === filter.tenant_inventory_id).sort(newestFirst);
+    await this.movements.settle();
+    return this.movements.all().filter((movement) => !filter.tenant_inventory_id || movement.tenant_inventory_id === filter.tenant_inventory_id).sort(newestFirst);
   }
 
   async move(input: TransitMoveInput): Promise<TransitMovement> {
-    const state = await this.read();
-    const products = readLocalProducts(this.store, this.options.storage);
-    const product = products.find((candidate) => candidate.sku === input.tenant_inventory_id);
-    checkMove(input, { sellable: product?.quantity, locations: state.locations, balances: state.balances });
+    await this.movements.settle();
+    const balances = this.balances.all();
+    checkMove(input, { sellable: this.ledger.levelOf(input.tenant_inventory_id)?.quantity, locations: this.locations.all(), balances });
+    const stock = this.stockChangeOf(input);
+    const refused = stock ? this.ledger.apply([stock]) : null;
+    if (refused?.reason === 'unknown-product') throw transitRefusal('NOT_FOUND', 'errors.productNotFound', undefined, { tenant_inventory_id: input.tenant_inventory_id });
+    if (refused?.reason === 'insufficient')
+      throw transitRefusal('INSUFFICIENT_QUANTITY', 'errors.insufficient', { count: refused.level.quantity }, { requested: input.quantity, available: refused.level.quantity });
     const now = new Date().toISOString();
     const move = { productId: input.tenant_inventory_id, source: input.source, destination: input.destination, quantity: input.quantity };
-    const kind = transitMoveKind(input.source, input.destination);
-    if (product && kind !== 'between') {
-      const quantity = product.quantity + (kind === 'to-transit' ? -input.quantity : input.quantity);
-      const changed = products.map((stored) => (stored === product ? { ...stored, quantity, status: legacyStockStatus(quantity) } : stored));
-      writeLocalProducts(this.store, changed, this.options.storage);
-    }
-    const movement: TransitMovement = {
+    this.balances.save(applyMoveToBalances(balances, move, now, TRANSIT_DEMO_TENANT));
+    return this.movements.insert({
       id: `mv-${crypto.randomUUID()}`,
       tenant_id: TRANSIT_DEMO_TENANT,
       tenant_inventory_id: input.tenant_inventory_id,
@@ -101,39 +142,13 @@ export class LocalTransitService implements TransitService {
       actor: this.actor,
       serials: input.serials && input.serials.length > 0 ? [...input.serials] : null,
       created_at: now,
-    };
-    this.write({ ...state, balances: applyMoveToBalances(state.balances, move, now, TRANSIT_DEMO_TENANT), movements: [movement, ...state.movements] });
-    return movement;
+    });
   }
 
-  private locationIn(state: TransitState, id: string): TransitLocation {
-    const location = state.locations.find((stored) => stored.id === id);
-    if (!location) throw new TransitError('NOT_FOUND', transitText('errors.locationNotFound'), { location_id: id });
-    return location;
-  }
-
-  private get storage(): Storage {
-    return this.options.storage ?? window.localStorage;
-  }
-
-  /** Waits like a service would, then reads the state; unreadable text gives way to a fresh seed. */
-  private async read(): Promise<TransitState> {
-    await new Promise((resolve) => setTimeout(resolve, this.options.latencyMs ?? TRANSIT_DEMO_LATENCY_MS));
-    const text = this.storage.getItem(transitStateKey(this.store.id));
-    if (text !== null) {
-      try {
-        const parsed = JSON.parse(text) as TransitState;
-        if (parsed && Array.isArray(parsed.locations) && Array.isArray(parsed.balances) && Array.isArray(parsed.movements)) return parsed;
-      } catch {
-        // falls through to the seed
-      }
-    }
-    const seeded = buildTransitSeed(this.store.id);
-    this.write(seeded);
-    return seeded;
-  }
-
-  private write(state: TransitState): void {
-    this.storage.setItem(transitStateKey(this.store.id), JSON.stringify(state));
+  /** Sellable units leave with a move out of INVENTORY and come back with one into it; none between locations. */
+  private stockChangeOf(input: TransitMoveInput): StockChange | null {
+    if (input.source === INVENTORY_ENDPOINT) return { productKey: input.tenant_inventory_id, delta: -input.quantity };
+    if (input.destination === INVENTORY_ENDPOINT) return { productKey: input.tenant_inventory_id, delta: input.quantity };
+    return null;
   }
 }

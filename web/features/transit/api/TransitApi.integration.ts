@@ -8,7 +8,6 @@ import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { TransitError } from '../model/TransitError';
 import type { TransitMoveInput } from '../model/TransitMoveInput';
 import { TransitApi } from './TransitApi';
-import { transferStock } from './transferStock';
 
 const DRIVER = '5eed0000-0000-4000-8000-00000000d001';
 const MULTIMETER = '5eed0000-0000-4000-8000-00000000d006';
@@ -54,7 +53,7 @@ describe('TransitApi against the stand-in', () => {
     expect(created).toMatchObject({ name: 'Paint shop', is_builtin: false, tenant_id: HARBOR });
     expect((await transit.renameLocation(created.id, { name: 'PAINT SHOP' })).name).toBe('PAINT SHOP');
     const duplicate = await failureOf(transit.createLocation({ name: 'repair' }));
-    expect([duplicate.code, duplicate.message]).toEqual(['DUPLICATE_NAME', '"repair" is already in use.']);
+    expect([duplicate.code, duplicate.message]).toEqual(['DUPLICATE_NAME', 'Another transit location already has that name.']);
     expect((await failureOf(transit.renameLocation(REPAIR, { name: 'Bench' }))).code).toBe('BUILTIN_LOCATION');
     expect((await failureOf(transit.deleteLocation(REPAIR))).code).toBe('BUILTIN_LOCATION');
 
@@ -115,7 +114,7 @@ describe('TransitApi against the stand-in', () => {
   });
 
   it('transfers stock between two stores', async () => {
-    await transferStock(session(), { product_id: DRIVER, from_location_id: MAIN_ID, to_location_id: NORTH_ID, quantity: 5, note: 'Weekend' });
+    await new TransitApi(session()).transferStock({ product_id: DRIVER, from_location_id: MAIN_ID, to_location_id: NORTH_ID, quantity: 5, note: 'Weekend' });
     expect(await stockOf(DRIVER)).toEqual({ [MAIN_ID]: 13, [NORTH_ID]: 17, [OUTLET_ID]: 6 });
   });
 

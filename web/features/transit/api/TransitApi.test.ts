@@ -19,10 +19,25 @@ describe('TransitApi', () => {
     expect(balances[0]).toMatchObject({ created_at: '2026-03-01T10:00:00Z', updated_at: '2026-03-02T11:00:00Z' });
   });
 
-  it('sends no location_id from a store without an API location', async () => {
+  it.each([
+    { store: undefined, filter: {}, expected: [] },
+    { store: null, filter: { tenant_inventory_id: '' }, expected: [] },
+    { store: 'loc 1', filter: { tenant_inventory_id: undefined, transit_location_id: 'loc-repair' }, expected: [['location_id', 'loc 1'], ['transit_location_id', 'loc-repair']] },
+    { store: 'l', filter: { tenant_inventory_id: 'p&1' }, expected: [['location_id', 'l'], ['tenant_inventory_id', 'p&1']] },
+  ])('asks balances of store $store with $filter by the set entries only', async ({ store, filter, expected }) => {
     const { session, calls } = fakeApiSession(() => []);
-    await new TransitApi(session, undefined).listBalances();
-    expect(calls[0].query).toEqual([]);
+    await new TransitApi(session, store).listBalances(filter);
+    expect(calls[0].query).toEqual(expected);
+  });
+
+  it('transfers between stores and reads the refusal in the transit vocabulary', async () => {
+    const { session, calls } = fakeApiSession(() => {
+      throw new APIClientError('Only 2 units are in stock there.', 409, 'INSUFFICIENT_INVENTORY', { requested: 5, available: 2 });
+    });
+    const transfer = { product_id: 'p1', from_location_id: 'a', to_location_id: 'b', quantity: 5 };
+    const refused = await new TransitApi(session).transferStock(transfer).catch((failure: unknown) => failure);
+    expect(calls[0]).toMatchObject({ method: 'POST', path: '/api/v1/locations/transfers', body: transfer });
+    expect(refused).toMatchObject({ code: 'INSUFFICIENT_QUANTITY', message: 'Only 2 units are available at the source.' });
   });
 
   it.each([

@@ -6,4 +6,5 @@ export const TRANSIT_PATHS = {
   balances: `${TRANSIT_API_BASE}/balances`,
   movements: `${TRANSIT_API_BASE}/movements`,
   move: `${TRANSIT_API_BASE}/move`,
+  transfers: '/api/v1/locations/transfers',
 };

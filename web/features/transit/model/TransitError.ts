@@ -1,22 +1,20 @@
+import { ServiceError, type ServiceMessage } from '../../../core/service/ServiceError';
+import type { ServiceErrorKind } from '../../../core/service/ServiceErrorKind';
+
 export type TransitErrorCode =
-  | 'NOT_FOUND'
+  | ServiceErrorKind
   | 'DUPLICATE_NAME'
-  | 'VALIDATION'
   | 'BUILTIN_LOCATION'
   | 'LOCATION_IN_USE'
   | 'INSUFFICIENT_QUANTITY'
-  | 'CONCURRENCY_CONFLICT'
-  | 'UNAVAILABLE';
+  | 'CONCURRENCY_CONFLICT';
 
-/** Every failure of a transit service; `message` is ready to show as it is. */
-export class TransitError extends Error {
-  readonly code: TransitErrorCode;
-  readonly details: Record<string, unknown>;
+/** Every failure of a transit service, remote or local; `details` are the service's, `{}` when it sent none. */
+export class TransitError extends ServiceError<TransitErrorCode> {
+  declare readonly details: Record<string, unknown>;
 
-  constructor(code: TransitErrorCode, message: string, details: Record<string, unknown> = {}) {
-    super(message);
+  constructor(code: TransitErrorCode, text: ServiceMessage, details: Record<string, unknown> = {}) {
+    super(code, text, details);
     this.name = 'TransitError';
-    this.code = code;
-    this.details = details;
   }
 }

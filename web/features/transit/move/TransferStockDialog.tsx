@@ -1,16 +1,15 @@
 import { ArrowRight } from 'lucide-react';
 import { useState } from 'react';
-import { APIClientError } from '../../../core/api/APIClientError';
 import { FieldError } from '../../../core/forms/FieldError';
 import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
-import { ApiError } from '../../../core/session/ApiError';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
 import type { Product } from '../../inventory/model/Product';
-import { transferStock } from '../api/transferStock';
+import { TransitApi } from '../api/TransitApi';
 import { TransitModal } from '../components/TransitModal';
+import { TransitError } from '../model/TransitError';
 import { apiStoresOf } from './moveDialogRules';
 import { validateTransfer } from './validateTransfer';
 
@@ -55,7 +54,7 @@ export function TransferStockDialog({ product, locations, fromLocationId, api, o
     setSubmitting(true);
     setFailure(null);
     try {
-      await transferStock(api, {
+      await new TransitApi(api).transferStock({
         product_id: product.id ?? '',
         from_location_id: from,
         to_location_id: to,
@@ -64,7 +63,7 @@ export function TransferStockDialog({ product, locations, fromLocationId, api, o
       });
       onTransferred(t('transfer.done', { units: units(whole), name: product.name, location: nameOf(to) ?? t('transfer.location') }));
     } catch (error) {
-      setFailure(error instanceof ApiError || error instanceof APIClientError ? error.message : t('transfer.failed'));
+      setFailure(error instanceof TransitError ? error.message : t('transfer.failed'));
       setSubmitting(false);
     }
   };

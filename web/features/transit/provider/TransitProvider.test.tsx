@@ -5,7 +5,7 @@ import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
 import { StoreProvider } from '../../../core/session/StoreProvider';
 import type { TransitService } from '../api/TransitService';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
-import { TransitError } from '../model/TransitError';
+import { transitRefusal } from '../model/transitRefusal';
 import type { TransitMovement } from '../model/TransitMovement';
 import { aBalance, aLocation, REPAIR, WARRANTY } from '../testing/transitFixtures';
 import { TransitProvider } from './TransitProvider';
@@ -24,7 +24,7 @@ function fixedService() {
   const service: TransitService = {
     listLocations: async () => {
       state.loads += 1;
-      if (state.failLoads) throw new TransitError('UNAVAILABLE', 'Transit service is unreachable. Try again.');
+      if (state.failLoads) throw transitRefusal('UNAVAILABLE', 'errors.unreachable');
       return state.locations;
     },
     listBalances: async () => state.balances,
@@ -35,7 +35,7 @@ function fixedService() {
       return created;
     },
     renameLocation: async () => {
-      throw new TransitError('BUILTIN_LOCATION', 'Built in.');
+      throw transitRefusal('BUILTIN_LOCATION', 'errors.builtinLocked');
     },
     deleteLocation: async () => undefined,
     move: async () => MOVEMENT,

@@ -1,8 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
-import { DEMO_USER } from '../../../core/session/demoUser';
 import { useStore } from '../../../core/session/useStore';
-import { LocalTransitService } from '../api/LocalTransitService';
+import { createTransitService } from '../api/createTransitService';
 import type { TransitService } from '../api/TransitService';
 import { TransitError } from '../model/TransitError';
 import { transitText } from '../model/transitText';
@@ -11,11 +10,14 @@ import { TransitContext, type TransitContextValue, type TransitStatus } from './
 import { NO_TRANSIT_DATA, type TransitData } from './TransitData';
 import { transitLookups } from './transitLookups';
 
-/** The transit data of the current store for every section; reloads everything after each write. */
+/**
+ * The transit data of the current store for every section; reloads everything after each write. Without a
+ * `service` (tests give one) it is the store's own, remote or local; another store or session gets a new one.
+ */
 export function TransitProvider({ service, children }: { service?: TransitService | null; children: ReactNode }) {
   const { currentStore } = useStore();
   const session = useApiSession();
-  const active = useMemo(() => service ?? new LocalTransitService(currentStore, DEMO_USER.name), [service, currentStore]);
+  const active = useMemo(() => service ?? createTransitService(currentStore, session), [service, currentStore, session]);
   const [status, setStatus] = useState<TransitStatus>('loading');
   const [error, setError] = useState<string | null>(null);
   const [data, setData] = useState<TransitData>(NO_TRANSIT_DATA);

@@ -1,5 +1,6 @@
+import type { ServiceMessage } from '../../../core/service/ServiceError';
+import { translate } from '../../../core/i18n/translate';
 import type { TransitLocation } from '../model/TransitLocation';
-import { transitText } from '../model/transitText';
 
 export const TRANSIT_LOCATION_NAME_MAX = 100;
 
@@ -22,8 +23,16 @@ export function locationNameProblem(name: string, locations: readonly NamedLocat
   return null;
 }
 
-export const locationNameMessage = (problem: LocationNameProblem, name: string): string =>
-  transitText(`validation.${problem}`, { max: TRANSIT_LOCATION_NAME_MAX, name: name.trim() });
+export const locationNameText = (problem: LocationNameProblem, name: string): ServiceMessage => ({
+  namespace: 'transit',
+  key: `validation.${problem}`,
+  values: { max: TRANSIT_LOCATION_NAME_MAX, name: name.trim() },
+});
+
+const locationNameMessage = (problem: LocationNameProblem, name: string): string => {
+  const { namespace, key, values } = locationNameText(problem, name);
+  return translate(namespace, key, values);
+};
 
 /** The name rule's message, or null when the name may be used. */
 export function transitLocationNameError(name: string, locations: readonly NamedLocation[], renamingId?: string): string | null {

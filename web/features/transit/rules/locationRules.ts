@@ -1,21 +1,20 @@
 import type { TransitBalance } from '../model/TransitBalance';
 import { TransitError } from '../model/TransitError';
 import type { TransitLocation } from '../model/TransitLocation';
-import { formatUnits } from '../model/formatUnits';
-import { transitText } from '../model/transitText';
-import { locationNameMessage, locationNameProblem } from './locationNameRule';
+import { transitRefusal } from '../model/transitRefusal';
+import { locationNameProblem, locationNameText } from './locationNameRule';
 
 /** The trimmed name to store; a taken name is DUPLICATE_NAME, any other break of the rule VALIDATION. */
 export function checkedLocationName(name: string, locations: readonly TransitLocation[], renamingId?: string): string {
   const problem = locationNameProblem(name, locations, renamingId);
   if (problem === null) return name.trim();
-  throw new TransitError(problem === 'nameTaken' ? 'DUPLICATE_NAME' : 'VALIDATION', locationNameMessage(problem, name));
+  throw new TransitError(problem === 'nameTaken' ? 'DUPLICATE_NAME' : 'VALIDATION', locationNameText(problem, name));
 }
 
 /** The built-in location is never renamed or deleted; tested before the name rule. */
 export function checkNotBuiltin(location: TransitLocation, change: 'rename' | 'delete'): void {
   if (!location.is_builtin) return;
-  throw new TransitError('BUILTIN_LOCATION', transitText(change === 'rename' ? 'errors.builtinRename' : 'errors.builtinDelete', { name: location.name }));
+  throw transitRefusal('BUILTIN_LOCATION', change === 'rename' ? 'errors.builtinRename' : 'errors.builtinDelete', { name: location.name });
 }
 
 export const unitsHeldAt = (locationId: string, balances: readonly TransitBalance[]): number =>
@@ -25,5 +24,5 @@ export const unitsHeldAt = (locationId: string, balances: readonly TransitBalanc
 export function checkEmpty(location: TransitLocation, balances: readonly TransitBalance[]): void {
   const held = unitsHeldAt(location.id, balances);
   if (held === 0) return;
-  throw new TransitError('LOCATION_IN_USE', transitText('errors.locationInUse', { name: location.name, units: formatUnits(held) }), { held_units: held });
+  throw transitRefusal('LOCATION_IN_USE', 'errors.locationInUse', { name: location.name, count: held }, { held_units: held });
 }

@@ -1,9 +1,8 @@
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import type { TransitBalance } from '../model/TransitBalance';
-import { TransitError } from '../model/TransitError';
 import type { TransitLocation } from '../model/TransitLocation';
 import type { TransitMoveInput } from '../model/TransitMoveInput';
-import { transitText } from '../model/transitText';
+import { transitRefusal } from '../model/transitRefusal';
 
 export interface MoveScene {
   /** The product's sellable units at the store; undefined when the store has no such product. */
@@ -18,14 +17,14 @@ export const balanceOf = (balances: readonly TransitBalance[], productId: string
 /** The five move rules in their order; the first failure is thrown and nothing has changed yet. */
 export function checkMove(input: TransitMoveInput, scene: MoveScene): void {
   const { quantity, source, destination, tenant_inventory_id: productId } = input;
-  if (!Number.isInteger(quantity) || quantity < 1) throw new TransitError('VALIDATION', transitText('validation.wholeQuantity'), { quantity });
-  if (source === destination) throw new TransitError('VALIDATION', transitText('errors.sameEndpoint'));
-  if (scene.sellable === undefined) throw new TransitError('NOT_FOUND', transitText('errors.productNotFound'), { tenant_inventory_id: productId });
+  if (!Number.isInteger(quantity) || quantity < 1) throw transitRefusal('VALIDATION', 'validation.wholeQuantity', undefined, { quantity });
+  if (source === destination) throw transitRefusal('VALIDATION', 'errors.sameEndpoint', undefined, { field: 'destination' });
+  if (scene.sellable === undefined) throw transitRefusal('NOT_FOUND', 'errors.productNotFound', undefined, { tenant_inventory_id: productId });
   for (const end of [source, destination]) {
     if (end !== INVENTORY_ENDPOINT && !scene.locations.some((location) => location.id === end))
-      throw new TransitError('NOT_FOUND', transitText('errors.locationNotFound'), { location_id: end });
+      throw transitRefusal('NOT_FOUND', 'errors.locationNotFound', undefined, { location_id: end });
   }
   const available = source === INVENTORY_ENDPOINT ? scene.sellable : balanceOf(scene.balances, productId, source);
   if (quantity > available)
-    throw new TransitError('INSUFFICIENT_QUANTITY', transitText('errors.insufficient', { count: available }), { requested: quantity, available });
+    throw transitRefusal('INSUFFICIENT_QUANTITY', 'errors.insufficient', { count: available }, { requested: quantity, available });
 }

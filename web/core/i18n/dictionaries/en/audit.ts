@@ -258,7 +258,10 @@ export const AUDIT_EN = {
     system: 'System',
   },
   errors: {
-    countEveryProduct: 'Count every product before completing.',
+    closed: 'This audit is already closed. Close it and open it again to see where it stands.',
+    gone: 'This audit no longer exists.',
+    notInCount: 'That product isn’t part of this audit.',
+    blankCode: 'Scan or type a code first.',
     notFound: 'Audit {{id}} was not found.',
   },
 };

@@ -258,7 +258,10 @@ export const AUDIT_ES = {
     system: 'Sistema',
   },
   errors: {
-    countEveryProduct: 'Cuenta todos los productos antes de completar.',
+    closed: 'Esta auditoría ya está cerrada. Ciérrala y vuelve a abrirla para ver cómo quedó.',
+    gone: 'Esta auditoría ya no existe.',
+    notInCount: 'Ese producto no forma parte de esta auditoría.',
+    blankCode: 'Escanea o escribe un código primero.',
     notFound: 'No se encontró la auditoría {{id}}.',
   },
 };

@@ -24,7 +24,7 @@ function performerOf(movement: StockMovement): string {
 }
 
 /** One ledger movement as a trail row, its texts in the current language. */
-export function movementToEvent(movement: StockMovement): TrailEvent {
+export function trailEventFromWire(movement: StockMovement): TrailEvent {
   const ref = movement.reference_label ?? '';
   const performedBy = performerOf(movement);
   const sign = movement.delta > 0 ? '+' : '';

@@ -16,7 +16,7 @@ function scopeOf(record: AuditRecord): string {
 }
 
 /** One count from the service's record: serial lines from the expected units, quantity lines from the entries. */
-export function auditToSession(record: AuditRecord): CountSession {
+export function countSessionFromWire(record: AuditRecord): CountSession {
   const lines = new Map<string, CountLine>();
   for (const unit of record.expected_units) {
     const key = unit.snapshot_product_id ?? unit.snapshot_sku ?? unit.store_serial;

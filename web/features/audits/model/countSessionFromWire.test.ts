@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { AuditCountEntry, AuditExpectedUnit, AuditRecord } from './AuditRecord';
-import { auditToSession } from './auditToSession';
+import { countSessionFromWire } from './countSessionFromWire';
 import { countProgress } from './countProgress';
 import type { CountLine } from './CountSession';
 
@@ -42,7 +42,7 @@ const record = (over: Partial<AuditRecord> = {}): AuditRecord => ({
 const SCANNED = '2026-09-29T10:05:00';
 const MARKED = '2026-09-29T10:06:00';
 
-describe('auditToSession lines', () => {
+describe('countSessionFromWire lines', () => {
   it.each<{ title: string; units: AuditExpectedUnit[]; counts?: AuditCountEntry[]; lines: Partial<CountLine>[] }>([
     {
       title: '3 units, 2 scanned and 1 missing: counted at 2',
@@ -83,17 +83,17 @@ describe('auditToSession lines', () => {
       ],
     },
   ])('$title', ({ units, counts, lines }) => {
-    const session = auditToSession(record({ expected_units: units, counts }));
+    const session = countSessionFromWire(record({ expected_units: units, counts }));
     expect(session.lines).toHaveLength(lines.length);
     lines.forEach((line, i) => expect(session.lines[i]).toMatchObject(line));
   });
 
   it('keeps no productId on a line whose units name none', () => {
-    expect(auditToSession(record({ expected_units: [unit({ snapshot_product_id: null })] })).lines[0]).not.toHaveProperty('productId');
+    expect(countSessionFromWire(record({ expected_units: [unit({ snapshot_product_id: null })] })).lines[0]).not.toHaveProperty('productId');
   });
 });
 
-describe('auditToSession count fields', () => {
+describe('countSessionFromWire count fields', () => {
   it.each<{ title: string; over: Partial<AuditRecord>; expected: Record<string, unknown> }>([
     { title: 'a category count', over: {}, expected: { id: 'AUD-0007', storeId: 'a-1', scope: 'Tools', status: 'In progress', performedBy: 'Sam Staff', startedAt: '2026-09-29T10:00:00Z', completedAt: null } },
     { title: 'all products', over: { scope: 'all', category: null }, expected: { scope: 'All products' } },
@@ -102,7 +102,7 @@ describe('auditToSession count fields', () => {
     { title: 'cancelled without a creator', over: { status: 'cancelled', created_by_name: undefined }, expected: { status: 'Cancelled', performedBy: '' } },
     { title: 'another status stays as sent', over: { status: 'paused' }, expected: { status: 'paused' } },
   ])('$title', ({ over, expected }) => {
-    expect(auditToSession(record(over))).toMatchObject(expected);
+    expect(countSessionFromWire(record(over))).toMatchObject(expected);
   });
 });
 

@@ -1,0 +1,15 @@
+import { afterEach } from 'vitest';
+import { DEMO_STORES } from '../../../core/session/demoStores';
+import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { createAuditService } from './createAuditService';
+import { auditsContract } from './testing/auditsContract';
+
+afterEach(() => localStorage.clear());
+
+const MAIN = DEMO_STORES[0];
+
+auditsContract('LocalAudits', async () => ({
+  audits: createAuditService(MAIN, null),
+  remote: false,
+  stockOf: async (line) => new LocalStockLedger(MAIN).levelOf(line.sku)!.quantity,
+}));
