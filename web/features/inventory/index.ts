@@ -9,14 +9,10 @@ export { formatUpdatedAt } from './model/formatUpdatedAt';
 
 // Stock ledger
 export { LocalStockLedger } from './api/LocalStockLedger';
-export { legacyStockStatus } from './api/legacyStockStatus';
+
+// Demo stock as other domains' tests arrange and read it
 export { readLocalProducts } from './api/readLocalProducts';
-export { writeLocalProducts } from './api/writeLocalProducts';
+export { writeLocalProducts } from './api/testing/writeLocalProducts';
 
 // Scanner
 export { BarcodeScanner } from './scanner/BarcodeScanner';
-
-// Shared by accident, to move to core
-export { code128Bars } from './labels/code128Bars';
-export { ImageWithFallback } from './media/ImageWithFallback';
-export { useRecordActivity } from './section/useRecordActivity';

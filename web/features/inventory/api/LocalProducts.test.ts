@@ -10,7 +10,7 @@ import type { ProductSearchQuery } from './ProductsService';
 import { readLocalProducts } from './readLocalProducts';
 import { seedProductsForStore } from './seedProductsForStore';
 import { workspaceStoreKey } from '../../../core/demo/WorkspaceStore';
-import { writeLocalProducts } from './writeLocalProducts';
+import { writeLocalProducts } from './testing/writeLocalProducts';
 
 const MAIN: Store = { id: 'main', name: 'Main Store', shortName: 'Main', location: 'Santo Domingo', warehouse: 'Central', inventoryFactor: 1, revenueFactor: 1 };
 const NORTH: Store = { ...MAIN, id: 'north', name: 'North Branch', shortName: 'North', inventoryFactor: 0.64 };
@@ -357,9 +357,9 @@ describe('categories and receipts', () => {
 });
 
 describe('the other readers of demo products', () => {
-  it('readLocalProducts gives the catalogue while nothing is stored, then what was written', () => {
+  it('readLocalProducts gives the catalogue the section lists while nothing is stored, then what was written', async () => {
     expect(readLocalProducts(MAIN)).toHaveLength(7);
-    expect(readLocalProducts(MAIN).find((p) => p.sku === 'QMH-1541')?.status).toBe('Low stock');
+    expect(readLocalProducts(MAIN)).toEqual(await mainService().list());
     writeLocalProducts(MAIN, [product({ sku: 'ONLY' })]);
     expect(readLocalProducts(MAIN).map((p) => p.sku)).toEqual(['ONLY']);
     expect(envelopeOf('main').data.inventory.map((p: Product) => p.sku)).toEqual(['ONLY']);

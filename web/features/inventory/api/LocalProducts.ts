@@ -1,5 +1,4 @@
 import { inventoryTotals } from '../model/inventoryTotals';
-import { isProductRecord } from '../model/isProductRecord';
 import { normalizeProduct } from '../model/normalizeProduct';
 import { paginate } from '../model/paginate';
 import { prepareProductImage } from '../model/prepareProductImage';
@@ -10,7 +9,7 @@ import type { ProductSummary } from '../model/ProductSummary';
 import { readAsDataUrl } from '../model/readAsDataUrl';
 import type { StoreSerial } from '../model/StoreSerial';
 import { filterProducts } from './filterProducts';
-import { legacyProductsKey } from './legacyProductsKey';
+import { localProductRecords, noProductWithSku } from './localProductRecords';
 import { ProductError } from './ProductError';
 import { productMessage } from './productMessages';
 import type {
@@ -23,6 +22,7 @@ import type {
 } from './ProductsService';
 import { sortProducts } from './sortProducts';
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import type { LocalCollection } from '../../../core/service/LocalCollection';
 
 /** A store serial as the demo keeps it: retired ones stay, so their numbers are never given out again. */
 export interface LocalSerial extends StoreSerial {
@@ -33,8 +33,6 @@ type SerialBook = Record<string, LocalSerial[]>;
 
 const now = () => new Date().toISOString();
 
-const noProductWithSku = (sku: string) => new ProductError('NOT_FOUND', productMessage('noProductWithSku', { sku }));
-
 function serialBase(product: Product): string {
   return product.serialNumber?.trim() || `SN-${product.sku.replace(/[^A-Za-z0-9_]/g, '')}`;
 }
@@ -42,6 +40,7 @@ function serialBase(product: Product): string {
 /** The demo products of one store in its workspace envelope (and the legacy list beside it). */
 export class LocalProducts implements ProductsService {
   readonly workspace: WorkspaceStore;
+  private readonly products: LocalCollection<Product>;
 
   constructor(
     readonly storeId: string,
@@ -49,21 +48,15 @@ export class LocalProducts implements ProductsService {
     storage?: Storage,
   ) {
     this.workspace = new WorkspaceStore(storeId, storage);
+    this.products = localProductRecords(this.workspace, storeId, () => seed);
   }
 
   async list(): Promise<Product[]> {
-    const stored = this.workspace.read().inventory;
-    if (Array.isArray(stored)) return stored.filter(isProductRecord).map(normalizeProduct);
-    const legacy = this.workspace.readLegacy(legacyProductsKey(this.storeId));
-    const rows = Array.isArray(legacy) ? legacy.filter(isProductRecord) : [...this.seed];
-    const products = rows.map(normalizeProduct);
-    this.write(products);
-    return products;
+    return this.products.all().map(normalizeProduct);
   }
 
   write(products: Product[]): void {
-    this.workspace.update((data) => ({ ...data, inventory: products }));
-    this.workspace.writeLegacy(legacyProductsKey(this.storeId), products);
+    this.products.save(products);
   }
 
   async search(query: ProductSearchQuery): Promise<ProductPage> {
@@ -156,12 +149,8 @@ export class LocalProducts implements ProductsService {
 
   async create(product: Product): Promise<Product> {
     const created = normalizeProduct({ ...product, rowVersion: 1 });
-    const products = await this.list();
-    if (products.some((listed) => listed.sku === created.sku)) {
-      throw new ProductError('CONFLICT', productMessage('skuTaken', { sku: created.sku }));
-    }
-    this.write([created, ...products]);
-    return created;
+    if (this.products.find(created.sku)) throw new ProductError('CONFLICT', productMessage('skuTaken', { sku: created.sku }));
+    return this.products.insert(created);
   }
 
   /** A record that names the version it was read at is refused once the stored one has moved on. */
@@ -179,9 +168,7 @@ export class LocalProducts implements ProductsService {
   }
 
   async delete(sku: string): Promise<void> {
-    const products = await this.list();
-    if (!products.some((product) => product.sku === sku)) throw noProductWithSku(sku);
-    this.write(products.filter((product) => product.sku !== sku));
+    this.products.remove(sku);
     // The serials are retired, not forgotten: a later product of this SKU must not get their numbers again.
     const retiredAt = now();
     const book = this.serialBook();

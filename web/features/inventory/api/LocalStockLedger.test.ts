@@ -3,7 +3,7 @@ import type { Store } from '../../../core/session/Store';
 import type { Product } from '../model/Product';
 import { LocalStockLedger } from './LocalStockLedger';
 import { readLocalProducts } from './readLocalProducts';
-import { writeLocalProducts } from './writeLocalProducts';
+import { writeLocalProducts } from './testing/writeLocalProducts';
 
 const STORE: Store = { id: 'ledger', name: 'Ledger Store', shortName: 'Ledger', location: '', warehouse: '', inventoryFactor: 1, revenueFactor: 1, apiLocationId: 'ledger' };
 const product = (sku: string, quantity: number, reorderPoint: number): Product => ({

@@ -3,25 +3,28 @@ import type { StockChange, StockLedger, StockLevel, StockRefusal } from '../../.
 import { productKey } from '../../../core/stock/productKey';
 import type { Product } from '../model/Product';
 import { normalizeProduct } from '../model/normalizeProduct';
-import { readLocalProducts } from './readLocalProducts';
-import { writeLocalProducts } from './writeLocalProducts';
+import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import type { LocalCollection } from '../../../core/service/LocalCollection';
+import { seedProductsForStore } from './seedProductsForStore';
+import { localProductRecords } from './localProductRecords';
 
 const levelOf = (product: Product): StockLevel => ({ productKey: productKey(product), name: product.name, quantity: product.quantity });
 
 /** The demo products of one store as the stock ledger other local services change them through. */
 export class LocalStockLedger implements StockLedger {
-  constructor(
-    private readonly store: Store,
-    private readonly storage?: Storage,
-  ) {}
+  private readonly products: LocalCollection<Product>;
+
+  constructor(store: Store, storage?: Storage) {
+    this.products = localProductRecords(new WorkspaceStore(store.id, storage), store.id, () => seedProductsForStore(store));
+  }
 
   levelOf(key: string): StockLevel | null {
-    const product = this.productOf(readLocalProducts(this.store, this.storage), key);
+    const product = this.productOf(this.products.all(), key);
     return product ? levelOf(product) : null;
   }
 
   apply(changes: readonly StockChange[]): StockRefusal | null {
-    const products = readLocalProducts(this.store, this.storage);
+    const products = this.products.all();
     const quantities = new Map<Product, number>();
     for (const change of changes) {
       const product = this.productOf(products, change.productKey);
@@ -35,7 +38,7 @@ export class LocalStockLedger implements StockLedger {
       const quantity = quantities.get(product);
       return quantity === undefined ? product : normalizeProduct({ ...product, quantity, updatedAt: new Date().toISOString() });
     });
-    writeLocalProducts(this.store, changed, this.storage);
+    this.products.save(changed);
     return null;
   }
 

@@ -1,6 +1,6 @@
 import { Boxes, Eye } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { ImageWithFallback } from '../media/ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import { ProductImageViewer } from '../media/ProductImageViewer';
 
 export interface DrawerGalleryProps {

@@ -6,7 +6,7 @@ import type { ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { TransitStatus } from '../../transit/provider/TransitContextValue';
 import { StockStatusBadge } from '../section/StockStatusBadge';
-import { ImageWithFallback } from '../media/ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import { DrawerActions } from './DrawerActions';
 import { DrawerGallery } from './DrawerGallery';
 import { DrawerStock } from './DrawerStock';

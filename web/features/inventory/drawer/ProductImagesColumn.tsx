@@ -2,7 +2,7 @@ import { ImageOff, ImagePlus, Star, X } from 'lucide-react';
 import { useRef } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import type { ProductImageEntry } from '../api/ProductsService';
-import { ImageWithFallback } from '../media/ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import { MAX_PRODUCT_IMAGES } from '../model/productLimits';
 import { PRODUCT_IMAGE_TYPES } from './chooseImageFiles';
 

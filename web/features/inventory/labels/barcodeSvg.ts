@@ -1,5 +1,5 @@
 import { translate } from '../../../core/i18n/translate';
-import { code128Bars } from './code128Bars';
+import { code128Bars } from '../../../core/documents/code128Bars';
 import { escapeHtml } from './escapeHtml';
 
 const BAR_HEIGHT = 48;

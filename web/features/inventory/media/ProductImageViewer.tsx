@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, ImageOff, X } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
-import { ImageWithFallback } from './ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 
 export interface ProductImageViewerProps {
   /** At least one. */

@@ -1,7 +1,7 @@
 import { Eye, Image as ImageIcon, Plus } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { ImageWithFallback } from '../media/ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import type { Product } from '../model/Product';
 
 export interface ScanResultProps {

@@ -4,7 +4,7 @@ import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import { formatProductDay } from '../model/formatProductDay';
 import { formatUpdatedAt } from '../model/formatUpdatedAt';
-import { ImageWithFallback } from '../media/ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import type { Product } from '../model/Product';
 import { StockStatusBadge } from './StockStatusBadge';
 

@@ -38,7 +38,7 @@ import { useCategoryActions } from './useCategoryActions';
 import { useInventoryQuery } from './useInventoryQuery';
 import { useInventoryService } from './useInventoryService';
 import { useProductsBySku } from './useProductsBySku';
-import { useRecordActivity } from './useRecordActivity';
+import { useRecordActivity } from '../../../core/demo/useRecordActivity';
 import { useRowMenu } from '../../../core/ui/useRowMenu';
 import { zonesOf } from './zonesOf';
 import { failureMessage } from '../../../core/errors/failureMessage';

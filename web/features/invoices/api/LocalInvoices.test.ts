@@ -5,7 +5,7 @@ import type { Store } from '../../../core/session/Store';
 import { settleAfterDelay } from '../../../core/session/testing/settleAfterDelay';
 import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
 import { readLocalProducts } from '../../inventory/api/readLocalProducts';
-import { writeLocalProducts } from '../../inventory/api/writeLocalProducts';
+import { writeLocalProducts } from '../../inventory/api/testing/writeLocalProducts';
 import type { Product } from '../../inventory/model/Product';
 import type { Invoice } from '../model/Invoice';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';

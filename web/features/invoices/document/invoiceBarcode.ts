@@ -1,4 +1,4 @@
-import { code128Bars } from '../../inventory/labels/code128Bars';
+import { code128Bars } from '../../../core/documents/code128Bars';
 
 export const BARCODE_WIDTH = 150;
 export const BARCODE_HEIGHT = 35;

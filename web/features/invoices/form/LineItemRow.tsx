@@ -5,7 +5,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { ComboboxOption } from '../../../core/ui/comboboxOption';
 import { Combobox } from '../../../core/ui/Combobox';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { ImageWithFallback } from '../../inventory/media/ImageWithFallback';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import type { Product } from '../../inventory/model/Product';
 import { clampPrice, clampQuantity, lineFromProduct } from './formLines';
 import type { InvoiceFormLine } from './InvoiceFormLine';

@@ -1,7 +1,7 @@
 import { useConfirm } from '../../../core/ui/useConfirm';
 import type { ShellToastKind } from '../../../core/suite/useShellToast';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { useRecordActivity } from '../../inventory/section/useRecordActivity';
+import { useRecordActivity } from '../../../core/demo/useRecordActivity';
 import { cancelInvoiceConfirm } from '../drawer/cancelInvoiceConfirm';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceStatus } from '../model/InvoiceStatus';

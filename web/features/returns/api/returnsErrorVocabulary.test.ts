@@ -18,7 +18,7 @@ describe('the returns error vocabulary', () => {
     ['ApiError 422', new ApiError('Too many', 422), 'VALIDATION', 'Some of the values were not accepted. Check them and try again.'],
     ['APIClientError 400', clientError(400, 'Bad'), 'VALIDATION', 'Some of the values were not accepted. Check them and try again.'],
     ['APIClientError 409', clientError(409, 'Held'), 'INVALID_TRANSITION', 'That conflicts with a record that already exists.'],
-    ['APIClientError 403', clientError(403, 'Read-only'), 'UNAVAILABLE', 'The service couldn’t complete the request. Please try again.'],
+    ['APIClientError 403', clientError(403, 'Read-only'), 'UNAVAILABLE', 'Your role doesn’t allow this.'],
     ['status 0', clientError(0, 'timeout'), 'UNAVAILABLE', 'Returns service is unreachable.'],
     ['a plain error', new TypeError('fetch failed'), 'UNAVAILABLE', 'Returns service is unreachable.'],
     [

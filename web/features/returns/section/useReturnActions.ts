@@ -4,7 +4,7 @@ import { currentLocale } from '../../../core/i18n/moduleLanguage';
 import type { ShellToastKind } from '../../../core/suite/useShellToast';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import { useConfirm } from '../../../core/ui/useConfirm';
-import { useRecordActivity } from '../../inventory/section/useRecordActivity';
+import { useRecordActivity } from '../../../core/demo/useRecordActivity';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { productKey } from '../../../core/stock/productKey';
 import { TransitError } from '../../transit/model/TransitError';

@@ -4,7 +4,7 @@ import { useAllModuleLanguages } from '../../../core/i18n/useAllModuleLanguages'
 import { useT } from '../../../core/i18n/useT';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
-import { useRecordActivity } from '../../inventory/section/useRecordActivity';
+import { useRecordActivity } from '../../../core/demo/useRecordActivity';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';

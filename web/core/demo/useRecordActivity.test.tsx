@@ -1,11 +1,11 @@
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
-import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { StoreProvider } from '../../../core/session/StoreProvider';
-import { useStore } from '../../../core/session/useStore';
-import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import { ApiSessionProvider } from '../session/ApiSessionContext';
+import type { InventoryHostApi } from '../session/InventoryHostApi';
+import { StoreProvider } from '../session/StoreProvider';
+import { useStore } from '../session/useStore';
+import { WorkspaceStore } from './WorkspaceStore';
 import { useRecordActivity } from './useRecordActivity';
 
 function renderRecord(session: InventoryHostApi | null) {

@@ -1,8 +1,8 @@
 import { useCallback } from 'react';
-import { useApiSession } from '../../../core/session/ApiSessionContext';
-import { useBusiness } from '../../../core/session/useBusiness';
-import { useStore } from '../../../core/session/useStore';
-import { recordLocalActivity } from '../../../core/demo/recordLocalActivity';
+import { useApiSession } from '../session/ApiSessionContext';
+import { useBusiness } from '../session/useBusiness';
+import { useStore } from '../session/useStore';
+import { recordLocalActivity } from './recordLocalActivity';
 
 const TIME_FORMAT: Intl.DateTimeFormatOptions = { hour: 'numeric', minute: '2-digit' };
 
