@@ -21,8 +21,6 @@ export async function outcomeOf(work: Promise<unknown>): Promise<ContractOutcome
     return 'done';
   } catch (failure) {
     if (failure instanceof ServiceError) return failure.code;
-    // Domains whose errors are not ServiceErrors yet still answer with a code.
-    if (failure instanceof Error && typeof (failure as { code?: unknown }).code === 'string') return String((failure as { code?: unknown }).code);
     throw failure;
   }
 }

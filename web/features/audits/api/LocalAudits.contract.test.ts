@@ -1,6 +1,6 @@
 import { afterEach } from 'vitest';
 import { DEMO_STORES } from '../../../core/session/demoStores';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { LocalStockLedger } from '../../inventory/index';
 import { createAuditService } from './createAuditService';
 import { auditsContract } from './testing/auditsContract';
 

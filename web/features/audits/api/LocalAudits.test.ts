@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { workspaceStoreKey } from '../../../core/demo/WorkspaceStore';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
 import { LocalAudits } from './LocalAudits';
 

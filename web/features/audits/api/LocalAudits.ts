@@ -1,7 +1,7 @@
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import { fieldSlot } from '../../../core/service/CollectionSlot';
 import { LocalCollection } from '../../../core/service/LocalCollection';
-import type { ProductsService } from '../../inventory/api/ProductsService';
+import type { ProductsService } from '../../inventory/index';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
 import { auditRefusal } from '../model/auditRefusal';
 import type { CountLine, CountSession } from '../model/CountSession';

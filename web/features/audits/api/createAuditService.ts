@@ -1,7 +1,7 @@
 import { remoteOrLocal } from '../../../core/session/remoteOrLocal';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
-import { createProductService } from '../../inventory/api/createProductService';
+import { createProductService } from '../../inventory/index';
 import { AuditsApi } from './AuditsApi';
 import type { AuditsService } from './AuditsService';
 import { DEMO_AUDITOR_NAME } from './DEMO_AUDITOR_NAME';

@@ -1,4 +1,4 @@
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import type { CountSession } from './CountSession';
 
 /** The store id of every local count: there is one list for the whole workspace. */

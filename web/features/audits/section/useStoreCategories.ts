@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
-import { listStoreProducts } from '../../inventory/api/listStoreProducts';
+import { listStoreProducts } from '../../inventory/index';
 
 /** The distinct categories of the store's products, in plain text order. */
 export function useStoreCategories(store: Store, session: InventoryHostApi | null) {

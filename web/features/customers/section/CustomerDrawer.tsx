@@ -2,7 +2,7 @@ import { FilePlus2, Mail, Pencil, X } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { useFocusTrap } from '../../../core/ui/useFocusTrap';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import type { Customer } from '../model/Customer';
 import { CustomerAvatar } from './CustomerAvatar';
 import type { CustomerInvoicePanel } from './CustomerInvoicePanel';

@@ -1,9 +1,6 @@
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { InvoiceStatusBadge } from '../../invoices/components/InvoiceStatusBadge';
-import type { Invoice } from '../../invoices/model/Invoice';
-import { formatInvoiceDate } from '../../invoices/rules/formatInvoiceDate';
-import { invoiceDisplayStatus } from '../../invoices/rules/invoiceDisplayStatus';
+import { InvoiceStatusBadge, type Invoice, formatInvoiceDate, invoiceDisplayStatus } from '../../invoices/index';
 import type { CustomerInvoicePanel } from './CustomerInvoicePanel';
 
 interface Props {

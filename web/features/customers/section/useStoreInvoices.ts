@@ -1,6 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { InvoicesService } from '../../invoices/api/InvoicesService';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { InvoicesService, Invoice } from '../../invoices/index';
 
 export type StoreInvoices = { status: 'loading' | 'error'; invoices: Invoice[] } | { status: 'ready'; invoices: Invoice[] };
 

@@ -2,7 +2,7 @@ import { ArrowLeftRight, Barcode, Download, PackagePlus, PenLine, Truck } from '
 import { useT } from '../../../core/i18n/useT';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import type { Product } from '../model/Product';
-import type { TransitStatus } from '../../transit/provider/TransitContextValue';
+import type { TransitStatus } from '../../transit/index';
 import { transitBlocker } from '../section/transitBlocker';
 
 export interface DrawerActionsProps {

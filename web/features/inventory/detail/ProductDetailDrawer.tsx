@@ -4,7 +4,7 @@ import { useT } from '../../../core/i18n/useT';
 import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 import type { ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
-import type { TransitStatus } from '../../transit/provider/TransitContextValue';
+import type { TransitStatus } from '../../transit/index';
 import { StockStatusBadge } from '../section/StockStatusBadge';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import { DrawerActions } from './DrawerActions';

@@ -7,8 +7,7 @@ import type { Product } from '../model/Product';
 import { InventorySection } from './InventorySection';
 import { fakeProductsService, product } from './testing/fakeProductsService';
 import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
-import type { TransitService } from '../../transit/api/TransitService';
-import { TransitProvider } from '../../transit/provider/TransitProvider';
+import { type TransitService, TransitProvider } from '../../transit/index';
 
 /** Transit with nothing in it, or one whose every load fails. */
 function transitService(loads: 'empty' | 'failing'): TransitService {

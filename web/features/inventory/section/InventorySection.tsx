@@ -44,10 +44,7 @@ import { zonesOf } from './zonesOf';
 import { failureMessage } from '../../../core/errors/failureMessage';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { productKey } from '../../../core/stock/productKey';
-import type { TransitMovement } from '../../transit/model/TransitMovement';
-import { MoveDialog } from '../../transit/move/MoveDialog';
-import { TransferStockDialog } from '../../transit/move/TransferStockDialog';
-import { useTransit } from '../../transit/provider/useTransit';
+import { type TransitMovement, MoveDialog, TransferStockDialog, useTransit } from '../../transit/index';
 import { PageHeading } from '../../../core/ui/PageHeading';
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {

@@ -1,5 +1,5 @@
 import { useT } from '../../../core/i18n/useT';
-import { TransitModal } from '../../transit/components/TransitModal';
+import { TransitModal } from '../../transit/index';
 import type { Product } from '../model/Product';
 import { ReceiveUnitsForm } from '../scanner/ReceiveUnitsForm';
 

@@ -1,6 +1,6 @@
 import { translate } from '../../../core/i18n/translate';
 import type { Product } from '../model/Product';
-import type { TransitStatus } from '../../transit/provider/TransitContextValue';
+import type { TransitStatus } from '../../transit/index';
 
 /** Why units of the product can't be moved to transit now; null when they can. */
 export function transitBlocker(product: Product, status: TransitStatus): string | null {

@@ -3,7 +3,7 @@ import { createInventoryHostApi } from '../../../core/session/createInventoryHos
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR, MAIN } from '../../../core/session/testing/standInStores';
-import { createProductService } from '../../inventory/api/createProductService';
+import { createProductService } from '../../inventory/index';
 import { createInvoicesService } from './createInvoicesService';
 import { invoicesContract } from './testing/invoicesContract';
 

@@ -6,7 +6,7 @@ import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { standInControl } from '../../../core/session/testing/standInControl';
 import { HARBOR, MAIN, NORTH, NORTHWIND, OLD_PIER_ID, OUTLET_ID, standInStore } from '../../../core/session/testing/standInStores';
-import { createProductService } from '../../inventory/api/createProductService';
+import { createProductService } from '../../inventory/index';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import type { PaymentInput } from '../model/PaymentInput';
 import { invoiceDisplayStatus } from '../rules/invoiceDisplayStatus';

@@ -1,7 +1,6 @@
 import { afterEach } from 'vitest';
 import type { Store } from '../../../core/session/Store';
-import { createProductService } from '../../inventory/api/createProductService';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { createProductService, LocalStockLedger } from '../../inventory/index';
 import { LocalInvoices } from './LocalInvoices';
 import { invoicesContract } from './testing/invoicesContract';
 

@@ -2,7 +2,7 @@ import { remoteOrLocal } from '../../../core/session/remoteOrLocal';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
 import { DEMO_USER } from '../../../core/session/demoUser';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { LocalStockLedger } from '../../inventory/index';
 import { demoInvoices } from './demoInvoices';
 import { InvoicesApi } from './InvoicesApi';
 import type { InvoicesService } from './InvoicesService';

@@ -4,7 +4,7 @@ import { FieldError } from '../../../core/forms/FieldError';
 import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { DatePicker } from '../../../core/ui/DatePicker';
-import type { Representative } from '../../representatives/model/Representative';
+import type { Representative } from '../../representatives/index';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import { editLockReason } from '../rules/editLockReason';

@@ -1,6 +1,6 @@
 import { ArrowRight } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { formatUpdatedAt } from '../../inventory/model/formatUpdatedAt';
+import { formatUpdatedAt } from '../../inventory/index';
 import { InitialsAvatar } from '../components/InitialsAvatar';
 import type { Invoice } from '../model/Invoice';
 import { formatInvoiceDate } from '../rules/formatInvoiceDate';

@@ -1,8 +1,7 @@
 import { FileSignature, RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import type { ReturnRecord } from '../../returns/model/ReturnRecord';
-import type { WaiverRecord } from '../../waivers/model/WaiverRecord';
-import { linkedReturnSummary } from '../../returns/rules/linkedReturnSummary';
+import { type ReturnRecord, linkedReturnSummary } from '../../returns/index';
+import type { WaiverRecord } from '../../waivers/index';
 
 export function DrawerLinkedReturns({ returns, onOpen }: { returns: readonly ReturnRecord[]; onOpen?: (id: string) => void }) {
   const { t } = useT('invoices');

@@ -6,7 +6,7 @@ import type { ComboboxOption } from '../../../core/ui/comboboxOption';
 import { Combobox } from '../../../core/ui/Combobox';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import { clampPrice, clampQuantity, lineFromProduct } from './formLines';
 import type { InvoiceFormLine } from './InvoiceFormLine';
 import type { InvoiceFormState } from './InvoiceFormState';

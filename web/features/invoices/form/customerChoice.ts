@@ -1,4 +1,4 @@
-import type { Customer } from '../../customers/model/Customer';
+import type { Customer } from '../../customers/index';
 import type { ContactFields } from './formChanges';
 import type { InvoiceFormState } from './InvoiceFormState';
 

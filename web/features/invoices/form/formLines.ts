@@ -1,4 +1,4 @@
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import type { Invoice } from '../model/Invoice';
 import { isFilledLine, type InvoiceFormLine } from './InvoiceFormLine';
 

@@ -1,5 +1,5 @@
 import { roundCents } from '../../../core/money/roundCents';
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import type { Invoice } from '../model/Invoice';
 import { parsePaymentTerms } from '../model/parsePaymentTerms';
 import type { TaxZone } from '../presets/TaxZone';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { Representative } from '../../representatives/model/Representative';
-import type { Product } from '../../inventory/model/Product';
+import type { Representative } from '../../representatives/index';
+import type { Product } from '../../inventory/index';
 import { anInvoice } from '../testing/anInvoice';
 import { draftHasChanges, draftFingerprint, EMPTY_CONTACT, newInvoiceHasChanges } from './formChanges';
 import { attachDraftSkus, clampQuantity, lineFromProduct, linesFromDraft, scanIntoLines, serialSuggestions } from './formLines';

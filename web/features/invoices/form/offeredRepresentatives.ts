@@ -1,4 +1,4 @@
-import type { Representative } from '../../representatives/model/Representative';
+import type { Representative } from '../../representatives/index';
 
 /** Active representatives by name, plus the draft's own whatever its status, so editing keeps it. */
 export function offeredRepresentatives(representatives: readonly Representative[], currentId: string): Representative[] {

@@ -1,5 +1,5 @@
-import type { Product } from '../../inventory/model/Product';
-import type { Representative } from '../../representatives/model/Representative';
+import type { Product } from '../../inventory/index';
+import type { Representative } from '../../representatives/index';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import { invoiceFormTotals } from './invoiceFormTotals';
 import { isFilledLine } from './InvoiceFormLine';

@@ -1,8 +1,7 @@
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import type { CustomersService } from '../../customers/api/CustomersService';
-import type { Customer } from '../../customers/model/Customer';
+import type { CustomersService, Customer } from '../../customers/index';
 import { anInvoice } from '../testing/anInvoice';
 import { customerOptionLabel, matchingCustomers } from './customerChoice';
 import type { ContactFields } from './formChanges';

@@ -1,7 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { CustomersService } from '../../customers/api/CustomersService';
-import type { Customer } from '../../customers/model/Customer';
-import { findCustomerByEmail } from '../../customers/model/findCustomerByEmail';
+import { type CustomersService, type Customer, findCustomerByEmail } from '../../customers/index';
 import type { Invoice } from '../model/Invoice';
 import { invoiceContactUpdates } from '../rules/invoiceContactUpdates';
 import { invoiceText } from '../rules/invoiceText';

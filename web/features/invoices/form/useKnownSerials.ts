@@ -1,6 +1,5 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
-import type { ProductsService } from '../../inventory/api/ProductsService';
-import type { Product } from '../../inventory/model/Product';
+import type { ProductsService, Product } from '../../inventory/index';
 import type { InvoiceFormLine } from './InvoiceFormLine';
 
 type SerialLister = Pick<ProductsService, 'listSerials'>;

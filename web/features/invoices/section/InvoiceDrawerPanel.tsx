@@ -1,11 +1,6 @@
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
-import { eligibleReturnUnits } from '../../returns/rules/eligibleReturnUnits';
-import { isReturnableInvoice } from '../../returns/rules/isReturnableInvoice';
-import { returnsForInvoice } from '../../returns/rules/returnsForInvoice';
-import type { WaiverRecord } from '../../waivers/model/WaiverRecord';
-import { waiverStatusLabel } from '../../waivers/rules/waiverLabels';
-import { waiversForInvoice } from '../../waivers/rules/waiversForInvoice';
-import { getWaiverTemplate } from '../../waivers/templates/getWaiverTemplate';
+import { eligibleReturnUnits, isReturnableInvoice, returnsForInvoice } from '../../returns/index';
+import { type WaiverRecord, waiverStatusLabel, waiversForInvoice, getWaiverTemplate } from '../../waivers/index';
 import { currentLanguage } from '../../../core/i18n/moduleLanguage';
 import { InvoiceDrawer } from '../drawer/InvoiceDrawer';
 import type { Invoice } from '../model/Invoice';

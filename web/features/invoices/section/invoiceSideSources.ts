@@ -1,13 +1,9 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
-import { createCustomersService } from '../../customers/api/createCustomersService';
-import { createReturnsService } from '../../returns/api/createReturnsService';
-import { createRepresentativesService } from '../../representatives/api/createRepresentativesService';
-import type { Customer } from '../../customers/model/Customer';
-import { createWaiversService } from '../../waivers/api/createWaiversService';
-import type { Representative } from '../../representatives/model/Representative';
-import type { ReturnRecord } from '../../returns/model/ReturnRecord';
-import type { WaiverRecord } from '../../waivers/model/WaiverRecord';
+import { createCustomersService, type Customer } from '../../customers/index';
+import { createReturnsService, type ReturnRecord } from '../../returns/index';
+import { createRepresentativesService, type Representative } from '../../representatives/index';
+import { createWaiversService, type WaiverRecord } from '../../waivers/index';
 
 /** The lists the invoices section reads beside its invoices, each from its own domain's service. */
 export interface InvoiceSideSources {

@@ -1,8 +1,7 @@
 import { useCallback, useEffect, useState } from 'react';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
-import { createProductService } from '../../inventory/api/createProductService';
-import type { Product } from '../../inventory/model/Product';
+import { createProductService, type Product } from '../../inventory/index';
 
 /** The store's products for the invoice form, listed once per mount and again on each retry. */
 export function useFormProducts() {

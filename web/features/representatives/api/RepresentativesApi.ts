@@ -3,7 +3,7 @@ import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
 import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
-import type { InvoiceRecord } from '../../invoices/model/InvoiceRecord';
+import type { InvoiceRecord } from '../../invoices/index';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeRecord, RepReturnRecord } from '../model/RepresentativeRecord';
 import type { RepresentativeValues } from '../model/RepresentativeValues';

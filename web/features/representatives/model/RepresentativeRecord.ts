@@ -1,4 +1,4 @@
-import type { WireMoney } from '../../invoices/model/InvoiceRecord';
+import type { WireMoney } from '../../invoices/index';
 
 /** A representative as the REST service sends it. */
 export interface RepresentativeRecord {

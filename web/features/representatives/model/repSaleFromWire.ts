@@ -1,6 +1,6 @@
 import { normalizeUtcTimestamp } from '../../../core/dates/normalizeUtcTimestamp';
 import { numberOrZero } from '../../../core/money/numberOrZero';
-import type { InvoiceRecord } from '../../invoices/model/InvoiceRecord';
+import type { InvoiceRecord } from '../../invoices/index';
 import type { RepSale, RepSaleStatus } from './RepActivity';
 
 const STATUSES: Readonly<Record<string, RepSaleStatus>> = { draft: 'Draft', sent: 'Sent', paid: 'Paid', overdue: 'Overdue', cancelled: 'Cancelled' };

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { InvoiceRecord } from '../../invoices/model/InvoiceRecord';
+import type { InvoiceRecord } from '../../invoices/index';
 import { representativeToWire } from './representativeToWire';
 import { representativeFromWire } from './representativeFromWire';
 import type { RepresentativeRecord } from './RepresentativeRecord';

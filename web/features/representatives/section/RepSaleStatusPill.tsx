@@ -1,4 +1,4 @@
-import { invoiceStatusLabel } from '../../invoices/rules/invoiceLabels';
+import { invoiceStatusLabel } from '../../invoices/index';
 import type { RepSaleStatus } from '../model/RepActivity';
 
 export function RepSaleStatusPill({ status }: { status?: RepSaleStatus }) {

@@ -1,9 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { DEMO_STORES } from '../../../core/session/demoStores';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
-import { createInvoicesService } from '../../invoices/api/createInvoicesService';
-import { anInvoice } from '../../invoices/testing/anInvoice';
+import { LocalStockLedger } from '../../inventory/index';
+import { createInvoicesService, anInvoice } from '../../invoices/index';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { aNewReturn } from '../testing/aNewReturn';
 import { aReturn } from '../testing/aReturn';

@@ -4,8 +4,7 @@ import { keySlot, type CollectionSlot } from '../../../core/service/CollectionSl
 import { LocalCollection } from '../../../core/service/LocalCollection';
 import type { StockChange, StockLedger, StockRefusal } from '../../../core/service/StockLedger';
 import type { Store } from '../../../core/session/Store';
-import type { InvoicesService } from '../../invoices/api/InvoicesService';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { InvoicesService, Invoice } from '../../invoices/index';
 import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnRecord, ReturnStatus } from '../model/ReturnRecord';
 import { returnStatusLabel } from '../model/returnLabels';

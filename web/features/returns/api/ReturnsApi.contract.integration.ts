@@ -3,7 +3,7 @@ import { createInventoryHostApi } from '../../../core/session/createInventoryHos
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR, MAIN, MAIN_ID } from '../../../core/session/testing/standInStores';
-import { createProductService } from '../../inventory/api/createProductService';
+import { createProductService } from '../../inventory/index';
 import { aNewReturn } from '../testing/aNewReturn';
 import { ReturnsApi } from './ReturnsApi';
 import { returnsContract } from './testing/returnsContract';

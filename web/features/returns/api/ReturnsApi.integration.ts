@@ -5,7 +5,7 @@ import { createInventoryHostApi } from '../../../core/session/createInventoryHos
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR, MAIN, MAIN_ID, NORTH, NORTHWIND } from '../../../core/session/testing/standInStores';
-import { createProductService } from '../../inventory/api/createProductService';
+import { createProductService } from '../../inventory/index';
 import { aNewReturn } from '../testing/aNewReturn';
 import { ReturnError } from './ReturnError';
 import { ReturnsApi } from './ReturnsApi';

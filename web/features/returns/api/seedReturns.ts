@@ -1,6 +1,6 @@
 import { SAMPLE_PRODUCTS } from '../../../core/demo/sampleProducts';
 import { staff } from '../../../core/demo/sampleStaff';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import type { ReturnOutcome, ReturnReason, ReturnRecord, ReturnResolution, ReturnStatus } from '../model/ReturnRecord';
 import { returnedLineFields } from '../model/returnedLineFields';
 import { isReturnableInvoice } from '../rules/isReturnableInvoice';

@@ -1,4 +1,4 @@
-import type { Invoice, InvoiceLine } from '../../invoices/model/Invoice';
+import type { Invoice, InvoiceLine } from '../../invoices/index';
 
 /** What a return copies from the invoice and the line it takes back. */
 export function returnedLineFields(invoice: Invoice, line: InvoiceLine) {

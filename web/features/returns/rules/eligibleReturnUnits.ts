@@ -1,4 +1,4 @@
-import type { InvoiceLine } from '../../invoices/model/Invoice';
+import type { InvoiceLine } from '../../invoices/index';
 import type { ReturnRecord } from '../model/ReturnRecord';
 
 type LineUnits = Pick<InvoiceLine, 'productId' | 'quantity'>;

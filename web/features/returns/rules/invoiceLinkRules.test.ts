@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { StoredInvoiceStatus } from '../../invoices/model/InvoiceStatus';
+import type { StoredInvoiceStatus } from '../../invoices/index';
 import { aReturn } from '../testing/aReturn';
 import { eligibleReturnUnits } from './eligibleReturnUnits';
 import { formatSerialLine } from './formatSerialLine';

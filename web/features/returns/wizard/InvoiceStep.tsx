@@ -1,7 +1,7 @@
 import { ArrowRight, FileText, Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import { formatReturnDate } from '../section/returnFormats';
 import { RETURN_PICKER_LIMIT, returnInvoiceCandidates } from './returnInvoiceCandidates';
 

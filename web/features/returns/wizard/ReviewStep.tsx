@@ -1,6 +1,6 @@
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import type { Invoice, InvoiceLine } from '../../invoices/model/Invoice';
+import type { Invoice, InvoiceLine } from '../../invoices/index';
 import { refundMethodLabel, returnReasonLabel } from '../model/returnLabels';
 import { exchangeBalance } from '../rules/exchangeBalance';
 import { formatReturnDate } from '../section/returnFormats';

@@ -1,4 +1,4 @@
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import { isReturnableInvoice } from '../rules/isReturnableInvoice';
 
 export const RETURN_PICKER_LIMIT = 8;

@@ -1,6 +1,6 @@
 import { afterEach } from 'vitest';
 import { DEMO_STORES } from '../../../core/session/demoStores';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { LocalStockLedger } from '../../inventory/index';
 import { LocalTransitService } from './LocalTransitService';
 import { transitContract } from './testing/transitContract';
 

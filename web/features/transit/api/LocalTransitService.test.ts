@@ -1,7 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { DEMO_STORES } from '../../../core/session/demoStores';
-import { createProductService } from '../../inventory/api/createProductService';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { createProductService, LocalStockLedger } from '../../inventory/index';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { TransitError } from '../model/TransitError';
 import { buildTransitSeed } from './buildTransitSeed';

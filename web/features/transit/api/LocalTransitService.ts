@@ -4,7 +4,7 @@ import { LocalCollection } from '../../../core/service/LocalCollection';
 import type { StockChange, StockLedger } from '../../../core/service/StockLedger';
 import type { Store } from '../../../core/session/Store';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
-import { LocalStockLedger } from '../../inventory/api/LocalStockLedger';
+import { LocalStockLedger } from '../../inventory/index';
 import type { TransitBalance } from '../model/TransitBalance';
 import type { TransitLocation } from '../model/TransitLocation';
 import type { TransitMoveInput } from '../model/TransitMoveInput';

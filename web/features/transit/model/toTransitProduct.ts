@@ -1,4 +1,4 @@
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import { productKey } from '../../../core/stock/productKey';
 import type { TransitProduct } from './TransitProduct';
 

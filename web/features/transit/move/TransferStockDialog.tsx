@@ -6,7 +6,7 @@ import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
-import type { Product } from '../../inventory/model/Product';
+import type { Product } from '../../inventory/index';
 import { TransitApi } from '../api/TransitApi';
 import { TransitModal } from '../components/TransitModal';
 import { TransitError } from '../model/TransitError';

@@ -1,6 +1,6 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
-import { listStoreProducts } from '../../inventory/api/listStoreProducts';
+import { listStoreProducts } from '../../inventory/index';
 import type { TransitService } from '../api/TransitService';
 import { toTransitProduct } from '../model/toTransitProduct';
 import { sortTransitLocations } from './sortTransitLocations';

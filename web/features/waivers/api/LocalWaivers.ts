@@ -2,7 +2,7 @@ import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import { isBlank } from '../../../core/forms/isBlank';
 import { keySlot, type CollectionSlot } from '../../../core/service/CollectionSlot';
 import { LocalCollection } from '../../../core/service/LocalCollection';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import { waiverLanguageOf } from '../model/waiverLanguageOf';
 import type { WaiverRecord } from '../model/WaiverRecord';

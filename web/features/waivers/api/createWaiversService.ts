@@ -2,7 +2,7 @@ import { remoteOrLocal } from '../../../core/session/remoteOrLocal';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
 import { DEMO_USER } from '../../../core/session/demoUser';
-import { createInvoicesService } from '../../invoices/api/createInvoicesService';
+import { createInvoicesService } from '../../invoices/index';
 import { LocalWaivers } from './LocalWaivers';
 import { seedWaivers } from './seedWaivers';
 import { WaiversApi } from './WaiversApi';

@@ -1,4 +1,4 @@
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import { scriptSignatureImage } from './scriptSignatureImage';
 import { WAIVER_SEED_ROWS } from './waiverSeedRows';

@@ -1,8 +1,7 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
-import { createInvoicesService } from '../../invoices/api/createInvoicesService';
-import type { Invoice } from '../../invoices/model/Invoice';
+import { createInvoicesService, type Invoice } from '../../invoices/index';
 import { createWaiversService } from '../api/createWaiversService';
 import { WaiverError } from '../api/WaiverError';
 import type { NewWaiverInput } from '../model/NewWaiverInput';

@@ -5,7 +5,7 @@ import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
-import { WALK_IN_CUSTOMER } from '../../invoices/model/invoiceFromRecord';
+import { WALK_IN_CUSTOMER } from '../../invoices/index';
 import { WaiverError } from '../api/WaiverError';
 import { WaiverDocument } from '../documents/WaiverDocument';
 import type { WaiverStoreInfo } from '../documents/WaiverStoreInfo';

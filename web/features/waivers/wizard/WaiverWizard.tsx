@@ -5,7 +5,7 @@ import { isBlank } from '../../../core/forms/isBlank';
 import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 import { WaiverError } from '../api/WaiverError';
 import { WaiverDocument } from '../documents/WaiverDocument';
 import type { WaiverStoreInfo } from '../documents/WaiverStoreInfo';

@@ -1,9 +1,7 @@
 import { FileText } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import type { Invoice } from '../../invoices/model/Invoice';
-import { formatInvoiceDate } from '../../invoices/rules/formatInvoiceDate';
-import { invoiceDisplayStatus } from '../../invoices/rules/invoiceDisplayStatus';
+import { type Invoice, formatInvoiceDate, invoiceDisplayStatus } from '../../invoices/index';
 import { WIZARD_INVOICE_LIMIT, wizardInvoices } from './wizardInvoices';
 
 export interface WizardInvoiceStepProps {

@@ -1,5 +1,4 @@
-import type { Invoice } from '../../invoices/model/Invoice';
-import { WALK_IN_CUSTOMER } from '../../invoices/model/invoiceFromRecord';
+import { type Invoice, WALK_IN_CUSTOMER } from '../../invoices/index';
 
 export interface WaiverCustomerFields {
   customerName: string;

@@ -1,4 +1,4 @@
-import type { Invoice } from '../../invoices/model/Invoice';
+import type { Invoice } from '../../invoices/index';
 
 export const WIZARD_INVOICE_LIMIT = 7;
 

@@ -1,5 +1,4 @@
-import { printTransitReceipt } from '../../../transit/receipt/printTransitReceipt';
-import { receiptNumber } from '../../../transit/receipt/receiptNumber';
+import { printTransitReceipt, receiptNumber } from '../../../transit/index';
 import type { MoveResult } from './MoveResult';
 import { transitReceiptOf } from './transitReceiptOf';
 

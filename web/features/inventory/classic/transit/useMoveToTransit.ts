@@ -1,7 +1,5 @@
 import { useState } from 'react';
-import { listTransitLocations } from '../../../transit/classic/api/listTransitLocations';
-import { sendToTransit } from '../../../transit/classic/api/sendToTransit';
-import type { ClassicTransitLocation } from '../../../transit/model/ClassicTransitLocation';
+import { listTransitLocations, sendToTransit, type ClassicTransitLocation } from '../../../transit/index';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { errorText } from '../../../../core/classic/errorText';
 import { moveProblem } from './moveProblem';

@@ -3,8 +3,7 @@
 import { expect } from 'vitest';
 import { localDateIso } from '../../../../core/dates/localDateIso';
 import { serviceContract, type ContractCase } from '../../../../core/service/testing/serviceContract';
-import type { ProductsService } from '../../../inventory/api/ProductsService';
-import type { Product } from '../../../inventory/model/Product';
+import type { ProductsService, Product } from '../../../inventory/index';
 import type { Invoice } from '../../model/Invoice';
 import type { NewInvoiceInput } from '../../model/NewInvoiceInput';
 import type { PaymentInput } from '../../model/PaymentInput';
