@@ -24,7 +24,7 @@ describe('the waivers error vocabulary', () => {
     { title: '422', failure: new APIClientError('Give a reason for voiding.', 422, 'validation_error', { field: 'reason' }), code: 'VALIDATION', message: 'Give a reason for voiding.' },
     { title: '422 of a signature', failure: new ApiError('signature_image: must be a PNG…', 422, { error: 'validation_error', details: { field: 'signature_image' } }), code: 'VALIDATION', message: 'The signature wasn’t accepted. Capture it again on the pad.' },
     { title: '422 of a field the waivers texts do not name', failure: new ApiError('details: …', 422, { error: 'validation_error', details: { field: 'details' } }), code: 'VALIDATION', message: 'The waiver was not accepted. Check its details and try again.' },
-    { title: '403', failure: new APIClientError('Read-only members cannot do that.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'The service couldn’t complete the request. Please try again.' },
+    { title: '403', failure: new APIClientError('Read-only members cannot do that.', 403, 'forbidden'), code: 'UNAVAILABLE', message: 'Your role doesn’t allow this.' },
     { title: 'a time-out', failure: new APIClientError('The request timed out after 30s.', 0, 'TIMEOUT'), code: 'UNAVAILABLE', message: 'Waivers service is unreachable.' },
     { title: 'a network failure', failure: new TypeError('fetch failed'), code: 'UNAVAILABLE', message: 'Waivers service is unreachable.' },
   ])('$title', ({ failure, code, message }) => {

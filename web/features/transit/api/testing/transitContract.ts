@@ -103,14 +103,16 @@ const CASES: ContractCase<Arranged>[] = [
   { title: 'a move of an unknown product is refused', act: (subject) => subject.transit.move(move(subject, { tenant_inventory_id: UNKNOWN })), outcome: 'NOT_FOUND', then: unchanged },
   { title: 'a move to an unknown location is refused', act: (subject) => subject.transit.move(move(subject, { destination: UNKNOWN })), outcome: 'NOT_FOUND', then: unchanged },
   {
-    title: 'units back into stock raise the store’s stock and are the newest movement',
+    title: 'units back into stock raise the store’s stock and are among the newest movements',
     act: (subject) => subject.transit.move(move(subject, { quantity: 2 })),
     outcome: 'done',
     then: async (subject) => {
       expect(await heldAt(subject, subject.bench)).toBe(HELD - 2);
       expect(await subject.sellable()).toBe(subject.stockAtStart - HELD + 2);
-      const [newest] = await subject.transit.listMovements({ tenant_inventory_id: subject.product });
-      expect(newest).toMatchObject({ source: subject.bench, destination: INVENTORY_ENDPOINT, quantity: 2, serials: null });
+      // Among the newest: the arranging move may share its moment, and local ties are broken by id.
+      const movements = await subject.transit.listMovements({ tenant_inventory_id: subject.product });
+      const newest = movements.filter((movement) => movement.created_at === movements[0]?.created_at);
+      expect(newest).toContainEqual(expect.objectContaining({ source: subject.bench, destination: INVENTORY_ENDPOINT, quantity: 2, serials: null }));
     },
   },
   {
