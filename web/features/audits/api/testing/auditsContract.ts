@@ -41,9 +41,12 @@ const CASES: ContractCase<Arranged>[] = [
     act: (subject) => subject.audits.start(subject.line.location, subject.line.location),
     outcome: 'done',
     then: async (subject) => {
-      const [newest] = await subject.audits.list();
-      expect(newest.lines.map(countLineKey)).toContain(subject.product);
-      expect(newest.lines.every((line) => line.location === subject.line.location)).toBe(true);
+      // Not by order: the arranged count may share its moment, and ties differ between the two services.
+      const ofTheCategory = (count: CountSession) =>
+        count.id !== subject.count.id &&
+        count.lines.map(countLineKey).includes(subject.product) &&
+        count.lines.every((line) => line.location === subject.line.location);
+      expect((await subject.audits.list()).some(ofTheCategory)).toBe(true);
     },
   },
   {
