@@ -2,9 +2,11 @@ import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
 import { INVOICES_EN } from '../core/i18n/dictionaries/en/invoices';
 import { RETURNS_EN } from '../core/i18n/dictionaries/en/returns';
+import { SERVICE_EN } from '../core/i18n/dictionaries/en/service';
 import { SHELL_EN } from '../core/i18n/dictionaries/en/shell';
 import { INVOICES_ES } from '../core/i18n/dictionaries/es/invoices';
 import { RETURNS_ES } from '../core/i18n/dictionaries/es/returns';
+import { SERVICE_ES } from '../core/i18n/dictionaries/es/service';
 import { SHELL_ES } from '../core/i18n/dictionaries/es/shell';
 import { signIn, withFault } from './support/standIn';
 
@@ -134,12 +136,10 @@ for (const language of ['en', 'es'] as const) {
 
 // The drawer's outcomes, with each language's dictionary texts.
 const DICTIONARY = {
-  en: { returns: RETURNS_EN, invoices: INVOICES_EN, shell: SHELL_EN },
-  es: { returns: RETURNS_ES, invoices: INVOICES_ES, shell: SHELL_ES },
+  en: { returns: RETURNS_EN, invoices: INVOICES_EN, shell: SHELL_EN, service: SERVICE_EN },
+  es: { returns: RETURNS_ES, invoices: INVOICES_ES, shell: SHELL_ES, service: SERVICE_ES },
 } as const;
 const fill = (text: string, values: Record<string, string | number> = {}) => text.replace(/{{(\w+)}}/g, (_, key: string) => String(values[key]));
-// The stand-in's text for an injected failure, which the app passes on as the reason.
-const INJECTED = 'Injected failure.';
 
 async function returnAt(owner: Owner, invoiceId: string, drillId: string, path: string[]) {
   const created = (await owner.api('POST', '/api/v1/returns', {
@@ -167,7 +167,9 @@ async function returnAt(owner: Owner, invoiceId: string, drillId: string, path: 
 for (const language of ['en', 'es'] as const) {
   test(`the drawer: repair with a failing move, write-off, a return from the invoice deleted, one shown from it held (${language})`, async ({ page }, testInfo) => {
     test.setTimeout(150_000);
-    const { returns: r, invoices: inv, shell } = DICTIONARY[language];
+    const { returns: r, invoices: inv, shell, service } = DICTIONARY[language];
+    // An injected 422 names no rule: the reason is the shared text in the screen's language, never the service's English.
+    const injected = service.serviceErrors.VALIDATION;
     const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
     const repaired = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
     const declined = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
@@ -222,9 +224,9 @@ for (const language of ['en', 'es'] as const) {
     await withFault(move, async () => {
       await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
       const prompt = page.getByRole('alertdialog', { name: r.page.repairRetry.title });
-      await expect(prompt).toContainText(fill(r.page.repairRetry.message, { number: declined, ...units, reason: INJECTED }));
+      await expect(prompt).toContainText(fill(r.page.repairRetry.message, { number: declined, ...units, reason: injected }));
       await prompt.getByRole('button', { name: r.page.repairRetry.cancel }).click();
-      await expect(toast).toHaveText(fill(r.page.toast.repairFailed, { number: declined, reason: INJECTED }));
+      await expect(toast).toHaveText(fill(r.page.toast.repairFailed, { number: declined, reason: injected }));
     });
     await close();
     const balances = (await owner.api('GET', `/api/v1/transit/balances?tenant_inventory_id=${drillId}`)) as Array<{ in_transit_quantity: number }>;
