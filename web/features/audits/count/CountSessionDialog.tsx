@@ -1,4 +1,4 @@
-import { Camera, CheckCircle2, ClipboardCheck, LoaderCircle, ScanLine, X } from 'lucide-react';
+import { ClipboardCheck, X } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../core/forms/useForm';
@@ -12,7 +12,11 @@ import { scopeLabel, statusLabel } from '../section/auditLabels';
 import { formatAuditDate } from '../section/formatAuditDate';
 import { useGuardedClose } from '../section/useGuardedClose';
 import type { CountAction } from './CountAction';
+import { CountFooter } from './CountFooter';
 import { CountLineRow } from './CountLineRow';
+import { CountScanBar } from './CountScanBar';
+import { CountScanFeedback } from './CountScanFeedback';
+import { CountSummary } from './CountSummary';
 import { useCameraBarcodeScan } from './useCameraBarcodeScan';
 import { useScanQueue } from './useScanQueue';
 import { countFieldName, validateTypedCounts } from './validateTypedCounts';
@@ -31,7 +35,6 @@ export function CountSessionDialog({ session, onClose, act }: CountSessionDialog
   const [busy, setBusy] = useState<string | null>(null);
   const [scanning, setScanning] = useState(false);
   const [error, setError] = useState('');
-  const [input, setInput] = useState('');
   const [typed, setTyped] = useState<Record<string, string>>({});
   const [camera, setCamera] = useState(false);
   const form = useForm(validateTypedCounts, typed);
@@ -118,64 +121,18 @@ export function CountSessionDialog({ session, onClose, act }: CountSessionDialog
           <X size={16} aria-hidden="true" />
         </button>
       </header>
-      <dl className="audit-count-summary">
-        {(
-          [
-            ['products', progress.total],
-            ['counted', progress.counted],
-            ['matches', progress.matches],
-            ['discrepancies', progress.discrepancies],
-          ] as const
-        ).map(([key, value]) => (
-          <div key={key}>
-            <dt>{t(`count.${key}`)}</dt>
-            <dd>{value}</dd>
-          </div>
-        ))}
-      </dl>
+      <CountSummary progress={progress} />
       {open && (
-        <form
-          className="audit-scan-bar"
-          onSubmit={(event) => {
-            event.preventDefault();
-            queue.enqueue(input);
-            setInput('');
-          }}
-        >
-          <label>
-            <span>{t(count.lines.some((line) => line.mode === 'serial') ? 'count.scanLabelSerial' : 'count.scanLabel')}</span>
-            <input ref={inputRef} value={input} autoComplete="off" placeholder={t('count.scanPlaceholder')} onChange={(event) => setInput(event.target.value)} />
-          </label>
-          <button type="submit" className="button button--primary" disabled={!input.trim()}>
-            {scanning ? <LoaderCircle size={16} className="audit-spin" aria-hidden="true" /> : <ScanLine size={16} aria-hidden="true" />}
-            {t('count.countButton')}
-          </button>
-          <button type="button" className={`button button--secondary${camera ? ' is-active' : ''}`} aria-pressed={camera} onClick={() => setCamera((on) => !on)}>
-            <Camera size={16} aria-hidden="true" />
-            {camera ? t('count.stopCamera') : t('count.useCamera')}
-          </button>
-        </form>
+        <CountScanBar
+          inputRef={inputRef}
+          bySerial={count.lines.some((line) => line.mode === 'serial')}
+          scanning={scanning}
+          camera={camera}
+          onCamera={() => setCamera((on) => !on)}
+          onScan={queue.enqueue}
+        />
       )}
-      {open && camera && (
-        <div className="audit-camera">
-          <video ref={videoRef} muted playsInline aria-label={t('count.cameraPreview')} />
-          {cameraScan.error ? <p role="alert">{cameraScan.error}</p> : <p>{cameraScan.running ? t('count.cameraRunning') : t('count.cameraStarting')}</p>}
-        </div>
-      )}
-      {open && queue.notice && (
-        <p className={`audit-scan-notice audit-scan-notice--${queue.notice.tone}`} role="status">
-          {queue.notice.text}
-        </p>
-      )}
-      {open && queue.log.length >= 2 && (
-        <ol className="audit-scan-log" aria-label={t('count.recentScans')}>
-          {queue.log.slice(1).map((entry) => (
-            <li key={entry.id} className={entry.ok ? 'is-ok' : 'is-warn'}>
-              {entry.text}
-            </li>
-          ))}
-        </ol>
-      )}
+      {open && <CountScanFeedback camera={camera} videoRef={videoRef} cameraScan={cameraScan} notice={queue.notice} log={queue.log} />}
       {error && (
         <p className="audit-start-error audit-count-error" role="alert">
           {error}
@@ -217,29 +174,16 @@ export function CountSessionDialog({ session, onClose, act }: CountSessionDialog
           </table>
         )}
       </div>
-      <footer className="audit-modal-footer">
-        {open && (
-          <button type="button" className="button audit-cancel-button" disabled={anyBusy} onClick={() => void cancel()}>
-            {busy === 'cancel' ? t('count.cancelling') : t('count.cancelAudit')}
-          </button>
-        )}
-        <span className="audit-count-status">{footerText}</span>
-        <button type="button" className="button button--secondary" disabled={anyBusy} onClick={close}>
-          {t('close')}
-        </button>
-        {open && (
-          <button
-            type="button"
-            className="button button--primary"
-            disabled={!progress.complete || anyBusy}
-            title={progress.complete ? undefined : t('count.completeHint')}
-            onClick={() => void guarded('complete', { type: 'complete' })}
-          >
-            {busy === 'complete' ? <LoaderCircle size={16} className="audit-spin" aria-hidden="true" /> : <CheckCircle2 size={16} aria-hidden="true" />}
-            {t('count.complete')}
-          </button>
-        )}
-      </footer>
+      <CountFooter
+        open={open}
+        status={footerText}
+        busy={busy}
+        anyBusy={anyBusy}
+        complete={progress.complete}
+        onCancel={() => void cancel()}
+        onClose={close}
+        onComplete={() => void guarded('complete', { type: 'complete' })}
+      />
     </ModalDialog>
   );
 }

@@ -8,6 +8,7 @@ import { TrailPanel } from '../trail/TrailPanel';
 import { auditMetrics } from './auditMetrics';
 import { AuditMetrics } from './AuditMetrics';
 import { AuditRunsDialog } from './AuditRunsDialog';
+import { auditDialog, type AuditDialog } from './auditDialog';
 import { AuditRunsPanel } from './AuditRunsPanel';
 import { sortCountSessions } from './sortCountSessions';
 import { StartCountDialog } from './StartCountDialog';
@@ -24,26 +25,24 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
   const categories = useStoreCategories(store, session);
   const counts = useCountSessions(service, Boolean(session));
   const trail = useTrail(service);
-  const [selected, setSelected] = useState<string | null>(null);
-  const [starting, setStarting] = useState(false);
-  const [viewingAll, setViewingAll] = useState(false);
+  const [dialog, setDialog] = useState<AuditDialog>(auditDialog.none);
+  const selected = auditDialog.countId(dialog);
   const sorted = useMemo(() => sortCountSessions(counts.sessions), [counts.sessions]);
   const figures = useMemo(() => auditMetrics(trail.events, trail.total, counts.sessions, new Date()), [trail.events, trail.total, counts.sessions]);
   const selectedSession = counts.sessions.find((count) => count.id === selected);
 
-  useEffect(() => setSelected(null), [store]);
+  useEffect(() => setDialog((current) => auditDialog.close(current, 'count')), [store]);
 
   const start = async (scope: string) => {
     const started = await service.start(scope, scope === ALL_MERCHANDISE_SCOPE ? undefined : scope);
     await counts.reload();
-    setSelected(started.id);
-    setStarting(false);
+    setDialog(auditDialog.count(started.id));
   };
 
   return (
     <div className="page audit-page">
       <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--primary" onClick={() => setStarting(true)}>
+        <button type="button" className="button button--primary" onClick={() => setDialog({ kind: 'start' })}>
           <Plus size={16} aria-hidden="true" />
           {t('page.startAudit')}
         </button>
@@ -53,20 +52,17 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
         sessions={sorted}
         loaded={counts.loaded}
         error={counts.error}
-        onOpen={(count) => setSelected(count.id)}
-        onViewAll={() => setViewingAll(true)}
-        onStart={() => setStarting(true)}
+        onOpen={(count) => setDialog(auditDialog.count(count.id))}
+        onViewAll={() => setDialog({ kind: 'all' })}
+        onStart={() => setDialog({ kind: 'start' })}
       />
       <TrailPanel trail={trail} store={store} onNavigate={onNavigate} />
-      {starting && <StartCountDialog categories={categories.categories} categoriesFailed={categories.failed} onClose={() => setStarting(false)} onStart={start} />}
-      {viewingAll && (
+      {dialog.kind === 'start' && <StartCountDialog categories={categories.categories} categoriesFailed={categories.failed} onClose={() => setDialog((current) => auditDialog.close(current, 'start'))} onStart={start} />}
+      {dialog.kind === 'all' && (
         <AuditRunsDialog
           sessions={sorted}
-          onClose={() => setViewingAll(false)}
-          onOpen={(count) => {
-            setViewingAll(false);
-            setSelected(count.id);
-          }}
+          onClose={() => setDialog((current) => auditDialog.close(current, 'all'))}
+          onOpen={(count) => setDialog(auditDialog.count(count.id))}
         />
       )}
       {selectedSession && (
@@ -74,7 +70,7 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
           key={selectedSession.id}
           session={selectedSession}
           onClose={() => {
-            setSelected(null);
+            setDialog((current) => auditDialog.close(current, 'count'));
             void counts.reload();
           }}
           act={(action) => counts.act(selectedSession, action)}

@@ -17,6 +17,7 @@ import { CustomerFormModal } from './CustomerFormModal';
 import type { CustomerInvoicePanel } from './CustomerInvoicePanel';
 import { CustomerMetrics } from './CustomerMetrics';
 import { changeQuery, customerCities, customerSummary, customerView, DEFAULT_CUSTOMER_QUERY, type CustomerQuery } from './customersQueryModel';
+import { customerDialog, type CustomerDialog } from './customerDialog';
 import { CustomerTable } from './CustomerTable';
 import { useCustomerDirectory } from './useCustomerDirectory';
 import { useStoreInvoices } from './useStoreInvoices';
@@ -28,8 +29,6 @@ interface Props {
   onCreateInvoice: (customerId: string) => void;
   onNavigate?: OnNavigate;
 }
-
-type FormTarget = { kind: 'new' } | { kind: 'edit'; id: string } | null;
 
 /** The service's reason in the screen's language; anything else is no reason to show. */
 const reasonOf = (failure: unknown) => (failure instanceof CustomerError ? failure.message : null);
@@ -44,22 +43,22 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const storeInvoices = useStoreInvoices(invoicesService);
   const { show: showToast, toast } = useShellToast();
   const [query, setQuery] = useState<CustomerQuery>(DEFAULT_CUSTOMER_QUERY);
-  const [selectedId, setSelectedId] = useState<string | null>(null);
-  const [form, setForm] = useState<FormTarget>(null);
+  const [dialog, setDialog] = useState<CustomerDialog>(customerDialog.none);
+  const { drawerId: selectedId, form } = dialog;
 
   const { customers, loading, error } = directory;
   const view = useMemo(() => customerView(customers, query, locale), [customers, query, locale]);
   const summary = useMemo(() => customerSummary(customers, locale), [customers, locale]);
   const cities = useMemo(() => customerCities(customers, locale), [customers, locale]);
   const selected = customers.find((customer) => customer.id === selectedId) ?? null;
-  const editing = form?.kind === 'edit' ? (customers.find((customer) => customer.id === form.id) ?? null) : null;
+  const editing = form?.editId ? (customers.find((customer) => customer.id === form.editId) ?? null) : null;
 
   const handledIntent = useRef<SectionIntent | null>(null);
   useEffect(() => {
     if (!intent || handledIntent.current === intent || loading || error !== null) return;
     handledIntent.current = intent;
     setQuery(DEFAULT_CUSTOMER_QUERY);
-    setSelectedId(customers.some((customer) => customer.id === intent.customerId) ? (intent.customerId ?? null) : null);
+    setDialog(customerDialog.drawer(customers.some((customer) => customer.id === intent.customerId) ? (intent.customerId ?? null) : null));
     onIntentHandled();
   }, [intent, loading, error, customers, onIntentHandled]);
 
@@ -73,7 +72,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         showToast(t('toast.updated', { name: updated.name }));
       } else {
         const created = await service.create(values);
-        setSelectedId(created.id);
+        setDialog((current) => customerDialog.created(current, created.id));
         showToast(t(created.matchedExisting ? 'toast.alreadyExists' : 'toast.added', { name: created.name }));
       }
     } catch (failure) {
@@ -82,7 +81,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       return;
     }
     await directory.reload();
-    setForm(null);
+    setDialog(customerDialog.closeForm);
   };
 
   const toggleStatus = async (customer: Customer) => {
@@ -107,7 +106,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       return;
     }
     await directory.reload();
-    setSelectedId(null);
+    setDialog(customerDialog.closeDrawer);
     showToast(t('toast.deleted', { name: customer.name }));
   };
 
@@ -119,7 +118,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   return (
     <section className="page cus-page">
       <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--primary" onClick={() => setForm({ kind: 'new' })}>
+        <button type="button" className="button button--primary" onClick={() => setDialog((current) => customerDialog.form(current, null))}>
           <UserPlus size={16} aria-hidden="true" />
           {t('page.newCustomer')}
         </button>
@@ -142,7 +141,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       <section className="panel cus-table-panel">
         {view.rows.length > 0 ? (
           <>
-            <CustomerTable rows={view.rows} onOpen={setSelectedId} />
+            <CustomerTable rows={view.rows} onOpen={(id) => setDialog(customerDialog.drawer(id))} />
             <Pager
               className="cus-pagination"
               page={view.page}
@@ -163,7 +162,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
             hasCustomers={customers.length > 0}
             onRetry={() => void directory.reload()}
             onClearFilters={clear}
-            onNewCustomer={() => setForm({ kind: 'new' })}
+            onNewCustomer={() => setDialog((current) => customerDialog.form(current, null))}
           />
         )}
       </section>
@@ -172,10 +171,10 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         customer={selected}
         invoices={panel}
         storeName={currentStore.name}
-        onClose={() => setSelectedId(null)}
-        onEdit={(customer) => setForm({ kind: 'edit', id: customer.id })}
+        onClose={() => setDialog(customerDialog.closeDrawer)}
+        onEdit={(customer) => setDialog((current) => customerDialog.form(current, customer.id))}
         onCreateInvoice={(customer) => {
-          setSelectedId(null);
+          setDialog(customerDialog.closeDrawer);
           onCreateInvoice(customer.id);
         }}
         onOpenInvoice={openInvoice}
@@ -183,7 +182,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         onToggleStatus={toggleStatus}
         onDelete={remove}
       />
-      {form && <CustomerFormModal customer={editing} customers={customers} onClose={() => setForm(null)} onSave={save} />}
+      {form && <CustomerFormModal customer={editing} customers={customers} onClose={() => setDialog(customerDialog.closeForm)} onSave={save} />}
       {toast}
     </section>
   );

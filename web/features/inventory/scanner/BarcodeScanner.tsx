@@ -1,20 +1,19 @@
-import { Camera, Keyboard, ScanBarcode, ScanLine, X } from 'lucide-react';
+import { ScanLine, X } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
 import { useBarcodeCamera } from '../../../core/scan/useBarcodeCamera';
 import type { ProductIntake } from '../api/ProductsService';
 import type { Product } from '../model/Product';
-import { demoProductLookup } from './demoProductLookup';
-import { findInCatalog } from './findInCatalog';
 import { ReceiveUnitsForm } from './ReceiveUnitsForm';
 import { GTIN_PATTERN } from './scanRules';
+import { ScanModeTabs } from './ScanModeTabs';
+import { ScanModeView } from './ScanModeView';
 import { ScanReceiveForm } from './ScanReceiveForm';
 import { ScanResult } from './ScanResult';
-import { failureMessage } from '../../../core/errors/failureMessage';
+import { useScanSearch } from './useScanSearch';
 
 export type ScanMode = 'camera' | 'reader' | 'manual';
-type SearchStatus = 'idle' | 'searching' | 'not-found';
 
 export interface BarcodeScannerProps {
   open: boolean;
@@ -29,13 +28,6 @@ export interface BarcodeScannerProps {
   onReceiveUnits?: (product: Product, quantity: number, note?: string) => Promise<void>;
 }
 
-const MODES: ReadonlyArray<{ mode: ScanMode; Icon: typeof Camera }> = [
-  { mode: 'camera', Icon: Camera },
-  { mode: 'reader', Icon: ScanBarcode },
-  { mode: 'manual', Icon: Keyboard },
-];
-
-
 /** Finds a product by barcode or SKU from a camera, a hardware reader or typed input, and acts on it. */
 export function BarcodeScanner(props: BarcodeScannerProps) {
   if (!props.open) return null;
@@ -45,13 +37,8 @@ export function BarcodeScanner(props: BarcodeScannerProps) {
 function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind = 'add', catalog, lookup, onReceive, onReceiveUnits }: BarcodeScannerProps) {
   const { t } = useT('inventory');
   const [mode, setMode] = useState<ScanMode>('camera');
-  const [text, setText] = useState('');
-  const [status, setStatus] = useState<SearchStatus>('idle');
-  const [found, setFound] = useState<Product | null>(null);
-  const [searchError, setSearchError] = useState('');
-  const [receivingUnits, setReceivingUnits] = useState(false);
-  const [receiveKey, setReceiveKey] = useState(0);
-  const searching = useRef(false);
+  const scan = useScanSearch(lookup, catalog);
+  const { text, setText, status, found, search } = scan;
   const closeRef = useRef<HTMLButtonElement>(null);
   const searchRef = useRef<HTMLInputElement>(null);
   const videoRef = useRef<HTMLVideoElement>(null);
@@ -73,33 +60,10 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
     return () => document.removeEventListener('keydown', onKeyDown);
   }, [close]);
 
-  const search = async (given?: string) => {
-    const code = (given ?? text).trim();
-    if (!code || searching.current) return;
-    searching.current = true;
-    setStatus('searching');
-    setFound(null);
-    setSearchError('');
-    setReceivingUnits(false);
-    setReceiveKey((key) => key + 1);
-    try {
-      const product = lookup ? await lookup(code) : catalog ? findInCatalog(catalog, code.toLowerCase()) : await demoProductLookup(code);
-      setFound(product);
-      setStatus(product ? 'idle' : 'not-found');
-    } catch (failure) {
-      // A failed lookup ends the search like any other, with its reason shown.
-      const reason = failureMessage(failure);
-      setSearchError(reason ? t('scanner.searchFailed', { reason }) : t('scanner.searchFailedNoReason'));
-      setStatus('idle');
-    } finally {
-      searching.current = false;
-    }
-  };
-
   const cameraProblem = useBarcodeCamera({
     active: mode === 'camera',
     videoRef,
-    busy: () => searching.current,
+    busy: scan.busy,
     onCode: (code) => {
       setText(code);
       void search(code);
@@ -108,10 +72,7 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
 
   const chooseMode = (next: ScanMode) => {
     setMode(next);
-    setFound(null);
-    setReceivingUnits(false);
-    setStatus('idle');
-    setSearchError('');
+    scan.clear();
   };
 
   const canReceiveNew = onReceive !== undefined && status === 'not-found' && GTIN_PATTERN.test(text.trim());
@@ -134,39 +95,9 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
             <X size={18} aria-hidden="true" />
           </button>
         </header>
-        <div className="scan-tabs" role="tablist">
-          {MODES.map(({ mode: tab, Icon }) => (
-            <button
-              key={tab}
-              type="button"
-              role="tab"
-              aria-selected={mode === tab}
-              className={mode === tab ? 'active' : undefined}
-              onClick={() => chooseMode(tab)}
-            >
-              <Icon size={16} aria-hidden="true" />
-              {t(`scanner.modes.${tab}`)}
-            </button>
-          ))}
-        </div>
+        <ScanModeTabs mode={mode} onMode={chooseMode} />
         <div className="scan-body">
-          {mode === 'camera' && (
-            <div className="camera-view">
-              <video ref={videoRef} muted playsInline />
-              <span className="scan-frame">
-                <i />
-              </span>
-              <small>{t('scanner.frameHint')}</small>
-              {cameraProblem && <p role="alert">{t(`scanner.camera.${cameraProblem}`)}</p>}
-            </div>
-          )}
-          {mode === 'reader' && (
-            <div className="reader-panel">
-              <ScanBarcode size={30} aria-hidden="true" />
-              <strong>{t('scanner.readerTitle')}</strong>
-              <span>{t('scanner.readerText')}</span>
-            </div>
-          )}
+          <ScanModeView mode={mode} videoRef={videoRef} cameraProblem={cameraProblem} />
           <label className="scan-search" htmlFor="scan-search-input">
             {t('scanner.searchLabel')}
           </label>
@@ -190,9 +121,9 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
               {t('scanner.search')}
             </button>
           </div>
-          {searchError && (
+          {scan.searchError && (
             <p className="scan-message scan-message--error" role="alert">
-              {searchError}
+              {scan.searchError}
             </p>
           )}
           {status === 'not-found' && !canReceiveNew && (
@@ -211,15 +142,15 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
                 onAdd?.(found.sku);
                 close();
               }}
-              receiving={onReceiveUnits && { open: receivingUnits, onToggle: () => setReceivingUnits((open) => !open) }}
+              receiving={onReceiveUnits && { open: scan.receivingUnits, onToggle: () => scan.setReceivingUnits((open) => !open) }}
             />
           )}
-          {found && receivingUnits && onReceiveUnits && (
+          {found && scan.receivingUnits && onReceiveUnits && (
             <ReceiveUnitsForm
-              key={receiveKey}
+              key={scan.receiveKey}
               product={found}
               autoFocus
-              onCancel={() => setReceivingUnits(false)}
+              onCancel={() => scan.setReceivingUnits(false)}
               onReceive={async (quantity, note) => {
                 await onReceiveUnits(found, quantity, note);
                 close();

@@ -17,6 +17,7 @@ import { returnStageCounts } from '../rules/returnStageCounts';
 import { ReturnWizard } from '../wizard/ReturnWizard';
 import { ReturnFilterBar } from './ReturnFilterBar';
 import { ReturnMetrics } from './ReturnMetrics';
+import { returnDialog, type ReturnDialog } from './returnDialog';
 import { ReturnTable } from './ReturnTable';
 import { useReturnActions } from './useReturnActions';
 import { useReturnsData } from './useReturnsData';
@@ -28,7 +29,6 @@ interface Props {
   onNavigate?: OnNavigate;
 }
 
-type Wizard = { presetInvoiceId: string | null } | null;
 
 export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
   const { t } = useT('returns');
@@ -36,34 +36,31 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
   const data = useReturnsData();
   const { show, toast } = useShellToast();
   const [filters, setFilters] = useState<ReturnFilters>(DEFAULT_RETURN_FILTERS);
-  const [wizard, setWizard] = useState<Wizard>(null);
-  const [shownId, setShownId] = useState<string | null>(null);
-  const [receiptFor, setReceiptFor] = useState<ReturnRecord | null>(null);
-  const onCreated = useCallback((created: ReturnRecord) => {
-    setWizard(null);
-    setShownId(created.id);
-  }, []);
+  const [dialog, setDialog] = useState<ReturnDialog>(returnDialog.none);
+  const onCreated = useCallback((created: ReturnRecord) => setDialog(returnDialog.drawer(created.id)), []);
   const actions = useReturnActions(data, show, onCreated);
 
   const filtered = useMemo(() => filterReturns(data.returns, filters), [data.returns, filters]);
   const counts = useMemo(() => returnStageCounts(filtered), [filtered]);
   const rows = useMemo(() => (filters.stage === 'All' ? filtered : filtered.filter((record) => returnStage(record.status) === filters.stage)), [filtered, filters.stage]);
   const metrics = useMemo(() => returnMetrics(data.returns), [data.returns]);
+  const shownId = returnDialog.drawerId(dialog);
   const shown = data.returns.find((record) => record.id === shownId) ?? null;
+  const receiptFor = dialog.kind === 'receipt' ? dialog.record : null;
   const ready = data.status === 'ready';
 
   const handled = useRef<SectionIntent | null>(null);
   useEffect(() => {
     if (!intent || handled.current === intent || !ready) return;
     handled.current = intent;
-    if (intent.action === 'new-return') setWizard({ presetInvoiceId: intent.invoiceId === undefined ? null : String(intent.invoiceId) });
-    if (intent.action === 'show-return' && data.returns.some((record) => record.id === intent.returnId)) setShownId(intent.returnId ?? null);
+    if (intent.action === 'new-return') setDialog({ kind: 'wizard', presetInvoiceId: intent.invoiceId === undefined ? null : String(intent.invoiceId) });
+    if (intent.action === 'show-return' && data.returns.some((record) => record.id === intent.returnId)) setDialog((current) => (intent.returnId ? returnDialog.drawer(intent.returnId) : returnDialog.closeDrawer(current)));
     onIntentHandled();
   }, [intent, ready, data.returns, onIntentHandled]);
 
   const change = (next: Partial<ReturnFilters>) => setFilters((current) => ({ ...current, ...next }));
   const clear = () => setFilters(DEFAULT_RETURN_FILTERS);
-  const openWizard = () => setWizard({ presetInvoiceId: null });
+  const openWizard = () => setDialog({ kind: 'wizard', presetInvoiceId: null });
   const openInvoice = onNavigate ? (invoiceNumber: string) => onNavigate('invoices', { section: 'invoices', action: 'show-invoice', invoiceId: invoiceNumber }) : undefined;
   const skuOf = (record: ReturnRecord) => data.catalog.find((product) => product.id === record.productId || product.sku === record.productId)?.sku;
 
@@ -110,7 +107,7 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
             ))}
           </div>
         ) : rows.length > 0 ? (
-          <ReturnTable rows={rows} onOpen={setShownId} />
+          <ReturnTable rows={rows} onOpen={(id) => setDialog(returnDialog.drawer(id))} />
         ) : (
           <div className="empty-state">
             <RotateCcw size={24} aria-hidden="true" />
@@ -131,20 +128,20 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
 
       <ReturnDrawer
         record={shown}
-        onClose={() => setShownId(null)}
+        onClose={() => setDialog(returnDialog.closeDrawer)}
         onAction={actions.step}
         onHold={actions.hold}
-        onDelete={(record) => actions.remove(record, () => setShownId(null))}
+        onDelete={(record) => actions.remove(record, () => setDialog(returnDialog.closeDrawer))}
         onOpenInvoice={openInvoice}
-        onDownloadReceipt={(record) => setReceiptFor(record)}
+        onDownloadReceipt={(record) => setDialog((current) => returnDialog.receipt(current, record))}
       />
-      {wizard && (
+      {dialog.kind === 'wizard' && (
         <ReturnWizard
           invoices={data.invoices}
           returns={data.returns}
           catalog={data.catalog}
-          presetInvoiceId={wizard.presetInvoiceId}
-          onClose={() => setWizard(null)}
+          presetInvoiceId={dialog.presetInvoiceId}
+          onClose={() => setDialog(returnDialog.closeWizard)}
           onSubmit={actions.create}
         />
       )}
@@ -154,7 +151,7 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
           subtitle={t('page.receipt.subtitle', { customer: receiptFor.customerName })}
           filename={returnReceiptFileName(receiptFor)}
           build={() => createPdfBlob(returnReceiptDocument({ record: receiptFor, store: { name: currentStore.name, location: currentStore.location }, sku: skuOf(receiptFor) }))}
-          onClose={() => setReceiptFor(null)}
+          onClose={() => setDialog(returnDialog.closeReceipt)}
           onDownloaded={() => show(t('page.toast.receiptDownloaded', { number: receiptFor.number }))}
         />
       )}

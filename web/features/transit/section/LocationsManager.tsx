@@ -1,4 +1,4 @@
-import { Check, Lock, Pencil, Plus, Trash2, Wrench, X } from 'lucide-react';
+import { Lock, Pencil, Plus, Trash2, Wrench } from 'lucide-react';
 import { useState } from 'react';
 import { FieldError } from '../../../core/forms/FieldError';
 import { useForm } from '../../../core/forms/useForm';
@@ -11,6 +11,7 @@ import { TransitError } from '../model/TransitError';
 import type { TransitLocation } from '../model/TransitLocation';
 import { TRANSIT_LOCATION_NAME_MAX } from '../rules/locationNameRule';
 import { useTransit } from '../provider/useTransit';
+import { LocationRenameField } from './LocationRenameField';
 import { locationNameFieldValidator } from './locationNameFieldValidator';
 
 /** Creates, renames and deletes transit locations; the built-in one is shown locked. */
@@ -127,34 +128,15 @@ export function LocationsManager({ onClose, onNotify }: { onClose: () => void; o
                 {location.is_builtin ? <Lock size={15} aria-hidden="true" /> : <Wrench size={15} aria-hidden="true" />}
               </span>
               {renaming === location.id ? (
-                <div className="transit-inline-edit">
-                  <input
-                    autoFocus
-                    aria-label={t('locations.renameAria', { name: location.name })}
-                    value={editName}
-                    maxLength={TRANSIT_LOCATION_NAME_MAX + 20}
-                    onChange={(event) => setEditName(event.target.value)}
-                    // In the capture phase, so the dialog's own Escape handler never sees it.
-                    onKeyDownCapture={(event) => {
-                      if (event.key !== 'Escape') return;
-                      event.stopPropagation();
-                      setRenaming(null);
-                    }}
-                    onKeyDown={(event) => {
-                      if (event.key === 'Enter') {
-                        event.preventDefault();
-                        saveRename(location);
-                      }
-                    }}
-                    {...renameForm.field('editName')}
-                  />
-                  <button type="button" className="transit-action" aria-label={t('locations.saveName')} disabled={busy === location.id} onClick={() => saveRename(location)}>
-                    <Check size={14} aria-hidden="true" />
-                  </button>
-                  <button type="button" className="transit-action" aria-label={t('locations.cancelRename')} onClick={() => setRenaming(null)}>
-                    <X size={14} aria-hidden="true" />
-                  </button>
-                </div>
+                <LocationRenameField
+                  location={location}
+                  name={editName}
+                  onName={setEditName}
+                  form={renameForm}
+                  busy={busy === location.id}
+                  onSave={() => saveRename(location)}
+                  onCancel={() => setRenaming(null)}
+                />
               ) : (
                 <>
                   <div className="transit-location-name">

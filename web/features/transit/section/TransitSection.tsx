@@ -17,6 +17,7 @@ import { ProductTransitHistory } from './ProductTransitHistory';
 import { TransitFilterBar } from './TransitFilterBar';
 import { TransitLocationCards } from './TransitLocationCards';
 import { TransitMetric } from './TransitMetric';
+import { transitDialog, type TransitDialog } from './transitDialog';
 import { actorsOf, categoriesOf, CLEAR_FILTERS, historyRows, holdingRows, transitMetrics, type TransitFilters } from './transitSectionRules';
 import { PageHeading } from '../../../core/ui/PageHeading';
 
@@ -29,9 +30,10 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
   const { show, toast } = useShellToast();
   const [tab, setTab] = useState<Tab>('holdings');
   const [filters, setFilters] = useState<TransitFilters>(CLEAR_FILTERS);
-  const [movePreset, setMovePreset] = useState<MovePreset | null>(null);
-  const [managing, setManaging] = useState(false);
-  const [historyOf, setHistoryOf] = useState<string | null>(null);
+  const [dialog, setDialog] = useState<TransitDialog>(transitDialog.none);
+  const startMove = (preset: MovePreset) => setDialog((current) => transitDialog.move(current, preset));
+  const showHistory = (productId: string) => setDialog(transitDialog.history(productId));
+  const closeMove = () => setDialog(transitDialog.closeMove);
   const now = Date.now();
 
   const applied = useRef<SectionIntent | null>(null);
@@ -61,13 +63,13 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
         destination: endpointText(transit.endpointLabel, movement.destination),
       }),
     );
-    setMovePreset(null);
+    closeMove();
   };
 
   const holdingsFiltered = filters.search.trim() !== '' || filters.category !== 'all' || filters.age !== 'all';
   const historyFiltered = filters.kind !== 'all' || filters.period !== 'all' || filters.actor !== 'all' || filters.location !== 'all' || filters.search.trim() !== '';
   const moveButton = (
-    <button type="button" className="button button--primary" disabled={transit.status !== 'ready'} onClick={() => setMovePreset({})}>
+    <button type="button" className="button button--primary" disabled={transit.status !== 'ready'} onClick={() => startMove({})}>
       <ArrowLeftRight size={16} aria-hidden="true" />
       {t('page.moveUnits')}
     </button>
@@ -83,7 +85,7 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
         </div>
       );
     if (tab === 'holdings') {
-      if (holdings.length > 0) return <HoldingsTable rows={holdings} now={now} onMove={setMovePreset} onHistory={setHistoryOf} />;
+      if (holdings.length > 0) return <HoldingsTable rows={holdings} now={now} onMove={startMove} onHistory={showHistory} />;
       if (holdingsFiltered) return <FilteredEmptyState icon={<PackageSearch size={28} aria-hidden="true" />} title={t('emptyState.noProductsMatch')} onClear={clear} />;
       return (
         <div className="empty-state">
@@ -94,7 +96,7 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
         </div>
       );
     }
-    if (history.length > 0) return <HistoryTable rows={history} onHistory={setHistoryOf} />;
+    if (history.length > 0) return <HistoryTable rows={history} onHistory={showHistory} />;
     if (historyFiltered && transit.movements.length > 0)
       return <FilteredEmptyState icon={<History size={28} aria-hidden="true" />} title={t('emptyState.noMovementsMatch')} onClear={clear} />;
     return (
@@ -109,7 +111,7 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
   return (
     <section className="page transit-page">
       <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--secondary" onClick={() => setManaging(true)}>
+        <button type="button" className="button button--secondary" onClick={() => setDialog({ kind: 'locations' })}>
           <Settings2 size={16} aria-hidden="true" />
           {t('page.manageLocations')}
         </button>
@@ -172,9 +174,9 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
 
       <section className="panel">{panel()}</section>
 
-      <ProductTransitHistory productId={historyOf} onClose={() => setHistoryOf(null)} onMove={setMovePreset} />
-      {managing && <LocationsManager onClose={() => setManaging(false)} onNotify={(message) => show(message)} />}
-      {movePreset && <MoveDialog preset={movePreset} onClose={() => setMovePreset(null)} onMoved={onMoved} />}
+      <ProductTransitHistory productId={transitDialog.historyOf(dialog)} onClose={() => setDialog(transitDialog.closeHistory)} onMove={startMove} />
+      {dialog.kind === 'locations' && <LocationsManager onClose={() => setDialog(transitDialog.closeLocations)} onNotify={(message) => show(message)} />}
+      {dialog.kind === 'move' && <MoveDialog preset={dialog.preset} onClose={closeMove} onMoved={onMoved} />}
       {toast}
     </section>
   );

@@ -20,6 +20,7 @@ import { WaiverEmptyState } from './WaiverEmptyState';
 import { WaiverFilterBar } from './WaiverFilterBar';
 import { WaiverLibrary } from './WaiverLibrary';
 import { WaiverMetrics } from './WaiverMetrics';
+import { waiverDialog, type WaiverDialog } from './waiverDialog';
 import { WaiverTable } from './WaiverTable';
 import { WaiverTemplatePreview } from './WaiverTemplatePreview';
 import { PageHeading } from '../../../core/ui/PageHeading';
@@ -28,11 +29,6 @@ export interface WaiversSectionProps {
   intent: SectionIntent | null;
   onIntentHandled: () => void;
   onNavigate?: OnNavigate;
-}
-
-interface WizardPresets {
-  templateId?: string;
-  invoiceId?: string;
 }
 
 export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversSectionProps) {
@@ -44,10 +40,8 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
   const { show, toast } = useShellToast();
   const record = useRecordActivity();
   const [filters, setFilters] = useState<WaiverFilters>(DEFAULT_WAIVER_FILTERS);
-  const [wizard, setWizard] = useState<WizardPresets | null>(null);
-  const [previewId, setPreviewId] = useState<string | null>(null);
-  const [drawerId, setDrawerId] = useState<string | null>(null);
-  const [signingId, setSigningId] = useState<string | null>(null);
+  const [dialog, setDialog] = useState<WaiverDialog>(waiverDialog.none);
+  const openSign = (waiver: WaiverRecord) => setDialog((current) => waiverDialog.sign(current, waiver.id));
   const ready = data.status === 'ready';
   const loading = data.status === 'loading';
 
@@ -56,8 +50,8 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
   useEffect(() => {
     if (!intent || !ready || handledIntent.current === intent) return;
     handledIntent.current = intent;
-    if (intent.action === 'new-waiver') setWizard({ invoiceId: intent.invoiceId === undefined ? undefined : String(intent.invoiceId) });
-    if (intent.action === 'show-waiver' && data.waivers.some((waiver) => waiver.id === intent.waiverId)) setDrawerId(intent.waiverId ?? null);
+    if (intent.action === 'new-waiver') setDialog({ kind: 'wizard', invoiceId: intent.invoiceId === undefined ? undefined : String(intent.invoiceId) });
+    if (intent.action === 'show-waiver' && data.waivers.some((waiver) => waiver.id === intent.waiverId)) setDialog((current) => (intent.waiverId ? waiverDialog.drawer(intent.waiverId) : waiverDialog.closeDrawer(current)));
     onIntentHandled();
   }, [intent, ready, data.waivers, onIntentHandled]);
 
@@ -65,21 +59,18 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
   const filtered = useMemo(() => filterWaivers(data.waivers, filters), [data.waivers, filters, language]);
   const rows = filters.tab === 'All' ? filtered : filtered.filter((waiver) => waiver.status === filters.tab);
   const byId = (id: string | null) => data.waivers.find((waiver) => waiver.id === id) ?? null;
-  const signing = byId(signingId);
-  const previewTemplate = previewId ? getWaiverTemplate(previewId, language) : null;
+  const signing = byId(dialog.kind === 'sign' ? dialog.id : null);
+  const previewTemplate = dialog.kind === 'preview' ? getWaiverTemplate(dialog.templateId, language) : null;
 
   const create = async (input: NewWaiverInput, collect: boolean) => {
     const created = await data.create(input);
-    setWizard(null);
-    setDrawerId(created.id);
-    if (collect) setSigningId(created.id);
-    else show(t('toast.created', { number: created.number }));
+    setDialog(waiverDialog.created(created.id, collect));
+    if (!collect) show(t('toast.created', { number: created.number }));
     record('Waiver created', created.number);
   };
   const sign = async (waiver: WaiverRecord, input: WaiverSignatureInput) => {
     const signed = await data.sign(waiver, input);
-    setSigningId(null);
-    setDrawerId(signed.id);
+    setDialog(waiverDialog.drawer(signed.id));
     show(t('toast.signed', { number: signed.number, name: signed.signerName ?? '' }));
     record('Waiver signed', signed.number);
   };
@@ -92,7 +83,7 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
   return (
     <div className="page wvr-page">
       <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.description')}>
-        <button type="button" className="button button--primary" disabled={!ready} onClick={() => setWizard({})}>
+        <button type="button" className="button button--primary" disabled={!ready} onClick={() => setDialog({ kind: 'wizard' })}>
           <Plus size={16} aria-hidden="true" />
           {t('page.newWaiver')}
         </button>
@@ -110,7 +101,7 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
         </div>
       )}
       <WaiverMetrics waivers={data.waivers} loading={loading} onShowPending={() => setFilters({ ...filters, tab: 'Pending signature' })} />
-      <WaiverLibrary waivers={data.waivers} canUse={ready} onPreview={setPreviewId} onUse={(templateId) => setWizard({ templateId })} />
+      <WaiverLibrary waivers={data.waivers} canUse={ready} onPreview={(templateId) => setDialog({ kind: 'preview', templateId })} onUse={(templateId) => setDialog({ kind: 'wizard', templateId })} />
       <WaiverFilterBar filters={filters} onChange={setFilters} onClear={() => setFilters(DEFAULT_WAIVER_FILTERS)} filtered={filtered} shownCount={rows.length} />
       {loading ? (
         <div className="panel" role="status" aria-busy="true" aria-label={t('table.loading')}>
@@ -119,15 +110,15 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
           ))}
         </div>
       ) : rows.length > 0 ? (
-        <WaiverTable waivers={rows} onOpen={(waiver) => setDrawerId(waiver.id)} onSign={(waiver) => setSigningId(waiver.id)} />
+        <WaiverTable waivers={rows} onOpen={(waiver) => setDialog(waiverDialog.drawer(waiver.id))} onSign={openSign} />
       ) : (
-        <WaiverEmptyState anyWaivers={data.waivers.length > 0} onClear={() => setFilters(DEFAULT_WAIVER_FILTERS)} onNew={() => setWizard({})} />
+        <WaiverEmptyState anyWaivers={data.waivers.length > 0} onClear={() => setFilters(DEFAULT_WAIVER_FILTERS)} onNew={() => setDialog({ kind: 'wizard' })} />
       )}
       <WaiverDrawer
-        waiver={byId(drawerId)}
+        waiver={byId(waiverDialog.drawerId(dialog))}
         store={store}
-        onClose={() => setDrawerId(null)}
-        onSign={(waiver) => setSigningId(waiver.id)}
+        onClose={() => setDialog(waiverDialog.closeDrawer)}
+        onSign={openSign}
         onVoid={voidWaiver}
         onOpenInvoice={onNavigate ? (invoiceNumber) => onNavigate('invoices', { section: 'invoices', action: 'show-invoice', invoiceId: invoiceNumber }) : undefined}
         onNotice={show}
@@ -138,24 +129,21 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
           store={store}
           canUse={ready}
           onNotice={show}
-          onClose={() => setPreviewId(null)}
-          onUse={() => {
-            setPreviewId(null);
-            setWizard({ templateId: previewTemplate.id });
-          }}
+          onClose={() => setDialog(waiverDialog.none)}
+          onUse={() => setDialog({ kind: 'wizard', templateId: previewTemplate.id })}
         />
       )}
-      {wizard && (
+      {dialog.kind === 'wizard' && (
         <WaiverWizard
           invoices={data.invoices}
           store={store}
-          presetTemplateId={wizard.templateId}
-          presetInvoiceId={wizard.invoiceId}
-          onClose={() => setWizard(null)}
+          presetTemplateId={dialog.templateId}
+          presetInvoiceId={dialog.invoiceId}
+          onClose={() => setDialog(waiverDialog.none)}
           onSubmit={create}
         />
       )}
-      {signing && <SignWaiverDialog waiver={signing} store={store} onClose={() => setSigningId(null)} onSubmit={(input) => sign(signing, input)} />}
+      {signing && <SignWaiverDialog waiver={signing} store={store} onClose={() => setDialog(waiverDialog.closeSign)} onSubmit={(input) => sign(signing, input)} />}
       {toast}
     </div>
   );

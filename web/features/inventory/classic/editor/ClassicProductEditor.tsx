@@ -6,7 +6,8 @@ import { ProductImagesEditor } from '../images/ProductImagesEditor';
 import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { CatalogImagesCard } from './CatalogImagesCard';
 import { CategoryChoice } from './CategoryChoice';
-import { decimalOf, wholeNumberOf } from './classicEditorForm';
+import { ClassicPricingCard } from './ClassicPricingCard';
+import { ClassicStockCard } from './ClassicStockCard';
 import { ColorCombobox } from './ColorCombobox';
 import { EditorCard, EditorField, inputClass } from './EditorField';
 import { ModelSerialField } from './ModelSerialField';
@@ -88,58 +89,8 @@ export function ClassicProductEditor(props: ClassicProductEditorProps) {
         </div>
       </EditorCard>
 
-      <EditorCard title="Pricing">
-        <div className="grid items-end gap-4 md:grid-cols-2">
-          <EditorField id="product-price" label="Sales Price" required error={fieldErrors.price}>
-            <input
-              id="product-price"
-              type="number"
-              min={0}
-              step={0.01}
-              placeholder="0.00"
-              value={form.price ?? ''}
-              onChange={(event) => change({ price: decimalOf(event.target.value) })}
-              className={inputClass(fieldErrors.price)}
-            />
-          </EditorField>
-          <label className="flex items-center gap-2 text-sm text-slate-700">
-            <input type="checkbox" checked={form.taxable} onChange={(event) => change({ taxable: event.target.checked })} />
-            Taxable
-          </label>
-        </div>
-      </EditorCard>
-
-      <EditorCard title="Inventory">
-        <div className="grid gap-4 md:grid-cols-2">
-          <EditorField
-            id="product-quantity"
-            label="Quantity on Hand"
-            error={fieldErrors.quantity}
-            notes={<p className="text-xs text-slate-500">One store serial number will be generated for each unit in stock.</p>}
-          >
-            <input
-              id="product-quantity"
-              type="number"
-              min={0}
-              placeholder="0"
-              value={form.quantity ?? ''}
-              onChange={(event) => change({ quantity: wholeNumberOf(event.target.value) })}
-              className={inputClass(fieldErrors.quantity)}
-            />
-          </EditorField>
-          <EditorField id="product-reorder" label="Reorder Point" notes={<p className="text-xs text-slate-500">Alert when stock falls to this level</p>}>
-            <input
-              id="product-reorder"
-              type="number"
-              min={0}
-              placeholder="10"
-              value={form.reorderPoint ?? ''}
-              onChange={(event) => change({ reorderPoint: wholeNumberOf(event.target.value) })}
-              className={inputClass()}
-            />
-          </EditorField>
-        </div>
-      </EditorCard>
+      <ClassicPricingCard editor={editor} />
+      <ClassicStockCard editor={editor} />
 
       <EditorCard title="Descriptions">
         <EditorField id="product-sales-description" label="Sales Description">

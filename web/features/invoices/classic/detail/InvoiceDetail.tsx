@@ -1,14 +1,15 @@
-import { ArrowLeft } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { DANGER_BUTTON, ERROR_BOX, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
+import { DANGER_BUTTON, ERROR_BOX } from '../../../../core/classic/classicButtons';
 import { formatDate } from '../../../../core/dates/formatDate';
-import { StatusPill, STATUS_LABELS } from '../list/StatusPill';
+import { STATUS_LABELS } from '../list/StatusPill';
 import { CLASSIC_INVOICE_STATUSES, type ClassicInvoiceStatus, type InvoiceRecord } from '../model/InvoiceRecord';
 import { DetailDialog } from './DetailDialog';
 import { DialogField } from './DialogField';
+import { DocumentPreviewCard } from './DocumentPreviewCard';
 import { invoiceForView } from './initialDocumentView';
-import { InvoicePdfPreview } from './InvoicePdfPreview';
+import { InvoiceDetailHeader } from './InvoiceDetailHeader';
 import { InvoiceReturnHistory } from './InvoiceReturnHistory';
+import { PaymentDialogs, type PaymentDialog } from './PaymentDialogs';
 import { PaymentsCard } from './PaymentsCard';
 import { useDetailMessages } from './useDetailMessages';
 import { useDetailRecord } from './useDetailRecord';
@@ -16,7 +17,9 @@ import { useDocumentActions } from './useDocumentActions';
 import { usePaymentActions } from './usePaymentActions';
 import { useStatusAndDelete } from './useStatusAndDelete';
 
-type OpenDialog = 'email' | 'status' | 'delete' | 'record' | 'edit-payment' | 'delete-payment' | null;
+/** The one dialog open over the invoice, if any. */
+type OpenDialog = { kind: 'none' } | { kind: 'email' } | { kind: 'status' } | { kind: 'delete' } | PaymentDialog;
+const NONE: OpenDialog = { kind: 'none' };
 
 interface InvoiceDetailProps {
   invoice: InvoiceRecord;
@@ -25,12 +28,10 @@ interface InvoiceDetailProps {
 }
 
 const LONG_DATE: Intl.DateTimeFormatOptions = { year: 'numeric', month: 'long', day: 'numeric' };
-const AMBER_PILL = 'rounded-full bg-amber-100 px-3 py-1 text-sm font-semibold text-amber-800';
 
 export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetailProps) {
   const [recipient, setRecipient] = useState(listed.customer?.email ?? '');
-  const [dialog, setDialog] = useState<OpenDialog>(null);
-  const [paymentToDelete, setPaymentToDelete] = useState<string | null>(null);
+  const [dialog, setDialog] = useState<OpenDialog>(NONE);
   const messages = useDetailMessages();
   const { invoice, setInvoice, view, setView } = useDetailRecord(listed, (fetched) =>
     setRecipient(fetched.customer?.email ?? ''),
@@ -47,46 +48,23 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
   };
   const close = () => {
     messages.setError(null);
-    setDialog(null);
+    setDialog(NONE);
   };
   const closeWhen = (done: boolean) => {
-    if (done) setDialog(null);
+    if (done) setDialog(NONE);
   };
 
   return (
     <div className="flex flex-col gap-6">
-      <header className="flex flex-wrap items-center justify-between gap-4 print:hidden">
-        <div className="flex flex-wrap items-center gap-3">
-          <button type="button" className={SECONDARY_BUTTON} onClick={onBack}>
-            <ArrowLeft size={16} aria-hidden="true" />
-            Back to List
-          </button>
-          <h1 className="text-2xl font-bold text-primary-darkest">{invoice.invoice_number}</h1>
-          <StatusPill status={invoice.status} large />
-          {invoice.has_returns && <span className={AMBER_PILL}>Return processed</span>}
-          {invoice.has_exchanges && <span className={AMBER_PILL}>Exchange processed</span>}
-        </div>
-        <div className="flex flex-wrap gap-2">
-          <button type="button" className={SECONDARY_BUTTON} onClick={onEdit}>
-            Edit
-          </button>
-          <button type="button" className={SECONDARY_BUTTON} onClick={() => void documents.print()}>
-            {documents.printing ? 'Preparing…' : 'Print'}
-          </button>
-          <button type="button" className={SECONDARY_BUTTON} onClick={() => void documents.download()}>
-            {documents.downloading ? 'Downloading…' : 'Download'}
-          </button>
-          <button type="button" className={SECONDARY_BUTTON} onClick={() => open('email')}>
-            Send Email
-          </button>
-          <button type="button" className={SECONDARY_BUTTON} onClick={() => open('status')}>
-            Update Status
-          </button>
-          <button type="button" className={DANGER_BUTTON} onClick={() => open('delete')}>
-            Delete
-          </button>
-        </div>
-      </header>
+      <InvoiceDetailHeader
+        invoice={invoice}
+        documents={documents}
+        onBack={onBack}
+        onEdit={onEdit}
+        onEmail={() => open({ kind: 'email' })}
+        onStatus={() => open({ kind: 'status' })}
+        onDelete={() => open({ kind: 'delete' })}
+      />
 
       {messages.success && (
         <div role="status" className="rounded-lg border border-green-200 bg-green-50 px-4 py-3 text-sm text-green-800 print:hidden">
@@ -94,7 +72,7 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
           {messages.success.detail && <p className="text-xs">{messages.success.detail}</p>}
         </div>
       )}
-      {messages.error && !dialog && (
+      {messages.error && dialog.kind === 'none' && (
         <div role="alert" className={`${ERROR_BOX} print:hidden`}>
           {messages.error}
         </div>
@@ -103,49 +81,18 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
       <PaymentsCard
         invoice={invoice}
         receiptFor={payments.receiptFor}
-        onRecord={() => open('record')}
+        onRecord={() => open({ kind: 'record' })}
         onEdit={(payment) => {
           payments.startEdit(payment);
-          setDialog('edit-payment');
+          setDialog({ kind: 'edit-payment' });
         }}
-        onDelete={(payment) => {
-          setPaymentToDelete(payment.id);
-          open('delete-payment');
-        }}
+        onDelete={(payment) => open({ kind: 'delete-payment', paymentId: payment.id })}
         onReceipt={(payment) => void payments.downloadReceipt(payment.id)}
       />
 
       <InvoiceReturnHistory invoiceId={invoice.id} />
 
-      <section className="flex flex-col gap-3 rounded-xl bg-white p-6 shadow-sm">
-        <div className="flex flex-wrap items-center justify-between gap-3 print:hidden">
-          <div>
-            <h2 className="text-lg font-semibold text-slate-900">Print Preview</h2>
-            <p className="text-sm text-slate-600">
-              Preview of the invoice document. Use the Print and Download buttons above for the final PDF output.
-            </p>
-          </div>
-          <div className="flex gap-2" role="group" aria-label="Document view">
-            {(
-              [
-                ['invoice', 'Invoice'],
-                ['delivery-packet', 'Loading Ticket + Customer Copy'],
-              ] as const
-            ).map(([value, label]) => (
-              <button
-                key={value}
-                type="button"
-                aria-pressed={view === value}
-                className={`rounded-lg px-3 py-1.5 text-sm font-medium ${view === value ? 'bg-slate-900 text-white' : 'border border-slate-300 bg-white text-slate-700'}`}
-                onClick={() => setView(value)}
-              >
-                {label}
-              </button>
-            ))}
-          </div>
-        </div>
-        <InvoicePdfPreview invoice={documentInvoice} />
-      </section>
+      <DocumentPreviewCard invoice={documentInvoice} view={view} onView={setView} />
 
       <footer className="flex flex-wrap gap-4 text-xs text-slate-500 print:hidden">
         <span>{`Created: ${formatDate(invoice.created_at, LONG_DATE)}`}</span>
@@ -154,7 +101,7 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
         {invoice.paid_at && <span>{`Paid: ${formatDate(invoice.paid_at, LONG_DATE)}`}</span>}
       </footer>
 
-      {dialog === 'email' && (
+      {dialog.kind === 'email' && (
         <DetailDialog
           title="Send Invoice via Email"
           error={messages.error}
@@ -167,7 +114,7 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
           <DialogField label="Recipient Email" type="email" value={recipient} onChange={setRecipient} placeholder="customer@example.com" />
         </DetailDialog>
       )}
-      {dialog === 'status' && (
+      {dialog.kind === 'status' && (
         <DetailDialog
           title="Update Invoice Status"
           error={messages.error}
@@ -196,7 +143,7 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
           </label>
         </DetailDialog>
       )}
-      {dialog === 'delete' && (
+      {dialog.kind === 'delete' && (
         <DetailDialog
           title="Delete Invoice"
           error={messages.error}
@@ -207,7 +154,7 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
           onCancel={close}
           onConfirm={async () => {
             if (await statusActions.remove()) {
-              setDialog(null);
+              setDialog(NONE);
               onBack();
             }
           }}
@@ -215,50 +162,8 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
           <p className="text-sm text-slate-600">{`Are you sure you want to delete invoice ${invoice.invoice_number}? This action cannot be undone.`}</p>
         </DetailDialog>
       )}
-      {dialog === 'record' && (
-        <DetailDialog
-          title="Record Payment"
-          error={messages.error}
-          busy={busy}
-          confirmLabel="Record Payment"
-          busyLabel="Saving..."
-          onCancel={close}
-          onConfirm={async () => closeWhen(await payments.record())}
-        >
-          <DialogField label="Amount" value={payments.form.amount} placeholder="0.00" onChange={(amount) => payments.setForm({ ...payments.form, amount })} />
-          <DialogField label="Method (optional)" value={payments.form.method} placeholder="Cash, card, Zelle, ACH..." onChange={(method) => payments.setForm({ ...payments.form, method })} />
-          <DialogField label="Note (optional)" value={payments.form.note} placeholder="Down payment, installment #2, etc." onChange={(note) => payments.setForm({ ...payments.form, note })} />
-        </DetailDialog>
-      )}
-      {dialog === 'edit-payment' && payments.editing && (
-        <DetailDialog
-          title="Edit Payment"
-          error={messages.error}
-          busy={busy}
-          confirmLabel="Update Payment"
-          busyLabel="Saving..."
-          onCancel={close}
-          onConfirm={async () => closeWhen(await payments.saveEdit())}
-        >
-          <DialogField label="Amount" value={payments.editing.amount} onChange={(amount) => payments.setEditing({ ...payments.editing!, amount })} />
-          <DialogField label="Payment Date (optional)" type="datetime-local" value={payments.editing.paidAt} onChange={(paidAt) => payments.setEditing({ ...payments.editing!, paidAt })} />
-          <DialogField label="Method (optional)" value={payments.editing.method} onChange={(method) => payments.setEditing({ ...payments.editing!, method })} />
-          <DialogField label="Note (optional)" value={payments.editing.note} placeholder="Reference, memo, etc." onChange={(note) => payments.setEditing({ ...payments.editing!, note })} />
-        </DetailDialog>
-      )}
-      {dialog === 'delete-payment' && paymentToDelete && (
-        <DetailDialog
-          title="Delete payment?"
-          error={messages.error}
-          busy={busy}
-          confirmLabel="Delete Payment"
-          busyLabel="Deleting..."
-          confirmClassName={DANGER_BUTTON}
-          onCancel={close}
-          onConfirm={async () => closeWhen(await payments.remove(paymentToDelete))}
-        >
-          <p className="text-sm text-slate-600">This will remove the recorded payment and update the invoice balance.</p>
-        </DetailDialog>
+      {(dialog.kind === 'record' || dialog.kind === 'edit-payment' || dialog.kind === 'delete-payment') && (
+        <PaymentDialogs dialog={dialog} payments={payments} error={messages.error} busy={busy} onCancel={close} closeWhen={closeWhen} />
       )}
     </div>
   );
