@@ -1,7 +1,7 @@
 import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import type { CustomerQuery, CustomerSort, CustomerTab } from './customersQueryModel';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
 import { customerStatusLabel } from './customerStatusLabel';
 
 const TABS: readonly CustomerTab[] = ['All', 'Active', 'Inactive'];

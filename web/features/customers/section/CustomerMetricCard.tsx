@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import type { MetricTone } from '../../../core/ui/MetricCard';
+import type { MetricTone } from '../../../core/section/MetricCard';
 
 interface Props {
   icon: ReactNode;

@@ -3,7 +3,7 @@ import { useT } from '../../../core/i18n/useT';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import type { ProductCategory } from '../model/ProductCategory';
 import type { InventoryFilters } from './inventoryQueryModel';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
 import { UPDATED_RANGES, type UpdatedRange } from './updatedRanges';
 
 export interface InventoryFilterBarProps {

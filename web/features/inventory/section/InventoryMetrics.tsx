@@ -2,7 +2,7 @@ import { AlertTriangle, CircleDollarSign, Package, PackageX } from 'lucide-react
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import type { ProductSummary } from '../model/ProductSummary';
-import { MetricCard } from '../../../core/ui/MetricCard';
+import { MetricCard } from '../../../core/section/MetricCard';
 
 export function InventoryMetrics({ summary }: { summary: ProductSummary }) {
   const { t, locale } = useT('inventory');

@@ -3,7 +3,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { Representative } from '../../representatives/index';
 import type { InvoiceFilters } from '../rules/InvoiceFilters';
 import { INVOICE_DUE_OPTIONS, INVOICE_PERIOD_OPTIONS, INVOICE_SORT_OPTIONS, type InvoiceOption } from '../rules/invoiceOptions';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
 
 interface InvoiceFilterBarProps {
   filters: InvoiceFilters;

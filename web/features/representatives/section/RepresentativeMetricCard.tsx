@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import type { MetricTone } from '../../../core/ui/MetricCard';
+import type { MetricTone } from '../../../core/section/MetricCard';
 import { InfoHint } from '../../../core/ui/InfoHint';
 
 interface Props {

@@ -1,6 +1,6 @@
 import { RotateCcw, Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
 import type { ReturnFilters } from '../model/ReturnFilters';
 import type { ReturnStage } from '../model/ReturnRecord';
 import { returnReasonLabel, returnResolutionLabel, returnStageLabel } from '../model/returnLabels';

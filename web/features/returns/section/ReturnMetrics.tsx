@@ -1,7 +1,7 @@
 import { ArrowLeftRight, Banknote, ChevronRight, ClipboardCheck, RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { MetricCard } from '../../../core/ui/MetricCard';
+import { MetricCard } from '../../../core/section/MetricCard';
 import type { ReturnMetrics as Metrics } from '../rules/returnMetrics';
 
 const DASH = '—';

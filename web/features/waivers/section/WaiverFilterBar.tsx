@@ -1,6 +1,6 @@
 import { RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverFilters } from '../rules/WaiverFilters';
 import { waiverTabLabel } from '../rules/waiverLabels';
