@@ -30,8 +30,8 @@ describe('useSectionData', () => {
   });
 
   it.each([
-    { title: 'the newest answer', order: [1, 0] },
-    { title: 'the newest answer, the earlier one coming back late', order: [0, 1] },
+    { title: 'the newest answer, the answers coming in order', order: [0, 1] },
+    { title: 'the newest answer, the earlier one coming back late', order: [1, 0] },
   ])('of two loads under way keeps $title', async ({ order }) => {
     const { load, pending } = controlledLoads();
     const { result } = renderData(load);
