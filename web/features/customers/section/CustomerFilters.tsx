@@ -1,7 +1,9 @@
-import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import type { CustomerQuery, CustomerSort, CustomerTab } from './customersQueryModel';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionSearch } from '../../../core/section/SectionSearch';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import { customerStatusLabel } from './customerStatusLabel';
 
 const TABS: readonly CustomerTab[] = ['All', 'Active', 'Inactive'];
@@ -21,18 +23,15 @@ export function CustomerFilters({ query, counts, cities, total, onChange, onClea
   const filtered = query.tab !== 'All' || query.search !== '' || query.city !== 'all' || query.sort !== 'name';
   return (
     <>
-      <div className="cus-segmented" role="tablist" aria-label={t('tabs.aria')}>
-        {TABS.map((tab) => (
-          <button key={tab} type="button" role="tab" aria-selected={query.tab === tab} onClick={() => onChange({ tab })}>
-            {tab === 'All' ? t('tabs.all') : customerStatusLabel(tab)} <b>{counts[tab]}</b>
-          </button>
-        ))}
-      </div>
-      <div className="cus-filters">
-        <label className="cus-search">
-          <Search size={16} aria-hidden="true" />
-          <input type="search" aria-label={t('filters.searchAria')} placeholder={t('filters.searchPlaceholder')} value={query.search} onChange={(event) => onChange({ search: event.target.value })} />
-        </label>
+      <SectionTabs
+        className="cus-segmented"
+        label={t('tabs.aria')}
+        tabs={TABS.map((tab) => ({ value: tab, label: tab === 'All' ? t('tabs.all') : customerStatusLabel(tab), count: counts[tab] }))}
+        selected={query.tab}
+        onSelect={(tab) => onChange({ tab })}
+      />
+      <SectionFilterBar className="cus-filters" countClassName="cus-result-count" resultCount={t('filters.resultCount', { count: total })}>
+        <SectionSearch className="cus-search" label={t('filters.searchAria')} placeholder={t('filters.searchPlaceholder')} value={query.search} onChange={(search) => onChange({ search })} />
         <FilterSelect
           className="cus-select"
           label={t('filters.city')}
@@ -56,8 +55,7 @@ export function CustomerFilters({ query, counts, cities, total, onChange, onClea
             {t('filters.clear')}
           </button>
         )}
-        <span className="cus-result-count">{t('filters.resultCount', { count: total })}</span>
-      </div>
+      </SectionFilterBar>
     </>
   );
 }

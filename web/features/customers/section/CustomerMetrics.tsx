@@ -1,7 +1,8 @@
 import { FileText, MapPin, UserCheck, Users } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { MetricCard } from '../../../core/section/MetricCard';
+import { MetricRow } from '../../../core/section/MetricRow';
 import type { CustomerSummary } from './customersQueryModel';
-import { CustomerMetricCard } from './CustomerMetricCard';
 
 interface Props {
   summary: CustomerSummary;
@@ -14,37 +15,40 @@ interface Props {
 export function CustomerMetrics({ summary, loading, failed, onShowActive, onShowCity }: Props) {
   const { t, locale } = useT('customers');
   const perCustomer = new Intl.NumberFormat(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(summary.total ? summary.invoices / summary.total : 0);
-  const state = { loading, failed };
+  const pending = loading || failed;
+  // Until the directory is there, every card shows a dash and why, and none applies a filter.
+  const shown = (detail: string) => ({ loading: pending, detail: loading ? t('metrics.loading') : failed ? t('metrics.notAvailable') : detail });
+  const opens = (label: string, value: string, onClick?: () => void) =>
+    onClick && !pending
+      ? { action: { label: t('metrics.aria', { label, value }), className: 'cus-metric-link', onClick }, note: <em className="cus-metric-view">{t('metrics.view')}</em> }
+      : {};
   const top = summary.topCity;
   return (
-    <div className="metrics">
-      <CustomerMetricCard icon={<Users size={20} />} tone="green" label={t('metrics.total')} value={String(summary.total)} detail={t('metrics.inDirectory')} {...state} />
-      <CustomerMetricCard
+    <MetricRow>
+      <MetricCard icon={<Users size={20} />} tone="green" label={t('metrics.total')} value={String(summary.total)} {...shown(t('metrics.inDirectory'))} />
+      <MetricCard
         icon={<UserCheck size={20} />}
         tone="blue"
         label={t('metrics.active')}
         value={String(summary.active)}
-        detail={t('metrics.inactiveCount', { count: summary.inactive })}
-        onClick={onShowActive}
-        {...state}
+        {...shown(t('metrics.inactiveCount', { count: summary.inactive }))}
+        {...opens(t('metrics.active'), String(summary.active), onShowActive)}
       />
-      <CustomerMetricCard
+      <MetricCard
         icon={<FileText size={20} />}
         tone="amber"
         label={t('metrics.totalInvoices')}
         value={String(summary.invoices)}
-        detail={t('metrics.perCustomer', { value: perCustomer })}
-        {...state}
+        {...shown(t('metrics.perCustomer', { value: perCustomer }))}
       />
-      <CustomerMetricCard
+      <MetricCard
         icon={<MapPin size={20} />}
         tone="neutral"
         label={t('metrics.topCity')}
         value={top?.city ?? '—'}
-        detail={t('metrics.customerCount', { count: top?.count ?? 0 })}
-        onClick={top ? () => onShowCity(top.city) : undefined}
-        {...state}
+        {...shown(t('metrics.customerCount', { count: top?.count ?? 0 }))}
+        {...opens(t('metrics.topCity'), top?.city ?? '—', top ? () => onShowCity(top.city) : undefined)}
       />
-    </div>
+    </MetricRow>
   );
 }

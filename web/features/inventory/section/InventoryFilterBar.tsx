@@ -1,9 +1,11 @@
-import { RotateCcw, Search, X } from 'lucide-react';
+import { RotateCcw, X } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import type { ProductCategory } from '../model/ProductCategory';
 import type { InventoryFilters } from './inventoryQueryModel';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionSearch } from '../../../core/section/SectionSearch';
 import { UPDATED_RANGES, type UpdatedRange } from './updatedRanges';
 
 export interface InventoryFilterBarProps {
@@ -28,17 +30,12 @@ export function InventoryFilterBar(props: InventoryFilterBarProps) {
   const { filters, onFilters, skuCount } = props;
   const { t } = useT('inventory');
   return (
-    <div className="inventory-filter-bar">
-      <label className="inventory-search">
-        <Search size={16} aria-hidden="true" />
-        <input
-          type="search"
-          value={props.query}
-          placeholder={t('filters.searchPlaceholder')}
-          aria-label={t('filters.searchLabel')}
-          onChange={(event) => props.onQuery(event.target.value)}
-        />
-      </label>
+    <SectionFilterBar
+      className="inventory-filter-bar"
+      countClassName="inventory-result-count"
+      resultCount={props.loading ? t('filters.loading') : t('filters.results', { count: props.total })}
+    >
+      <SectionSearch className="inventory-search" label={t('filters.searchLabel')} placeholder={t('filters.searchPlaceholder')} value={props.query} onChange={props.onQuery} />
       <FilterSelect
         className="inventory-select"
         iconSize={15}
@@ -52,8 +49,8 @@ export function InventoryFilterBar(props: InventoryFilterBarProps) {
       />
       {props.zones.length > 0 && (
         <FilterSelect
-        className="inventory-select"
-        iconSize={15}
+          className="inventory-select"
+          iconSize={15}
           label={t('filters.zone')}
           value={filters.location}
           onChange={(location) => onFilters({ ...filters, location })}
@@ -87,9 +84,6 @@ export function InventoryFilterBar(props: InventoryFilterBarProps) {
           {t('filters.clearFilters')}
         </button>
       )}
-      <span className="inventory-result-count">
-        {props.loading ? t('filters.loading') : t('filters.results', { count: props.total })}
-      </span>
-    </div>
+    </SectionFilterBar>
   );
 }

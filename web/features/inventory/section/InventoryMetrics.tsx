@@ -2,12 +2,13 @@ import { AlertTriangle, CircleDollarSign, Package, PackageX } from 'lucide-react
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
 import type { ProductSummary } from '../model/ProductSummary';
-import { MetricCard } from '../../../core/ui/MetricCard';
+import { MetricCard } from '../../../core/section/MetricCard';
+import { MetricRow } from '../../../core/section/MetricRow';
 
 export function InventoryMetrics({ summary }: { summary: ProductSummary }) {
   const { t, locale } = useT('inventory');
   return (
-    <div className="metrics">
+    <MetricRow>
       <MetricCard
         icon={<Package size={18} aria-hidden="true" />}
         tone="green"
@@ -36,6 +37,6 @@ export function InventoryMetrics({ summary }: { summary: ProductSummary }) {
         value={String(summary.outOfStock)}
         detail={t('metrics.noAvailable')}
       />
-    </div>
+    </MetricRow>
   );
 }

@@ -1,4 +1,5 @@
 import { useT } from '../../../core/i18n/useT';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import { INVENTORY_TABS, type InventoryTab } from './inventoryQueryModel';
 
 const TAB_LABEL_KEYS: Record<InventoryTab, string> = {
@@ -19,19 +20,12 @@ export function InventoryTabs({
 }) {
   const { t } = useT('inventory');
   return (
-    <div className="inventory-segmented" role="tablist" aria-label={t('status.tablist')}>
-      {INVENTORY_TABS.map((value) => (
-        <button
-          key={value}
-          type="button"
-          role="tab"
-          aria-selected={tab === value}
-          className={tab === value ? 'active' : undefined}
-          onClick={() => onTab(value)}
-        >
-          {t(TAB_LABEL_KEYS[value])} <b>{counts[value]}</b>
-        </button>
-      ))}
-    </div>
+    <SectionTabs
+      className="inventory-segmented"
+      label={t('status.tablist')}
+      tabs={INVENTORY_TABS.map((value) => ({ value, label: t(TAB_LABEL_KEYS[value]), count: counts[value] }))}
+      selected={tab}
+      onSelect={onTab}
+    />
   );
 }

@@ -1,9 +1,10 @@
-import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import type { Representative } from '../../representatives/index';
 import type { InvoiceFilters } from '../rules/InvoiceFilters';
 import { INVOICE_DUE_OPTIONS, INVOICE_PERIOD_OPTIONS, INVOICE_SORT_OPTIONS, type InvoiceOption } from '../rules/invoiceOptions';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionSearch } from '../../../core/section/SectionSearch';
 
 interface InvoiceFilterBarProps {
   filters: InvoiceFilters;
@@ -22,17 +23,8 @@ export function InvoiceFilterBar({ filters, representatives, resultCount, onChan
     { value: 'none', label: t('drawer.unassigned') },
   ];
   return (
-    <div className="inv-filters">
-      <label className="inv-search">
-        <Search size={15} aria-hidden="true" />
-        <input
-          type="search"
-          aria-label={t('filters.searchAria')}
-          placeholder={t('filters.searchPlaceholder')}
-          value={filters.query}
-          onChange={(event) => onChange({ query: event.target.value })}
-        />
-      </label>
+    <SectionFilterBar className="inv-filters" countClassName="inv-result-count" resultCount={t('metrics.invoiceCount', { count: resultCount })}>
+      <SectionSearch className="inv-search" iconSize={15} label={t('filters.searchAria')} placeholder={t('filters.searchPlaceholder')} value={filters.query} onChange={(query) => onChange({ query })} />
       <FilterSelect className="inv-select" label={t('filters.period')} value={filters.period} options={translated(INVOICE_PERIOD_OPTIONS)} onChange={(period) => onChange({ period: period as InvoiceFilters['period'] })} />
       <FilterSelect className="inv-select" label={t('fields.dueDate')} value={filters.due} options={translated(INVOICE_DUE_OPTIONS)} onChange={(due) => onChange({ due: due as InvoiceFilters['due'] })} />
       <FilterSelect className="inv-select" label={t('table.representative')} value={filters.representativeId} options={representativeOptions} onChange={(representativeId) => onChange({ representativeId })} />
@@ -40,7 +32,6 @@ export function InvoiceFilterBar({ filters, representatives, resultCount, onChan
       <button type="button" className="inv-reset" onClick={onClear}>
         {t('filters.clear')}
       </button>
-      <span className="inv-result-count">{t('metrics.invoiceCount', { count: resultCount })}</span>
-    </div>
+    </SectionFilterBar>
   );
 }

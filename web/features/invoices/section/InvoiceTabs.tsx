@@ -1,4 +1,5 @@
 import { useT } from '../../../core/i18n/useT';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import { INVOICE_STATUSES } from '../model/InvoiceStatus';
 import type { InvoiceFilters } from '../rules/InvoiceFilters';
@@ -12,21 +13,15 @@ export function InvoiceTabs({ status, counts, onStatus }: { status: InvoiceFilte
   const { t } = useT('invoices');
   return (
     <div className="inv-tabs-row">
-      <div className="inv-segmented" role="tablist" aria-label={t('tabs.aria')}>
-        {TABS.map((tab) => (
-          <button
-            key={tab}
-            type="button"
-            role="tab"
-            aria-selected={status === tab}
-            className={status === tab ? 'active' : undefined}
-            title={tab === 'All' ? undefined : invoiceStatusHint(tab)}
-            onClick={() => onStatus(tab)}
-          >
-            {tab === 'All' ? t('tabs.all') : invoiceStatusLabel(tab)} <b>{counts[tab]}</b>
-          </button>
-        ))}
-      </div>
+      <SectionTabs
+        className="inv-segmented"
+        label={t('tabs.aria')}
+        tabs={TABS.map((tab) =>
+          tab === 'All' ? { value: tab, label: t('tabs.all'), count: counts[tab] } : { value: tab, label: invoiceStatusLabel(tab), count: counts[tab], title: invoiceStatusHint(tab) },
+        )}
+        selected={status}
+        onSelect={onStatus}
+      />
       <InfoHint label={t('tabs.hintLabel')} text={t('tabs.hintText')} />
     </div>
   );

@@ -1,5 +1,8 @@
-import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionSearch } from '../../../core/section/SectionSearch';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import { REP_PERFORMANCE_FILTERS, type RepPerformanceFilter } from '../model/matchesPerformanceFilter';
 import type { Representative } from '../model/Representative';
 import { repPeriodLabel, REP_PERIODS, type RepPeriod } from '../model/repPeriods';
@@ -7,7 +10,6 @@ import { REPRESENTATIVE_ROLES } from '../model/repRoles';
 import { repRoleLabel } from '../model/repRoleLabel';
 import { repStatusCounts } from '../model/repStatusCounts';
 import { repStatusLabel } from '../model/repStatusLabel';
-import { RepresentativeFilterSelect } from './RepresentativeFilterSelect';
 import { DEFAULT_REP_QUERY, REP_SORTS, type RepQuery, type RepSort, type RepTab } from './representativesView';
 
 const TABS: readonly RepTab[] = ['all', 'Active', 'Inactive'];
@@ -27,16 +29,17 @@ export function RepresentativeFilters({ query, representatives, shown, onChange 
   return (
     <>
       <div className="rep-tabs-row">
-        <div className="rep-segmented" role="tablist" aria-label={t('tabs.aria')}>
-          {TABS.map((tab) => (
-            <button key={tab} type="button" role="tab" aria-selected={query.tab === tab} onClick={() => onChange({ tab })}>
-              {tab === 'all' ? t('tabs.all') : repStatusLabel(tab)} <b>{counts[tab]}</b>
-            </button>
-          ))}
-        </div>
+        <SectionTabs
+          className="rep-segmented"
+          label={t('tabs.aria')}
+          tabs={TABS.map((tab) => ({ value: tab, label: tab === 'all' ? t('tabs.all') : repStatusLabel(tab), count: counts[tab] }))}
+          selected={query.tab}
+          onSelect={(tab) => onChange({ tab })}
+        />
         <div className="rep-period">
           <span>{t('filters.period')}</span>
-          <RepresentativeFilterSelect
+          <FilterSelect
+            className="rep-select"
             label={t('filters.period')}
             value={query.period}
             onChange={(period) => onChange({ period: period as RepPeriod })}
@@ -44,24 +47,24 @@ export function RepresentativeFilters({ query, representatives, shown, onChange 
           />
         </div>
       </div>
-      <div className="rep-filters">
-        <label className="rep-search">
-          <Search size={16} aria-hidden="true" />
-          <input type="search" aria-label={t('filters.searchAria')} placeholder={t('filters.searchPlaceholder')} value={query.search} onChange={(event) => onChange({ search: event.target.value })} />
-        </label>
-        <RepresentativeFilterSelect
+      <SectionFilterBar className="rep-filters" countClassName="rep-result-count" resultCount={t('filters.count', { count: shown })}>
+        <SectionSearch className="rep-search" label={t('filters.searchAria')} placeholder={t('filters.searchPlaceholder')} value={query.search} onChange={(search) => onChange({ search })} />
+        <FilterSelect
+            className="rep-select"
           label={t('filters.roleLabel')}
           value={query.role}
           onChange={(role) => onChange({ role })}
           options={[{ value: 'all', label: t('filters.allRoles') }, ...REPRESENTATIVE_ROLES.map((role) => ({ value: role, label: repRoleLabel(role) }))]}
         />
-        <RepresentativeFilterSelect
+        <FilterSelect
+            className="rep-select"
           label={t('filters.performanceLabel')}
           value={query.performance}
           onChange={(performance) => onChange({ performance: performance as RepPerformanceFilter })}
           options={REP_PERFORMANCE_FILTERS.map((filter) => ({ value: filter, label: t(`filters.performance.${filter}`) }))}
         />
-        <RepresentativeFilterSelect
+        <FilterSelect
+            className="rep-select"
           label={t('filters.sort')}
           value={query.sort}
           onChange={(sort) => onChange({ sort: sort as RepSort })}
@@ -72,8 +75,7 @@ export function RepresentativeFilters({ query, representatives, shown, onChange 
             {t('filters.clear')}
           </button>
         )}
-        <span className="rep-result-count">{t('filters.count', { count: shown })}</span>
-      </div>
+      </SectionFilterBar>
     </>
   );
 }

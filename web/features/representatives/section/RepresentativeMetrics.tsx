@@ -1,7 +1,8 @@
 import { BadgeDollarSign, Target, TrendingUp, Trophy } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { MetricCard } from '../../../core/section/MetricCard';
+import { MetricRow } from '../../../core/section/MetricRow';
 import { repPeriodLabel, type RepPeriod } from '../model/repPeriods';
-import { RepresentativeMetricCard } from './RepresentativeMetricCard';
 import { repUsdWhole } from './repMoney';
 import type { TeamFigures } from './representativesView';
 
@@ -10,8 +11,10 @@ export function RepresentativeMetrics({ figures, period, loading }: { figures: T
   const periodText = repPeriodLabel(period).toLocaleLowerCase(locale);
   const { attainment, top } = figures;
   return (
-    <div className="metrics">
-      <RepresentativeMetricCard
+    <MetricRow>
+      <MetricCard
+        named
+        labelClassName="rep-metric-label"
         icon={<TrendingUp size={18} aria-hidden="true" />}
         tone="green"
         label={t('metrics.teamSales')}
@@ -20,7 +23,9 @@ export function RepresentativeMetrics({ figures, period, loading }: { figures: T
         hint={t('metrics.teamSalesHint')}
         loading={loading}
       />
-      <RepresentativeMetricCard
+      <MetricCard
+        named
+        labelClassName="rep-metric-label"
         icon={<Target size={18} aria-hidden="true" />}
         tone="blue"
         label={t('metrics.attainment')}
@@ -29,7 +34,9 @@ export function RepresentativeMetrics({ figures, period, loading }: { figures: T
         hint={t('metrics.attainmentHint')}
         loading={loading}
       />
-      <RepresentativeMetricCard
+      <MetricCard
+        named
+        labelClassName="rep-metric-label"
         icon={<BadgeDollarSign size={18} aria-hidden="true" />}
         tone="amber"
         label={t('metrics.commission')}
@@ -38,15 +45,17 @@ export function RepresentativeMetrics({ figures, period, loading }: { figures: T
         hint={t('metrics.commissionHint')}
         loading={loading}
       />
-      <RepresentativeMetricCard
+      <MetricCard
+        named
+        labelClassName="rep-metric-label"
         icon={<Trophy size={18} aria-hidden="true" />}
         tone="neutral"
         label={t('metrics.topPerformer')}
         value={top ? top.representative.name : '—'}
         detail={top ? t('metrics.topSales', { amount: repUsdWhole(top.metrics.sales), period: periodText }) : t('metrics.noSales')}
         loading={loading}
-        compact
+        valueClassName="rep-metric-compact"
       />
-    </div>
+    </MetricRow>
   );
 }

@@ -1,6 +1,9 @@
-import { RotateCcw, Search } from 'lucide-react';
+import { RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionSearch } from '../../../core/section/SectionSearch';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import type { ReturnFilters } from '../model/ReturnFilters';
 import type { ReturnStage } from '../model/ReturnRecord';
 import { returnReasonLabel, returnResolutionLabel, returnStageLabel } from '../model/returnLabels';
@@ -18,19 +21,16 @@ export function ReturnFilterBar({ filters, counts, visible, onChange, onClear }:
   const { t } = useT('returns');
   return (
     <>
-      <div className="ret-segmented" role="tablist" aria-label={t('page.stageTabs')}>
-        {RETURN_STAGES.map((stage) => (
-          <button key={stage} type="button" role="tab" aria-selected={filters.stage === stage} className={filters.stage === stage ? 'active' : undefined} onClick={() => onChange({ stage })}>
-            {returnStageLabel(stage)}
-            <span>{counts[stage]}</span>
-          </button>
-        ))}
-      </div>
-      <div className="panel ret-filters">
-        <label className="ret-search">
-          <Search size={16} aria-hidden="true" />
-          <input type="search" aria-label={t('page.filters.search')} placeholder={t('page.filters.searchPlaceholder')} value={filters.query} onChange={(event) => onChange({ query: event.target.value })} />
-        </label>
+      <SectionTabs
+        className="ret-segmented"
+        label={t('page.stageTabs')}
+        tabs={RETURN_STAGES.map((stage) => ({ value: stage, label: returnStageLabel(stage), count: counts[stage] }))}
+        selected={filters.stage}
+        onSelect={(stage) => onChange({ stage })}
+        countAs="span"
+      />
+      <SectionFilterBar className="panel ret-filters" countClassName="ret-result-count" resultCount={t('page.filters.count', { count: visible })}>
+        <SectionSearch className="ret-search" label={t('page.filters.search')} placeholder={t('page.filters.searchPlaceholder')} value={filters.query} onChange={(query) => onChange({ query })} />
         <FilterSelect
           className="ret-select"
           label={t('page.filters.resolution')}
@@ -56,8 +56,7 @@ export function ReturnFilterBar({ filters, counts, visible, onChange, onClear }:
           <RotateCcw size={14} aria-hidden="true" />
           {t('page.filters.clear')}
         </button>
-        <span className="ret-result-count">{t('page.filters.count', { count: visible })}</span>
-      </div>
+      </SectionFilterBar>
     </>
   );
 }

@@ -1,7 +1,8 @@
 import { ArrowLeftRight, Banknote, ChevronRight, ClipboardCheck, RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { MetricCard } from '../../../core/ui/MetricCard';
+import { MetricCard } from '../../../core/section/MetricCard';
+import { MetricRow } from '../../../core/section/MetricRow';
 import type { ReturnMetrics as Metrics } from '../rules/returnMetrics';
 
 const DASH = '—';
@@ -12,7 +13,7 @@ export function ReturnMetrics({ metrics, loading, onShowAwaiting }: { metrics: M
   const awaitingLabel = t('page.metrics.awaiting');
   const awaitingValue = value(String(metrics.awaitingInspection));
   return (
-    <div className="metrics">
+    <MetricRow>
       <MetricCard icon={<RotateCcw size={18} aria-hidden="true" />} tone="blue" label={t('page.metrics.open')} value={value(String(metrics.open))} detail={t('page.metrics.openDetail')} />
       <button
         type="button"
@@ -46,6 +47,6 @@ export function ReturnMetrics({ metrics, loading, onShowAwaiting }: { metrics: M
         value={value(usdFormatter.format(metrics.monthRefunded))}
         detail={t('page.metrics.refundedMonthDetail', { amount: usdFormatter.format(metrics.monthCredit) })}
       />
-    </div>
+    </MetricRow>
   );
 }

@@ -1,8 +1,9 @@
-import { Search } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionSearch } from '../../../core/section/SectionSearch';
 import { AGE_OPTIONS, KIND_OPTIONS, PERIOD_OPTIONS, SORT_OPTIONS } from './transitFilterOptions';
 import { SYSTEM_ACTOR, type TransitFilters } from './transitSectionRules';
-import { TransitSelect } from './TransitSelect';
 
 export interface TransitFilterBarProps {
   tab: 'holdings' | 'history';
@@ -18,27 +19,30 @@ export function TransitFilterBar({ tab, filters, onFilters, categories, actors, 
   const { t } = useT('transit');
   const fixed = (options: ReadonlyArray<{ value: string; key: string }>) => options.map((option) => ({ value: option.value, label: t(option.key) }));
   return (
-    <div className="transit-filters">
-      <label className="transit-search">
-        <Search size={15} aria-hidden="true" />
-        <input type="search" aria-label={t('page.search')} placeholder={t('page.search')} value={filters.search} onChange={(event) => onFilters({ search: event.target.value })} />
-      </label>
+    <SectionFilterBar
+      className="transit-filters"
+      countClassName="transit-result-count"
+      resultCount={tab === 'holdings' ? t('products', { count }) : t('movements', { count })}
+    >
+      <SectionSearch className="transit-search" iconSize={15} label={t('page.search')} placeholder={t('page.search')} value={filters.search} onChange={(search) => onFilters({ search })} />
       {tab === 'holdings' ? (
         <>
-          <TransitSelect
+          <FilterSelect
+            className="transit-select"
             label={t('filters.category')}
             value={filters.category}
             onChange={(category) => onFilters({ category })}
             options={[{ value: 'all', label: t('filters.allCategories') }, ...categories.map((category) => ({ value: category, label: category }))]}
           />
-          <TransitSelect label={t('filters.age')} value={filters.age} onChange={(age) => onFilters({ age: age as TransitFilters['age'] })} options={fixed(AGE_OPTIONS)} />
-          <TransitSelect label={t('filters.sort')} value={filters.sort} onChange={(sort) => onFilters({ sort: sort as TransitFilters['sort'] })} options={fixed(SORT_OPTIONS)} />
+          <FilterSelect className="transit-select" label={t('filters.age')} value={filters.age} onChange={(age) => onFilters({ age: age as TransitFilters['age'] })} options={fixed(AGE_OPTIONS)} />
+          <FilterSelect className="transit-select" label={t('filters.sort')} value={filters.sort} onChange={(sort) => onFilters({ sort: sort as TransitFilters['sort'] })} options={fixed(SORT_OPTIONS)} />
         </>
       ) : (
         <>
-          <TransitSelect label={t('filters.kind')} value={filters.kind} onChange={(kind) => onFilters({ kind: kind as TransitFilters['kind'] })} options={fixed(KIND_OPTIONS)} />
-          <TransitSelect label={t('filters.period')} value={filters.period} onChange={(period) => onFilters({ period: period as TransitFilters['period'] })} options={fixed(PERIOD_OPTIONS)} />
-          <TransitSelect
+          <FilterSelect className="transit-select" label={t('filters.kind')} value={filters.kind} onChange={(kind) => onFilters({ kind: kind as TransitFilters['kind'] })} options={fixed(KIND_OPTIONS)} />
+          <FilterSelect className="transit-select" label={t('filters.period')} value={filters.period} onChange={(period) => onFilters({ period: period as TransitFilters['period'] })} options={fixed(PERIOD_OPTIONS)} />
+          <FilterSelect
+            className="transit-select"
             label={t('filters.actor')}
             value={filters.actor}
             onChange={(actor) => onFilters({ actor })}
@@ -49,7 +53,6 @@ export function TransitFilterBar({ tab, filters, onFilters, categories, actors, 
       <button type="button" className="transit-reset" onClick={onClear}>
         {t('page.clearFilters')}
       </button>
-      <span className="transit-result-count">{tab === 'holdings' ? t('products', { count }) : t('movements', { count })}</span>
-    </div>
+    </SectionFilterBar>
   );
 }

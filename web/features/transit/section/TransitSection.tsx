@@ -16,9 +16,10 @@ import { LocationsManager } from './LocationsManager';
 import { ProductTransitHistory } from './ProductTransitHistory';
 import { TransitFilterBar } from './TransitFilterBar';
 import { TransitLocationCards } from './TransitLocationCards';
-import { TransitMetric } from './TransitMetric';
 import { transitDialog, type TransitDialog } from './transitDialog';
 import { actorsOf, categoriesOf, CLEAR_FILTERS, historyRows, holdingRows, transitMetrics, type TransitFilters } from './transitSectionRules';
+import { MetricCard } from '../../../core/section/MetricCard';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import { PageHeading } from '../../../core/ui/PageHeading';
 
 type Tab = 'holdings' | 'history';
@@ -131,8 +132,8 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
       )}
 
       <div className="metrics">
-        <TransitMetric icon={<Truck size={18} />} tone="blue" label={t('metrics.unitsInTransit')} value={String(metrics.units)} detail={t('metrics.unitsInTransitDetail')} loading={loading} />
-        <TransitMetric
+        <MetricCard icon={<Truck size={18} />} tone="blue" label={t('metrics.unitsInTransit')} value={String(metrics.units)} detail={t('metrics.unitsInTransitDetail')} loading={loading} />
+        <MetricCard
           icon={<PackageSearch size={18} />}
           tone="amber"
           label={t('metrics.productsAffected')}
@@ -140,8 +141,8 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
           detail={t('metrics.productsInCatalog', { count: transit.products.length })}
           loading={loading}
         />
-        <TransitMetric icon={<MapPin size={18} />} tone="neutral" label={t('metrics.locations')} value={String(transit.locations.length)} detail={t('metrics.locationsDetail')} loading={loading} />
-        <TransitMetric
+        <MetricCard icon={<MapPin size={18} />} tone="neutral" label={t('metrics.locations')} value={String(transit.locations.length)} detail={t('metrics.locationsDetail')} loading={loading} />
+        <MetricCard
           icon={<Undo2 size={18} />}
           tone="green"
           label={t('metrics.backThisWeek')}
@@ -153,14 +154,17 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
 
       <TransitLocationCards chosen={filters.location} onChoose={(location) => change({ location })} />
 
-      <div className="transit-segmented" role="tablist" aria-label={t('page.viewLabel')}>
-        {(['holdings', 'history'] as const).map((value) => (
-          <button key={value} type="button" role="tab" aria-selected={tab === value} className={tab === value ? 'active' : undefined} onClick={() => setTab(value)}>
-            {value === 'holdings' ? t('page.tabHoldings') : t('page.tabHistory')}
-            <span>{value === 'holdings' ? holdings.length : history.length}</span>
-          </button>
-        ))}
-      </div>
+      <SectionTabs
+        className="transit-segmented"
+        label={t('page.viewLabel')}
+        tabs={[
+          { value: 'holdings', label: t('page.tabHoldings'), count: holdings.length },
+          { value: 'history', label: t('page.tabHistory'), count: history.length },
+        ]}
+        selected={tab}
+        onSelect={setTab}
+        countAs="span"
+      />
 
       <TransitFilterBar
         tab={tab}

@@ -1,6 +1,8 @@
 import { RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { FilterSelect } from '../../../core/ui/FilterSelect';
+import { FilterSelect } from '../../../core/section/FilterSelect';
+import { SectionFilterBar } from '../../../core/section/SectionFilterBar';
+import { SectionTabs } from '../../../core/section/SectionTabs';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverFilters } from '../rules/WaiverFilters';
 import { waiverTabLabel } from '../rules/waiverLabels';
@@ -22,15 +24,16 @@ export function WaiverFilterBar({ filters, onChange, onClear, filtered, shownCou
   const counts = waiverTabCounts(filtered);
   return (
     <>
-      <div className="wvr-segmented" role="tablist" aria-label={t('tabs.aria')}>
-        {WAIVER_STATUS_TABS.map((tab) => (
-          <button key={tab} type="button" role="tab" aria-selected={filters.tab === tab} onClick={() => onChange({ ...filters, tab })}>
-            {waiverTabLabel(tab)}
-            <span className="wvr-count">{counts[tab]}</span>
-          </button>
-        ))}
-      </div>
-      <div className="wvr-filters">
+      <SectionTabs
+        className="wvr-segmented"
+        label={t('tabs.aria')}
+        tabs={WAIVER_STATUS_TABS.map((tab) => ({ value: tab, label: waiverTabLabel(tab), count: counts[tab] }))}
+        selected={filters.tab}
+        onSelect={(tab) => onChange({ ...filters, tab })}
+        countAs="span"
+        countClassName="wvr-count"
+      />
+      <SectionFilterBar className="wvr-filters" countClassName="wvr-result-count" resultCount={t('filters.count', { count: shownCount })}>
         <input
           type="search"
           className="wvr-search"
@@ -62,8 +65,7 @@ export function WaiverFilterBar({ filters, onChange, onClear, filtered, shownCou
           <RotateCcw size={14} aria-hidden="true" />
           {t('filters.clear')}
         </button>
-        <span className="wvr-result-count">{t('filters.count', { count: shownCount })}</span>
-      </div>
+      </SectionFilterBar>
     </>
   );
 }

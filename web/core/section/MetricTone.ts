@@ -1,0 +1,1 @@
+export type MetricTone = 'green' | 'blue' | 'amber' | 'red' | 'neutral';

@@ -1,0 +1,1 @@
+export type SectionDataStatus = 'loading' | 'ready' | 'error';
