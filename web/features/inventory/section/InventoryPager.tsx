@@ -1,5 +1,5 @@
 import { useT } from '../../../core/i18n/useT';
-import { Pager } from '../../../core/ui/Pager';
+import { Pager } from '../../../core/section/Pager';
 import { INVENTORY_PAGE_SIZE } from './inventoryQueryModel';
 
 export function InventoryPager({ page, pageCount, total, onPage }: { page: number; pageCount: number; total: number; onPage: (page: number) => void }) {
