@@ -1,4 +1,6 @@
 import { useT } from '../../../core/i18n/useT';
+import { SectionEmptyState } from '../../../core/section/SectionEmptyState';
+import { SectionError } from '../../../core/section/SectionError';
 
 interface Props {
   error: string | null;
@@ -11,18 +13,14 @@ interface Props {
 
 export function CustomerEmptyState({ error, loading, hasCustomers, onRetry, onClearFilters, onNewCustomer }: Props) {
   const { t } = useT('customers');
-  const [title, hint] = error !== null ? [t('empty.failed'), error] : loading ? [t('empty.loading'), t('empty.oneMoment')] : hasCustomers ? [t('empty.noMatch'), t('empty.noMatchHint')] : [t('empty.none'), t('empty.noneHint')];
-  const button =
-    error !== null ? { label: t('page.retry'), onClick: onRetry } : loading ? null : hasCustomers ? { label: t('filters.clear'), onClick: onClearFilters } : { label: t('page.newCustomer'), onClick: onNewCustomer };
+  if (error !== null) return <SectionError title={t('empty.failed')} reason={error} retryLabel={t('page.retry')} retrying={loading} onRetry={onRetry} />;
+  if (loading) return <SectionEmptyState title={t('empty.loading')} hint={t('empty.oneMoment')} />;
+  const [title, hint, action] = hasCustomers ? [t('empty.noMatch'), t('empty.noMatchHint'), { label: t('filters.clear'), onClick: onClearFilters }] : [t('empty.none'), t('empty.noneHint'), { label: t('page.newCustomer'), onClick: onNewCustomer }];
   return (
-    <div className="empty-state">
-      <strong>{title}</strong>
-      <p>{hint}</p>
-      {button && (
-        <button type="button" className="button button--secondary" disabled={loading} onClick={button.onClick}>
-          {button.label}
-        </button>
-      )}
-    </div>
+    <SectionEmptyState title={title} hint={hint}>
+      <button type="button" className="button button--secondary" onClick={action.onClick}>
+        {action.label}
+      </button>
+    </SectionEmptyState>
   );
 }

@@ -5,7 +5,7 @@ import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
-import { Pager } from '../../../core/ui/Pager';
+import { Pager } from '../../../core/section/Pager';
 import { createInvoicesService, type Invoice, customerInvoiceHistory } from '../../invoices/index';
 import { createCustomersService } from '../api/createCustomersService';
 import { CustomerError } from '../api/CustomerError';

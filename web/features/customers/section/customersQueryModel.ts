@@ -1,3 +1,4 @@
+import { pageWindow } from '../../../core/section/pageWindow';
 import type { Customer, CustomerStatus } from '../model/Customer';
 
 export type CustomerTab = 'All' | CustomerStatus;
@@ -48,18 +49,8 @@ export function customerView(customers: readonly Customer[], query: CustomerQuer
     Inactive: filtered.filter((customer) => customer.status === 'Inactive').length,
   };
   const ofTab = sorted(query.tab === 'All' ? filtered : filtered.filter((customer) => customer.status === query.tab), query.sort, locale);
-  const pageCount = Math.max(1, Math.ceil(ofTab.length / CUSTOMER_PAGE_SIZE));
-  const page = Math.min(query.page, pageCount);
-  const start = (page - 1) * CUSTOMER_PAGE_SIZE;
-  return {
-    rows: ofTab.slice(start, start + CUSTOMER_PAGE_SIZE),
-    counts,
-    total: ofTab.length,
-    page,
-    pageCount,
-    from: start + 1,
-    to: Math.min(page * CUSTOMER_PAGE_SIZE, ofTab.length),
-  };
+  const { page, pageCount, start, from, to } = pageWindow(ofTab.length, query.page, CUSTOMER_PAGE_SIZE);
+  return { rows: ofTab.slice(start, start + CUSTOMER_PAGE_SIZE), counts, total: ofTab.length, page, pageCount, from, to };
 }
 
 /** Every change of tab, search, city or sort goes back to the first page. */

@@ -1,12 +1,18 @@
+import { Boxes, Eye, EllipsisVertical, Truck } from 'lucide-react';
+import { useCallback, useMemo } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SortHeader } from '../../../core/ui/SortHeader';
+import type { SectionColumn } from '../../../core/section/SectionColumn';
+import { SectionTable } from '../../../core/section/SectionTable';
+import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import type { ProductSort } from '../api/ProductsService';
+import { formatProductDay } from '../model/formatProductDay';
+import { formatUpdatedAt } from '../model/formatUpdatedAt';
 import type { Product } from '../model/Product';
+import { InventoryAmount } from './InventoryAmount';
 import { sortDirection, type SortColumn } from './inventorySorts';
-import { InventoryRow } from './InventoryRow';
+import { StockStatusBadge } from './StockStatusBadge';
 
 const SORT_CLASSES = { button: 'inventory-sort', idle: 'inventory-sort-idle' };
-const NUMBER_SORT_CLASSES = { ...SORT_CLASSES, header: 'inventory-num' };
 
 export function InventoryTable({
   items,
@@ -26,44 +32,97 @@ export function InventoryTable({
   onMenu: (sku: string, button: HTMLButtonElement) => void;
 }) {
   const { t } = useT('inventory');
-  const header = (column: SortColumn, key: string, numeric?: boolean) => (
-    <SortHeader
-      label={t(key)}
-      direction={sortDirection(sort, column)}
-      classes={numeric ? NUMBER_SORT_CLASSES : SORT_CLASSES}
-      onSort={() => onSort(column)}
-    />
+  // Memoised so typing in the search does not re-render the page's rows.
+  const columns = useMemo<SectionColumn<Product, SortColumn>[]>(
+    () => [
+      {
+        key: 'product',
+        header: t('table.product'),
+        sortKey: 'name',
+        cell: (item) => (
+          <span className="inventory-product-cell">
+            <span className="product-thumb">
+              <ImageWithFallback src={item.imageUrl} fallback={<Boxes size={18} aria-hidden="true" />} />
+            </span>
+            <span>
+              <strong>{item.name}</strong>
+              <small className="mono">{item.sku}</small>
+            </span>
+          </span>
+        ),
+      },
+      { key: 'category', header: t('table.category'), sortKey: 'category', cell: (item) => item.category },
+      { key: 'available', header: t('table.available'), sortKey: 'quantity', className: 'inventory-num', cell: (item) => <strong>{item.quantity}</strong> },
+      {
+        key: 'price',
+        header: t('table.price'),
+        sortKey: 'price',
+        className: 'inventory-num',
+        cell: (item) => <InventoryAmount value={item.unitPrice} noneTitle={t('table.noPrice')} title={t('table.sellingPrice')} />,
+      },
+      { key: 'cost', header: t('table.cost'), sortKey: 'cost', className: 'inventory-num', cell: (item) => <InventoryAmount value={item.cost} noneTitle={t('table.noCost')} title={t('table.costPaid')} /> },
+      {
+        key: 'inTransit',
+        header: t('table.inTransit'),
+        cell: (item) => {
+          const inTransit = inTransitOf(item);
+          return inTransit > 0 ? (
+            <span className="transit-count" title={t('table.heldInTransit')}>
+              <Truck size={14} aria-hidden="true" />
+              {inTransit}
+            </span>
+          ) : (
+            <span className="transit-count transit-count--none">—</span>
+          );
+        },
+      },
+      {
+        key: 'shelf',
+        header: t('table.shelf'),
+        className: 'mono',
+        cell: (item) =>
+          item.location.trim() || (
+            <span className="inventory-cost--none" title={t('table.noShelf')}>
+              —
+            </span>
+          ),
+      },
+      { key: 'status', header: t('table.status'), cell: (item) => <StockStatusBadge status={item.status} /> },
+      {
+        key: 'updated',
+        header: t('table.updated'),
+        sortKey: 'updated',
+        cellTitle: (item) => formatUpdatedAt(item.updatedAt),
+        cell: (item) => (item.updatedAt ? formatProductDay(item.updatedAt) : '—'),
+      },
+      {
+        key: 'actions',
+        header: t('table.actions'),
+        className: 'inventory-actions-column',
+        actions: true,
+        cell: (item) => (
+          <div className="inventory-row-actions">
+            <button type="button" className="inventory-view" onClick={() => onOpen(item.sku)}>
+              <Eye size={15} aria-hidden="true" />
+              {t('table.view')}
+            </button>
+            <button
+              type="button"
+              className="row-action"
+              aria-label={t('table.moreActions', { name: item.name })}
+              aria-haspopup="menu"
+              aria-expanded={menuSku === item.sku}
+              onClick={(event) => onMenu(item.sku, event.currentTarget)}
+            >
+              <EllipsisVertical size={16} aria-hidden="true" />
+            </button>
+          </div>
+        ),
+      },
+    ],
+    [t, inTransitOf, menuSku, onOpen, onMenu],
   );
-  return (
-    <div className="table-wrap">
-      <table className="inventory-table">
-        <thead>
-          <tr>
-            {header('name', 'table.product')}
-            {header('category', 'table.category')}
-            {header('quantity', 'table.available', true)}
-            {header('price', 'table.price', true)}
-            {header('cost', 'table.cost', true)}
-            <th>{t('table.inTransit')}</th>
-            <th className="mono">{t('table.shelf')}</th>
-            <th>{t('table.status')}</th>
-            {header('updated', 'table.updated')}
-            <th className="inventory-actions-column">{t('table.actions')}</th>
-          </tr>
-        </thead>
-        <tbody>
-          {items.map((item) => (
-            <InventoryRow
-              key={item.sku}
-              item={item}
-              inTransit={inTransitOf(item)}
-              menuOpen={menuSku === item.sku}
-              onOpen={onOpen}
-              onMenu={onMenu}
-            />
-          ))}
-        </tbody>
-      </table>
-    </div>
-  );
+  const open = useCallback((item: Product) => onOpen(item.sku), [onOpen]);
+  const sorting = { directionOf: (column: SortColumn) => sortDirection(sort, column), onSort, classes: SORT_CLASSES };
+  return <SectionTable className="inventory-table" rowClassName="inventory-clickable" rows={items} columns={columns} rowKey={(item) => item.sku} sort={sorting} onActivate={open} />;
 }

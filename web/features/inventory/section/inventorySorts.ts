@@ -1,4 +1,4 @@
-import type { SortDirection } from '../../../core/ui/SortHeader';
+import type { SortDirection } from '../../../core/section/SortHeader';
 import type { ProductSort } from '../api/ProductsService';
 
 export type SortColumn = 'name' | 'category' | 'quantity' | 'price' | 'cost' | 'updated';

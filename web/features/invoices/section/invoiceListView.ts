@@ -1,3 +1,4 @@
+import { pageWindow } from '../../../core/section/pageWindow';
 import type { Invoice } from '../model/Invoice';
 import { filterInvoices } from '../rules/filterInvoices';
 import type { InvoiceFilters } from '../rules/InvoiceFilters';
@@ -33,9 +34,6 @@ export interface InvoicePage {
 
 /** The page asked for, clamped to the pages there are, so narrowing a search never leaves an empty page. */
 export function invoicePage(shown: readonly Invoice[], requested: number): InvoicePage {
-  const total = shown.length;
-  const pages = Math.max(1, Math.ceil(total / INVOICES_PAGE_SIZE));
-  const page = Math.min(Math.max(1, requested), pages);
-  const start = (page - 1) * INVOICES_PAGE_SIZE;
-  return { rows: shown.slice(start, start + INVOICES_PAGE_SIZE), page, pages, from: total === 0 ? 0 : start + 1, to: Math.min(page * INVOICES_PAGE_SIZE, total), total };
+  const { page, pageCount, start, from, to } = pageWindow(shown.length, requested, INVOICES_PAGE_SIZE);
+  return { rows: shown.slice(start, start + INVOICES_PAGE_SIZE), page, pages: pageCount, from, to, total: shown.length };
 }

@@ -1,5 +1,7 @@
 import { ArrowRight } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import type { SectionColumn } from '../../../core/section/SectionColumn';
+import { SectionTable } from '../../../core/section/SectionTable';
 import { TransitEndpointChip } from '../components/TransitEndpointChip';
 import { formatTransitTime } from '../model/formatTransitTime';
 import type { TransitMovement } from '../model/TransitMovement';
@@ -10,48 +12,31 @@ import { TransitProductCell } from './TransitProductCell';
 export function HistoryTable({ rows, onHistory }: { rows: readonly TransitMovement[]; onHistory: (productId: string) => void }) {
   const { t } = useT('transit');
   const transit = useTransit();
-  return (
-    <div className="table-wrap">
-      <table className="transit-table">
-        <thead>
-          <tr>
-            <th>{t('table.date')}</th>
-            <th>{t('table.product')}</th>
-            <th>{t('table.movement')}</th>
-            <th>{t('table.qty')}</th>
-            <th>{t('table.by')}</th>
-            <th>{t('table.serials')}</th>
-          </tr>
-        </thead>
-        <tbody>
-          {rows.map((movement) => {
-            const product = transit.product(movement.tenant_inventory_id);
-            const open = () => onHistory(movement.tenant_inventory_id);
-            return (
-              <tr key={movement.id} className="transit-clickable" onClick={open}>
-                <td>{formatTransitTime(movement.created_at)}</td>
-                <td>
-                  <TransitProductCell name={product?.name ?? t('unknownProduct')} sku={product?.sku ?? movement.tenant_inventory_id} onOpen={open} />
-                </td>
-                <td>
-                  <span className="transit-route-inline">
-                    <TransitEndpointChip endpoint={movement.source} />
-                    <ArrowRight size={13} aria-hidden="true" />
-                    <TransitEndpointChip endpoint={movement.destination} />
-                  </span>
-                </td>
-                <td>
-                  <strong className="transit-qty">{movement.quantity}</strong>
-                </td>
-                <td>
-                  <ActorBadge name={movement.actor ?? t('system')} />
-                </td>
-                <td className="transit-serials mono">{movement.serials?.length ? movement.serials.join(', ') : '—'}</td>
-              </tr>
-            );
-          })}
-        </tbody>
-      </table>
-    </div>
-  );
+  const open = (movement: TransitMovement) => onHistory(movement.tenant_inventory_id);
+  const columns: SectionColumn<TransitMovement>[] = [
+    { key: 'date', header: t('table.date'), cell: (movement) => formatTransitTime(movement.created_at) },
+    {
+      key: 'product',
+      header: t('table.product'),
+      cell: (movement) => {
+        const product = transit.product(movement.tenant_inventory_id);
+        return <TransitProductCell name={product?.name ?? t('unknownProduct')} sku={product?.sku ?? movement.tenant_inventory_id} onOpen={() => open(movement)} />;
+      },
+    },
+    {
+      key: 'movement',
+      header: t('table.movement'),
+      cell: (movement) => (
+        <span className="transit-route-inline">
+          <TransitEndpointChip endpoint={movement.source} />
+          <ArrowRight size={13} aria-hidden="true" />
+          <TransitEndpointChip endpoint={movement.destination} />
+        </span>
+      ),
+    },
+    { key: 'qty', header: t('table.qty'), cell: (movement) => <strong className="transit-qty">{movement.quantity}</strong> },
+    { key: 'by', header: t('table.by'), cell: (movement) => <ActorBadge name={movement.actor ?? t('system')} /> },
+    { key: 'serials', header: t('table.serials'), cellClassName: 'transit-serials mono', cell: (movement) => (movement.serials?.length ? movement.serials.join(', ') : '—') },
+  ];
+  return <SectionTable className="transit-table" rowClassName="transit-clickable" rows={rows} columns={columns} rowKey={(movement) => movement.id} onActivate={open} />;
 }

@@ -1,5 +1,8 @@
 import { Eye, PenLine } from 'lucide-react';
+import { useMemo } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import type { SectionColumn } from '../../../core/section/SectionColumn';
+import { SectionTable } from '../../../core/section/SectionTable';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import { signatureMethodLabel } from '../rules/waiverLabels';
 import { getWaiverTemplate } from '../templates/getWaiverTemplate';
@@ -14,63 +17,65 @@ export interface WaiverTableProps {
 
 export function WaiverTable({ waivers, onOpen, onSign }: WaiverTableProps) {
   const { t, language } = useT('waivers');
-  return (
-    <div className="table-wrap panel">
-      <table className="wvr-table">
-        <thead>
-          <tr>
-            <th>{t('table.waiver')}</th>
-            <th>{t('table.customerInvoice')}</th>
-            <th>{t('table.template')}</th>
-            <th>{t('table.signature')}</th>
-            <th>{t('table.status')}</th>
-            <th className="wvr-actions-column">{t('table.actions')}</th>
-          </tr>
-        </thead>
-        <tbody>
-          {waivers.map((waiver) => (
-            <tr key={waiver.id} className="wvr-clickable" onClick={() => onOpen(waiver)}>
-              <td>
-                <strong className="mono">{waiver.number}</strong>
-                <small>{waiverShortDate(waiver.createdAt)}</small>
-              </td>
-              <td>
-                {waiver.customerName}
-                <small>{waiver.invoiceNumber || t('table.noInvoice')}</small>
-              </td>
-              <td>{getWaiverTemplate(waiver.templateId, language).title}</td>
-              <td>
-                {waiver.status === 'Signed' ? (
-                  <>
-                    {waiver.signerName}
-                    <small>
-                      {signatureMethodLabel(waiver.signatureMethod)} · {waiverShortDate(waiver.signedAt ?? '')}
-                    </small>
-                  </>
-                ) : (
-                  '—'
-                )}
-              </td>
-              <td>
-                <WaiverStatusBadge status={waiver.status} />
-              </td>
-              <td className="wvr-actions-column" onClick={(event) => event.stopPropagation()}>
-                {waiver.status === 'Pending signature' ? (
-                  <button type="button" className="wvr-row-action wvr-row-action--primary" aria-label={`${t('table.sign')} ${waiver.number}`} onClick={() => onSign(waiver)}>
-                    <PenLine size={14} aria-hidden="true" />
-                    {t('table.sign')}
-                  </button>
-                ) : (
-                  <button type="button" className="wvr-row-action" aria-label={`${t('table.view')} ${waiver.number}`} onClick={() => onOpen(waiver)}>
-                    <Eye size={14} aria-hidden="true" />
-                    {t('table.view')}
-                  </button>
-                )}
-              </td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
-    </div>
+  const columns = useMemo<SectionColumn<WaiverRecord>[]>(
+    () => [
+      {
+        key: 'waiver',
+        header: t('table.waiver'),
+        cell: (waiver) => (
+          <>
+            <strong className="mono">{waiver.number}</strong>
+            <small>{waiverShortDate(waiver.createdAt)}</small>
+          </>
+        ),
+      },
+      {
+        key: 'customer',
+        header: t('table.customerInvoice'),
+        cell: (waiver) => (
+          <>
+            {waiver.customerName}
+            <small>{waiver.invoiceNumber || t('table.noInvoice')}</small>
+          </>
+        ),
+      },
+      { key: 'template', header: t('table.template'), cell: (waiver) => getWaiverTemplate(waiver.templateId, language).title },
+      {
+        key: 'signature',
+        header: t('table.signature'),
+        cell: (waiver) =>
+          waiver.status === 'Signed' ? (
+            <>
+              {waiver.signerName}
+              <small>
+                {signatureMethodLabel(waiver.signatureMethod)} · {waiverShortDate(waiver.signedAt ?? '')}
+              </small>
+            </>
+          ) : (
+            '—'
+          ),
+      },
+      { key: 'status', header: t('table.status'), cell: (waiver) => <WaiverStatusBadge status={waiver.status} /> },
+      {
+        key: 'actions',
+        header: t('table.actions'),
+        className: 'wvr-actions-column',
+        actions: true,
+        cell: (waiver) =>
+          waiver.status === 'Pending signature' ? (
+            <button type="button" className="wvr-row-action wvr-row-action--primary" aria-label={`${t('table.sign')} ${waiver.number}`} onClick={() => onSign(waiver)}>
+              <PenLine size={14} aria-hidden="true" />
+              {t('table.sign')}
+            </button>
+          ) : (
+            <button type="button" className="wvr-row-action" aria-label={`${t('table.view')} ${waiver.number}`} onClick={() => onOpen(waiver)}>
+              <Eye size={14} aria-hidden="true" />
+              {t('table.view')}
+            </button>
+          ),
+      },
+    ],
+    [t, language, onOpen, onSign],
   );
+  return <SectionTable className="wvr-table" frameClassName="panel" rowClassName="wvr-clickable" rows={waivers} columns={columns} rowKey={(waiver) => waiver.id} onActivate={onOpen} />;
 }

@@ -1,16 +1,30 @@
 import { ArrowDown, ArrowUp, ArrowUpDown } from 'lucide-react';
+import type { ReactNode } from 'react';
 
 export type SortDirection = 'ascending' | 'descending' | 'none';
 
-/** A section's own class names for its sortable headers. */
+/** A section's own class names for its sort buttons. */
 export interface SortHeaderClasses {
-  header?: string;
   button: string;
   idle: string;
 }
 
-/** A column header that sorts: its direction as `aria-sort` and an arrow, a click asks for the next order. */
-export function SortHeader({ label, direction, classes, onSort }: { label: string; direction: SortDirection; classes: SortHeaderClasses; onSort: () => void }) {
+/** A column header that sorts: its direction as `aria-sort` and an arrow; a click, Enter or Space asks for the next order. */
+export function SortHeader({
+  label,
+  direction,
+  classes,
+  className,
+  title,
+  onSort,
+}: {
+  label: ReactNode;
+  direction: SortDirection;
+  classes: SortHeaderClasses;
+  className?: string;
+  title?: string;
+  onSort: () => void;
+}) {
   const icon =
     direction === 'ascending' ? (
       <ArrowUp size={13} aria-hidden="true" />
@@ -20,7 +34,7 @@ export function SortHeader({ label, direction, classes, onSort }: { label: strin
       <ArrowUpDown size={13} aria-hidden="true" className={classes.idle} />
     );
   return (
-    <th aria-sort={direction} className={classes.header}>
+    <th aria-sort={direction} className={className} title={title}>
       <button type="button" className={classes.button} onClick={onSort}>
         {label}
         {icon}

@@ -8,18 +8,28 @@ export interface PagerTexts {
   next: string;
 }
 
+interface Props {
+  page: number;
+  pageCount: number;
+  className: string;
+  texts: PagerTexts;
+  /** The arrows' size, where a section draws them smaller. */
+  iconSize?: number;
+  onPage: (page: number) => void;
+}
+
 /** The footer of a paged table: what is shown, and the previous and next pages. */
-export function Pager({ page, pageCount, className, texts, onPage }: { page: number; pageCount: number; className: string; texts: PagerTexts; onPage: (page: number) => void }) {
+export function Pager({ page, pageCount, className, texts, iconSize = 16, onPage }: Props) {
   return (
     <footer className={className}>
       <span>{texts.showing}</span>
       <div>
         <button type="button" aria-label={texts.previous} disabled={page <= 1} onClick={() => onPage(Math.max(1, page - 1))}>
-          <ChevronLeft size={16} aria-hidden="true" />
+          <ChevronLeft size={iconSize} aria-hidden="true" />
         </button>
         <span>{texts.page}</span>
         <button type="button" aria-label={texts.next} disabled={page >= pageCount} onClick={() => onPage(Math.min(pageCount, page + 1))}>
-          <ChevronRight size={16} aria-hidden="true" />
+          <ChevronRight size={iconSize} aria-hidden="true" />
         </button>
       </div>
     </footer>
