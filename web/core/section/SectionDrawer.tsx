@@ -1,16 +1,8 @@
 import { useRef, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { useFocusTrap } from '../ui/useFocusTrap';
-import { SectionDrawerHeader } from './SectionDrawerHeader';
 import { useOverlayLayer } from './useOverlayLayer';
 import { useScrollLock } from './useScrollLock';
-
-export interface SectionDrawerHeading {
-  className: string;
-  closeClassName: string;
-  closeLabel: string;
-  content: ReactNode;
-}
 
 export interface SectionDrawerProps {
   open: boolean;
@@ -33,14 +25,13 @@ export interface SectionDrawerProps {
   labelledBy?: string;
   /** A selector of the element to start on; else the first control. */
   initialFocus?: string;
-  heading?: SectionDrawerHeading;
   children?: ReactNode;
 }
 
-/** The one side drawer frame: it traps the focus, gives it back to its opener, locks the page's scroll and answers Escape. */
+/** The one side drawer frame (its heading row is SectionDrawerHeader): it traps the focus, gives it back to its opener, locks the page's scroll and answers Escape. */
 export function SectionDrawer(props: SectionDrawerProps) {
   const { open, onClose, className, openClassName = 'open', backdropClassName, backdropOpenClassName = 'visible', backdropAround = false } = props;
-  const { keepMounted = !backdropAround, hiddenWhileClosed = false, portal = false, label, labelledBy, initialFocus, heading, children } = props;
+  const { keepMounted = !backdropAround, hiddenWhileClosed = false, portal = false, label, labelledBy, initialFocus, children } = props;
   const panelRef = useRef<HTMLElement>(null);
   useFocusTrap(panelRef, open, useOverlayLayer(open, onClose), { initialFocus });
   useScrollLock(open);
@@ -56,11 +47,6 @@ export function SectionDrawer(props: SectionDrawerProps) {
       aria-hidden={open ? undefined : true}
       {...(open ? { role: 'dialog', 'aria-modal': true, 'aria-labelledby': labelledBy } : {})}
     >
-      {open && heading && (
-        <SectionDrawerHeader className={heading.className} closeClassName={heading.closeClassName} closeLabel={heading.closeLabel} onClose={onClose}>
-          {heading.content}
-        </SectionDrawerHeader>
-      )}
       {open && children}
     </aside>
   );
