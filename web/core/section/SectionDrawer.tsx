@@ -40,7 +40,7 @@ export function SectionDrawer(props: SectionDrawerProps) {
   const panel = (open || keepMounted) && (
     <aside
       ref={panelRef}
-      className={open ? `${className} ${openClassName}` : className}
+      className={open && openClassName ? `${className} ${openClassName}` : className}
       aria-label={label}
       tabIndex={-1}
       hidden={hiddenWhileClosed && !open ? true : undefined}
