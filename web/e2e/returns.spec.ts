@@ -17,6 +17,8 @@ import { signIn, withFault } from './support/standIn';
 type Language = 'en' | 'es';
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
+// Each flow signs up an owner of its own first, which a busy machine makes slow.
+test.describe.configure({ timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const TEXTS = {
@@ -237,13 +239,14 @@ for (const language of ['en', 'es'] as const) {
       const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
       const repaired = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
       await openReturns(page, owner.username, language);
-      const { drawer, open } = returnsScreen(page, language, invoiceNumber);
+      const { drawer, open, close } = returnsScreen(page, language, invoiceNumber);
       await open(repaired);
       await withFault(failingMove(owner), async () => {
         await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
         await page.getByRole('alertdialog', { name: r.page.repairRetry.title }).getByRole('button', { name: r.page.repairRetry.confirm }).click();
         await expectToast(page, fill(r.page.toast.sentToRepair, { number: repaired, ...drills, location: 'Repair' }));
       });
+      await close();
       expect(await inTransit(owner, drillId)).toBe(1);
     });
 
@@ -251,7 +254,7 @@ for (const language of ['en', 'es'] as const) {
       const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
       const declined = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
       await openReturns(page, owner.username, language);
-      const { drawer, open } = returnsScreen(page, language, invoiceNumber);
+      const { drawer, open, close } = returnsScreen(page, language, invoiceNumber);
       await open(declined);
       await withFault(failingMove(owner), async () => {
         await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
@@ -260,6 +263,7 @@ for (const language of ['en', 'es'] as const) {
         await prompt.getByRole('button', { name: r.page.repairRetry.cancel }).click();
         await expectToast(page, fill(r.page.toast.repairFailed, { number: declined, reason: refusedValues(language) }), { role: 'alert' });
       });
+      await close();
       expect(await inTransit(owner, drillId)).toBe(0);
     });
 

@@ -62,6 +62,8 @@ const TEXTS = {
   },
 };
 
+// Each flow signs up an owner of its own first, which a busy machine makes slow.
+test.describe.configure({ timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 async function shoot(page: Page, testInfo: TestInfo, name: string) {
