@@ -1,6 +1,7 @@
 import { readFile } from 'node:fs/promises';
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { newClassicWorkspace } from './support/classicWorkspace';
+import { expectToast } from './support/expectToast';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
@@ -122,7 +123,7 @@ for (const language of ['en', 'es'] as const) {
     const lines = bytes.subarray(3).toString('utf8').split('\n');
     expect(lines[0].startsWith(texts.csvHeader)).toBe(true);
     expect(lines.slice(1).map((line) => line.split(',')[0])).toEqual(['"Priya Nair"', '"Theo Marsh"']);
-    await expect(page.locator('.qmh-toast')).toHaveText(texts.exported);
+    await expectToast(page, texts.exported);
 
     await page.getByRole('searchbox', { name: texts.search }).fill('555-0103');
     await expect.poll(() => shownNames(page)).toEqual(['Priya Nair']);
@@ -203,7 +204,7 @@ test.describe('in a workspace of its own', () => {
     await form.getByLabel('Email').fill('bruno@team.example');
     await form.getByRole('button', { name: 'Create representative' }).click();
     await expect(form).toBeHidden();
-    await expect(page.locator('.qmh-toast')).toHaveText('Added Bruno Díaz to the sales team.');
+    await expectToast(page, 'Added Bruno Díaz to the sales team.');
     const saved = (await owner.api('GET', '/api/v1/representatives')) as Array<{ name: string; commission_rate: number; monthly_target: number }>;
     expect(saved.find((r) => r.name === 'Bruno Díaz')).toMatchObject({ commission_rate: 3, monthly_target: 15000 });
 
@@ -217,13 +218,13 @@ test.describe('in a workspace of its own', () => {
     await row(page, 'Bruno Díaz').click();
     const drawer = page.getByRole('dialog', { name: 'Bruno Díaz' });
     await drawer.getByRole('button', { name: 'Deactivate' }).click();
-    await expect(page.locator('.qmh-toast')).toHaveText('Bruno Díaz is now inactive.');
+    await expectToast(page, 'Bruno Díaz is now inactive.');
     await drawer.getByRole('button', { name: 'Reactivate' }).click();
-    await expect(page.locator('.qmh-toast')).toHaveText('Bruno Díaz is now active.');
+    await expectToast(page, 'Bruno Díaz is now active.');
     await drawer.getByRole('button', { name: 'Delete representative' }).click();
     await expect(drawer.getByText('Delete Bruno Díaz? This can’t be undone.')).toBeVisible();
     await drawer.getByRole('button', { name: 'Delete', exact: true }).click();
-    await expect(page.locator('.qmh-toast')).toHaveText('Deleted Bruno Díaz.');
+    await expectToast(page, 'Deleted Bruno Díaz.');
     await expect(row(page, 'Bruno Díaz')).toHaveCount(0);
   });
 
@@ -280,7 +281,7 @@ test.describe('in a workspace of its own', () => {
     await drawer.getByRole('button', { name: 'Delete representative' }).click();
     await expect(drawer.getByText('Delete Ana Ruiz? Their 3 invoices keep the attribution.')).toBeVisible();
     await drawer.getByRole('button', { name: 'Delete', exact: true }).click();
-    await expect(page.locator('.qmh-toast')).toHaveText('Deleted Ana Ruiz.');
+    await expectToast(page, 'Deleted Ana Ruiz.');
     const invoices = (await owner.api('GET', '/api/v1/invoices')) as WireInvoice[];
     expect(invoices.filter((entry) => entry.representative_id === ana.id).map((entry) => entry.id).sort()).toEqual(anaInvoices.map((entry) => entry.id).sort());
   });

@@ -8,14 +8,17 @@ import { INVOICES_ES } from '../core/i18n/dictionaries/es/invoices';
 import { RETURNS_ES } from '../core/i18n/dictionaries/es/returns';
 import { SERVICE_ES } from '../core/i18n/dictionaries/es/service';
 import { SHELL_ES } from '../core/i18n/dictionaries/es/shell';
+import { expectToast } from './support/expectToast';
+import { shellToast } from './support/shellToast';
 import { signIn, withFault } from './support/standIn';
 
-// The returns section in a workspace of its own per language: one issued invoice of five drills, and a
-// replacement with a single unit in stock. A return is taken at the counter, refused as an exchange for
-// stock, then inspected and restocked, which puts the unit back.
+// The returns section, each flow in a workspace of its own: one issued invoice of five drills, and a
+// replacement with a single unit in stock; the returns a flow works on are made through the service first.
 type Language = 'en' | 'es';
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
+// Each flow signs up an owner of its own first, which a busy machine makes slow.
+test.describe.configure({ timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const TEXTS = {
@@ -92,54 +95,14 @@ async function shoot(page: Page, testInfo: TestInfo, name: string) {
 
 const units = async (owner: Owner, id: string) => ((await owner.api('GET', `/api/v1/products/${id}`)) as { quantity: number }).quantity;
 
-for (const language of ['en', 'es'] as const) {
-  test(`a return at the counter, refused as an exchange for stock, inspected and restocked (${language})`, async ({ page }, testInfo) => {
-    test.setTimeout(120_000);
-    const texts = TEXTS[language];
-    const { owner, drillId } = await arrange(language);
-    await openReturns(page, owner.username, language);
-    await expect(page.getByText(texts.empty)).toBeVisible();
-
-    await page.getByRole('button', { name: texts.newReturn }).first().click();
-    const wizard = page.getByRole('dialog', { name: texts.newReturn });
-    await wizard.getByRole('searchbox', { name: texts.search }).fill('pine');
-    await wizard.getByRole('button', { name: /Pine Hardware/ }).click();
-    await wizard.getByRole('radio', { name: /Cordless Drill/ }).check();
-    await wizard.getByRole('button', { name: texts.exchange }).click();
-    const replacement = wizard.getByRole('combobox', { name: /Replacement product|Producto de reemplazo/ });
-    await replacement.selectOption(await replacement.locator('option', { hasText: 'Wrench Set' }).getAttribute('value'));
-    await wizard.getByRole('spinbutton', { name: /Replacement quantity|Cantidad de reemplazo/ }).fill('2');
-    await shoot(page, testInfo, `returns-wizard-${language}`);
-    await wizard.getByRole('button', { name: texts.review }).click();
-    await expect(wizard.getByText(texts.stock)).toBeVisible();
-
-    await wizard.getByRole('button', { name: texts.credit }).click();
-    await wizard.getByRole('button', { name: texts.review }).click();
-    await wizard.getByRole('button', { name: texts.create }).click();
-    await expect(page.locator('.qmh-toast')).toContainText(texts.created);
-    const drawer = page.getByRole('dialog', { name: texts.drawer });
-    await expect(drawer).toBeVisible();
-    const before = await units(owner, drillId);
-
-    for (const step of texts.steps) {
-      await drawer.getByRole('button', { name: step, exact: true }).click();
-      await expect(drawer.getByRole('button', { name: step, exact: true })).toBeHidden();
-    }
-    await expect(page.locator('.qmh-toast')).toContainText(texts.restocked);
-    await expect(drawer.locator('.ret-badge')).toHaveText(texts.completed);
-    expect(await units(owner, drillId)).toBe(before + 1);
-    await shoot(page, testInfo, `returns-drawer-${language}`);
-    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
-    await shoot(page, testInfo, `returns-drawer-${language}-dark`);
-  });
-}
-
 // The drawer's outcomes, with each language's dictionary texts.
 const DICTIONARY = {
   en: { returns: RETURNS_EN, invoices: INVOICES_EN, shell: SHELL_EN, service: SERVICE_EN },
   es: { returns: RETURNS_ES, invoices: INVOICES_ES, shell: SHELL_ES, service: SERVICE_ES },
 } as const;
 const fill = (text: string, values: Record<string, string | number> = {}) => text.replace(/{{(\w+)}}/g, (_, key: string) => String(values[key]));
+// An injected 422 is a refusal of the values, which the app tells in the screen's language as the reason.
+const refusedValues = (language: Language) => DICTIONARY[language].service.serviceErrors.VALIDATION;
 
 async function returnAt(owner: Owner, invoiceId: string, drillId: string, path: string[]) {
   const created = (await owner.api('POST', '/api/v1/returns', {
@@ -164,105 +127,209 @@ async function returnAt(owner: Owner, invoiceId: string, drillId: string, path: 
   return created.return_number;
 }
 
-for (const language of ['en', 'es'] as const) {
-  test(`the drawer: repair with a failing move, write-off, a return from the invoice deleted, one shown from it held (${language})`, async ({ page }, testInfo) => {
-    test.setTimeout(150_000);
-    const { returns: r, invoices: inv, shell, service } = DICTIONARY[language];
-    // An injected 422 names no rule: the reason is the shared text in the screen's language, never the service's English.
-    const injected = service.serviceErrors.VALIDATION;
-    const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
-    const repaired = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
-    const declined = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
-    const damaged = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'damaged']);
-    const held = await returnAt(owner, invoiceId, drillId, []);
-    await openReturns(page, owner.username, language);
-    const toast = page.locator('.qmh-toast');
-    const rows = page.locator('.ret-table tbody tr');
-    const drawer = page.getByRole('dialog', { name: r.drawer.label });
-    const tabs = page.getByRole('tablist', { name: r.page.stageTabs });
-    const search = page.getByRole('searchbox', { name: r.page.filters.search });
-    const count = page.locator('.ret-result-count');
-    const nav = (item: string) => page.getByRole('navigation', { name: shell.nav.main }).getByRole('button', { name: item, exact: true }).click();
-    const open = async (number: string) => {
+/** The section's list, its drawer and the invoice's drawer, in the language under test. */
+function returnsScreen(page: Page, language: Language, invoiceNumber: string) {
+  const { returns: r, shell } = DICTIONARY[language];
+  const rows = page.locator('.ret-table tbody tr');
+  const drawer = page.getByRole('dialog', { name: r.drawer.label });
+  return {
+    rows,
+    drawer,
+    open: async (number: string) => {
       await rows.filter({ hasText: number }).click();
       await expect(drawer).toContainText(number);
-    };
-    const close = async () => {
+    },
+    close: async () => {
       await drawer.getByRole('button', { name: r.drawer.close }).click();
       await expect(drawer).toBeHidden();
-    };
-    const invoiceDrawer = async () => {
-      await nav(shell.nav.items.invoices);
+    },
+    invoiceDrawer: async () => {
+      await page.getByRole('navigation', { name: shell.nav.main }).getByRole('button', { name: shell.nav.items.invoices, exact: true }).click();
       await page.getByRole('row').filter({ hasText: invoiceNumber }).click();
       return page.getByRole('dialog', { name: invoiceNumber });
-    };
+    },
+  };
+}
 
-    // Cards, stage tabs and the search.
-    await expect(page.locator('.metrics')).toContainText(r.page.metrics.open);
-    await expect(page.locator('.metrics > *').first()).toContainText('4');
-    for (const [stage, shown] of [[r.stage.decision, 3], [r.stage.received, 1], [r.stage.all, 4]] as const) {
-      await tabs.getByRole('tab', { name: new RegExp(`^${stage}`) }).click();
-      await expect(rows).toHaveCount(shown);
-    }
-    await search.fill(damaged);
-    await expect(count).toHaveText(fill(r.page.filters.count_one, { count: 1 }));
-    await search.fill('');
-    await expect(count).toHaveText(fill(r.page.filters.count_other, { count: 4 }));
-    await shoot(page, testInfo, `returns-list-${language}`);
+const inTransit = async (owner: Owner, drillId: string) => {
+  const balances = (await owner.api('GET', `/api/v1/transit/balances?tenant_inventory_id=${drillId}`)) as Array<{ in_transit_quantity: number }>;
+  return balances.reduce((sum, balance) => sum + balance.in_transit_quantity, 0);
+};
 
-    // The move to Repair fails once: tried again it goes through; the next one is left in stock.
-    const units = { quantity: 1, product: 'Cordless Drill' };
-    const move = { path: '/api/v1/transit/move', method: 'POST', status: 422, times: 1, workspace: owner.workspaceId };
-    await open(repaired);
-    await withFault(move, async () => {
-      await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
-      await page.getByRole('alertdialog', { name: r.page.repairRetry.title }).getByRole('button', { name: r.page.repairRetry.confirm }).click();
-      await expect(toast).toHaveText(fill(r.page.toast.sentToRepair, { number: repaired, ...units, location: 'Repair' }));
+for (const language of ['en', 'es'] as const) {
+  const texts = TEXTS[language];
+  const { returns: r, invoices: inv } = DICTIONARY[language];
+
+  test.describe(`returns (${language})`, () => {
+    test('a return at the counter is refused as an exchange for more than is in stock, then taken as store credit', async ({ page }, testInfo) => {
+      const { owner } = await arrange(language);
+      await openReturns(page, owner.username, language);
+      await expect(page.getByText(texts.empty)).toBeVisible();
+
+      await page.getByRole('button', { name: texts.newReturn }).first().click();
+      const wizard = page.getByRole('dialog', { name: texts.newReturn });
+      await wizard.getByRole('searchbox', { name: texts.search }).fill('pine');
+      await wizard.getByRole('button', { name: /Pine Hardware/ }).click();
+      await wizard.getByRole('radio', { name: /Cordless Drill/ }).check();
+      await wizard.getByRole('button', { name: texts.exchange }).click();
+      const replacement = wizard.getByRole('combobox', { name: /Replacement product|Producto de reemplazo/ });
+      await replacement.selectOption(await replacement.locator('option', { hasText: 'Wrench Set' }).getAttribute('value'));
+      await wizard.getByRole('spinbutton', { name: /Replacement quantity|Cantidad de reemplazo/ }).fill('2');
+      await shoot(page, testInfo, `returns-wizard-${language}`);
+      await wizard.getByRole('button', { name: texts.review }).click();
+      await expect(wizard.getByText(texts.stock)).toBeVisible();
+
+      await wizard.getByRole('button', { name: texts.credit }).click();
+      await wizard.getByRole('button', { name: texts.review }).click();
+      await wizard.getByRole('button', { name: texts.create }).click();
+      await expect(shellToast(page, texts.created)).toBeVisible();
+      await expect(page.getByRole('dialog', { name: texts.drawer })).toBeVisible();
     });
-    await close();
-    await open(declined);
-    await withFault(move, async () => {
-      await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
-      const prompt = page.getByRole('alertdialog', { name: r.page.repairRetry.title });
-      await expect(prompt).toContainText(fill(r.page.repairRetry.message, { number: declined, ...units, reason: injected }));
-      await prompt.getByRole('button', { name: r.page.repairRetry.cancel }).click();
-      await expect(toast).toHaveText(fill(r.page.toast.repairFailed, { number: declined, reason: injected }));
+
+    test('a received return is inspected and restocked, which puts the unit back', async ({ page }, testInfo) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const received = await returnAt(owner, invoiceId, drillId, []);
+      await openReturns(page, owner.username, language);
+      const { drawer, open } = returnsScreen(page, language, invoiceNumber);
+      await open(received);
+      const before = await units(owner, drillId);
+
+      for (const step of texts.steps) {
+        await drawer.getByRole('button', { name: step, exact: true }).click();
+        await expect(drawer.getByRole('button', { name: step, exact: true })).toBeHidden();
+      }
+      await expectToast(page, texts.restocked);
+      await expect(drawer.locator('.ret-badge')).toHaveText(texts.completed);
+      expect(await units(owner, drillId)).toBe(before + 1);
+      await shoot(page, testInfo, `returns-drawer-${language}`);
+      await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
+      await shoot(page, testInfo, `returns-drawer-${language}-dark`);
     });
-    await close();
-    const balances = (await owner.api('GET', `/api/v1/transit/balances?tenant_inventory_id=${drillId}`)) as Array<{ in_transit_quantity: number }>;
-    expect(balances.reduce((sum, balance) => sum + balance.in_transit_quantity, 0)).toBe(1);
 
-    await open(damaged);
-    await drawer.getByRole('button', { name: r.actions.writeOffAndComplete, exact: true }).click();
-    const writeOff = page.getByRole('alertdialog', { name: fill(r.drawer.writeOff.title, { number: damaged }) });
-    await expect(writeOff).toContainText(r.drawer.writeOff.message);
-    await writeOff.getByRole('button', { name: r.drawer.writeOff.confirm, exact: true }).click();
-    await expect(toast).toHaveText(fill(r.page.toast.writtenOff, { number: damaged }));
-    await close();
+    test('the cards count the open returns, the stage tabs and the search narrow the list', async ({ page }, testInfo) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
+      await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
+      const damaged = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'damaged']);
+      await returnAt(owner, invoiceId, drillId, []);
+      await openReturns(page, owner.username, language);
+      const { rows } = returnsScreen(page, language, invoiceNumber);
+      const tabs = page.getByRole('tablist', { name: r.page.stageTabs });
+      const search = page.getByRole('searchbox', { name: r.page.filters.search });
+      const count = page.locator('.ret-result-count');
 
-    // A return started from the invoice's drawer, then deleted while still Received.
-    await (await invoiceDrawer()).getByRole('button', { name: inv.drawer.startReturn }).click();
-    const wizard = page.getByRole('dialog', { name: r.page.newReturn });
-    await wizard.getByRole('radio', { name: /Cordless Drill/ }).check();
-    await wizard.getByRole('button', { name: TEXTS[language].review }).click();
-    await wizard.getByRole('button', { name: TEXTS[language].create }).click();
-    await expect(toast).toContainText(TEXTS[language].created);
-    const created = (await toast.textContent())!.split(' ')[0];
-    await expect(drawer).toContainText(created);
-    await drawer.getByRole('button', { name: r.drawer.deleteReturn }).click();
-    await expect(drawer).toContainText(fill(r.drawer.deleteConfirm, { number: created }));
-    await drawer.getByRole('button', { name: r.drawer.delete, exact: true }).click();
-    await expect(toast).toHaveText(fill(r.page.toast.deleted, { number: created }));
+      await expect(page.locator('.metrics')).toContainText(r.page.metrics.open);
+      await expect(page.locator('.metrics > *').first()).toContainText('4');
+      for (const [stage, shown] of [[r.stage.decision, 3], [r.stage.received, 1], [r.stage.all, 4]] as const) {
+        await tabs.getByRole('tab', { name: new RegExp(`^${stage}`) }).click();
+        await expect(rows).toHaveCount(shown);
+      }
+      await search.fill(damaged);
+      await expect(count).toHaveText(fill(r.page.filters.count_one, { count: 1 }));
+      await search.fill('');
+      await expect(count).toHaveText(fill(r.page.filters.count_other, { count: 4 }));
+      await shoot(page, testInfo, `returns-list-${language}`);
+    });
 
-    // Shown from the invoice's drawer: put on hold, and its receipt previewed.
-    await (await invoiceDrawer()).getByRole('button', { name: new RegExp(`^${held}`) }).click();
-    await expect(drawer).toContainText(held);
-    await drawer.getByRole('button', { name: r.drawer.putOnHold }).click();
-    await expect(toast).toHaveText(fill(r.page.toast.onHold, { number: held }));
-    await expect(drawer.locator('.ret-badge')).toHaveText(r.statusLabel.onHold);
-    await drawer.getByRole('button', { name: r.drawer.downloadReceipt }).click();
-    const receipt = page.getByRole('dialog', { name: fill(r.page.receipt.title, { number: held }) });
-    await expect(receipt).toContainText(fill(r.page.receipt.subtitle, { customer: 'Pine Hardware' }));
-    await shoot(page, testInfo, `returns-receipt-${language}`);
+    // The move to Repair fails once: tried again it goes through; declined, the unit is left in stock.
+    const failingMove = (owner: Owner) => ({ path: '/api/v1/transit/move', method: 'POST', status: 422, times: 1, workspace: owner.workspaceId });
+    const drills = { quantity: 1, product: 'Cordless Drill' };
+
+    test('a move to Repair that fails is tried again and goes through', async ({ page }) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const repaired = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
+      await openReturns(page, owner.username, language);
+      const { drawer, open, close } = returnsScreen(page, language, invoiceNumber);
+      await open(repaired);
+      await withFault(failingMove(owner), async () => {
+        await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
+        await page.getByRole('alertdialog', { name: r.page.repairRetry.title }).getByRole('button', { name: r.page.repairRetry.confirm }).click();
+        await expectToast(page, fill(r.page.toast.sentToRepair, { number: repaired, ...drills, location: 'Repair' }));
+      });
+      await close();
+      expect(await inTransit(owner, drillId)).toBe(1);
+    });
+
+    test('a move to Repair that fails and is not tried again leaves the unit in stock', async ({ page }) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const declined = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'needs-repair']);
+      await openReturns(page, owner.username, language);
+      const { drawer, open, close } = returnsScreen(page, language, invoiceNumber);
+      await open(declined);
+      await withFault(failingMove(owner), async () => {
+        await drawer.getByRole('button', { name: r.actions.sendToRepair, exact: true }).click();
+        const prompt = page.getByRole('alertdialog', { name: r.page.repairRetry.title });
+        await expect(prompt).toContainText(fill(r.page.repairRetry.message, { number: declined, ...drills, reason: refusedValues(language) }));
+        await prompt.getByRole('button', { name: r.page.repairRetry.cancel }).click();
+        await expectToast(page, fill(r.page.toast.repairFailed, { number: declined, reason: refusedValues(language) }), { role: 'alert' });
+      });
+      await close();
+      expect(await inTransit(owner, drillId)).toBe(0);
+    });
+
+    test('a damaged return is written off once confirmed', async ({ page }) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const damaged = await returnAt(owner, invoiceId, drillId, ['pending-inspection', 'damaged']);
+      await openReturns(page, owner.username, language);
+      const { drawer, open, close } = returnsScreen(page, language, invoiceNumber);
+      await open(damaged);
+      await drawer.getByRole('button', { name: r.actions.writeOffAndComplete, exact: true }).click();
+      const writeOff = page.getByRole('alertdialog', { name: fill(r.drawer.writeOff.title, { number: damaged }) });
+      await expect(writeOff).toContainText(r.drawer.writeOff.message);
+      await writeOff.getByRole('button', { name: r.drawer.writeOff.confirm, exact: true }).click();
+      await expectToast(page, fill(r.page.toast.writtenOff, { number: damaged }));
+      await close();
+    });
+
+    test("a return started from the invoice's drawer opens in the returns drawer", async ({ page }) => {
+      const { owner, invoiceNumber } = await arrange(language);
+      await openReturns(page, owner.username, language);
+      const { drawer, invoiceDrawer } = returnsScreen(page, language, invoiceNumber);
+      await (await invoiceDrawer()).getByRole('button', { name: inv.drawer.startReturn }).click();
+      const wizard = page.getByRole('dialog', { name: r.page.newReturn });
+      await wizard.getByRole('radio', { name: /Cordless Drill/ }).check();
+      await wizard.getByRole('button', { name: texts.review }).click();
+      await wizard.getByRole('button', { name: texts.create }).click();
+      const toast = shellToast(page, texts.created);
+      await expect(toast).toBeVisible();
+      const created = (await toast.textContent())!.split(' ')[0];
+      await expect(drawer).toContainText(created);
+    });
+
+    test('a return still Received is deleted once confirmed', async ({ page }) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const received = await returnAt(owner, invoiceId, drillId, []);
+      await openReturns(page, owner.username, language);
+      const { drawer, open } = returnsScreen(page, language, invoiceNumber);
+      await open(received);
+      await drawer.getByRole('button', { name: r.drawer.deleteReturn }).click();
+      await expect(drawer).toContainText(fill(r.drawer.deleteConfirm, { number: received }));
+      await drawer.getByRole('button', { name: r.drawer.delete, exact: true }).click();
+      await expectToast(page, fill(r.page.toast.deleted, { number: received }));
+    });
+
+    test("a return shown from the invoice's drawer is put on hold", async ({ page }) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const held = await returnAt(owner, invoiceId, drillId, []);
+      await openReturns(page, owner.username, language);
+      const { drawer, invoiceDrawer } = returnsScreen(page, language, invoiceNumber);
+      await (await invoiceDrawer()).getByRole('button', { name: new RegExp(`^${held}`) }).click();
+      await expect(drawer).toContainText(held);
+      await drawer.getByRole('button', { name: r.drawer.putOnHold }).click();
+      await expectToast(page, fill(r.page.toast.onHold, { number: held }));
+      await expect(drawer.locator('.ret-badge')).toHaveText(r.statusLabel.onHold);
+    });
+
+    test("a return's receipt is previewed for its customer", async ({ page }, testInfo) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      const shown = await returnAt(owner, invoiceId, drillId, []);
+      await openReturns(page, owner.username, language);
+      const { drawer, open } = returnsScreen(page, language, invoiceNumber);
+      await open(shown);
+      await drawer.getByRole('button', { name: r.drawer.downloadReceipt }).click();
+      const receipt = page.getByRole('dialog', { name: fill(r.page.receipt.title, { number: shown }) });
+      await expect(receipt).toContainText(fill(r.page.receipt.subtitle, { customer: 'Pine Hardware' }));
+      await shoot(page, testInfo, `returns-receipt-${language}`);
+    });
   });
 }

@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { shellToast } from './support/shellToast';
 import { control, signIn } from './support/standIn';
 
 // Prints figures for the transit section at a store with 20,000 movements and 2,000 balances; asserts only that it works.
@@ -54,16 +55,17 @@ test('transit section at a store with 20,000 movements', async ({ page }) => {
   page.on('requestfinished', (request) => {
     if (request.url().includes('/api/v1/')) lastAnswer = Date.now();
   });
+  const movedToast = shellToast(page, /^Moved 1 unit of /);
   for (let run = 0; run < 3; run++) {
     await rows.first().getByRole('button', { name: 'Back to stock' }).click();
     const dialog = page.getByRole('dialog', { name: 'Move units' });
     const start = Date.now();
     await dialog.getByRole('button', { name: /^Move 1 unit$/ }).click();
-    await expect(page.locator('.qmh-toast').last()).toBeVisible({ timeout: 120_000 });
+    await expect(movedToast.last()).toBeVisible({ timeout: 120_000 });
     moves.push(Date.now() - start);
     answered.push(lastAnswer - start);
     await expect(dialog).toBeHidden();
-    await expect(page.locator('.qmh-toast')).toHaveCount(0, { timeout: 30_000 });
+    await expect(movedToast).toHaveCount(0, { timeout: 30_000 });
   }
   const median = (values: number[]) => [...values].sort((a, b) => a - b)[1];
   console.log(

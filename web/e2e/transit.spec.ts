@@ -1,9 +1,11 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory } from './support/openSuiteInventory';
+import { shellToast } from './support/shellToast';
 import { signIn } from './support/standIn';
 
-// The transit section in a workspace of its own: one product, Repair and one more location.
+// The transit section, each flow in a workspace of its own: one product, Repair and one more location,
+// with the units a flow starts from moved there through the service.
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 type Language = 'en' | 'es';
 
@@ -60,6 +62,8 @@ const TEXTS = {
   },
 };
 
+// Each flow signs up an owner of its own first, which a busy machine makes slow.
+test.describe.configure({ timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 async function shoot(page: Page, testInfo: TestInfo, name: string) {
@@ -78,65 +82,90 @@ async function openSuite(page: Page, owner: Owner, language: Language, theme: 'l
 
 const section = (page: Page, name: string) => page.getByRole('navigation', { name: TEXTS.en.nav }).or(page.getByRole('navigation', { name: TEXTS.es.nav })).getByRole('button', { name, exact: true });
 
+/** A workspace of its own with one product of five units and a second location; units moved to those the flow starts from. */
+async function arrange(language: Language, held: { repair?: number; warranty?: number } = {}) {
+  const owner = await newWorkspaceOwner(`transit${language}`);
+  const name = `Porch Light ${language}`;
+  const product = (await owner.api('POST', '/api/v1/products', { sku: `TRN-${language}-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true })) as { id: string };
+  const warranty = (await owner.api('POST', '/api/v1/transit/locations', { name: 'Supplier warranty' })) as { id: string };
+  const locations = (await owner.api('GET', '/api/v1/transit/locations')) as Array<{ id: string; is_builtin: boolean }>;
+  const repair = locations.find((location) => location.is_builtin)!.id;
+  for (const [destination, quantity] of [[repair, held.repair], [warranty.id, held.warranty]] as const)
+    if (quantity) await owner.api('POST', '/api/v1/transit/move', { tenant_inventory_id: product.id, source: 'INVENTORY', destination, quantity });
+  return { owner, name };
+}
+
 for (const [language, theme] of [['en', 'light'], ['es', 'dark']] as const) {
-  test(`moves units to transit, back and between locations, and manages locations (${language})`, async ({ page }, testInfo) => {
-    test.setTimeout(120_000);
-    const texts = TEXTS[language];
-    const owner = await newWorkspaceOwner(`transit${language}`);
-    const name = `Porch Light ${language}`;
-    await owner.api('POST', '/api/v1/products', { sku: `TRN-${language}-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true });
-    await owner.api('POST', '/api/v1/transit/locations', { name: 'Supplier warranty' });
+  const texts = TEXTS[language];
 
-    await openSuite(page, owner, language, theme);
-    await section(page, texts.inventory).click();
-    await page.getByRole('button', { name: texts.more(name) }).click();
-    await page.getByRole('menuitem', { name: texts.moveItem }).click();
-    const move = page.getByRole('dialog', { name: texts.dialog });
-    await move.getByRole('spinbutton').fill('2');
-    await shoot(page, testInfo, `transit-move-dialog-${theme}-${language}`);
-    await move.getByRole('button', { name: texts.submit }).click();
-    await expect(page.locator('.qmh-toast')).toContainText(texts.toast(name));
-    await expect(move).toBeHidden();
-    await expect(page.getByRole('row', { name: new RegExp(name) }).locator('.transit-count')).toHaveText('2');
+  test.describe(`transit (${language})`, () => {
+    test('moves units to transit from inventory and finds them in the transit section', async ({ page }, testInfo) => {
+      const { owner, name } = await arrange(language);
+      await openSuite(page, owner, language, theme);
+      await section(page, texts.inventory).click();
+      await page.getByRole('button', { name: texts.more(name) }).click();
+      await page.getByRole('menuitem', { name: texts.moveItem }).click();
+      const move = page.getByRole('dialog', { name: texts.dialog });
+      await move.getByRole('spinbutton').fill('2');
+      await shoot(page, testInfo, `transit-move-dialog-${theme}-${language}`);
+      await move.getByRole('button', { name: texts.submit }).click();
+      await expect(shellToast(page, texts.toast(name))).toBeVisible();
+      await expect(move).toBeHidden();
+      await expect(page.getByRole('row', { name: new RegExp(name) }).locator('.transit-count')).toHaveText('2');
 
-    await section(page, texts.transit).click();
-    await expect(page.getByRole('heading', { level: 1, name: texts.transit })).toBeVisible();
-    await expect(page.getByRole('row', { name: new RegExp(name) })).toBeVisible();
-    await shoot(page, testInfo, `transit-section-${theme}-${language}`);
+      await section(page, texts.transit).click();
+      await expect(page.getByRole('heading', { level: 1, name: texts.transit })).toBeVisible();
+      await expect(page.getByRole('row', { name: new RegExp(name) })).toBeVisible();
+      await shoot(page, testInfo, `transit-section-${theme}-${language}`);
+    });
 
-    // One unit on to the other location, naming a serial.
-    await page.getByRole('button', { name: texts.dialog }).first().click();
-    const between = page.getByRole('dialog', { name: texts.dialog });
-    await between.getByRole('radio', { name: new RegExp(texts.kind) }).click();
-    await between.getByRole('combobox').first().selectOption({ index: 1 });
-    await between.getByLabel(texts.serials).fill('SN-1');
-    await between.getByRole('button', { name: texts.submitOne }).click();
-    await expect(page.locator('.qmh-toast')).toContainText(texts.sectionToast(name));
+    test('moves a unit on from Repair to the other location, naming its serial', async ({ page }) => {
+      const { owner, name } = await arrange(language, { repair: 2 });
+      await openSuite(page, owner, language, theme);
+      await section(page, texts.transit).click();
+      await page.getByRole('button', { name: texts.dialog }).first().click();
+      const between = page.getByRole('dialog', { name: texts.dialog });
+      await between.getByRole('radio', { name: new RegExp(texts.kind) }).click();
+      await between.getByRole('combobox').first().selectOption({ index: 1 });
+      await between.getByLabel(texts.serials).fill('SN-1');
+      await between.getByRole('button', { name: texts.submitOne }).click();
+      await expect(shellToast(page, texts.sectionToast(name))).toBeVisible();
+    });
 
     // The held unit keeps the location from going; Repair has no buttons at all.
-    await page.getByRole('button', { name: texts.manage }).click();
-    const manager = page.getByRole('dialog', { name: texts.manager });
-    await expect(manager.getByText(texts.locked)).toBeVisible();
-    await manager.getByRole('button', { name: texts.rename }).click();
-    await manager.getByRole('textbox', { name: texts.rename }).press('Escape');
-    await expect(manager).toBeVisible();
-    await manager.getByRole('button', { name: texts.deleteName }).click();
-    await expect(manager.getByRole('alert')).toHaveText(texts.stillHolds);
-    await shoot(page, testInfo, `transit-locations-${theme}-${language}`);
-    await manager.getByRole('button', { name: texts.close }).click();
-    await expect(manager).toBeHidden();
+    test('keeps a location that holds units from being deleted, and Repair from any change', async ({ page }, testInfo) => {
+      const { owner } = await arrange(language, { warranty: 1 });
+      await openSuite(page, owner, language, theme);
+      await section(page, texts.transit).click();
+      await page.getByRole('button', { name: texts.manage }).click();
+      const manager = page.getByRole('dialog', { name: texts.manager });
+      await expect(manager.getByText(texts.locked)).toBeVisible();
+      await manager.getByRole('button', { name: texts.rename }).click();
+      await manager.getByRole('textbox', { name: texts.rename }).press('Escape');
+      await expect(manager).toBeVisible();
+      await manager.getByRole('button', { name: texts.deleteName }).click();
+      await expect(manager.getByRole('alert')).toHaveText(texts.stillHolds);
+      await shoot(page, testInfo, `transit-locations-${theme}-${language}`);
+      await manager.getByRole('button', { name: texts.close }).click();
+      await expect(manager).toBeHidden();
+    });
 
-    await page.getByRole('button', { name: texts.history(name) }).first().click();
-    const drawer = page.getByRole('dialog', { name });
-    await expect(drawer.getByText(texts.drawerEyebrow)).toBeVisible();
-    await shoot(page, testInfo, `transit-drawer-${theme}-${language}`);
-    await drawer.getByRole('button', { name: texts.back }).first().click();
-    const back = page.getByRole('dialog', { name: texts.dialog });
-    await back.getByRole('button', { name: texts.submitOne }).click();
-    await expect(back).toBeHidden();
-    await expect(drawer).toBeVisible();
-    const stock = (await owner.api('GET', '/api/v1/products?limit=5&offset=0')) as { items: Array<{ quantity: number }> };
-    expect(stock.items[0].quantity).toBe(4);
+    test("moves a unit back to stock from the product's transit history", async ({ page }, testInfo) => {
+      const { owner, name } = await arrange(language, { repair: 2 });
+      await openSuite(page, owner, language, theme);
+      await section(page, texts.transit).click();
+      await page.getByRole('button', { name: texts.history(name) }).first().click();
+      const drawer = page.getByRole('dialog', { name });
+      await expect(drawer.getByText(texts.drawerEyebrow)).toBeVisible();
+      await shoot(page, testInfo, `transit-drawer-${theme}-${language}`);
+      await drawer.getByRole('button', { name: texts.back }).first().click();
+      const back = page.getByRole('dialog', { name: texts.dialog });
+      await back.getByRole('button', { name: texts.submitOne }).click();
+      await expect(back).toBeHidden();
+      await expect(drawer).toBeVisible();
+      const stock = (await owner.api('GET', '/api/v1/products?limit=5&offset=0')) as { items: Array<{ quantity: number }> };
+      expect(stock.items[0].quantity).toBe(4);
+    });
   });
 }
 
