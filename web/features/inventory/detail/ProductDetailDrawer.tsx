@@ -1,8 +1,7 @@
-import { Boxes, Trash2 } from 'lucide-react';
+import { Boxes, Trash2, X } from 'lucide-react';
 import { useId, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionDrawer } from '../../../core/section/SectionDrawer';
-import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
+import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 import type { ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { TransitStatus } from '../../transit/index';
@@ -64,7 +63,7 @@ function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf
 
   return (
     <>
-      <SectionDrawerHeader className="inventory-drawer-header" closeClassName="row-action" closeLabel={t('detail.close')} onClose={onClose}>
+      <header className="inventory-drawer-header">
         <div className="inventory-drawer-icon">
           <ImageWithFallback src={product.imageUrl} fallback={<Boxes size={22} aria-hidden="true" />} />
         </div>
@@ -76,7 +75,10 @@ function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf
             <code>{product.sku}</code>
           </div>
         </div>
-      </SectionDrawerHeader>
+        <button type="button" className="row-action" aria-label={t('detail.close')} onClick={onClose}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
       <DrawerActions
         product={product}
         titleId={titleId}
@@ -118,9 +120,22 @@ function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf
 export function ProductDetailDrawer({ product, ...rest }: ProductDetailDrawerProps) {
   const { t } = useT('inventory');
   const titleId = useId();
+  const panelRef = useRef<HTMLElement>(null);
+  const open = product !== null;
+  useFocusTrap(panelRef, open, rest.onClose);
   return (
-    <SectionDrawer open={product !== null} onClose={rest.onClose} className="inventory-drawer" backdropClassName="inventory-drawer-backdrop" label={t('detail.label')} labelledBy={titleId}>
-      {product && <DrawerContent key={product.sku} product={product} titleId={titleId} {...rest} />}
-    </SectionDrawer>
+    <>
+      <div className={`inventory-drawer-backdrop${open ? ' visible' : ''}`} onClick={open ? rest.onClose : undefined} />
+      <aside
+        ref={panelRef}
+        className={`inventory-drawer${open ? ' open' : ''}`}
+        aria-label={t('detail.label')}
+        tabIndex={-1}
+        aria-hidden={open ? undefined : true}
+        {...(open ? { role: 'dialog', 'aria-modal': true, 'aria-labelledby': titleId } : {})}
+      >
+        {product && <DrawerContent key={product.sku} product={product} titleId={titleId} {...rest} />}
+      </aside>
+    </>
   );
 }

@@ -1,6 +1,7 @@
-import type { ReactNode } from 'react';
+import { X } from 'lucide-react';
+import { useRef, type ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/ui/SectionModal';
+import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 
 interface Props {
   eyebrow: string;
@@ -10,14 +11,26 @@ interface Props {
   footer: ReactNode;
 }
 
-const LOOK = { eyebrow: 'eyebrow', close: 'rep-icon-button' };
-
-/** The representatives' dialog: Escape, the close button and a press outside the box close it. */
+/** The representatives' dialog frame: Escape, the close button and a press outside the box close it. */
 export function RepresentativeModal({ eyebrow, title, onClose, children, footer }: Props) {
   const { t } = useT('representatives');
+  const box = useRef<HTMLDivElement>(null);
+  useFocusTrap(box, true, onClose, { initialFocus: '[data-autofocus]' });
   return (
-    <SectionModal prefix="rep" look={LOOK} eyebrow={eyebrow} title={title} closeLabel={t('modal.close')} onClose={onClose} footer={footer} initialFocus="[data-autofocus]">
-      {children}
-    </SectionModal>
+    <div className="rep-overlay" onMouseDown={(event) => event.target === event.currentTarget && onClose()}>
+      <div ref={box} className="rep-modal" role="dialog" aria-modal="true" aria-label={title} tabIndex={-1}>
+        <header className="rep-modal-header">
+          <div>
+            <p className="eyebrow">{eyebrow}</p>
+            <h2>{title}</h2>
+          </div>
+          <button type="button" className="rep-icon-button" aria-label={t('modal.close')} onClick={onClose}>
+            <X size={18} aria-hidden="true" />
+          </button>
+        </header>
+        <div className="rep-modal-body">{children}</div>
+        <footer className="rep-modal-footer">{footer}</footer>
+      </div>
+    </div>
   );
 }
