@@ -1,4 +1,5 @@
 import { useRef, type ReactNode } from 'react';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 import { useFocusTrap } from './useFocusTrap';
 
 export interface ModalDialogProps {
@@ -14,10 +15,10 @@ export interface ModalDialogProps {
   children: ReactNode;
 }
 
-/** The one modal frame: it takes the focus when it opens, keeps it inside, and gives it back to its opener. */
+/** The one modal frame, on the overlay stack: it takes the focus when it opens, keeps it inside, and gives it back to its opener. */
 export function ModalDialog({ role = 'dialog', labelledBy, describedBy, overlayClassName, className, onDismiss, initialFocus, children }: ModalDialogProps) {
   const dialogRef = useRef<HTMLElement>(null);
-  useFocusTrap(dialogRef, true, onDismiss, { initialFocus });
+  useFocusTrap(dialogRef, true, useOverlayLayer(true, onDismiss), { initialFocus });
   return (
     <div
       className={overlayClassName}

@@ -1,6 +1,13 @@
 import { X } from 'lucide-react';
 import { useId, type ReactNode } from 'react';
+import { createPortal } from 'react-dom';
 import { ModalDialog } from './ModalDialog';
+
+/** The heading classes of a section whose dialogs predate the `<prefix>-modal-*` names. */
+export interface SectionModalLook {
+  eyebrow: string;
+  close: string;
+}
 
 export interface SectionModalProps {
   /** The section's class prefix: `inv` gives `inv-overlay`, `inv-modal`, `inv-modal--wide`. */
@@ -13,19 +20,30 @@ export interface SectionModalProps {
   children: ReactNode;
   footer?: ReactNode;
   wide?: boolean;
+  look?: SectionModalLook;
+  /** A selector of the element to start on; else the first control. */
+  initialFocus?: string;
+  /** Rendered on the body in its own `inventory-module`, above a drawer that is itself on the body. */
+  portal?: boolean;
 }
 
 /** A section's titled dialog on the one modal frame: Escape, the backdrop and the close button call `onClose`. */
-export function SectionModal({ prefix, eyebrow, title, closeLabel, onClose, children, footer, wide }: SectionModalProps) {
+export function SectionModal({ prefix, eyebrow, title, closeLabel, onClose, children, footer, wide, look, initialFocus, portal }: SectionModalProps) {
   const titleId = useId();
-  return (
-    <ModalDialog overlayClassName={`${prefix}-overlay`} className={`${prefix}-modal${wide ? ` ${prefix}-modal--wide` : ''}`} labelledBy={titleId} onDismiss={onClose}>
+  const dialog = (
+    <ModalDialog
+      overlayClassName={portal ? `inventory-module ${prefix}-overlay` : `${prefix}-overlay`}
+      className={`${prefix}-modal${wide ? ` ${prefix}-modal--wide` : ''}`}
+      labelledBy={titleId}
+      onDismiss={onClose}
+      initialFocus={initialFocus}
+    >
       <header className={`${prefix}-modal-header`}>
         <div>
-          <span className={`${prefix}-modal-eyebrow`}>{eyebrow}</span>
+          {look ? <p className={look.eyebrow}>{eyebrow}</p> : <span className={`${prefix}-modal-eyebrow`}>{eyebrow}</span>}
           <h2 id={titleId}>{title}</h2>
         </div>
-        <button type="button" className={`${prefix}-modal-close`} aria-label={closeLabel} onClick={() => onClose?.()} disabled={!onClose}>
+        <button type="button" className={look?.close ?? `${prefix}-modal-close`} aria-label={closeLabel} onClick={() => onClose?.()} disabled={!onClose}>
           <X size={18} aria-hidden="true" />
         </button>
       </header>
@@ -33,4 +51,5 @@ export function SectionModal({ prefix, eyebrow, title, closeLabel, onClose, chil
       {footer && <footer className={`${prefix}-modal-footer`}>{footer}</footer>}
     </ModalDialog>
   );
+  return portal ? createPortal(dialog, document.body) : dialog;
 }

@@ -1,7 +1,8 @@
-import { FilePlus2, Mail, Pencil, X } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { FilePlus2, Mail, Pencil } from 'lucide-react';
+import { useEffect, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { SectionDrawer } from '../../../core/section/SectionDrawer';
+import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import type { Invoice } from '../../invoices/index';
 import type { Customer } from '../model/Customer';
 import { CustomerAvatar } from './CustomerAvatar';
@@ -26,11 +27,9 @@ type Running = 'status' | 'delete' | null;
 
 export function CustomerDrawer({ customer, invoices, storeName, onClose, onEdit, onCreateInvoice, onOpenInvoice, onRetryInvoices, onToggleStatus, onDelete }: Props) {
   const { t } = useT('customers');
-  const panel = useRef<HTMLElement>(null);
   const [confirming, setConfirming] = useState(false);
   const [running, setRunning] = useState<Running>(null);
   const open = customer !== null;
-  useFocusTrap(panel, open, onClose);
 
   useEffect(() => {
     setConfirming(false);
@@ -51,86 +50,80 @@ export function CustomerDrawer({ customer, invoices, storeName, onClose, onEdit,
   const city = customer ? [customer.location, customer.state].filter(Boolean).join(', ') : '';
 
   return (
-    <>
-      <div className={`cus-drawer-backdrop${open ? ' visible' : ''}`} onClick={onClose} aria-hidden="true" />
-      <aside ref={panel} className={`cus-drawer${open ? ' open' : ''}`} aria-label={t('drawer.aria')} aria-hidden={!open} role="dialog">
-        {customer && (
-          <>
-            <header className="cus-drawer-header">
-              <CustomerAvatar name={customer.name} size="lg" />
-              <div className="cus-drawer-title">
-                <p className="eyebrow">{customer.company || t('drawer.eyebrow')}</p>
-                <h2>{customer.name}</h2>
-                <CustomerStatusBadge status={customer.status} />
+    <SectionDrawer open={open} onClose={onClose} className="cus-drawer" backdropClassName="cus-drawer-backdrop" label={t('drawer.aria')}>
+      {customer && (
+        <>
+          <SectionDrawerHeader className="cus-drawer-header" closeClassName="cus-icon-button" closeLabel={t('drawer.close')} onClose={onClose}>
+            <CustomerAvatar name={customer.name} size="lg" />
+            <div className="cus-drawer-title">
+              <p className="eyebrow">{customer.company || t('drawer.eyebrow')}</p>
+              <h2>{customer.name}</h2>
+              <CustomerStatusBadge status={customer.status} />
+            </div>
+          </SectionDrawerHeader>
+          <div className="cus-drawer-actions">
+            <button
+              type="button"
+              className="cus-action cus-action--primary"
+              disabled={customer.status === 'Inactive'}
+              title={customer.status === 'Inactive' ? t('drawer.reactivateToInvoice') : undefined}
+              onClick={() => onCreateInvoice(customer)}
+            >
+              <FilePlus2 size={16} aria-hidden="true" />
+              {t('drawer.newInvoice')}
+            </button>
+            <button type="button" className="cus-action" onClick={() => onEdit(customer)}>
+              <Pencil size={16} aria-hidden="true" />
+              {t('drawer.edit')}
+            </button>
+            {customer.email && (
+              <a className="cus-action" href={`mailto:${customer.email}`}>
+                <Mail size={16} aria-hidden="true" />
+                {t('drawer.email')}
+              </a>
+            )}
+          </div>
+          <div className="cus-drawer-body">
+            <DrawerInvoices invoices={invoices} storeName={storeName} onOpenInvoice={onOpenInvoice} onRetry={onRetryInvoices} />
+            <h3>{t('drawer.contact')}</h3>
+            <dl className="cus-details">
+              <dt>{t('drawer.company')}</dt>
+              <dd>{notSet(customer.company)}</dd>
+              <dt>{t('drawer.email')}</dt>
+              <dd>{customer.email ? <a className="cus-mail" href={`mailto:${customer.email}`}>{customer.email}</a> : t('drawer.notSet')}</dd>
+              <dt>{t('drawer.phone')}</dt>
+              <dd>{customer.phone ? <a className="cus-link" href={`tel:${customer.phone.replace(/\s+/g, '')}`}>{customer.phone}</a> : t('drawer.notSet')}</dd>
+              <dt>{t('drawer.city')}</dt>
+              <dd>{notSet(city)}</dd>
+              <dt>{t('drawer.address')}</dt>
+              <dd>{notSet(customer.address)}</dd>
+            </dl>
+            <h3>{t('drawer.manage')}</h3>
+            {confirming ? (
+              <div className="cus-confirm" role="alert">
+                <p>{t('drawer.deleteConfirm', { name: customer.name })}</p>
+                <div>
+                  <button type="button" className="cus-danger-link" disabled={running !== null} onClick={() => void run('delete', () => onDelete(customer))}>
+                    {running === 'delete' ? t('drawer.deleting') : t('drawer.delete')}
+                  </button>
+                  <button type="button" className="cus-neutral-link" disabled={running !== null} onClick={() => setConfirming(false)}>
+                    {t('drawer.keep')}
+                  </button>
+                </div>
               </div>
-              <button type="button" className="cus-icon-button" aria-label={t('drawer.close')} onClick={onClose}>
-                <X size={18} aria-hidden="true" />
-              </button>
-            </header>
-            <div className="cus-drawer-actions">
-              <button
-                type="button"
-                className="cus-action cus-action--primary"
-                disabled={customer.status === 'Inactive'}
-                title={customer.status === 'Inactive' ? t('drawer.reactivateToInvoice') : undefined}
-                onClick={() => onCreateInvoice(customer)}
-              >
-                <FilePlus2 size={16} aria-hidden="true" />
-                {t('drawer.newInvoice')}
-              </button>
-              <button type="button" className="cus-action" onClick={() => onEdit(customer)}>
-                <Pencil size={16} aria-hidden="true" />
-                {t('drawer.edit')}
-              </button>
-              {customer.email && (
-                <a className="cus-action" href={`mailto:${customer.email}`}>
-                  <Mail size={16} aria-hidden="true" />
-                  {t('drawer.email')}
-                </a>
-              )}
-            </div>
-            <div className="cus-drawer-body">
-              <DrawerInvoices invoices={invoices} storeName={storeName} onOpenInvoice={onOpenInvoice} onRetry={onRetryInvoices} />
-              <h3>{t('drawer.contact')}</h3>
-              <dl className="cus-details">
-                <dt>{t('drawer.company')}</dt>
-                <dd>{notSet(customer.company)}</dd>
-                <dt>{t('drawer.email')}</dt>
-                <dd>{customer.email ? <a className="cus-mail" href={`mailto:${customer.email}`}>{customer.email}</a> : t('drawer.notSet')}</dd>
-                <dt>{t('drawer.phone')}</dt>
-                <dd>{customer.phone ? <a className="cus-link" href={`tel:${customer.phone.replace(/\s+/g, '')}`}>{customer.phone}</a> : t('drawer.notSet')}</dd>
-                <dt>{t('drawer.city')}</dt>
-                <dd>{notSet(city)}</dd>
-                <dt>{t('drawer.address')}</dt>
-                <dd>{notSet(customer.address)}</dd>
-              </dl>
-              <h3>{t('drawer.manage')}</h3>
-              {confirming ? (
-                <div className="cus-confirm" role="alert">
-                  <p>{t('drawer.deleteConfirm', { name: customer.name })}</p>
-                  <div>
-                    <button type="button" className="cus-danger-link" disabled={running !== null} onClick={() => void run('delete', () => onDelete(customer))}>
-                      {running === 'delete' ? t('drawer.deleting') : t('drawer.delete')}
-                    </button>
-                    <button type="button" className="cus-neutral-link" disabled={running !== null} onClick={() => setConfirming(false)}>
-                      {t('drawer.keep')}
-                    </button>
-                  </div>
-                </div>
-              ) : (
-                <div className="cus-manage">
-                  <button type="button" className="cus-neutral-link" disabled={running !== null} onClick={() => void run('status', () => onToggleStatus(customer))}>
-                    {running === 'status' ? t('drawer.updating') : customer.status === 'Active' ? t('drawer.markInactive') : t('drawer.reactivate')}
-                  </button>
-                  <button type="button" className="cus-danger-link" disabled={running !== null} onClick={() => setConfirming(true)}>
-                    {t('drawer.deleteCustomer')}
-                  </button>
-                </div>
-              )}
-            </div>
-          </>
-        )}
-      </aside>
-    </>
+            ) : (
+              <div className="cus-manage">
+                <button type="button" className="cus-neutral-link" disabled={running !== null} onClick={() => void run('status', () => onToggleStatus(customer))}>
+                  {running === 'status' ? t('drawer.updating') : customer.status === 'Active' ? t('drawer.markInactive') : t('drawer.reactivate')}
+                </button>
+                <button type="button" className="cus-danger-link" disabled={running !== null} onClick={() => setConfirming(true)}>
+                  {t('drawer.deleteCustomer')}
+                </button>
+              </div>
+            )}
+          </div>
+        </>
+      )}
+    </SectionDrawer>
   );
 }

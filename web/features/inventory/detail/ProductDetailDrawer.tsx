@@ -1,7 +1,8 @@
-import { Boxes, Trash2, X } from 'lucide-react';
+import { Boxes, Trash2 } from 'lucide-react';
 import { useId, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { SectionDrawer } from '../../../core/section/SectionDrawer';
+import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import type { ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { TransitStatus } from '../../transit/index';
@@ -63,7 +64,7 @@ function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf
 
   return (
     <>
-      <header className="inventory-drawer-header">
+      <SectionDrawerHeader className="inventory-drawer-header" closeClassName="row-action" closeLabel={t('detail.close')} onClose={onClose}>
         <div className="inventory-drawer-icon">
           <ImageWithFallback src={product.imageUrl} fallback={<Boxes size={22} aria-hidden="true" />} />
         </div>
@@ -75,10 +76,7 @@ function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf
             <code>{product.sku}</code>
           </div>
         </div>
-        <button type="button" className="row-action" aria-label={t('detail.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      </SectionDrawerHeader>
       <DrawerActions
         product={product}
         titleId={titleId}
@@ -120,22 +118,9 @@ function DrawerContent({ product, titleId, repository, inTransit, onClose, onPdf
 export function ProductDetailDrawer({ product, ...rest }: ProductDetailDrawerProps) {
   const { t } = useT('inventory');
   const titleId = useId();
-  const panelRef = useRef<HTMLElement>(null);
-  const open = product !== null;
-  useFocusTrap(panelRef, open, rest.onClose);
   return (
-    <>
-      <div className={`inventory-drawer-backdrop${open ? ' visible' : ''}`} onClick={open ? rest.onClose : undefined} />
-      <aside
-        ref={panelRef}
-        className={`inventory-drawer${open ? ' open' : ''}`}
-        aria-label={t('detail.label')}
-        tabIndex={-1}
-        aria-hidden={open ? undefined : true}
-        {...(open ? { role: 'dialog', 'aria-modal': true, 'aria-labelledby': titleId } : {})}
-      >
-        {product && <DrawerContent key={product.sku} product={product} titleId={titleId} {...rest} />}
-      </aside>
-    </>
+    <SectionDrawer open={product !== null} onClose={rest.onClose} className="inventory-drawer" backdropClassName="inventory-drawer-backdrop" label={t('detail.label')} labelledBy={titleId}>
+      {product && <DrawerContent key={product.sku} product={product} titleId={titleId} {...rest} />}
+    </SectionDrawer>
   );
 }

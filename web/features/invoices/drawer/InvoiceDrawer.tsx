@@ -1,8 +1,8 @@
-import { FileText, X } from 'lucide-react';
-import { useRef } from 'react';
+import { FileText } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionDrawer } from '../../../core/section/SectionDrawer';
+import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import { useConfirm } from '../../../core/ui/useConfirm';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
 import type { ReturnRecord } from '../../returns/index';
 import type { WaiverRecord } from '../../waivers/index';
 import { InvoiceStatusBadge } from '../components/InvoiceStatusBadge';
@@ -54,10 +54,7 @@ export function InvoiceDrawer(props: InvoiceDrawerProps) {
   const { invoice, onClose } = props;
   const { t } = useT('invoices');
   const confirm = useConfirm();
-  const drawerRef = useRef<HTMLElement>(null);
   const action = useDrawerAction(invoice?.id);
-  const open = invoice !== null;
-  useFocusTrap(drawerRef, open, onClose);
 
   const askAndRun = async (kind: 'cancel' | 'delete', handler: InvoiceCallback | undefined, current: Invoice) => {
     if (!handler) return;
@@ -66,29 +63,18 @@ export function InvoiceDrawer(props: InvoiceDrawerProps) {
   };
 
   return (
-    <>
-      <div className={`inv-drawer-backdrop${open ? ' visible' : ''}`} onClick={onClose} aria-hidden="true" />
-      <aside
-        ref={drawerRef}
-        className={`inv-drawer${open ? ' open' : ''}`}
-        role={open ? 'dialog' : undefined}
-        aria-modal={open ? true : undefined}
-        aria-labelledby={open ? 'inv-drawer-number' : undefined}
-        aria-hidden={open ? undefined : true}
-        tabIndex={-1}
-      >
-        {invoice && (
-          <DrawerContent
-            {...props}
-            invoice={invoice}
-            action={action}
-            onAskCancel={() => void askAndRun('cancel', props.onCancel, invoice)}
-            onAskDelete={() => void askAndRun('delete', props.onDelete, invoice)}
-            closeLabel={t('drawer.close')}
-          />
-        )}
-      </aside>
-    </>
+    <SectionDrawer open={invoice !== null} onClose={onClose} className="inv-drawer" backdropClassName="inv-drawer-backdrop" labelledBy="inv-drawer-number">
+      {invoice && (
+        <DrawerContent
+          {...props}
+          invoice={invoice}
+          action={action}
+          onAskCancel={() => void askAndRun('cancel', props.onCancel, invoice)}
+          onAskDelete={() => void askAndRun('delete', props.onDelete, invoice)}
+          closeLabel={t('drawer.close')}
+        />
+      )}
+    </SectionDrawer>
   );
 }
 
@@ -108,7 +94,7 @@ function DrawerContent(props: DrawerContentProps) {
   const manageError = action.errorIn('manage');
   return (
     <>
-      <header className="inv-drawer-header">
+      <SectionDrawerHeader className="inv-drawer-header" closeClassName="inv-drawer-close" closeLabel={props.closeLabel} onClose={onClose}>
         <span className="inv-drawer-icon">
           <FileText size={20} aria-hidden="true" />
         </span>
@@ -117,10 +103,7 @@ function DrawerContent(props: DrawerContentProps) {
           <h2 id="inv-drawer-number">{invoice.number}</h2>
         </div>
         <InvoiceStatusBadge status={status} />
-        <button type="button" className="inv-drawer-close" aria-label={props.closeLabel} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      </SectionDrawerHeader>
       <DrawerActionBar {...props} actions={actions} />
       <div className="inv-drawer-body">
         {props.onUpdateContact && invoice.status !== 'Cancelled' && (props.contactUpdates?.length ?? 0) > 0 && (

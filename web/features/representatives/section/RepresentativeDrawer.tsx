@@ -1,7 +1,8 @@
-import { Mail, Pencil, Phone, X } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { Mail, Pencil, Phone } from 'lucide-react';
+import { useEffect, useMemo, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { SectionDrawer } from '../../../core/section/SectionDrawer';
+import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import { RepresentativeError } from '../api/RepresentativeError';
 import type { Representative } from '../model/Representative';
 import type { RepActivity, RepSale } from '../model/RepActivity';
@@ -32,12 +33,10 @@ const newestFirst = (a: RepSale, b: RepSale) => (a.invoiceDate < b.invoiceDate ?
 
 export function RepresentativeDrawer({ representative: r, activity, period, onClose, onOpenInvoice, onViewAllInvoices, onEdit, onToggleStatus, onDelete }: Props) {
   const { t } = useT('representatives');
-  const panel = useRef<HTMLElement>(null);
   const [confirming, setConfirming] = useState(false);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const open = r !== null;
-  useFocusTrap(panel, open, onClose);
 
   useEffect(() => {
     setConfirming(false);
@@ -66,106 +65,100 @@ export function RepresentativeDrawer({ representative: r, activity, period, onCl
   };
 
   return (
-    <>
-      <div className={`rep-drawer-backdrop${open ? ' visible' : ''}`} onClick={onClose} aria-hidden="true" />
-      <aside ref={panel} className={`rep-drawer${open ? ' open' : ''}`} role="dialog" aria-label={r ? r.name : t('drawer.aria')} aria-hidden={!open}>
-        {r && figures && (
-          <>
-            <header className="rep-drawer-header">
-              <RepresentativeAvatar name={r.name} size="lg" />
-              <div className="rep-drawer-title">
-                <p className="eyebrow">{repRoleLabel(r.role)}</p>
-                <h2>{r.name}</h2>
-                <RepresentativeStatusBadge status={r.status} />
-              </div>
-              <button type="button" className="rep-icon-button" aria-label={t('drawer.close')} onClick={onClose}>
-                <X size={18} aria-hidden="true" />
-              </button>
-            </header>
-            <div className="rep-drawer-actions">
-              {r.email && (
-                <a className="rep-soft-button" href={`mailto:${r.email}`}>
-                  <Mail size={15} aria-hidden="true" />
-                  {t('drawer.email')}
-                </a>
-              )}
-              {r.phone && (
-                <a className="rep-soft-button" href={`tel:${r.phone.replace(/[^\d+]/g, '')}`}>
-                  <Phone size={15} aria-hidden="true" />
-                  {t('drawer.call')}
-                </a>
-              )}
-              <button type="button" className="rep-soft-button" onClick={() => onEdit(r)}>
-                <Pencil size={15} aria-hidden="true" />
-                {t('drawer.edit')}
-              </button>
+    <SectionDrawer open={open} onClose={onClose} className="rep-drawer" backdropClassName="rep-drawer-backdrop" label={r ? r.name : t('drawer.aria')}>
+      {r && figures && (
+        <>
+          <SectionDrawerHeader className="rep-drawer-header" closeClassName="rep-icon-button" closeLabel={t('drawer.close')} onClose={onClose}>
+            <RepresentativeAvatar name={r.name} size="lg" />
+            <div className="rep-drawer-title">
+              <p className="eyebrow">{repRoleLabel(r.role)}</p>
+              <h2>{r.name}</h2>
+              <RepresentativeStatusBadge status={r.status} />
             </div>
-            <div className="rep-drawer-body">
-              <h3>{t('drawer.performance', { period: repPeriodLabel(period) })}</h3>
-              <div className="rep-stat-grid">
-                <div>
-                  <span>{t('drawer.netSales')}</span>
-                  <strong>{repUsd(figures.metrics.sales)}</strong>
-                  {figures.metrics.returned > 0 && (
-                    <small className="rep-stat-note">{t('drawer.soldMinusReturned', { sold: repUsd(figures.metrics.sales + figures.metrics.returned), returned: repUsd(figures.metrics.returned) })}</small>
-                  )}
-                </div>
-                <div>
-                  <span>{t('drawer.collected')}</span>
-                  <strong>{repUsd(figures.metrics.collected)}</strong>
-                </div>
-                <div>
-                  <span>{t('drawer.outstanding')}</span>
-                  <strong className={figures.metrics.outstanding > 0 ? 'rep-warn' : undefined}>{repUsd(figures.metrics.outstanding)}</strong>
-                </div>
-                <div>
-                  <span>{t('drawer.avgTicket')}</span>
-                  <strong>{repUsd(figures.metrics.averageTicket)}</strong>
-                </div>
+          </SectionDrawerHeader>
+          <div className="rep-drawer-actions">
+            {r.email && (
+              <a className="rep-soft-button" href={`mailto:${r.email}`}>
+                <Mail size={15} aria-hidden="true" />
+                {t('drawer.email')}
+              </a>
+            )}
+            {r.phone && (
+              <a className="rep-soft-button" href={`tel:${r.phone.replace(/[^\d+]/g, '')}`}>
+                <Phone size={15} aria-hidden="true" />
+                {t('drawer.call')}
+              </a>
+            )}
+            <button type="button" className="rep-soft-button" onClick={() => onEdit(r)}>
+              <Pencil size={15} aria-hidden="true" />
+              {t('drawer.edit')}
+            </button>
+          </div>
+          <div className="rep-drawer-body">
+            <h3>{t('drawer.performance', { period: repPeriodLabel(period) })}</h3>
+            <div className="rep-stat-grid">
+              <div>
+                <span>{t('drawer.netSales')}</span>
+                <strong>{repUsd(figures.metrics.sales)}</strong>
+                {figures.metrics.returned > 0 && (
+                  <small className="rep-stat-note">{t('drawer.soldMinusReturned', { sold: repUsd(figures.metrics.sales + figures.metrics.returned), returned: repUsd(figures.metrics.returned) })}</small>
+                )}
               </div>
-              <RepTargetCard metrics={figures.metrics} />
-              <h3>{t('drawer.trend')}</h3>
-              <RepTrendChart trend={figures.trend} />
-              <RepRecentInvoices representative={r} sales={figures.sales} onOpenInvoice={onOpenInvoice} onViewAllInvoices={onViewAllInvoices} />
-              {r.notes && (
-                <>
-                  <h3>{t('drawer.notes')}</h3>
-                  <p className="rep-notes">{r.notes}</p>
-                </>
-              )}
-              <h3>{t('drawer.manage')}</h3>
-              {confirming ? (
-                <div className="rep-confirm" role="alert">
-                  <p>
-                    {t('drawer.deleteConfirm', { name: r.name })} {figures.sales.length > 0 ? t('drawer.deleteKeepsInvoices', { count: figures.sales.length }) : t('drawer.cantUndo')}
-                  </p>
-                  <button type="button" className="rep-danger-link" disabled={busy} onClick={() => void run(() => onDelete(r))}>
-                    {busy ? t('drawer.deleting') : t('drawer.delete')}
-                  </button>
-                  <button type="button" className="rep-link-button" disabled={busy} onClick={() => setConfirming(false)}>
-                    {t('drawer.keep')}
-                  </button>
-                </div>
-              ) : (
-                <div className="rep-manage">
-                  <button type="button" className="rep-soft-button" disabled={busy} onClick={() => void run(() => onToggleStatus(r))}>
-                    {r.status === 'Active' ? t('drawer.deactivate') : t('drawer.reactivate')}
-                  </button>
-                  <button type="button" className="rep-danger-link" disabled={busy} onClick={() => setConfirming(true)}>
-                    {t('drawer.deleteRep')}
-                  </button>
-                </div>
-              )}
-              <p className="rep-manage-hint">{t('drawer.deactivatedHint')}</p>
-              {error && (
-                <p className="rep-form-error" role="alert">
-                  {error}
+              <div>
+                <span>{t('drawer.collected')}</span>
+                <strong>{repUsd(figures.metrics.collected)}</strong>
+              </div>
+              <div>
+                <span>{t('drawer.outstanding')}</span>
+                <strong className={figures.metrics.outstanding > 0 ? 'rep-warn' : undefined}>{repUsd(figures.metrics.outstanding)}</strong>
+              </div>
+              <div>
+                <span>{t('drawer.avgTicket')}</span>
+                <strong>{repUsd(figures.metrics.averageTicket)}</strong>
+              </div>
+            </div>
+            <RepTargetCard metrics={figures.metrics} />
+            <h3>{t('drawer.trend')}</h3>
+            <RepTrendChart trend={figures.trend} />
+            <RepRecentInvoices representative={r} sales={figures.sales} onOpenInvoice={onOpenInvoice} onViewAllInvoices={onViewAllInvoices} />
+            {r.notes && (
+              <>
+                <h3>{t('drawer.notes')}</h3>
+                <p className="rep-notes">{r.notes}</p>
+              </>
+            )}
+            <h3>{t('drawer.manage')}</h3>
+            {confirming ? (
+              <div className="rep-confirm" role="alert">
+                <p>
+                  {t('drawer.deleteConfirm', { name: r.name })} {figures.sales.length > 0 ? t('drawer.deleteKeepsInvoices', { count: figures.sales.length }) : t('drawer.cantUndo')}
                 </p>
-              )}
-            </div>
-          </>
-        )}
-      </aside>
-    </>
+                <button type="button" className="rep-danger-link" disabled={busy} onClick={() => void run(() => onDelete(r))}>
+                  {busy ? t('drawer.deleting') : t('drawer.delete')}
+                </button>
+                <button type="button" className="rep-link-button" disabled={busy} onClick={() => setConfirming(false)}>
+                  {t('drawer.keep')}
+                </button>
+              </div>
+            ) : (
+              <div className="rep-manage">
+                <button type="button" className="rep-soft-button" disabled={busy} onClick={() => void run(() => onToggleStatus(r))}>
+                  {r.status === 'Active' ? t('drawer.deactivate') : t('drawer.reactivate')}
+                </button>
+                <button type="button" className="rep-danger-link" disabled={busy} onClick={() => setConfirming(true)}>
+                  {t('drawer.deleteRep')}
+                </button>
+              </div>
+            )}
+            <p className="rep-manage-hint">{t('drawer.deactivatedHint')}</p>
+            {error && (
+              <p className="rep-form-error" role="alert">
+                {error}
+              </p>
+            )}
+          </div>
+        </>
+      )}
+    </SectionDrawer>
   );
 }

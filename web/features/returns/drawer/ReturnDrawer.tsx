@@ -1,18 +1,20 @@
-import { ArrowUpRight, Check, CirclePause, Download, RotateCcw, Trash2, X } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { Download, RotateCcw } from 'lucide-react';
+import { useEffect, useState, type ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { SectionDrawer } from '../../../core/section/SectionDrawer';
+import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import { ReturnError } from '../api/ReturnError';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import type { ReturnTransition } from '../model/ReturnTransition';
-import { refundMethodLabel, returnOutcomeKey, returnOutcomeLabel, returnReasonLabel, returnStatusBadgeLabel } from '../model/returnLabels';
-import { exchangeBalance } from '../rules/exchangeBalance';
+import { returnOutcomeKey, returnStatusBadgeLabel } from '../model/returnLabels';
 import { returnStage } from '../rules/returnStage';
-import { canDeleteReturn, canHoldReturn, returnTransitions } from '../rules/returnTransitions';
-import { exchangeDifference, returnValue } from '../rules/returnValue';
+import { returnTransitions } from '../rules/returnTransitions';
 import { ResolutionChip, ReturnStatusBadge } from '../section/ReturnBadges';
 import { formatReturnDate, formatReturnMoment } from '../section/returnFormats';
+import type { ReturnDrawerPlace } from './ReturnDrawerPlace';
+import { ReturnDetails } from './ReturnDetails';
+import { ReturnManage } from './ReturnManage';
+import { ReturnStepper } from './ReturnStepper';
 
 export interface ReturnDrawerProps {
   record: ReturnRecord | null;
@@ -24,18 +26,14 @@ export interface ReturnDrawerProps {
   onDownloadReceipt: (record: ReturnRecord) => Promise<void> | void;
 }
 
-type Place = 'receipt' | 'next' | 'manage';
-const STEPS = ['received', 'inspection', 'decision', 'completed'] as const;
-const STEP_INDEX: Record<string, number> = { Received: 0, Inspection: 1, 'On hold': 1, Decision: 2, Completed: 3 };
+type Place = ReturnDrawerPlace;
 
 export function ReturnDrawer({ record, onClose, onAction, onHold, onDelete, onOpenInvoice, onDownloadReceipt }: ReturnDrawerProps) {
   const { t } = useT('returns');
-  const panel = useRef<HTMLElement>(null);
   const [running, setRunning] = useState<string | null>(null);
   const [failure, setFailure] = useState<{ place: Place; text: string } | null>(null);
   const [confirmingDelete, setConfirmingDelete] = useState(false);
   const open = record !== null;
-  useFocusTrap(panel, open, onClose);
 
   useEffect(() => {
     setFailure(null);
@@ -62,27 +60,24 @@ export function ReturnDrawer({ record, onClose, onAction, onHold, onDelete, onOp
     ) : null;
 
   return (
-    <>
-      <div className={`ret-drawer-backdrop${open ? ' visible' : ''}`} aria-hidden="true" onClick={onClose} />
-      <aside ref={panel} className={`ret-drawer${open ? ' open' : ''}`} role="dialog" aria-modal="true" aria-label={t('drawer.label')} aria-hidden={!open}>
-        {record && (
-          <DrawerContent
-            record={record}
-            running={running}
-            confirmingDelete={confirmingDelete}
-            errorAt={errorAt}
-            onClose={onClose}
-            onOpenInvoice={onOpenInvoice}
-            onReceipt={() => run('receipt', 'receipt', () => onDownloadReceipt(record))}
-            onStep={(transition) => run(transition.label, 'next', () => onAction(record, transition))}
-            onHold={() => run('hold', 'manage', () => onHold(record))}
-            onAskDelete={() => setConfirmingDelete(true)}
-            onKeep={() => setConfirmingDelete(false)}
-            onDelete={() => run('delete', 'manage', () => onDelete(record))}
-          />
-        )}
-      </aside>
-    </>
+    <SectionDrawer open={open} onClose={onClose} className="ret-drawer" backdropClassName="ret-drawer-backdrop" label={t('drawer.label')}>
+      {record && (
+        <DrawerContent
+          record={record}
+          running={running}
+          confirmingDelete={confirmingDelete}
+          errorAt={errorAt}
+          onClose={onClose}
+          onOpenInvoice={onOpenInvoice}
+          onReceipt={() => run('receipt', 'receipt', () => onDownloadReceipt(record))}
+          onStep={(transition) => run(transition.label, 'next', () => onAction(record, transition))}
+          onHold={() => run('hold', 'manage', () => onHold(record))}
+          onAskDelete={() => setConfirmingDelete(true)}
+          onKeep={() => setConfirmingDelete(false)}
+          onDelete={() => run('delete', 'manage', () => onDelete(record))}
+        />
+      )}
+    </SectionDrawer>
   );
 }
 
@@ -90,7 +85,7 @@ interface ContentProps {
   record: ReturnRecord;
   running: string | null;
   confirmingDelete: boolean;
-  errorAt: (place: Place) => React.ReactNode;
+  errorAt: (place: Place) => ReactNode;
   onClose: () => void;
   onOpenInvoice?: (invoiceNumber: string) => void;
   onReceipt: () => void;
@@ -105,13 +100,11 @@ function DrawerContent({ record, running, confirmingDelete, errorAt, onClose, on
   const { t } = useT('returns');
   const busy = running !== null;
   const stage = returnStage(record.status);
-  const current = STEP_INDEX[stage] ?? 3;
   const transitions = returnTransitions(record);
-  const money = (amount: number) => usdFormatter.format(amount);
   const history = [...record.history].reverse();
   return (
     <>
-      <header className="ret-drawer-title">
+      <SectionDrawerHeader className="ret-drawer-title" closeClassName="icon-button" closeLabel={t('drawer.close')} onClose={onClose}>
         <div className="ret-drawer-icon">
           <RotateCcw size={20} aria-hidden="true" />
         </div>
@@ -123,10 +116,7 @@ function DrawerContent({ record, running, confirmingDelete, errorAt, onClose, on
             <ResolutionChip resolution={record.resolution} />
           </div>
         </div>
-        <button type="button" className="icon-button" aria-label={t('drawer.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      </SectionDrawerHeader>
       <div className="ret-drawer-actions">
         <button type="button" className="button button--secondary button--sm" disabled={running === 'receipt'} onClick={onReceipt}>
           <Download size={14} aria-hidden="true" />
@@ -135,17 +125,7 @@ function DrawerContent({ record, running, confirmingDelete, errorAt, onClose, on
         {errorAt('receipt')}
       </div>
       <div className="ret-drawer-body">
-        <ol className={`ret-stepper${stage === 'On hold' ? ' on-hold' : ''}`} aria-label={t('drawer.progress')}>
-          {STEPS.map((step, index) => {
-            const state = index < current ? 'done' : index === current ? 'current' : '';
-            return (
-              <li key={step} className={state} aria-current={index === current ? 'step' : undefined}>
-                <span>{index < current || (index === current && step === 'completed') ? <Check size={12} aria-hidden="true" /> : index + 1}</span>
-                {t(`drawer.stepper.${step}`)}
-              </li>
-            );
-          })}
-        </ol>
+        <ReturnStepper stage={stage} />
         {stage === 'On hold' && <p className="ret-hold-note">{t('drawer.holdNote')}</p>}
 
         {transitions.length > 0 && (
@@ -169,56 +149,7 @@ function DrawerContent({ record, running, confirmingDelete, errorAt, onClose, on
           </section>
         )}
 
-        <section>
-          <h3>{t('drawer.details')}</h3>
-          <dl className="ret-details">
-            <dt>{t('drawer.invoice')}</dt>
-            <dd>
-              {onOpenInvoice && record.invoiceId ? (
-                <button type="button" className="ret-link" onClick={() => onOpenInvoice(record.invoiceNumber)}>
-                  {record.invoiceNumber}
-                  <ArrowUpRight size={13} aria-hidden="true" />
-                </button>
-              ) : (
-                <span className="mono">{record.invoiceNumber}</span>
-              )}
-              {record.invoiceDate && <small>{t('drawer.sold', { date: formatReturnDate(record.invoiceDate) })}</small>}
-            </dd>
-            <dt>{t('drawer.customer')}</dt>
-            <dd>
-              {record.customerName}
-              {record.customerEmail && <small>{record.customerEmail}</small>}
-              {record.customerPhone && <small>{record.customerPhone}</small>}
-            </dd>
-            <dt>{t('drawer.product')}</dt>
-            <dd>
-              {record.productName}
-              <small>{t('drawer.returnedOf', { returned: record.returnedQuantity, purchased: record.purchasedQuantity })}</small>
-            </dd>
-            <dt>{t('drawer.reason')}</dt>
-            <dd>{returnReasonLabel(record.reason)}</dd>
-            <dt>{t('drawer.value')}</dt>
-            <dd>
-              {money(returnValue(record))}
-              <small>
-                {record.returnedQuantity} × {money(record.unitPrice)}
-              </small>
-            </dd>
-            <dt>{t('drawer.resolution')}</dt>
-            <dd>
-              <ResolutionLine record={record} />
-            </dd>
-            {record.outcome && (
-              <>
-                <dt>{t('drawer.outcome')}</dt>
-                <dd>
-                  {returnOutcomeLabel(record.outcome)}
-                  <small>{t(`drawer.outcomeDetail.${returnOutcomeKey(record.outcome)}`)}</small>
-                </dd>
-              </>
-            )}
-          </dl>
-        </section>
+        <ReturnDetails record={record} onOpenInvoice={onOpenInvoice} />
 
         <p className="ret-policy">{t('policyNote')}</p>
         {record.notes && (
@@ -243,73 +174,8 @@ function DrawerContent({ record, running, confirmingDelete, errorAt, onClose, on
           </ol>
         </section>
 
-        {(canHoldReturn(record) || canDeleteReturn(record)) && (
-          <section className="ret-manage">
-            <h3>{t('drawer.manage')}</h3>
-            {confirmingDelete ? (
-              <div className="ret-confirm">
-                <p>
-                  {t('drawer.deleteConfirm', { number: record.number })}
-                  {record.resolution === 'Exchange' && t('drawer.deleteExchangeNote')}
-                </p>
-                <button type="button" className="ret-action ret-action--danger" disabled={busy} onClick={onDelete}>
-                  {running === 'delete' ? t('drawer.deleting') : t('drawer.delete')}
-                </button>
-                <button type="button" className="ret-action" disabled={busy} onClick={onKeep}>
-                  {t('drawer.keep')}
-                </button>
-              </div>
-            ) : (
-              <div>
-                {canHoldReturn(record) && (
-                  <button type="button" className="ret-neutral-link" disabled={busy} onClick={onHold}>
-                    <CirclePause size={14} aria-hidden="true" />
-                    {t('drawer.putOnHold')}
-                  </button>
-                )}
-                {canDeleteReturn(record) && (
-                  <button type="button" className="ret-danger-link" disabled={busy} onClick={onAskDelete}>
-                    <Trash2 size={14} aria-hidden="true" />
-                    {t('drawer.deleteReturn')}
-                  </button>
-                )}
-              </div>
-            )}
-            {errorAt('manage')}
-          </section>
-        )}
+        <ReturnManage record={record} running={running} confirmingDelete={confirmingDelete} errorAt={errorAt} onHold={onHold} onAskDelete={onAskDelete} onKeep={onKeep} onDelete={onDelete} />
       </div>
-    </>
-  );
-}
-
-function ResolutionLine({ record }: { record: ReturnRecord }) {
-  const { t } = useT('returns');
-  const money = (amount: number) => usdFormatter.format(amount);
-  if (record.resolution === 'Store credit') return <>{t('drawer.storeCredit', { amount: money(returnValue(record)) })}</>;
-  if (record.resolution === 'Refund') {
-    return (
-      <>
-        {t('drawer.refunded', { amount: money(record.refundAmount ?? returnValue(record)) })}
-        <small>
-          {refundMethodLabel(record.refundMethod ?? 'Original payment method')}
-          {record.refundedAt && ` · ${formatReturnMoment(record.refundedAt)}`}
-        </small>
-      </>
-    );
-  }
-  const difference = exchangeDifference(record);
-  const balance = exchangeBalance(difference);
-  return (
-    <>
-      {t('drawer.exchangedFor', { quantity: record.replacementQuantity ?? 0, product: record.replacementProductName ?? t('drawer.replacementProduct') })}
-      <small>
-        {balance === 'customerPays'
-          ? t('drawer.customerPaid', { amount: money(difference) })
-          : balance === 'lower'
-            ? t('drawer.lowerNotRefunded', { amount: money(-difference) })
-            : t('drawer.evenExchange')}
-      </small>
     </>
   );
 }

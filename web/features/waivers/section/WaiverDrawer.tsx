@@ -1,8 +1,8 @@
-import { ArrowUpRight, Ban, FileCheck2, FilePenLine, X } from 'lucide-react';
-import { useRef, useState } from 'react';
-import { createPortal } from 'react-dom';
+import { ArrowUpRight, Ban, FileCheck2, FilePenLine } from 'lucide-react';
+import { useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { SectionDrawer } from '../../../core/section/SectionDrawer';
+import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import { WaiverDocument } from '../documents/WaiverDocument';
 import { WaiverPdfButtons, type NoticeKind } from '../documents/WaiverPdfButtons';
 import type { WaiverStoreInfo } from '../documents/WaiverStoreInfo';
@@ -23,28 +23,23 @@ export interface WaiverDrawerProps {
   onNotice: (message: string, kind: NoticeKind) => void;
 }
 
-/** A dialog of the section open above the drawer owns Escape. */
-const dialogAbove = () => document.querySelector('.wvr-overlay') !== null;
-
 export function WaiverDrawer({ waiver, ...props }: WaiverDrawerProps) {
   const { t } = useT('waivers');
-  const panelRef = useRef<HTMLElement>(null);
-  const { onClose } = props;
-  useFocusTrap(panelRef, waiver !== null, () => {
-    if (!dialogAbove()) onClose();
-  });
-  // On the body, so no transformed ancestor moves the fixed panel.
-  return createPortal(
-    <div className="inventory-module">
-      <div className={`wvr-drawer-backdrop${waiver ? ' wvr-drawer-backdrop--open' : ''}`} onClick={onClose} aria-hidden="true" />
-      {waiver && (
-        <aside ref={panelRef} className="wvr-drawer wvr-drawer--open" role="dialog" aria-modal="true" aria-label={t('drawer.aria')}>
-          {/* Keyed by the waiver, so another waiver starts without the void form and its errors. */}
-          <DrawerContent key={waiver.id} waiver={waiver} {...props} />
-        </aside>
-      )}
-    </div>,
-    document.body,
+  return (
+    <SectionDrawer
+      open={waiver !== null}
+      onClose={props.onClose}
+      portal
+      keepMounted={false}
+      className="wvr-drawer"
+      openClassName="wvr-drawer--open"
+      backdropClassName="wvr-drawer-backdrop"
+      backdropOpenClassName="wvr-drawer-backdrop--open"
+      label={t('drawer.aria')}
+    >
+      {/* Keyed by the waiver, so another waiver starts without the void form and its errors. */}
+      {waiver && <DrawerContent key={waiver.id} waiver={waiver} {...props} />}
+    </SectionDrawer>
   );
 }
 
@@ -61,7 +56,7 @@ function DrawerContent({ waiver, store, onClose, onSign, onVoid, onOpenInvoice, 
 
   return (
     <>
-      <header className="wvr-drawer-head">
+      <SectionDrawerHeader className="wvr-drawer-head" closeClassName="wvr-icon-button" closeLabel={t('drawer.close')} onClose={onClose}>
         <span className="wvr-drawer-tile">
           <FileCheck2 size={20} aria-hidden="true" />
         </span>
@@ -74,10 +69,7 @@ function DrawerContent({ waiver, store, onClose, onSign, onVoid, onOpenInvoice, 
           </h2>
           <WaiverStatusBadge status={waiver.status} />
         </div>
-        <button type="button" className="wvr-icon-button" aria-label={t('drawer.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      </SectionDrawerHeader>
       <div className="wvr-drawer-actions">
         {pending && (
           <button type="button" className="wvr-action wvr-action--primary" onClick={() => onSign(waiver)}>
