@@ -17,7 +17,7 @@ import { CustomerFormModal } from './CustomerFormModal';
 import type { CustomerInvoicePanel } from './CustomerInvoicePanel';
 import { CustomerMetrics } from './CustomerMetrics';
 import { changeQuery, customerCities, customerSummary, customerView, DEFAULT_CUSTOMER_QUERY, type CustomerQuery } from './customersQueryModel';
-import { customerDialog, type CustomerDialog } from './customerDialog';
+import { drawerFormDialog, type DrawerFormDialog } from '../../../core/section/drawerFormDialog';
 import { CustomerTable } from './CustomerTable';
 import { useCustomerDirectory } from './useCustomerDirectory';
 import { useStoreInvoices } from './useStoreInvoices';
@@ -43,7 +43,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const storeInvoices = useStoreInvoices(invoicesService);
   const { show: showToast, toast } = useShellToast();
   const [query, setQuery] = useState<CustomerQuery>(DEFAULT_CUSTOMER_QUERY);
-  const [dialog, setDialog] = useState<CustomerDialog>(customerDialog.none);
+  const [dialog, setDialog] = useState<DrawerFormDialog>(drawerFormDialog.none);
   const { drawerId: selectedId, form } = dialog;
 
   const { customers, loading, error } = directory;
@@ -58,7 +58,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
     if (!intent || handledIntent.current === intent || loading || error !== null) return;
     handledIntent.current = intent;
     setQuery(DEFAULT_CUSTOMER_QUERY);
-    setDialog(customerDialog.drawer(customers.some((customer) => customer.id === intent.customerId) ? (intent.customerId ?? null) : null));
+    setDialog(drawerFormDialog.drawer(customers.some((customer) => customer.id === intent.customerId) ? (intent.customerId ?? null) : null));
     onIntentHandled();
   }, [intent, loading, error, customers, onIntentHandled]);
 
@@ -72,7 +72,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         showToast(t('toast.updated', { name: updated.name }));
       } else {
         const created = await service.create(values);
-        setDialog((current) => customerDialog.created(current, created.id));
+        setDialog((current) => drawerFormDialog.created(current, created.id));
         showToast(t(created.matchedExisting ? 'toast.alreadyExists' : 'toast.added', { name: created.name }));
       }
     } catch (failure) {
@@ -81,7 +81,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       return;
     }
     await directory.reload();
-    setDialog(customerDialog.closeForm);
+    setDialog(drawerFormDialog.closeForm);
   };
 
   const toggleStatus = async (customer: Customer) => {
@@ -106,7 +106,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       return;
     }
     await directory.reload();
-    setDialog(customerDialog.closeDrawer);
+    setDialog(drawerFormDialog.closeDrawer);
     showToast(t('toast.deleted', { name: customer.name }));
   };
 
@@ -118,7 +118,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   return (
     <section className="page cus-page">
       <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--primary" onClick={() => setDialog((current) => customerDialog.form(current, null))}>
+        <button type="button" className="button button--primary" onClick={() => setDialog((current) => drawerFormDialog.form(current, null))}>
           <UserPlus size={16} aria-hidden="true" />
           {t('page.newCustomer')}
         </button>
@@ -141,7 +141,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       <section className="panel cus-table-panel">
         {view.rows.length > 0 ? (
           <>
-            <CustomerTable rows={view.rows} onOpen={(id) => setDialog(customerDialog.drawer(id))} />
+            <CustomerTable rows={view.rows} onOpen={(id) => setDialog(drawerFormDialog.drawer(id))} />
             <Pager
               className="cus-pagination"
               page={view.page}
@@ -162,7 +162,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
             hasCustomers={customers.length > 0}
             onRetry={() => void directory.reload()}
             onClearFilters={clear}
-            onNewCustomer={() => setDialog((current) => customerDialog.form(current, null))}
+            onNewCustomer={() => setDialog((current) => drawerFormDialog.form(current, null))}
           />
         )}
       </section>
@@ -171,10 +171,10 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         customer={selected}
         invoices={panel}
         storeName={currentStore.name}
-        onClose={() => setDialog(customerDialog.closeDrawer)}
-        onEdit={(customer) => setDialog((current) => customerDialog.form(current, customer.id))}
+        onClose={() => setDialog(drawerFormDialog.closeDrawer)}
+        onEdit={(customer) => setDialog((current) => drawerFormDialog.form(current, customer.id))}
         onCreateInvoice={(customer) => {
-          setDialog(customerDialog.closeDrawer);
+          setDialog(drawerFormDialog.closeDrawer);
           onCreateInvoice(customer.id);
         }}
         onOpenInvoice={openInvoice}
@@ -182,7 +182,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         onToggleStatus={toggleStatus}
         onDelete={remove}
       />
-      {form && <CustomerFormModal customer={editing} customers={customers} onClose={() => setDialog(customerDialog.closeForm)} onSave={save} />}
+      {form && <CustomerFormModal customer={editing} customers={customers} onClose={() => setDialog(drawerFormDialog.closeForm)} onSave={save} />}
       {toast}
     </section>
   );

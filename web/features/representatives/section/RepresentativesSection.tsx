@@ -15,6 +15,7 @@ import { RepresentativeEmptyState } from './RepresentativeEmptyState';
 import { RepresentativeSkeleton } from './RepresentativeSkeleton';
 import { RepresentativeTable } from './RepresentativeTable';
 import { useRepresentativesData } from './useRepresentativesData';
+import { drawerFormDialog, type DrawerFormDialog } from '../../../core/section/drawerFormDialog';
 import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
@@ -23,22 +24,19 @@ interface Props {
   onNavigate?: OnNavigate;
 }
 
-type FormTarget = { kind: 'new' } | { kind: 'edit'; id: string } | null;
-
 export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: Props) {
   const { t, locale } = useT('representatives');
   const data = useRepresentativesData();
   const { show: showToast, toast } = useShellToast();
   const [query, setQuery] = useState<RepQuery>(DEFAULT_REP_QUERY);
-  const [selectedId, setSelectedId] = useState<string | null>(null);
-  const [form, setForm] = useState<FormTarget>(null);
+  const [dialog, setDialog] = useState<DrawerFormDialog>(drawerFormDialog.none);
   const { representatives, sales, returns, status } = data;
   const activity = useMemo(() => ({ sales, returns }), [sales, returns]);
   const rows = useMemo(() => representativeRows(representatives, activity, query.period), [representatives, activity, query.period]);
   const shown = useMemo(() => shownRows(rows, query, locale), [rows, query, locale]);
   const figures = useMemo(() => teamFigures(rows), [rows]);
-  const selected = representatives.find((r) => r.id === selectedId) ?? null;
-  const editing = form?.kind === 'edit' ? (representatives.find((r) => r.id === form.id) ?? null) : null;
+  const selected = representatives.find((r) => r.id === dialog.drawerId) ?? null;
+  const editing = dialog.form?.editId ? (representatives.find((r) => r.id === dialog.form?.editId) ?? null) : null;
   const loading = status === 'loading';
 
   const handledIntent = useRef<SectionIntent | null>(null);
@@ -47,7 +45,7 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
     handledIntent.current = intent;
     if (intent.action === 'show-representative' && intent.representativeId) {
       setQuery((current) => ({ ...current, tab: 'all' }));
-      setSelectedId(intent.representativeId);
+      setDialog(drawerFormDialog.drawer(intent.representativeId));
     }
     onIntentHandled();
   }, [intent, status, onIntentHandled]);
@@ -60,7 +58,7 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
       const created = await data.create(values);
       showToast(t('toast.added', { name: created.name }));
     }
-    setForm(null);
+    setDialog(drawerFormDialog.closeForm);
   };
 
   const toggleStatus = async (representative: Representative) => {
@@ -71,7 +69,7 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
 
   const remove = async (representative: Representative) => {
     await data.remove(representative);
-    setSelectedId(null);
+    setDialog(drawerFormDialog.closeDrawer);
     showToast(t('toast.deleted', { name: representative.name }));
   };
 
@@ -85,8 +83,8 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
 
   const openInvoice = onNavigate ? (sale: RepSale) => onNavigate('invoices', { section: 'invoices', action: 'show-invoice', invoiceId: sale.invoiceNumber || sale.id }) : undefined;
   const viewAll = onNavigate ? (representative: Representative) => onNavigate('invoices', { section: 'invoices', action: 'filter-representative', representativeId: representative.id }) : undefined;
-  const openNew = () => setForm({ kind: 'new' });
-  const openEdit = (representative: Representative) => setForm({ kind: 'edit', id: representative.id });
+  const openNew = () => setDialog((current) => drawerFormDialog.form(current, null));
+  const openEdit = (representative: Representative) => setDialog((current) => drawerFormDialog.form(current, representative.id));
 
   return (
     <section className="page rep-page">
@@ -119,7 +117,7 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
         {loading ? (
           <RepresentativeSkeleton />
         ) : shown.length > 0 ? (
-          <RepresentativeTable rows={shown} onOpen={(representative) => setSelectedId(representative.id)} onEdit={openEdit} />
+          <RepresentativeTable rows={shown} onOpen={(representative) => setDialog(drawerFormDialog.drawer(representative.id))} onEdit={openEdit} />
         ) : (
           <RepresentativeEmptyState hasRepresentatives={representatives.length > 0} onClear={() => setQuery(DEFAULT_REP_QUERY)} onNew={openNew} />
         )}
@@ -129,14 +127,14 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
         representative={selected}
         activity={activity}
         period={query.period}
-        onClose={() => setSelectedId(null)}
+        onClose={() => setDialog(drawerFormDialog.closeDrawer)}
         onOpenInvoice={openInvoice}
         onViewAllInvoices={viewAll}
         onEdit={openEdit}
         onToggleStatus={toggleStatus}
         onDelete={remove}
       />
-      {form && <RepresentativeForm representative={editing} existing={representatives} onClose={() => setForm(null)} onSubmit={submit} />}
+      {dialog.form && <RepresentativeForm representative={editing} existing={representatives} onClose={() => setDialog(drawerFormDialog.closeForm)} onSubmit={submit} />}
       {toast}
     </section>
   );
