@@ -1,4 +1,5 @@
 import { expect, test, type Locator, type Page, type Route } from '@playwright/test';
+import { expectToast } from './support/expectToast';
 import { openInvoices } from './support/openInvoices';
 import { control } from './support/standIn';
 import { standInRest } from './support/standInRest';
@@ -48,7 +49,6 @@ async function failRequests(page: Page, url: string, method: string): Promise<()
   return () => page.unroute(url, handler);
 }
 
-const toast = (page: Page) => page.locator('.qmh-toast');
 
 async function newInvoice(page: Page, title = 'New invoice') {
   await page.getByRole('button', { name: title, exact: true }).first().click();
@@ -92,7 +92,7 @@ test('a typed customer’s draft with one row is saved, reopened with its values
   await form.getByRole('button', { name: 'Save as draft' }).click();
   await expect(form).toBeHidden();
   const [draft] = await byCustomer('Wren Walker');
-  await expect(toast(page)).toHaveText(`${draft.invoice_number} saved as a draft.`);
+  await expectToast(page, `${draft.invoice_number} saved as a draft.`);
   expect(draft).toMatchObject({ status: 'draft', customer_id: null });
   const directory = (await api('GET', '/api/v1/customers')) as Array<{ name: string }>;
   expect(directory.map((customer) => customer.name)).not.toContain('Wren Walker');
@@ -141,7 +141,7 @@ test('a saved zone and item: 7.25 % on 100.00 and 2 × 50.00 with 25 extra is 23
   expect(body.line_items.map((line) => line.line_tax)).toEqual([7.25, 7.25]);
   await expect(form).toBeHidden();
   const [created] = await byCustomer('Nadia Brooks');
-  await expect(toast(page)).toHaveText(`${created.invoice_number} created and emailed to nadia@example.com.`, { timeout: 30_000 });
+  await expectToast(page, `${created.invoice_number} created and emailed to nadia@example.com.`, { timeout: 30_000 });
   const outbox = (await control('GET', 'invoice-outbox')) as Array<{ invoice_number: string }>;
   expect(outbox.filter((mail) => mail.invoice_number === created.invoice_number)).toHaveLength(1);
 
@@ -184,7 +184,7 @@ test('a create whose issue step fails is kept as a draft, and the retries issue 
 
   await createWithoutEmail();
   await expect(form).toBeHidden();
-  await expect(toast(page)).toHaveText(`${stored.invoice_number} created — pending until it's emailed.`);
+  await expectToast(page, `${stored.invoice_number} created — pending until it's emailed.`);
   const after = await byCustomer('Owen Retry');
   expect(after).toEqual([expect.objectContaining({ id: stored.id, status: 'sent' })]);
 });

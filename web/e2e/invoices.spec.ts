@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { expectToast } from './support/expectToast';
 import { openInvoices as openInvoiceSection } from './support/openInvoices';
 import { control, HARBOR_GOODS, withFault } from './support/standIn';
 import { standInRest } from './support/standInRest';
@@ -46,7 +47,6 @@ async function openInvoices(page: Page, store: keyof typeof STORES = 'main', lan
 const rows = (page: Page) => page.getByRole('row').filter({ has: page.getByRole('cell') });
 const row = (page: Page, number: string) => rows(page).filter({ hasText: number });
 const tab = (page: Page, name: RegExp) => page.getByRole('tablist').getByRole('tab', { name });
-const toast = (page: Page) => page.locator('.qmh-toast');
 const drawer = (page: Page, number: string) => page.getByRole('dialog', { name: number });
 
 async function chooseStatus(page: Page, number: string, option: RegExp) {
@@ -85,12 +85,12 @@ test('issues the draft without e-mail, then e-mails it; an e-mail that is not se
   await expect(issue).toContainText('Email it to orders@cibaobuilders.example now, or leave it pending and email it later.');
   await issue.getByRole('button', { name: 'Create without email' }).click();
   await expect(issue).toBeHidden();
-  await expect(toast(page)).toHaveText(`${draft} created — pending until it's emailed.`);
+  await expectToast(page, `${draft} created — pending until it's emailed.`);
   await expect(row(page, draft).getByTitle('Created, not emailed yet.')).toContainText('Pending');
 
   await chooseStatus(page, draft, /^Sent — email it$/);
   await confirmWith(page, 'Email this invoice?', 'Send invoice');
-  await expect(toast(page)).toHaveText(`${draft} was emailed to orders@cibaobuilders.example.`, { timeout: PDF_READY_MS });
+  await expectToast(page, `${draft} was emailed to orders@cibaobuilders.example.`, { timeout: PDF_READY_MS });
   await expect(row(page, draft).getByTitle('Emailed to the customer.')).toContainText('Sent');
   const outbox = (await control('GET', 'invoice-outbox')) as Array<{ invoice_number: string; pdf_attached: boolean }>;
   expect(outbox.filter((mail) => mail.invoice_number === draft)).toEqual([expect.objectContaining({ pdf_attached: true })]);
@@ -99,7 +99,7 @@ test('issues the draft without e-mail, then e-mails it; an e-mail that is not se
   await control('POST', 'invoice-email-failures', { reason: 'not_configured' });
   await chooseStatus(page, pending, /^Sent — email it$/);
   await confirmWith(page, 'Email this invoice?', 'Send invoice');
-  await expect(toast(page)).toHaveText(`${pending} could not be emailed: email isn’t set up for this workspace yet. It stays pending.`, { timeout: PDF_READY_MS });
+  await expectToast(page, `${pending} could not be emailed: email isn’t set up for this workspace yet. It stays pending.`, { role: 'alert', timeout: PDF_READY_MS });
   await expect(row(page, pending).getByTitle('Created, not emailed yet.')).toContainText('Pending');
 });
 
@@ -136,7 +136,7 @@ test('sends three reminders of which one fails, and filters by the Overdue card'
   await expect(review).toContainText('3 recipients');
   await review.getByRole('button', { name: 'Send 3 reminders' }).click();
   // Each reminder renders its own PDF first.
-  await expect(toast(page)).toHaveText('Sent 2 of 3 reminders. 1 couldn’t be sent — try again.', { timeout: PDF_READY_MS });
+  await expectToast(page, 'Sent 2 of 3 reminders. 1 couldn’t be sent — try again.', { role: 'alert', timeout: PDF_READY_MS });
 });
 
 test('records a partial then a full payment; a payment whose answer is lost keeps its values and is recorded once', async ({ page }) => {
@@ -151,7 +151,7 @@ test('records a partial then a full payment; a payment whose answer is lost keep
   await expect(dialog).toContainText(`$${rest} will remain`);
   await dialog.getByRole('button', { name: 'Record $50.00' }).click();
   await expect(dialog).toBeHidden();
-  await expect(toast(page)).toHaveText(`Recorded $50.00 on ${number}. $${rest} remains.`);
+  await expectToast(page, `Recorded $50.00 on ${number}. $${rest} remains.`);
   await expect(row(page, number).getByRole('cell').nth(6)).toHaveText(`$${rest}`);
 
   const lostAnswers = { path: `/api/v1/invoices/${before.id}/payments`, workspace: HARBOR_GOODS, method: 'POST', drop_after_handling: true, times: 20 };
@@ -166,7 +166,7 @@ test('records a partial then a full payment; a payment whose answer is lost keep
   });
   await dialog.getByRole('button', { name: `Record $${rest}` }).click();
   await expect(dialog).toBeHidden();
-  await expect(toast(page)).toHaveText(`${number} is now paid in full.`);
+  await expectToast(page, `${number} is now paid in full.`);
   expect((await byNumber(number)).payments).toHaveLength(3);
 });
 
@@ -194,7 +194,7 @@ test('the drawer of a paid and an overdue invoice shows the blocks each allows, 
   await page.getByRole('button', { name: 'Not now' }).click();
   await panel.getByRole('button', { name: 'Cancel invoice' }).click();
   await confirmWith(page, `Cancel ${numbers['0004']}?`, 'Cancel invoice');
-  await expect(toast(page)).toHaveText(`${numbers['0004']} cancelled.`);
+  await expectToast(page, `${numbers['0004']} cancelled.`);
   await expect(panel.getByText('Cancelled', { exact: true }).first()).toBeVisible();
   expect((await byNumber(numbers['0004'])).status).toBe('cancelled');
 });
@@ -218,7 +218,7 @@ test('previews both variants of an invoice, downloads it, and deletes a draft af
   await expect(preview.getByRole('img', { name: 'Page 2 of 2' })).toBeVisible({ timeout: PDF_READY_MS });
   const [download] = await Promise.all([page.waitForEvent('download'), preview.getByRole('button', { name: 'Download PDF' }).click()]);
   expect(download.suggestedFilename()).toBe(`${numbers['0003']}-delivery-packet.pdf`);
-  await expect(toast(page)).toHaveText(`${numbers['0003']} PDF downloaded.`);
+  await expectToast(page, `${numbers['0003']} PDF downloaded.`);
   await preview.getByRole('button', { name: 'Close preview' }).click();
   await drawer(page, numbers['0003']).getByRole('button', { name: 'Close invoice' }).click();
 
@@ -230,7 +230,7 @@ test('previews both variants of an invoice, downloads it, and deletes a draft af
   await expect(panel.getByText('Not emailed yet')).toHaveCount(0);
   await panel.getByRole('button', { name: 'Delete draft' }).click();
   await confirmWith(page, `Delete draft ${draft.invoice_number}?`, 'Delete draft');
-  await expect(toast(page)).toHaveText(`Draft ${draft.invoice_number} deleted.`);
+  await expectToast(page, `Draft ${draft.invoice_number} deleted.`);
   await expect(panel).toBeHidden();
   await expect(row(page, draft.invoice_number)).toHaveCount(0);
 });
