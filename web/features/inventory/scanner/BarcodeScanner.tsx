@@ -1,5 +1,6 @@
 import { ScanLine, X } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
+import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
 import { useBarcodeCamera } from '../../../core/scan/useBarcodeCamera';
@@ -39,7 +40,6 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
   const [mode, setMode] = useState<ScanMode>('camera');
   const scan = useScanSearch(lookup, catalog);
   const { text, setText, status, found, search } = scan;
-  const closeRef = useRef<HTMLButtonElement>(null);
   const searchRef = useRef<HTMLInputElement>(null);
   const videoRef = useRef<HTMLVideoElement>(null);
 
@@ -48,17 +48,9 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
     returnFocusRef?.current?.focus();
   }, [onClose, returnFocusRef]);
 
-  useEffect(() => closeRef.current?.focus(), []);
   useEffect(() => {
     if (mode !== 'camera') searchRef.current?.focus();
   }, [mode]);
-  useEffect(() => {
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') close();
-    };
-    document.addEventListener('keydown', onKeyDown);
-    return () => document.removeEventListener('keydown', onKeyDown);
-  }, [close]);
 
   const cameraProblem = useBarcodeCamera({
     active: mode === 'camera',
@@ -79,86 +71,79 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
   const label = actionLabel ?? t('scanner.addToInvoice');
 
   return (
-    <div
-      className="inventory-module scan-overlay"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) close();
-      }}
-    >
-      <section className="scan-modal" role="dialog" aria-modal="true" aria-labelledby="scan-title">
-        <header>
-          <span className="scan-modal-icon">
-            <ScanLine size={18} aria-hidden="true" />
-          </span>
-          <h2 id="scan-title">{t('scanner.title')}</h2>
-          <button ref={closeRef} type="button" className="scan-close" aria-label={t('scanner.close')} onClick={close}>
-            <X size={18} aria-hidden="true" />
+    <ModalDialog overlayClassName="inventory-module scan-overlay" className="scan-modal" labelledBy="scan-title" onDismiss={close} initialFocus=".scan-close">
+      <header>
+        <span className="scan-modal-icon">
+          <ScanLine size={18} aria-hidden="true" />
+        </span>
+        <h2 id="scan-title">{t('scanner.title')}</h2>
+        <button type="button" className="scan-close" aria-label={t('scanner.close')} onClick={close}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
+      <ScanModeTabs mode={mode} onMode={chooseMode} />
+      <div className="scan-body">
+        <ScanModeView mode={mode} videoRef={videoRef} cameraProblem={cameraProblem} />
+        <label className="scan-search" htmlFor="scan-search-input">
+          {t('scanner.searchLabel')}
+        </label>
+        <div className="scan-search-row">
+          <input
+            id="scan-search-input"
+            ref={searchRef}
+            className="scan-product-search"
+            type="text"
+            placeholder={t('scanner.searchPlaceholder')}
+            value={text}
+            onChange={(event) => setText(event.target.value)}
+            onKeyDown={(event) => {
+              if (event.key !== 'Enter') return;
+              event.preventDefault();
+              void search();
+            }}
+          />
+          <button type="button" disabled={!text.trim() || status === 'searching'} onClick={() => void search()}>
+            {status === 'searching' && <span className="scan-spinner" aria-hidden="true" />}
+            {t('scanner.search')}
           </button>
-        </header>
-        <ScanModeTabs mode={mode} onMode={chooseMode} />
-        <div className="scan-body">
-          <ScanModeView mode={mode} videoRef={videoRef} cameraProblem={cameraProblem} />
-          <label className="scan-search" htmlFor="scan-search-input">
-            {t('scanner.searchLabel')}
-          </label>
-          <div className="scan-search-row">
-            <input
-              id="scan-search-input"
-              ref={searchRef}
-              className="scan-product-search"
-              type="text"
-              placeholder={t('scanner.searchPlaceholder')}
-              value={text}
-              onChange={(event) => setText(event.target.value)}
-              onKeyDown={(event) => {
-                if (event.key !== 'Enter') return;
-                event.preventDefault();
-                void search();
-              }}
-            />
-            <button type="button" disabled={!text.trim() || status === 'searching'} onClick={() => void search()}>
-              {status === 'searching' && <span className="scan-spinner" aria-hidden="true" />}
-              {t('scanner.search')}
-            </button>
-          </div>
-          {scan.searchError && (
-            <p className="scan-message scan-message--error" role="alert">
-              {scan.searchError}
-            </p>
-          )}
-          {status === 'not-found' && !canReceiveNew && (
-            <p className="scan-message" role="status">
-              {t('scanner.notFound')}
-              {onReceive && <> {t('scanner.receiveHint')}</>}
-            </p>
-          )}
-          {canReceiveNew && onReceive && <ScanReceiveForm key={text.trim()} code={text} onReceive={onReceive} onReceived={close} />}
-          {found && (
-            <ScanResult
-              product={found}
-              actionLabel={label}
-              actionKind={actionKind}
-              onAction={() => {
-                onAdd?.(found.sku);
-                close();
-              }}
-              receiving={onReceiveUnits && { open: scan.receivingUnits, onToggle: () => scan.setReceivingUnits((open) => !open) }}
-            />
-          )}
-          {found && scan.receivingUnits && onReceiveUnits && (
-            <ReceiveUnitsForm
-              key={scan.receiveKey}
-              product={found}
-              autoFocus
-              onCancel={() => scan.setReceivingUnits(false)}
-              onReceive={async (quantity, note) => {
-                await onReceiveUnits(found, quantity, note);
-                close();
-              }}
-            />
-          )}
         </div>
-      </section>
-    </div>
+        {scan.searchError && (
+          <p className="scan-message scan-message--error" role="alert">
+            {scan.searchError}
+          </p>
+        )}
+        {status === 'not-found' && !canReceiveNew && (
+          <p className="scan-message" role="status">
+            {t('scanner.notFound')}
+            {onReceive && <> {t('scanner.receiveHint')}</>}
+          </p>
+        )}
+        {canReceiveNew && onReceive && <ScanReceiveForm key={text.trim()} code={text} onReceive={onReceive} onReceived={close} />}
+        {found && (
+          <ScanResult
+            product={found}
+            actionLabel={label}
+            actionKind={actionKind}
+            onAction={() => {
+              onAdd?.(found.sku);
+              close();
+            }}
+            receiving={onReceiveUnits && { open: scan.receivingUnits, onToggle: () => scan.setReceivingUnits((open) => !open) }}
+          />
+        )}
+        {found && scan.receivingUnits && onReceiveUnits && (
+          <ReceiveUnitsForm
+            key={scan.receiveKey}
+            product={found}
+            autoFocus
+            onCancel={() => scan.setReceivingUnits(false)}
+            onReceive={async (quantity, note) => {
+              await onReceiveUnits(found, quantity, note);
+              close();
+            }}
+          />
+        )}
+      </div>
+    </ModalDialog>
   );
 }

@@ -6,7 +6,7 @@ import { useT } from '../../../core/i18n/useT';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
-import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { createCustomersService } from '../../customers/index';
 import { createProductService } from '../../inventory/index';
 import { CustomerBlock } from './CustomerBlock';
@@ -40,7 +40,6 @@ export function InvoiceFormDialog({ onClose, service, representatives = [], repr
   const [savedNotes, setSavedNotes] = useState(opening.notes);
   const [scanText, setScanText] = useState('');
   const [scannerOpen, setScannerOpen] = useState(false);
-  const dialogRef = useRef<HTMLElement>(null);
   const messageRef = useRef<HTMLParagraphElement>(null);
   const command = useRef<FormCommand>('draft');
 
@@ -94,9 +93,6 @@ export function InvoiceFormDialog({ onClose, service, representatives = [], repr
     onClose();
   }, [form, onClose]);
   const requestClose = useDiscardGuard(dirty && submission.running === null, close);
-  useFocusTrap(dialogRef, true, () => {
-    if (submission.running === null && !scannerOpen) void requestClose();
-  }, { initialFocus: '.new-invoice__close' });
 
   const saveNotes = (notes: string[]) => {
     setSavedNotes(notes);
@@ -105,77 +101,76 @@ export function InvoiceFormDialog({ onClose, service, representatives = [], repr
 
   const titleId = 'new-invoice-title';
   return (
-    <div
-      className="new-invoice-overlay"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget && submission.running === null) void requestClose();
-      }}
+    <ModalDialog
+      overlayClassName="new-invoice-overlay"
+      className="new-invoice"
+      labelledBy={titleId}
+      onDismiss={submission.running === null ? () => void requestClose() : undefined}
+      initialFocus=".new-invoice__close"
     >
-      <section ref={dialogRef} className="new-invoice" role="dialog" aria-modal="true" aria-labelledby={titleId}>
-        <header className="new-invoice__header">
-          <div>
-            <h2 id={titleId}>{draft ? t('form.editDraftTitle', { number: draft.number }) : t('page.newInvoice')}</h2>
-            <p>{draft ? t('form.editDraftSubtitle') : t('form.newSubtitle')}</p>
-          </div>
-          <button type="button" className="new-invoice__close" aria-label={t('modal.close')} onClick={() => void requestClose()}>
-            <X size={18} aria-hidden="true" />
-          </button>
-        </header>
-        <div className="new-invoice__body">
-          <CustomerBlock state={state} patch={patch} block={block} form={form} />
-          <InvoiceDetailsFields
-            state={state}
-            patch={patch}
-            form={form}
-            offered={offeredRepresentatives(representatives, state.representativeId)}
-            hasActiveRepresentatives={hasActiveRepresentatives}
-            representativesUnavailable={representativesUnavailable}
-          />
-          <LineItems
-            lines={state.lines}
-            setLines={(update) => setState((current) => ({ ...current, lines: update(current.lines) }))}
-            products={products}
-            productsFailed={productsFailed}
-            onRetryProducts={onRetryProducts}
-            knownSerials={knownSerials}
-            customItems={items.items}
-            saves={saves}
-            scanText={scanText}
-            setScanText={setScanText}
-            scannerOpen={scannerOpen}
-            setScannerOpen={setScannerOpen}
-            form={form}
-          />
-          <div className="new-invoice__bottom">
-            <SavedNotes notes={state.notes} onNotes={(notes) => patch({ notes })} saved={savedNotes} onSaved={saveNotes} />
-            <TaxControls
-              state={state}
-              touch={touchTax}
-              patch={patch}
-              zones={taxZones.zones}
-              zonesFailed={taxZones.failed}
-              service={taxZones.service}
-              putZone={taxZones.putZone}
-              setDefaultZone={setDefaultZone}
-            />
-            <InvoiceSummary totals={totals} rate={state.taxRate} extraCosts={state.extraCosts} />
-          </div>
-          <FormErrorSummary form={form} />
-          {submission.message && (
-            <p ref={messageRef} className="new-invoice-error" role="alert">
-              {submission.message}
-            </p>
-          )}
+      <header className="new-invoice__header">
+        <div>
+          <h2 id={titleId}>{draft ? t('form.editDraftTitle', { number: draft.number }) : t('page.newInvoice')}</h2>
+          <p>{draft ? t('form.editDraftSubtitle') : t('form.newSubtitle')}</p>
         </div>
-        <InvoiceFormFooter
-          askingEmail={submission.askingEmail}
-          email={state.customerEmail}
-          running={submission.running}
-          editingDraft={draft !== undefined}
-          onBack={() => submission.setAskingEmail(false)}
-          onSubmit={(next, email) => void submit(next, email)}
+        <button type="button" className="new-invoice__close" aria-label={t('modal.close')} onClick={() => void requestClose()}>
+          <X size={18} aria-hidden="true" />
+        </button>
+      </header>
+      <div className="new-invoice__body">
+        <CustomerBlock state={state} patch={patch} block={block} form={form} />
+        <InvoiceDetailsFields
+          state={state}
+          patch={patch}
+          form={form}
+          offered={offeredRepresentatives(representatives, state.representativeId)}
+          hasActiveRepresentatives={hasActiveRepresentatives}
+          representativesUnavailable={representativesUnavailable}
         />
-      </section>
-    </div>
+        <LineItems
+          lines={state.lines}
+          setLines={(update) => setState((current) => ({ ...current, lines: update(current.lines) }))}
+          products={products}
+          productsFailed={productsFailed}
+          onRetryProducts={onRetryProducts}
+          knownSerials={knownSerials}
+          customItems={items.items}
+          saves={saves}
+          scanText={scanText}
+          setScanText={setScanText}
+          scannerOpen={scannerOpen}
+          setScannerOpen={setScannerOpen}
+          form={form}
+        />
+        <div className="new-invoice__bottom">
+          <SavedNotes notes={state.notes} onNotes={(notes) => patch({ notes })} saved={savedNotes} onSaved={saveNotes} />
+          <TaxControls
+            state={state}
+            touch={touchTax}
+            patch={patch}
+            zones={taxZones.zones}
+            zonesFailed={taxZones.failed}
+            service={taxZones.service}
+            putZone={taxZones.putZone}
+            setDefaultZone={setDefaultZone}
+          />
+          <InvoiceSummary totals={totals} rate={state.taxRate} extraCosts={state.extraCosts} />
+        </div>
+        <FormErrorSummary form={form} />
+        {submission.message && (
+          <p ref={messageRef} className="new-invoice-error" role="alert">
+            {submission.message}
+          </p>
+        )}
+      </div>
+      <InvoiceFormFooter
+        askingEmail={submission.askingEmail}
+        email={state.customerEmail}
+        running={submission.running}
+        editingDraft={draft !== undefined}
+        onBack={() => submission.setAskingEmail(false)}
+        onSubmit={(next, email) => void submit(next, email)}
+      />
+    </ModalDialog>
   );
 }
