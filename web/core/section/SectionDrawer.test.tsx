@@ -2,7 +2,7 @@ import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { describe, expect, it } from 'vitest';
-import { SectionModal } from '../ui/SectionModal';
+import { SectionModal } from './SectionModal';
 import { SectionDrawer } from './SectionDrawer';
 import { SectionDrawerHeader } from './SectionDrawerHeader';
 

@@ -1,5 +1,5 @@
 import { createPortal } from 'react-dom';
-import type { useRowMenu } from '../../../core/ui/useRowMenu';
+import type { useRowMenu } from '../../../core/section/useRowMenu';
 import type { Product } from '../model/Product';
 import type { TransitStatus } from '../../transit/index';
 import type { ProductDialogKind } from './inventoryDialog';

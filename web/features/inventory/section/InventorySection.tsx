@@ -24,7 +24,7 @@ import { useInventoryQuery } from './useInventoryQuery';
 import { useInventoryService } from './useInventoryService';
 import { useProductsBySku } from './useProductsBySku';
 import { useRecordActivity } from '../../../core/demo/useRecordActivity';
-import { useRowMenu } from '../../../core/ui/useRowMenu';
+import { useRowMenu } from '../../../core/section/useRowMenu';
 import { zonesOf } from './zonesOf';
 import { productKey } from '../../../core/stock/productKey';
 import { useTransit } from '../../transit/index';

@@ -1,8 +1,8 @@
 import { ArrowRightLeft, Download, Eye, Pencil, Printer, Trash2, Truck } from 'lucide-react';
 import type { RefObject } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { RowMenu, type RowMenuEntry } from '../../../core/ui/RowMenu';
-import type { RowMenuPlacement } from '../../../core/ui/rowMenuPosition';
+import { RowMenu, type RowMenuEntry } from '../../../core/section/RowMenu';
+import type { RowMenuPlacement } from '../../../core/section/rowMenuPosition';
 import type { Product } from '../model/Product';
 
 export interface ProductActionMenuProps {

@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/ui/SectionModal';
+import { SectionModal } from '../../../core/section/SectionModal';
 
 export interface InvoiceModalProps {
   eyebrow: string;

@@ -1,4 +1,4 @@
-import type { ZoomAwareRect } from './zoomAwareRect';
+import type { ZoomAwareRect } from '../ui/zoomAwareRect';
 
 export const ROW_MENU_WIDTH = 250;
 

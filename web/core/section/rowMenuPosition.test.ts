@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { rowMenuRightEdgePosition } from './rowMenuPosition';
-import type { ZoomAwareRect } from './zoomAwareRect';
+import type { ZoomAwareRect } from '../ui/zoomAwareRect';
 
 const trigger = (right: number, bottom: number, viewportWidth = 1280): ZoomAwareRect => ({
   top: bottom - 30,

@@ -1,5 +1,5 @@
 import { useCallback, useRef, useState } from 'react';
-import { zoomAwareRect } from './zoomAwareRect';
+import { zoomAwareRect } from '../ui/zoomAwareRect';
 import { ROW_MENU_PLACEMENT, type RowMenuEdge, type RowMenuPlacement } from './rowMenuPosition';
 import { useOutsideDismiss } from '../suite/useOutsideDismiss';
 
