@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../i18n/moduleLanguage';
@@ -58,7 +58,8 @@ describe('PdfPreviewDialog', () => {
     expect(document.activeElement).toBe(button('Close preview'));
     expect(screen.getByText('PDF preview')).toBeTruthy();
     await screen.findByRole('img', { name: 'Page 1 of 1' });
-    expect(screen.queryByText('Preparing the PDF…')).toBeNull();
+    // The pages are drawn one by one; the preview is ready once the last one is.
+    await waitFor(() => expect(screen.queryByText('Preparing the PDF…')).toBeNull());
     expect(pages().getAttribute('aria-busy')).toBe('false');
     expect(build).toHaveBeenCalledWith(undefined);
     expect(vi.mocked(renderPdfPages).mock.calls[0][2]).toMatchObject({ width: 816 });
