@@ -1,6 +1,7 @@
 import { Plus } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
 import { CountSessionDialog } from '../count/CountSessionDialog';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
@@ -16,7 +17,6 @@ import { useAuditService } from './useAuditService';
 import { useCountSessions } from './useCountSessions';
 import { useStoreCategories } from './useStoreCategories';
 import { useTrail } from './useTrail';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 /** The audit section: the workspace's counts, their metrics and the store's stock trail. */
 export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
@@ -40,13 +40,17 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
   };
 
   return (
-    <div className="page audit-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+    <SectionFrame
+      as="div"
+      className="audit-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
         <button type="button" className="button button--primary" onClick={() => setDialog({ kind: 'start' })}>
           <Plus size={16} aria-hidden="true" />
           {t('page.startAudit')}
         </button>
-      </PageHeading>
+      }
+    >
       <AuditMetrics figures={figures} trailLoading={trail.state === 'loading'} countsLoading={!counts.loaded} />
       <AuditRunsPanel
         sessions={sorted}
@@ -76,6 +80,6 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
           act={(action) => counts.act(selectedSession, action)}
         />
       )}
-    </div>
+    </SectionFrame>
   );
 }

@@ -6,6 +6,7 @@ import { useStore } from '../../../core/session/useStore';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
 import { Pager } from '../../../core/section/Pager';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import { createInvoicesService, type Invoice, customerInvoiceHistory } from '../../invoices/index';
 import { createCustomersService } from '../api/createCustomersService';
 import { CustomerError } from '../api/CustomerError';
@@ -21,7 +22,6 @@ import { customerDialog, type CustomerDialog } from './customerDialog';
 import { CustomerTable } from './CustomerTable';
 import { useCustomerDirectory } from './useCustomerDirectory';
 import { useStoreInvoices } from './useStoreInvoices';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -116,13 +116,16 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const failed = error !== null;
 
   return (
-    <section className="page cus-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+    <SectionFrame
+      className="cus-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
         <button type="button" className="button button--primary" onClick={() => setDialog((current) => customerDialog.form(current, null))}>
           <UserPlus size={16} aria-hidden="true" />
           {t('page.newCustomer')}
         </button>
-      </PageHeading>
+      }
+    >
 
       {failed && (
         <div className="cus-banner" role="alert">
@@ -184,6 +187,6 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       />
       {form && <CustomerFormModal customer={editing} customers={customers} onClose={() => setDialog(customerDialog.closeForm)} onSave={save} />}
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

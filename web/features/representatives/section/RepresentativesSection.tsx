@@ -1,6 +1,7 @@
 import { Download, UserPlus } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
 import type { Representative } from '../model/Representative';
@@ -15,7 +16,6 @@ import { RepresentativeEmptyState } from './RepresentativeEmptyState';
 import { RepresentativeSkeleton } from './RepresentativeSkeleton';
 import { RepresentativeTable } from './RepresentativeTable';
 import { useRepresentativesData } from './useRepresentativesData';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -89,17 +89,22 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
   const openEdit = (representative: Representative) => setForm({ kind: 'edit', id: representative.id });
 
   return (
-    <section className="page rep-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--secondary" disabled={loading || shown.length === 0} onClick={() => void exportCsv()}>
-          <Download size={16} aria-hidden="true" />
-          {t('page.exportCsv')}
-        </button>
-        <button type="button" className="button button--primary" disabled={status !== 'ready'} onClick={openNew}>
-          <UserPlus size={16} aria-hidden="true" />
-          {t('page.newRep')}
-        </button>
-      </PageHeading>
+    <SectionFrame
+      className="rep-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
+        <>
+          <button type="button" className="button button--secondary" disabled={loading || shown.length === 0} onClick={() => void exportCsv()}>
+            <Download size={16} aria-hidden="true" />
+            {t('page.exportCsv')}
+          </button>
+          <button type="button" className="button button--primary" disabled={status !== 'ready'} onClick={openNew}>
+            <UserPlus size={16} aria-hidden="true" />
+            {t('page.newRep')}
+          </button>
+        </>
+      }
+    >
 
       {status === 'error' && (
         <div className="rep-banner" role="alert">
@@ -138,6 +143,6 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
       />
       {form && <RepresentativeForm representative={editing} existing={representatives} onClose={() => setForm(null)} onSubmit={submit} />}
       {toast}
-    </section>
+    </SectionFrame>
   );
 }
