@@ -87,25 +87,23 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const toggleStatus = async (customer: Customer) => {
     const status = customer.status === 'Active' ? 'Inactive' : 'Active';
     try {
-      await service.update(customer.id, { ...customer, status });
+      await directory.afterWrite(service.update(customer.id, { ...customer, status }));
     } catch (failure) {
       const reason = reasonOf(failure);
       showToast(reason ? t('toast.updateFailedWithReason', { name: customer.name, reason }) : t('toast.updateFailed', { name: customer.name }), 'error');
       return;
     }
-    await directory.reload();
     showToast(t(status === 'Active' ? 'toast.nowActive' : 'toast.nowInactive', { name: customer.name }));
   };
 
   const remove = async (customer: Customer) => {
     try {
-      await service.delete(customer.id);
+      await directory.afterWrite(service.delete(customer.id));
     } catch (failure) {
       const reason = reasonOf(failure);
       showToast(reason ? t('toast.deleteFailedWithReason', { name: customer.name, reason }) : t('toast.deleteFailed', { name: customer.name }), 'error');
       return;
     }
-    await directory.reload();
     setDialog(customerDialog.closeDrawer);
     showToast(t('toast.deleted', { name: customer.name }));
   };
