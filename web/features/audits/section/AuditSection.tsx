@@ -34,8 +34,7 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
   useEffect(() => setDialog((current) => auditDialog.close(current, 'count')), [store]);
 
   const start = async (scope: string) => {
-    const started = await service.start(scope, scope === ALL_MERCHANDISE_SCOPE ? undefined : scope);
-    await counts.reload();
+    const started = await counts.afterWrite(service.start(scope, scope === ALL_MERCHANDISE_SCOPE ? undefined : scope));
     setDialog(auditDialog.count(started.id));
   };
 
