@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { PageHeading, type PageHeadingProps } from '../ui/PageHeading';
+import { PageHeading, type PageHeadingProps } from './PageHeading';
 
 export interface SectionFrameProps {
   /** A `div` where the shell already gives the section its landmark. */

@@ -87,4 +87,54 @@ describe('useSectionData', () => {
     await act(async () => second.pending[0].resolve(['store 2']));
     expect(result.current).toMatchObject({ status: 'ready', data: ['store 2'] });
   });
+
+  it('words a failure afresh at each render, so its text follows the language shown', async () => {
+    const { load, pending } = controlledLoads();
+    const { result, rerender } = renderHook(({ words }) => useSectionData({ load, empty: [] as string[], errorText: (failure) => `${words} ${(failure as Error).message}` }), {
+      initialProps: { words: 'Could not load:' },
+    });
+    await act(async () => pending[0].reject(new Error('offline')));
+    expect(result.current.error).toBe('Could not load: offline');
+    rerender({ words: 'No se pudo cargar:' });
+    expect(result.current.error).toBe('No se pudo cargar: offline');
+  });
+
+  it.each([
+    { title: 'a reload', read: (data: { refresh: () => Promise<void> }) => void data.refresh() },
+    { title: 'a reload after a write', read: (data: { afterWrite: (write: Promise<string>) => Promise<string> }) => void data.afterWrite(Promise.resolve('saved')) },
+  ])('is reading during $title, the rows staying on screen', async ({ read }) => {
+    const { load, pending } = controlledLoads();
+    const { result } = renderData(load);
+    expect(result.current.reading).toBe(true);
+    await act(async () => pending[0].resolve(['a']));
+    expect(result.current.reading).toBe(false);
+    act(() => read(result.current));
+    await waitFor(() => expect(result.current.reading).toBe(true));
+    expect(result.current).toMatchObject({ status: 'ready', data: ['a'] });
+    await act(async () => pending[1].resolve(['a', 'b']));
+    expect(result.current).toMatchObject({ status: 'ready', data: ['a', 'b'], reading: false });
+  });
+
+  it('reads a new query with the rows kept, and drops what the earlier query answers late', async () => {
+    const pending = new Map<number, (rows: string[]) => void>();
+    const load = vi.fn((page: number) => new Promise<string[]>((resolve) => pending.set(page, resolve)));
+    const { result, rerender } = renderHook(({ page }) => useSectionData({ load, query: page, empty: [] as string[], errorText }), { initialProps: { page: 1 } });
+    await act(async () => pending.get(1)!(['page 1']));
+    rerender({ page: 2 });
+    rerender({ page: 3 });
+    expect(load.mock.calls.map(([page]) => page)).toEqual([1, 2, 3]);
+    expect(result.current).toMatchObject({ status: 'ready', data: ['page 1'], reading: true });
+    await act(async () => pending.get(3)!(['page 3']));
+    await act(async () => pending.get(2)!(['page 2, late']));
+    expect(result.current).toMatchObject({ status: 'ready', data: ['page 3'], reading: false });
+  });
+
+  it('puts a change in place without reading again', async () => {
+    const { load, pending } = controlledLoads();
+    const { result } = renderData(load);
+    await act(async () => pending[0].resolve(['b', 'a']));
+    act(() => result.current.update((rows) => ['c', ...rows.filter((row) => row !== 'a')]));
+    expect(result.current).toMatchObject({ status: 'ready', data: ['c', 'b'], reading: false });
+    expect(load).toHaveBeenCalledTimes(1);
+  });
 });

@@ -1,6 +1,7 @@
 import { Plus } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
 import { CountSessionDialog } from '../count/CountSessionDialog';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
@@ -16,7 +17,6 @@ import { useAuditService } from './useAuditService';
 import { useCountSessions } from './useCountSessions';
 import { useStoreCategories } from './useStoreCategories';
 import { useTrail } from './useTrail';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 /** The audit section: the workspace's counts, their metrics and the store's stock trail. */
 export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
@@ -34,19 +34,22 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
   useEffect(() => setDialog((current) => auditDialog.close(current, 'count')), [store]);
 
   const start = async (scope: string) => {
-    const started = await service.start(scope, scope === ALL_MERCHANDISE_SCOPE ? undefined : scope);
-    await counts.reload();
+    const started = await counts.afterWrite(service.start(scope, scope === ALL_MERCHANDISE_SCOPE ? undefined : scope));
     setDialog(auditDialog.count(started.id));
   };
 
   return (
-    <div className="page audit-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+    <SectionFrame
+      as="div"
+      className="audit-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
         <button type="button" className="button button--primary" onClick={() => setDialog({ kind: 'start' })}>
           <Plus size={16} aria-hidden="true" />
           {t('page.startAudit')}
         </button>
-      </PageHeading>
+      }
+    >
       <AuditMetrics figures={figures} trailLoading={trail.state === 'loading'} countsLoading={!counts.loaded} />
       <AuditRunsPanel
         sessions={sorted}
@@ -76,6 +79,6 @@ export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
           act={(action) => counts.act(selectedSession, action)}
         />
       )}
-    </div>
+    </SectionFrame>
   );
 }

@@ -1,18 +1,20 @@
-import { useEffect, useState } from 'react';
+import { useCallback } from 'react';
+import { translate } from '../../../core/i18n/translate';
+import { useSectionData } from '../../../core/section/useSectionData';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
 import { listStoreProducts } from '../../inventory/index';
 
+const NO_CATEGORIES: string[] = [];
+const errorText = () => translate('audit', 'start.categoriesFailed');
+
 /** The distinct categories of the store's products, in plain text order. */
 export function useStoreCategories(store: Store, session: InventoryHostApi | null) {
-  const [state, setState] = useState<{ categories: string[]; failed: boolean }>({ categories: [], failed: false });
-  useEffect(() => {
-    let current = true;
-    listStoreProducts(store, session).then(
-      (products) => current && setState({ categories: [...new Set(products.map((p) => p.category).filter(Boolean))].sort(), failed: false }),
-      () => current && setState({ categories: [], failed: true }),
-    );
-    return () => void (current = false);
+  const load = useCallback(async () => {
+    const products = await listStoreProducts(store, session);
+    return [...new Set(products.map((p) => p.category).filter(Boolean))].sort();
   }, [store, session]);
-  return state;
+  const { status, data } = useSectionData({ load, empty: NO_CATEGORIES, errorText });
+  const failed = status === 'error';
+  return { categories: failed ? NO_CATEGORIES : data, failed };
 }

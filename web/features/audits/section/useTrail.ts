@@ -1,43 +1,27 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
+import { translate } from '../../../core/i18n/translate';
 import { useT } from '../../../core/i18n/useT';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
+import { useSectionData } from '../../../core/section/useSectionData';
 import type { AuditsService } from '../api/AuditsService';
 import { appendOlderEvents } from '../trail/filterTrail';
-import type { TrailEvent } from '../trail/TrailEvent';
-import { useLatestRun } from './useLatest';
+import type { TrailPage } from '../trail/TrailEvent';
 
-export type TrailLoadState = 'loading' | 'ready' | 'error';
+export type TrailLoadState = SectionDataStatus;
+
+const NO_TRAIL: TrailPage = { events: [], total: 0 };
+const errorText = () => translate('audit', 'trail.loadError');
 
 /** The loaded trail events: loaded again with the service and the language, older ones appended on demand. */
 export function useTrail(service: AuditsService) {
   const { language } = useT('audit');
-  const [events, setEvents] = useState<TrailEvent[]>([]);
-  const [total, setTotal] = useState(0);
-  const [state, setState] = useState<TrailLoadState>('loading');
+  // The events carry their texts in the language shown: a new one is read again, the rows kept meanwhile.
+  const load = useCallback(() => service.trail(), [service]);
+  const { status, data, reading, refresh, update } = useSectionData({ load, query: language, empty: NO_TRAIL, errorText });
+  const { events, total } = status === 'error' ? NO_TRAIL : data;
   const [loadingOlder, setLoadingOlder] = useState(false);
   const [olderFailed, setOlderFailed] = useState(false);
   const olderRunning = useRef(false);
-  const latest = useLatestRun();
-
-  const load = useCallback(async () => {
-    const current = latest();
-    setState('loading');
-    try {
-      const page = await service.trail();
-      if (!current()) return;
-      setEvents(page.events);
-      setTotal(page.total);
-      setState('ready');
-    } catch {
-      if (!current()) return;
-      setEvents([]);
-      setTotal(0);
-      setState('error');
-    }
-  }, [service, latest]);
-
-  useEffect(() => {
-    void load();
-  }, [load, language]);
 
   const loadOlder = useCallback(async () => {
     if (olderRunning.current) return;
@@ -46,15 +30,15 @@ export function useTrail(service: AuditsService) {
     setOlderFailed(false);
     try {
       const page = await service.trail(events.length);
-      setEvents((loaded) => appendOlderEvents(loaded, page.events));
-      setTotal(page.total);
+      update((loaded) => ({ events: appendOlderEvents(loaded.events, page.events), total: page.total }));
     } catch {
       setOlderFailed(true);
     } finally {
       olderRunning.current = false;
       setLoadingOlder(false);
     }
-  }, [service, events.length]);
+  }, [service, events.length, update]);
 
-  return { events, total, state, loadingOlder, olderFailed, partial: total > events.length, load, loadOlder };
+  const state: TrailLoadState = reading ? 'loading' : status;
+  return { events, total, state, loadingOlder, olderFailed, partial: total > events.length, load: refresh, loadOlder };
 }

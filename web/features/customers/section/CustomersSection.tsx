@@ -6,6 +6,7 @@ import { useStore } from '../../../core/session/useStore';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
 import { Pager } from '../../../core/section/Pager';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import { createInvoicesService, type Invoice, customerInvoiceHistory } from '../../invoices/index';
 import { createCustomersService } from '../api/createCustomersService';
 import { CustomerError } from '../api/CustomerError';
@@ -21,7 +22,6 @@ import { drawerFormDialog, type DrawerFormDialog } from '../../../core/section/d
 import { CustomerTable } from './CustomerTable';
 import { useCustomerDirectory } from './useCustomerDirectory';
 import { useStoreInvoices } from './useStoreInvoices';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -87,25 +87,23 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const toggleStatus = async (customer: Customer) => {
     const status = customer.status === 'Active' ? 'Inactive' : 'Active';
     try {
-      await service.update(customer.id, { ...customer, status });
+      await directory.afterWrite(service.update(customer.id, { ...customer, status }));
     } catch (failure) {
       const reason = reasonOf(failure);
       showToast(reason ? t('toast.updateFailedWithReason', { name: customer.name, reason }) : t('toast.updateFailed', { name: customer.name }), 'error');
       return;
     }
-    await directory.reload();
     showToast(t(status === 'Active' ? 'toast.nowActive' : 'toast.nowInactive', { name: customer.name }));
   };
 
   const remove = async (customer: Customer) => {
     try {
-      await service.delete(customer.id);
+      await directory.afterWrite(service.delete(customer.id));
     } catch (failure) {
       const reason = reasonOf(failure);
       showToast(reason ? t('toast.deleteFailedWithReason', { name: customer.name, reason }) : t('toast.deleteFailed', { name: customer.name }), 'error');
       return;
     }
-    await directory.reload();
     setDialog(drawerFormDialog.closeDrawer);
     showToast(t('toast.deleted', { name: customer.name }));
   };
@@ -116,13 +114,16 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const failed = error !== null;
 
   return (
-    <section className="page cus-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+    <SectionFrame
+      className="cus-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
         <button type="button" className="button button--primary" onClick={() => setDialog((current) => drawerFormDialog.form(current, null))}>
           <UserPlus size={16} aria-hidden="true" />
           {t('page.newCustomer')}
         </button>
-      </PageHeading>
+      }
+    >
 
       {failed && (
         <div className="cus-banner" role="alert">
@@ -184,6 +185,6 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       />
       {form && <CustomerFormModal customer={editing} customers={customers} onClose={() => setDialog(drawerFormDialog.closeForm)} onSave={save} />}
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

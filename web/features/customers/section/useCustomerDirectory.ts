@@ -1,47 +1,25 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback } from 'react';
 import { translate } from '../../../core/i18n/translate';
+import { useSectionData } from '../../../core/section/useSectionData';
 import { CustomerError } from '../api/CustomerError';
 import type { CustomersService } from '../api/CustomersService';
 import type { Customer } from '../model/Customer';
 
 export interface CustomerDirectory {
   customers: Customer[];
+  /** Every read shows as loading until it answers, a retry too. */
   loading: boolean;
   error: string | null;
   reload: () => Promise<void>;
+  afterWrite: <Result>(write: Promise<Result>) => Promise<Result>;
 }
 
-/** The directory of the service; a load that a newer one overtook, or whose screen is gone, changes nothing. */
+const NO_CUSTOMERS: Customer[] = [];
+const errorText = (failure: unknown) => (failure instanceof CustomerError ? failure.message : translate('customers', 'page.loadError'));
+
+/** The directory of the service; a failed read shows no customers. */
 export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
-  const [customers, setCustomers] = useState<Customer[]>([]);
-  const [loading, setLoading] = useState(true);
-  // The failure itself, so its text is read in the language shown at each render.
-  const [failure, setFailure] = useState<unknown>(null);
-  const latest = useRef(0);
-
-  const reload = useCallback(async () => {
-    const load = ++latest.current;
-    setLoading(true);
-    try {
-      const list = await service.list();
-      if (load !== latest.current) return;
-      setCustomers(list);
-      setFailure(null);
-    } catch (refusal) {
-      if (load !== latest.current) return;
-      setCustomers([]);
-      setFailure(refusal);
-    }
-    setLoading(false);
-  }, [service]);
-
-  useEffect(() => {
-    void reload();
-    return () => {
-      latest.current += 1;
-    };
-  }, [reload]);
-
-  const error = failure === null ? null : failure instanceof CustomerError ? failure.message : translate('customers', 'page.loadError');
-  return { customers, loading, error, reload };
+  const load = useCallback(() => service.list(), [service]);
+  const { status, error, data, reading, refresh, afterWrite } = useSectionData({ load, empty: NO_CUSTOMERS, errorText });
+  return { customers: status === 'error' ? NO_CUSTOMERS : data, loading: reading, error, reload: refresh, afterWrite };
 }

@@ -1,25 +1,18 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback } from 'react';
+import { translate } from '../../../core/i18n/translate';
+import { useSectionData } from '../../../core/section/useSectionData';
 import type { InvoicesService, Invoice } from '../../invoices/index';
 
 export type StoreInvoices = { status: 'loading' | 'error'; invoices: Invoice[] } | { status: 'ready'; invoices: Invoice[] };
 
-/** The current store's invoices for the drawer; a failure shows only there. */
+const NO_INVOICES: Invoice[] = [];
+const errorText = () => translate('customers', 'drawer.invoicesFailed');
+
+/** The current store's invoices for the drawer; a failure shows only there, and a retry shows as loading. */
 export function useStoreInvoices(service: InvoicesService): StoreInvoices & { reload: () => void } {
-  const [state, setState] = useState<StoreInvoices>({ status: 'loading', invoices: [] });
-  const latest = useRef(0);
-  const reload = useCallback(() => {
-    const load = ++latest.current;
-    setState({ status: 'loading', invoices: [] });
-    service.list().then(
-      (invoices) => load === latest.current && setState({ status: 'ready', invoices }),
-      () => load === latest.current && setState({ status: 'error', invoices: [] }),
-    );
-  }, [service]);
-  useEffect(() => {
-    reload();
-    return () => {
-      latest.current += 1;
-    };
-  }, [reload]);
-  return { ...state, reload };
+  const load = useCallback(() => service.list(), [service]);
+  const { status, data, reading, refresh } = useSectionData({ load, empty: NO_INVOICES, errorText });
+  const reload = useCallback(() => void refresh(), [refresh]);
+  if (reading) return { status: 'loading', invoices: NO_INVOICES, reload };
+  return status === 'ready' ? { status, invoices: data, reload } : { status: 'error', invoices: NO_INVOICES, reload };
 }

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import type { IntentProps, SectionIntent } from '../../../core/suite/SectionIntent';
@@ -9,7 +10,7 @@ import { applyInventoryIntent } from './applyInventoryIntent';
 import { InventoryDialogs } from './InventoryDialogs';
 import { InventoryEmptyState } from './InventoryEmptyState';
 import { InventoryFilterBar } from './InventoryFilterBar';
-import { InventoryHeading } from './InventoryHeading';
+import { InventoryPageActions } from './InventoryPageActions';
 import { InventoryMetrics } from './InventoryMetrics';
 import { InventoryPager } from './InventoryPager';
 import { InventoryRowMenu } from './InventoryRowMenu';
@@ -94,13 +95,18 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   );
 
   return (
-    <section className="page inventory-page">
-      <InventoryHeading
-        scanButton={scanButton}
-        onCategories={() => setDialog({ kind: 'categories' })}
-        onScan={() => setDialog({ kind: 'scanner' })}
-        onAdd={() => setDialog({ kind: 'add' })}
-      />
+    <SectionFrame
+      className="inventory-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
+        <InventoryPageActions
+          scanButton={scanButton}
+          onCategories={() => setDialog({ kind: 'categories' })}
+          onScan={() => setDialog({ kind: 'scanner' })}
+          onAdd={() => setDialog({ kind: 'add' })}
+        />
+      }
+    >
 
       <InventoryMetrics summary={list.summary} />
       <InventoryTabs tab={list.tab} counts={list.counts} onTab={list.setTab} />
@@ -167,6 +173,6 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
         afterSave={afterSave}
       />
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
-import type { ProductSort, ProductsService } from '../api/ProductsService';
+import { useSectionData } from '../../../core/section/useSectionData';
+import type { ProductSearchQuery, ProductSort, ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { ProductCategory } from '../model/ProductCategory';
 import type { ProductSummary } from '../model/ProductSummary';
@@ -41,6 +42,15 @@ export interface InventoryQueryState {
   refresh: () => void;
 }
 
+interface PageAnswer {
+  items: Product[];
+  total: number;
+  summary: ProductSummary;
+}
+
+const NO_ANSWER: PageAnswer = { items: [], total: 0, summary: EMPTY_PRODUCT_SUMMARY };
+const NO_CATEGORIES: ProductCategory[] = [];
+
 const messageOf = (failure: unknown): string =>
   failure instanceof Error && failure.message ? failure.message : translate('inventory', 'empty.loadError');
 
@@ -53,13 +63,8 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
   const [sort, setSort] = useState<ProductSort>('name');
   const [skus, setSkus] = useState<string[] | null>(null);
   const [page, setPage] = useState(1);
-  const [items, setItems] = useState<Product[]>([]);
-  const [total, setTotal] = useState(0);
-  const [summary, setSummary] = useState<ProductSummary>(EMPTY_PRODUCT_SUMMARY);
-  const [categories, setCategories] = useState<ProductCategory[]>([]);
-  const [loading, setLoading] = useState(true);
-  const [error, setError] = useState<string | null>(null);
-  const [reloadCounter, setReloadCounter] = useState(0);
+  // A reload reads at the next render, so one that comes with new criteria (a save that clears the filters) asks once.
+  const [reloads, setReloads] = useState(0);
 
   useEffect(() => {
     const timer = setTimeout(() => setDebouncedQuery(query), INVENTORY_SEARCH_DEBOUNCE_MS);
@@ -84,52 +89,23 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     [debouncedQuery, tab, filters, sort, skus, page],
   );
 
-  const mounted = useRef(true);
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-    };
-  }, []);
-
-  const loadNumber = useRef(0);
-  useEffect(() => {
-    const number = ++loadNumber.current;
-    const isLatest = () => mounted.current && number === loadNumber.current;
-    setLoading(true);
-    Promise.all([service.search(searchQuery), service.summary()]).then(
-      ([answer, nextSummary]) => {
-        if (!isLatest()) return;
-        setItems(answer.items);
-        setTotal(answer.total);
-        setSummary(nextSummary);
-        setError(null);
-        setLoading(false);
-      },
-      (failure: unknown) => {
-        if (!isLatest()) return;
-        setItems([]);
-        setTotal(0);
-        setError(messageOf(failure));
-        setLoading(false);
-      },
-    );
-  }, [service, searchQuery, reloadCounter]);
-
-  useEffect(() => {
-    let current = true;
-    service.listCategories().then(
-      (list) => {
-        if (current) setCategories(list);
-      },
-      () => {
-        if (current) setCategories([]);
-      },
-    );
-    return () => {
-      current = false;
-    };
-  }, [service, reloadCounter]);
+  const pageQuery = useMemo(() => ({ search: searchQuery, reloads }), [searchQuery, reloads]);
+  const loadPage = useCallback(
+    async ({ search }: { search: ProductSearchQuery }): Promise<PageAnswer> => {
+      const [answer, summary] = await Promise.all([service.search(search), service.summary()]);
+      return { items: answer.items, total: answer.total, summary };
+    },
+    [service],
+  );
+  const answer = useSectionData({ load: loadPage, query: pageQuery, empty: NO_ANSWER, errorText: messageOf });
+  const loadCategories = useCallback(() => service.listCategories(), [service]);
+  const categoryList = useSectionData({ load: loadCategories, query: reloads, empty: NO_CATEGORIES, errorText: messageOf });
+  // A failed page shows no rows; the counts stay those of the last answer.
+  const failed = answer.status === 'error';
+  const items = failed ? NO_ANSWER.items : answer.data.items;
+  const total = failed ? NO_ANSWER.total : answer.data.total;
+  const { summary } = answer.data;
+  const categories = categoryList.status === 'error' ? NO_CATEGORIES : categoryList.data;
 
   const pageCount = pageCountOf(total);
   useEffect(() => {
@@ -141,7 +117,7 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     setFilters(DEFAULT_INVENTORY_FILTERS);
     setSkus(null);
   }, []);
-  const refresh = useCallback(() => setReloadCounter((count) => count + 1), []);
+  const refresh = useCallback(() => setReloads((count) => count + 1), []);
 
   const counts = useMemo<Record<InventoryTab, number>>(
     () => ({
@@ -173,8 +149,8 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     summary,
     counts,
     categories,
-    loading,
-    error,
+    loading: answer.reading,
+    error: answer.error,
     filtered: isFiltered({ debouncedQuery, tab, filters, skus }),
     refresh,
   };

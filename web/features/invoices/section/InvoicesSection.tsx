@@ -1,6 +1,7 @@
 import { FilePlus2 } from 'lucide-react';
 import { useCallback, useEffect, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import { useStore } from '../../../core/session/useStore';
 import type { IntentProps, OnNavigate } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
@@ -18,7 +19,6 @@ import { useInvoiceActions } from './useInvoiceActions';
 import { useInvoiceListView } from './useInvoiceListView';
 import { useFormProducts } from './useFormProducts';
 import { useInvoicesData } from './useInvoicesData';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 export interface InvoicesSectionProps extends IntentProps {
   onNavigate?: OnNavigate;
@@ -55,13 +55,16 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
   const loading = data.status === 'loading';
 
   return (
-    <section className="page invoices-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle', { store: currentStore.name })}>
+    <SectionFrame
+      className="invoices-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle', { store: currentStore.name }) }}
+      actions={
         <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={() => setDialog({ kind: 'new' })}>
           <FilePlus2 size={16} aria-hidden="true" />
           {t('page.newInvoice')}
         </button>
-      </PageHeading>
+      }
+    >
 
       {data.status === 'error' && (
         <div className="inv-banner" role="alert">
@@ -128,6 +131,6 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
 
       <InvoiceDialogs dialog={dialog} setDialog={setDialog} byId={byId} data={data} actions={actions} formProducts={formProducts} show={show} />
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

@@ -1,4 +1,6 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef } from 'react';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
+import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useBusinessName } from '../../../core/session/useBusinessName';
 import { useStore } from '../../../core/session/useStore';
@@ -19,7 +21,6 @@ import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
 import type { InvoiceFormService } from '../form/InvoiceFormService';
 import { invoiceFormService } from './invoiceFormService';
 import { createInvoiceSideSources } from './invoiceSideSources';
-import { useThenRefresh } from '../../../core/session/useThenRefresh';
 
 export type SideList = 'representatives' | 'returns' | 'waivers';
 
@@ -35,7 +36,7 @@ interface Lists {
 const EMPTY: Lists = { invoices: [], representatives: [], returns: [], waivers: [], customers: [], unavailable: new Set() };
 
 export interface InvoicesData extends Omit<Lists, 'customers'> {
-  status: 'loading' | 'ready' | 'error';
+  status: SectionDataStatus;
   error: string | null;
   service: InvoicesService;
   formService: InvoiceFormService;
@@ -60,6 +61,8 @@ async function loadSide<T>(load: () => Promise<T[]>, name: SideList | null, unav
   }
 }
 
+const errorText = (failure: unknown) => (failure instanceof InvoiceError ? failure.message : invoiceText('page.loadError'));
+
 /** The store's invoices with the lists they link to; every write is followed by a reload of them all. */
 export function useInvoicesData(): InvoicesData {
   const session = useApiSession();
@@ -67,13 +70,8 @@ export function useInvoicesData(): InvoicesData {
   const business = useBusinessName();
   const service = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
   const sides = useMemo(() => createInvoiceSideSources(currentStore, session), [currentStore, session]);
-  const [lists, setLists] = useState<Lists>(EMPTY);
-  const [status, setStatus] = useState<InvoicesData['status']>('loading');
-  const [error, setError] = useState<string | null>(null);
-  const listsRef = useRef(lists);
-  listsRef.current = lists;
 
-  const refresh = useCallback(async () => {
+  const load = useCallback(async (): Promise<Lists> => {
     const unavailable = new Set<SideList>();
     const [invoices, representatives, returns, waivers, customers] = await Promise.all([
       service.list().then(
@@ -85,22 +83,12 @@ export function useInvoicesData(): InvoicesData {
       loadSide(sides.waivers, 'waivers', unavailable),
       loadSide(sides.customers, null, unavailable),
     ]);
-    if ('failure' in invoices) {
-      setError(invoices.failure instanceof InvoiceError ? invoices.failure.message : invoiceText('page.loadError'));
-      setStatus('error');
-      return;
-    }
-    setLists({ invoices: invoices.rows, representatives, returns, waivers, customers, unavailable });
-    setError(null);
-    setStatus('ready');
+    if ('failure' in invoices) throw invoices.failure;
+    return { invoices: invoices.rows, representatives, returns, waivers, customers, unavailable };
   }, [service, sides]);
-
-  useEffect(() => {
-    setStatus('loading');
-    void refresh();
-  }, [refresh]);
-
-  const thenRefresh = useThenRefresh(refresh);
+  const { status, error, data: lists, refresh, afterWrite } = useSectionData({ load, empty: EMPTY, errorText });
+  const listsRef = useRef(lists);
+  listsRef.current = lists;
 
   const renderForEmail = useCallback(
     (invoice: Invoice) =>
@@ -136,12 +124,12 @@ export function useInvoicesData(): InvoicesData {
       representativeName: (id) => (id ? (names.get(id) ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,
-      transition: (invoice, target) => thenRefresh(service.transition(invoice.id, target)),
-      update: (invoice, changes) => thenRefresh(service.update(invoice.id, changes)),
-      recordPayment: (invoice, payment, key) => thenRefresh(service.recordPayment(invoice.id, payment, key)),
-      remove: (invoice) => thenRefresh(service.remove(invoice.id)),
+      transition: (invoice, target) => afterWrite(service.transition(invoice.id, target)),
+      update: (invoice, changes) => afterWrite(service.update(invoice.id, changes)),
+      recordPayment: (invoice, payment, key) => afterWrite(service.recordPayment(invoice.id, payment, key)),
+      remove: (invoice) => afterWrite(service.remove(invoice.id)),
       sendEmail: (invoice) => emailTarget(invoice),
       emailById: (id) => emailTarget(id),
     };
-  }, [lists, status, error, service, refresh, thenRefresh, emailTarget]);
+  }, [lists, status, error, service, refresh, afterWrite, emailTarget]);
 }

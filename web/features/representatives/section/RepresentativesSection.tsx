@@ -1,6 +1,7 @@
 import { Download, UserPlus } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
 import type { Representative } from '../model/Representative';
@@ -16,7 +17,6 @@ import { RepresentativeSkeleton } from './RepresentativeSkeleton';
 import { RepresentativeTable } from './RepresentativeTable';
 import { useRepresentativesData } from './useRepresentativesData';
 import { drawerFormDialog, type DrawerFormDialog } from '../../../core/section/drawerFormDialog';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -87,17 +87,22 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
   const openEdit = (representative: Representative) => setDialog((current) => drawerFormDialog.form(current, representative.id));
 
   return (
-    <section className="page rep-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--secondary" disabled={loading || shown.length === 0} onClick={() => void exportCsv()}>
-          <Download size={16} aria-hidden="true" />
-          {t('page.exportCsv')}
-        </button>
-        <button type="button" className="button button--primary" disabled={status !== 'ready'} onClick={openNew}>
-          <UserPlus size={16} aria-hidden="true" />
-          {t('page.newRep')}
-        </button>
-      </PageHeading>
+    <SectionFrame
+      className="rep-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
+        <>
+          <button type="button" className="button button--secondary" disabled={loading || shown.length === 0} onClick={() => void exportCsv()}>
+            <Download size={16} aria-hidden="true" />
+            {t('page.exportCsv')}
+          </button>
+          <button type="button" className="button button--primary" disabled={status !== 'ready'} onClick={openNew}>
+            <UserPlus size={16} aria-hidden="true" />
+            {t('page.newRep')}
+          </button>
+        </>
+      }
+    >
 
       {status === 'error' && (
         <div className="rep-banner" role="alert">
@@ -136,6 +141,6 @@ export function RepresentativesSection({ intent, onIntentHandled, onNavigate }: 
       />
       {dialog.form && <RepresentativeForm representative={editing} existing={representatives} onClose={() => setDialog(drawerFormDialog.closeForm)} onSubmit={submit} />}
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

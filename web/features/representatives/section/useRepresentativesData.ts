@@ -1,4 +1,6 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useMemo } from 'react';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
+import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { createRepresentativesService } from '../api/createRepresentativesService';
@@ -9,7 +11,6 @@ import { representativeValues } from '../model/RepresentativeValues';
 import type { RepReturn, RepSale } from '../model/RepActivity';
 import { repText } from '../model/repText';
 import { loadingWindow } from './loadingWindow';
-import { useThenRefresh } from '../../../core/session/useThenRefresh';
 
 interface Lists {
   representatives: Representative[];
@@ -18,7 +19,7 @@ interface Lists {
 }
 
 export interface RepresentativesData extends Lists {
-  status: 'loading' | 'ready' | 'error';
+  status: SectionDataStatus;
   error: string | null;
   refresh: () => Promise<void>;
   create: (values: RepresentativeValues) => Promise<Representative>;
@@ -27,46 +28,29 @@ export interface RepresentativesData extends Lists {
   remove: (representative: Representative) => Promise<void>;
 }
 
+const NO_LISTS: Lists = { representatives: [], sales: [], returns: [] };
+const errorText = (failure: unknown) => (failure instanceof RepresentativeError ? failure.message : repText('page.loadError'));
+
 /** The team of the current store with its activity; every operation is followed by a full reload. */
 export function useRepresentativesData(): RepresentativesData {
   const session = useApiSession();
   const { currentStore } = useStore();
   const service = useMemo(() => createRepresentativesService(currentStore, session), [currentStore, session]);
-  const [lists, setLists] = useState<Lists>({ representatives: [], sales: [], returns: [] });
-  const [status, setStatus] = useState<RepresentativesData['status']>('loading');
-  // The failure itself, so its text is read in the language shown at each render.
-  const [failure, setFailure] = useState<unknown>(null);
-
-  const refresh = useCallback(async () => {
+  const load = useCallback(async (): Promise<Lists> => {
     const { from, salesFrom } = loadingWindow();
-    try {
-      const [representatives, sales, returns] = await Promise.all([service.list(), service.listSales(salesFrom), service.listReturns(from)]);
-      setLists({ representatives, sales, returns });
-      setFailure(null);
-      setStatus('ready');
-    } catch (refusal) {
-      setFailure(refusal);
-      setStatus('error');
-    }
+    const [representatives, sales, returns] = await Promise.all([service.list(), service.listSales(salesFrom), service.listReturns(from)]);
+    return { representatives, sales, returns };
   }, [service]);
-
-  useEffect(() => {
-    setStatus('loading');
-    void refresh();
-  }, [refresh]);
-
-  const thenRefresh = useThenRefresh(refresh);
-
-  const error = failure === null ? null : failure instanceof RepresentativeError ? failure.message : repText('page.loadError');
+  const { status, error, data, refresh, afterWrite } = useSectionData({ load, empty: NO_LISTS, errorText });
 
   return {
-    ...lists,
+    ...data,
     status,
     error,
     refresh,
-    create: (values) => thenRefresh(service.create(values)),
-    update: (representative, values) => thenRefresh(service.update(representative.id, values, representative.rowVersion)),
-    setStatusOf: (representative, next) => thenRefresh(service.update(representative.id, { ...representativeValues(representative), status: next }, representative.rowVersion)),
-    remove: (representative) => thenRefresh(service.remove(representative.id)),
+    create: (values) => afterWrite(service.create(values)),
+    update: (representative, values) => afterWrite(service.update(representative.id, values, representative.rowVersion)),
+    setStatusOf: (representative, next) => afterWrite(service.update(representative.id, { ...representativeValues(representative), status: next }, representative.rowVersion)),
+    remove: (representative) => afterWrite(service.remove(representative.id)),
   };
 }

@@ -3,6 +3,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { createPdfBlob } from '../../../core/documents/createPdfBlob';
 import { PdfPreviewDialog } from '../../../core/documents/PdfPreviewDialog';
 import { useT } from '../../../core/i18n/useT';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import { useStore } from '../../../core/session/useStore';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
@@ -21,7 +22,6 @@ import { returnDialog, type ReturnDialog } from './returnDialog';
 import { ReturnTable } from './ReturnTable';
 import { useReturnActions } from './useReturnActions';
 import { useReturnsData } from './useReturnsData';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 interface Props {
   intent: SectionIntent | null;
@@ -65,13 +65,16 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
   const skuOf = (record: ReturnRecord) => data.catalog.find((product) => product.id === record.productId || product.sku === record.productId)?.sku;
 
   return (
-    <section className="page ret-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')} details={<p className="ret-policy-line">{t('policyNote')}</p>}>
+    <SectionFrame
+      className="ret-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle'), details: <p className="ret-policy-line">{t('policyNote')}</p> }}
+      actions={
         <button type="button" className="button button--primary" disabled={!ready} onClick={openWizard}>
           <Plus size={16} aria-hidden="true" />
           {t('page.newReturn')}
         </button>
-      </PageHeading>
+      }
+    >
 
       {data.status === 'error' && (
         <div className="ret-banner" role="alert">
@@ -156,6 +159,6 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
         />
       )}
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

@@ -1,5 +1,7 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo } from 'react';
 import { translate } from '../../../core/i18n/translate';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
+import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { listStoreProducts, type Product } from '../../inventory/index';
@@ -12,11 +14,14 @@ import type { NewReturnInput } from '../model/NewReturnInput';
 import type { ReturnRecord, ReturnStatus } from '../model/ReturnRecord';
 import { useThenRefresh } from '../../../core/session/useThenRefresh';
 
-export interface ReturnsData {
-  status: 'loading' | 'ready' | 'error';
-  error: string | null;
+interface Lists {
   returns: ReturnRecord[];
   invoices: Invoice[];
+}
+
+export interface ReturnsData extends Lists {
+  status: SectionDataStatus;
+  error: string | null;
   catalog: Product[];
   catalogFailed: boolean;
   refresh: () => Promise<void>;
@@ -25,14 +30,11 @@ export interface ReturnsData {
   remove: (id: string) => Promise<void>;
 }
 
-interface Lists {
-  returns: ReturnRecord[];
-  invoices: Invoice[];
-  catalog: Product[];
-  catalogFailed: boolean;
-}
+const NO_LISTS: Lists = { returns: [], invoices: [] };
+const NO_PRODUCTS: Product[] = [];
 
-const EMPTY: Lists = { returns: [], invoices: [], catalog: [], catalogFailed: false };
+const listsErrorText = (failure: unknown) => (failure instanceof ReturnError ? failure.message : translate('returns', 'loadError'));
+const catalogErrorText = () => translate('returns', 'page.catalogFailed');
 
 /** Replacement names the wire does not carry, from the catalogue. */
 function withReplacementNames(returns: ReturnRecord[], catalog: readonly Product[]): ReturnRecord[] {
@@ -48,55 +50,42 @@ export function useReturnsData(): ReturnsData {
   const { currentStore } = useStore();
   const service = useMemo(() => createReturnsService(currentStore, session), [currentStore, session]);
   const invoicesService = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
-  const [lists, setLists] = useState<Lists>(EMPTY);
-  const [status, setStatus] = useState<ReturnsData['status']>('loading');
-  const [error, setError] = useState<string | null>(null);
 
-  const latestCatalog = useRef(0);
-
+  const loadLists = useCallback(async (): Promise<Lists> => {
+    const [returns, invoices] = await Promise.all([service.list(), invoicesService.list()]);
+    return { returns, invoices };
+  }, [service, invoicesService]);
+  const lists = useSectionData({ load: loadLists, empty: NO_LISTS, errorText: listsErrorText });
   // The rows need only the returns and invoices; the products page in long after at a large store, so they
-  // fill in replacement names and the exchange's choices when they come.
-  const refresh = useCallback(async () => {
-    const read = ++latestCatalog.current;
-    const catalogRead = listStoreProducts(currentStore, session).catch(() => null);
-    void catalogRead.then((catalog) => {
-      if (read !== latestCatalog.current) return;
-      setLists((current) => ({
-        ...current,
-        returns: withReplacementNames(current.returns, catalog ?? []),
-        catalog: catalog ?? [],
-        catalogFailed: catalog === null,
-      }));
-    });
-    try {
-      const [returns, invoices] = await Promise.all([service.list(), invoicesService.list()]);
-      setLists((current) => ({ ...current, returns: withReplacementNames(returns, current.catalog), invoices }));
-      setError(null);
-      setStatus('ready');
-    } catch (failure) {
-      setError(failure instanceof ReturnError ? failure.message : translate('returns', 'loadError'));
-      setStatus('error');
-    }
-  }, [service, invoicesService, currentStore, session]);
+  // fill in replacement names and the exchange's choices when they come, and a write waits for the rows alone.
+  const loadCatalog = useCallback(() => listStoreProducts(currentStore, session), [currentStore, session]);
+  const catalog = useSectionData({ load: loadCatalog, empty: NO_PRODUCTS, errorText: catalogErrorText });
 
-  useEffect(() => {
-    setLists(EMPTY);
-    setStatus('loading');
-    void refresh();
-  }, [refresh]);
-
+  const { refresh: refreshLists } = lists;
+  const { refresh: refreshCatalog } = catalog;
+  const refresh = useCallback(() => {
+    void refreshCatalog();
+    return refreshLists();
+  }, [refreshLists, refreshCatalog]);
   const thenRefresh = useThenRefresh(refresh);
+
+  const catalogFailed = catalog.status === 'error';
+  // The names stay those of the last catalogue that came; a failed one offers the exchange no products.
+  const returns = useMemo(() => withReplacementNames(lists.data.returns, catalog.data), [lists.data.returns, catalog.data]);
 
   return useMemo(
     () => ({
-      ...lists,
-      status,
-      error,
+      returns,
+      invoices: lists.data.invoices,
+      catalog: catalogFailed ? NO_PRODUCTS : catalog.data,
+      catalogFailed,
+      status: lists.status,
+      error: lists.error,
       refresh,
       create: (input) => thenRefresh(service.create(input)),
       transition: (id, target, options) => thenRefresh(service.transition(id, target, options)),
       remove: (id) => thenRefresh(service.remove(id)),
     }),
-    [lists, status, error, refresh, thenRefresh, service],
+    [returns, lists.data.invoices, catalogFailed, catalog.data, lists.status, lists.error, refresh, thenRefresh, service],
   );
 }

@@ -1,11 +1,12 @@
 import { createContext } from 'react';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import type { TransitBalance } from '../model/TransitBalance';
 import type { TransitLocation } from '../model/TransitLocation';
 import type { TransitMoveInput } from '../model/TransitMoveInput';
 import type { TransitMovement } from '../model/TransitMovement';
 import type { TransitProduct } from '../model/TransitProduct';
 
-export type TransitStatus = 'loading' | 'ready' | 'error';
+export type TransitStatus = SectionDataStatus;
 
 export interface TransitContextValue {
   status: TransitStatus;

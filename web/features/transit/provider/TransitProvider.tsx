@@ -1,4 +1,5 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useMemo, type ReactNode } from 'react';
+import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { createTransitService } from '../api/createTransitService';
@@ -6,9 +7,11 @@ import type { TransitService } from '../api/TransitService';
 import { TransitError } from '../model/TransitError';
 import { transitText } from '../model/transitText';
 import { loadTransitData } from './loadTransitData';
-import { TransitContext, type TransitContextValue, type TransitStatus } from './TransitContextValue';
-import { NO_TRANSIT_DATA, type TransitData } from './TransitData';
+import { TransitContext, type TransitContextValue } from './TransitContextValue';
+import { NO_TRANSIT_DATA } from './TransitData';
 import { transitLookups } from './transitLookups';
+
+const errorText = (failure: unknown) => (failure instanceof TransitError ? failure.message : transitText('errors.loadFailed'));
 
 /**
  * The transit data of the current store for every section; reloads everything after each write. Without a
@@ -18,45 +21,12 @@ export function TransitProvider({ service, children }: { service?: TransitServic
   const { currentStore } = useStore();
   const session = useApiSession();
   const active = useMemo(() => service ?? createTransitService(currentStore, session), [service, currentStore, session]);
-  const [status, setStatus] = useState<TransitStatus>('loading');
-  const [error, setError] = useState<string | null>(null);
-  const [data, setData] = useState<TransitData>(NO_TRANSIT_DATA);
-  // Only the newest load of this service may land; an older one finishing late is dropped.
-  const latest = useRef(0);
+  // Another store's service starts over: what the last one loaded is not this store's.
+  const load = useCallback(() => loadTransitData(active, currentStore, session), [active, currentStore, session]);
+  const { status, error, data, refresh, afterWrite } = useSectionData({ load, empty: NO_TRANSIT_DATA, errorText });
 
-  const refresh = useCallback(async () => {
-    const ticket = ++latest.current;
-    try {
-      const loaded = await loadTransitData(active, currentStore, session);
-      if (ticket !== latest.current) return;
-      setData(loaded);
-      setError(null);
-      setStatus('ready');
-    } catch (failure) {
-      if (ticket !== latest.current) return;
-      setError(failure instanceof TransitError ? failure.message : transitText('errors.loadFailed'));
-      setStatus('error');
-    }
-  }, [active, currentStore, session]);
-
-  // Another store's service: what the last one loaded is not this store's.
-  useEffect(() => {
-    setData(NO_TRANSIT_DATA);
-    setError(null);
-  }, [active]);
-
-  useEffect(() => {
-    setStatus('loading');
-    void refresh();
-  }, [refresh]);
-
-  const value = useMemo<TransitContextValue>(() => {
-    const afterWrite = async <T,>(write: Promise<T>): Promise<T> => {
-      const result = await write;
-      await refresh();
-      return result;
-    };
-    return {
+  const value = useMemo<TransitContextValue>(
+    () => ({
       status,
       error,
       ...data,
@@ -66,8 +36,9 @@ export function TransitProvider({ service, children }: { service?: TransitServic
       createLocation: (name) => afterWrite(active.createLocation({ name })),
       renameLocation: (id, name) => afterWrite(active.renameLocation(id, { name })),
       deleteLocation: (id) => afterWrite(active.deleteLocation(id)),
-    };
-  }, [status, error, data, refresh, active]);
+    }),
+    [status, error, data, refresh, afterWrite, active],
+  );
 
   return <TransitContext.Provider value={value}>{children}</TransitContext.Provider>;
 }

@@ -20,7 +20,7 @@ import { transitDialog, type TransitDialog } from './transitDialog';
 import { actorsOf, categoriesOf, CLEAR_FILTERS, historyRows, holdingRows, transitMetrics, type TransitFilters } from './transitSectionRules';
 import { MetricCard } from '../../../core/section/MetricCard';
 import { SectionTabs } from '../../../core/section/SectionTabs';
-import { PageHeading } from '../../../core/ui/PageHeading';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 
 type Tab = 'holdings' | 'history';
 
@@ -110,14 +110,19 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
   };
 
   return (
-    <section className="page transit-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
-        <button type="button" className="button button--secondary" onClick={() => setDialog({ kind: 'locations' })}>
-          <Settings2 size={16} aria-hidden="true" />
-          {t('page.manageLocations')}
-        </button>
-        {moveButton}
-      </PageHeading>
+    <SectionFrame
+      className="transit-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.subtitle') }}
+      actions={
+        <>
+          <button type="button" className="button button--secondary" onClick={() => setDialog({ kind: 'locations' })}>
+            <Settings2 size={16} aria-hidden="true" />
+            {t('page.manageLocations')}
+          </button>
+          {moveButton}
+        </>
+      }
+    >
 
       {transit.status === 'error' && (
         <div className="transit-banner" role="alert">
@@ -182,6 +187,6 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
       {dialog.kind === 'locations' && <LocationsManager onClose={() => setDialog(transitDialog.closeLocations)} onNotify={(message) => show(message)} />}
       {dialog.kind === 'move' && <MoveDialog preset={dialog.preset} onClose={closeMove} onMoved={onMoved} />}
       {toast}
-    </section>
+    </SectionFrame>
   );
 }

@@ -5,6 +5,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
 import { useRecordActivity } from '../../../core/demo/useRecordActivity';
+import { SectionFrame } from '../../../core/section/SectionFrame';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';
@@ -23,7 +24,6 @@ import { WaiverMetrics } from './WaiverMetrics';
 import { waiverDialog, type WaiverDialog } from './waiverDialog';
 import { WaiverTable } from './WaiverTable';
 import { WaiverTemplatePreview } from './WaiverTemplatePreview';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
 export interface WaiversSectionProps {
   intent: SectionIntent | null;
@@ -81,13 +81,17 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
   };
 
   return (
-    <div className="page wvr-page">
-      <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.description')}>
+    <SectionFrame
+      as="div"
+      className="wvr-page"
+      heading={{ eyebrow: t('page.eyebrow'), title: t('page.title'), subtitle: t('page.description') }}
+      actions={
         <button type="button" className="button button--primary" disabled={!ready} onClick={() => setDialog({ kind: 'wizard' })}>
           <Plus size={16} aria-hidden="true" />
           {t('page.newWaiver')}
         </button>
-      </PageHeading>
+      }
+    >
       {data.status === 'error' && (
         <div className="wvr-banner" role="alert">
           <TriangleAlert size={18} aria-hidden="true" />
@@ -145,6 +149,6 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
       )}
       {signing && <SignWaiverDialog waiver={signing} store={store} onClose={() => setDialog(waiverDialog.closeSign)} onSubmit={(input) => sign(signing, input)} />}
       {toast}
-    </div>
+    </SectionFrame>
   );
 }

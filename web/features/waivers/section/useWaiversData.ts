@@ -1,4 +1,6 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useMemo } from 'react';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
+import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { createInvoicesService, type Invoice } from '../../invoices/index';
@@ -9,13 +11,18 @@ import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';
 import { waiverText } from '../rules/waiverText';
 
-export type WaiversDataStatus = 'loading' | 'ready' | 'error';
-
-export interface WaiversData {
-  status: WaiversDataStatus;
-  error: string | null;
+interface Lists {
   waivers: WaiverRecord[];
   invoices: Invoice[];
+}
+
+const NO_LISTS: Lists = { waivers: [], invoices: [] };
+
+const errorText = (failure: unknown) => (failure instanceof WaiverError ? failure.message : waiverText('load.failed'));
+
+export interface WaiversData extends Lists {
+  status: SectionDataStatus;
+  error: string | null;
   refresh: () => Promise<void>;
   create: (input: NewWaiverInput) => Promise<WaiverRecord>;
   sign: (waiver: WaiverRecord, input: WaiverSignatureInput) => Promise<WaiverRecord>;
@@ -30,46 +37,19 @@ export function useWaiversData(): WaiversData {
     () => ({ waivers: createWaiversService(currentStore, session), invoices: createInvoicesService(currentStore, session) }),
     [currentStore, session],
   );
-  const [status, setStatus] = useState<WaiversDataStatus>('loading');
-  const [error, setError] = useState<string | null>(null);
-  const [waivers, setWaivers] = useState<WaiverRecord[]>([]);
-  const [invoices, setInvoices] = useState<Invoice[]>([]);
-
-  const refresh = useCallback(async () => {
-    try {
-      const [nextWaivers, nextInvoices] = await Promise.all([services.waivers.list(), services.invoices.list()]);
-      setWaivers(nextWaivers);
-      setInvoices(nextInvoices);
-      setError(null);
-      setStatus('ready');
-    } catch (failure) {
-      setError(failure instanceof WaiverError ? failure.message : waiverText('load.failed'));
-      setStatus('error');
-    }
+  const load = useCallback(async (): Promise<Lists> => {
+    const [waivers, invoices] = await Promise.all([services.waivers.list(), services.invoices.list()]);
+    return { waivers, invoices };
   }, [services]);
-
-  useEffect(() => {
-    setStatus('loading');
-    void refresh();
-  }, [refresh]);
-
-  const afterChange = useCallback(
-    async (change: Promise<WaiverRecord>) => {
-      const result = await change;
-      await refresh();
-      return result;
-    },
-    [refresh],
-  );
+  const { status, error, data, refresh, afterWrite } = useSectionData({ load, empty: NO_LISTS, errorText });
 
   return {
     status,
     error,
-    waivers,
-    invoices,
+    ...data,
     refresh,
-    create: useCallback((input) => afterChange(services.waivers.create(input)), [afterChange, services]),
-    sign: useCallback((waiver, input) => afterChange(services.waivers.sign(waiver.id, input, waiver.rowVersion)), [afterChange, services]),
-    void: useCallback((waiver, reason) => afterChange(services.waivers.void(waiver.id, reason, waiver.rowVersion)), [afterChange, services]),
+    create: useCallback((input) => afterWrite(services.waivers.create(input)), [afterWrite, services]),
+    sign: useCallback((waiver, input) => afterWrite(services.waivers.sign(waiver.id, input, waiver.rowVersion)), [afterWrite, services]),
+    void: useCallback((waiver, reason) => afterWrite(services.waivers.void(waiver.id, reason, waiver.rowVersion)), [afterWrite, services]),
   };
 }

@@ -1,19 +1,19 @@
 import { PackagePlus, ScanLine, Tags } from 'lucide-react';
 import type { RefObject } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { PageHeading } from '../../../core/ui/PageHeading';
 
-export interface InventoryHeadingProps {
+export interface InventoryPageActionsProps {
   scanButton: RefObject<HTMLButtonElement | null>;
   onCategories: () => void;
   onScan: () => void;
   onAdd: () => void;
 }
 
-export function InventoryHeading({ scanButton, onCategories, onScan, onAdd }: InventoryHeadingProps) {
+/** The buttons at the end of the inventory's heading. */
+export function InventoryPageActions({ scanButton, onCategories, onScan, onAdd }: InventoryPageActionsProps) {
   const { t } = useT('inventory');
   return (
-    <PageHeading eyebrow={t('page.eyebrow')} title={t('page.title')} subtitle={t('page.subtitle')}>
+    <>
       <button type="button" className="button button--secondary" onClick={onCategories}>
         <Tags size={16} aria-hidden="true" />
         {t('page.categories')}
@@ -26,6 +26,6 @@ export function InventoryHeading({ scanButton, onCategories, onScan, onAdd }: In
         <PackagePlus size={16} aria-hidden="true" />
         {t('page.add')}
       </button>
-    </PageHeading>
+    </>
   );
 }
