@@ -27,6 +27,9 @@ export interface SectionModalProps {
   portal?: boolean;
 }
 
+/** What a section's own dialog frame takes; the section adds its prefix, look and close label. */
+export type SectionDialogProps = Pick<SectionModalProps, 'eyebrow' | 'title' | 'onClose' | 'children' | 'footer' | 'wide'>;
+
 /** A section's titled dialog on the one modal frame: Escape, the backdrop and the close button call `onClose`. */
 export function SectionModal({ prefix, eyebrow, title, closeLabel, onClose, children, footer, wide, look, initialFocus, portal }: SectionModalProps) {
   const titleId = useId();

@@ -1,11 +1,10 @@
-import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/section/SectionModal';
+import { SectionModal, type SectionDialogProps } from '../../../core/section/SectionModal';
 
 const LOOK = { eyebrow: 'eyebrow', close: 'cus-icon-button' };
 
 /** The customers' dialog: Escape, the close button and a press on the backdrop close it. */
-export function CustomerModal({ eyebrow, title, onClose, children, footer }: { eyebrow: string; title: string; onClose: () => void; children: ReactNode; footer?: ReactNode }) {
+export function CustomerModal({ eyebrow, title, onClose, children, footer }: Omit<SectionDialogProps, 'wide'> & { onClose: () => void }) {
   const { t } = useT('customers');
   return (
     <SectionModal prefix="cus" look={LOOK} eyebrow={eyebrow} title={title} closeLabel={t('modal.close')} onClose={onClose} footer={footer}>

@@ -1,14 +1,7 @@
-import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/section/SectionModal';
+import { SectionModal, type SectionDialogProps } from '../../../core/section/SectionModal';
 
-interface Props {
-  eyebrow: string;
-  title: string;
-  onClose: () => void;
-  children: ReactNode;
-  footer: ReactNode;
-}
+type Props = Omit<SectionDialogProps, 'wide'> & { onClose: () => void };
 
 const LOOK = { eyebrow: 'eyebrow', close: 'rep-icon-button' };
 

@@ -1,15 +1,7 @@
-import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/section/SectionModal';
+import { SectionModal, type SectionDialogProps } from '../../../core/section/SectionModal';
 
-export interface ReturnModalProps {
-  eyebrow: string;
-  title: string;
-  onClose: () => void;
-  children: ReactNode;
-  footer?: ReactNode;
-  wide?: boolean;
-}
+export type ReturnModalProps = SectionDialogProps & { onClose: () => void };
 
 /** The returns section's dialog frame. */
 export function ReturnModal(props: ReturnModalProps) {

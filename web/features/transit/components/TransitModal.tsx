@@ -1,15 +1,7 @@
-import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/section/SectionModal';
+import { SectionModal, type SectionDialogProps } from '../../../core/section/SectionModal';
 
-export interface TransitModalProps {
-  title: string;
-  eyebrow: string;
-  onClose: () => void;
-  wide?: boolean;
-  children: ReactNode;
-  footer?: ReactNode;
-}
+export type TransitModalProps = SectionDialogProps & { onClose: () => void };
 
 /** The transit screens' dialog frame. */
 export function TransitModal(props: TransitModalProps) {

@@ -1,15 +1,7 @@
-import type { ReactNode } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { SectionModal } from '../../../core/section/SectionModal';
+import { SectionModal, type SectionDialogProps } from '../../../core/section/SectionModal';
 
-export interface WaiverModalProps {
-  eyebrow: string;
-  title: string;
-  onClose: () => void;
-  children: ReactNode;
-  footer?: ReactNode;
-  wide?: boolean;
-}
+export type WaiverModalProps = SectionDialogProps & { onClose: () => void };
 
 const LOOK = { eyebrow: 'wvr-modal-eyebrow', close: 'wvr-icon-button' };
 
