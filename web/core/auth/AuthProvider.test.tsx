@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import type { CognitoUser } from 'amazon-cognito-identity-js';
+import i18next from 'i18next';
 import { MemoryRouter, useLocation } from 'react-router-dom';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AuthContextValue } from './AuthContext';
@@ -301,6 +302,20 @@ describe('the end of a session', () => {
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
     expect(sessionStorage.getItem('redirectAfterLogin')).toBe(stored);
     expect(document.body.style.overflow).toBe('');
+  });
+
+  it('speaks the language of the screen it opens on', async () => {
+    await i18next.changeLanguage('es');
+    try {
+      await signedIn();
+      act(() => auth.setHasUnsavedWork(true));
+      act(() => void window.dispatchEvent(new Event('auth:session-expired')));
+      const dialog = await screen.findByRole('dialog', { name: 'Sesión caducada' });
+      expect(dialog.textContent).toContain('Puede que tengas cambios sin guardar.');
+      expect(screen.getByRole('button', { name: 'Volver a iniciar sesión' })).toBe(document.activeElement);
+    } finally {
+      await i18next.changeLanguage('en');
+    }
   });
 
   it('shows the unsaved-work note only when asked', async () => {
