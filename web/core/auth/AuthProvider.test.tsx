@@ -40,10 +40,10 @@ function Probe() {
   return <output data-testid="where">{location.pathname}</output>;
 }
 
-function renderProvider(path = '/somewhere') {
+function renderProvider(path = '/somewhere', onSignOut?: () => void) {
   return render(
     <MemoryRouter initialEntries={[path]}>
-      <AuthProvider>
+      <AuthProvider onSignOut={onSignOut}>
         <Probe />
       </AuthProvider>
     </MemoryRouter>,
@@ -273,9 +273,9 @@ describe('the new-password challenge', () => {
 });
 
 describe('the end of a session', () => {
-  async function signedIn() {
+  async function signedIn(onSignOut?: () => void) {
     vi.mocked(cognitoSignIn).mockResolvedValue(tokens());
-    renderProvider('/invoices');
+    renderProvider('/invoices', onSignOut);
     await settled();
     await act(() => auth.login('olivia.owner', 'pw'));
   }
@@ -329,10 +329,12 @@ describe('the end of a session', () => {
   it.each([
     ['the provider revokes the refresh token', () => Promise.resolve()],
     ['the revocation fails', () => Promise.reject(failure('NetworkError', 'Network error'))],
-  ])('logout removes every token, goes to "/" and has the refresh token revoked, also when %s', async (_title, revoke) => {
+  ])('logout removes every token, has the app forget the user, goes to "/" and has the refresh token revoked, also when %s', async (_title, revoke) => {
     vi.mocked(cognitoSignOut).mockImplementation(revoke);
-    await signedIn();
+    const tokenKeysAtSignOut: string[][] = [];
+    await signedIn(() => tokenKeysAtSignOut.push(Object.keys(localStorage).filter((key) => key.startsWith('qmh_'))));
     await act(() => auth.logout());
+    expect(tokenKeysAtSignOut).toEqual([[]]);
     // The access token's expiry is the second it was made, so only the other two are compared.
     await waitFor(() =>
       expect(cognitoSignOut).toHaveBeenCalledWith('olivia.owner', expect.objectContaining({ idToken: ID_TOKEN, refreshToken: 'refresh-1' })),
