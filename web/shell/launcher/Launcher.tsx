@@ -101,7 +101,7 @@ export function Launcher() {
             </label>
           </div>
           <LanguageButton className={headerButton} />
-          <button type="button" aria-label={themeLabel} title={themeLabel} onClick={toggleTheme} className={headerButton}>
+          <button type="button" aria-label={themeLabel} data-tooltip={themeLabel} onClick={toggleTheme} className={headerButton}>
             {dark ? <Sun size={17} aria-hidden="true" /> : <Moon size={17} aria-hidden="true" />}
           </button>
           <LauncherAccountMenu
