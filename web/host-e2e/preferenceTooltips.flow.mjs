@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { clickWhenReady, closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
+import { clickWhenReady, closeSession, openHostSession, reachLauncher, startDriver, testHost } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 let driver;
@@ -35,14 +35,15 @@ const SCREENS = [
 
 async function clickAndReadTooltip(session, label, expected) {
   await clickWhenReady(session, By.xpath(`//button[@aria-label="${label}"]`));
-  let last;
+  // Read before the host shows a native tooltip: the driver's calls, screenshots too, stall while one is up.
+  let last = await shownTooltip(session);
+  assert.equal(last?.nativeTitle, null, `"${label}" has a native tooltip, which the host leaves naming the old action`);
   await session
     .wait(async () => {
       last = await shownTooltip(session);
       return last?.text === expected;
     }, 5000)
-    .catch(() => assert.fail(`after "${label}" the tooltip reads ${JSON.stringify(last)}, not "${expected}"`));
-  assert.equal(last.nativeTitle, null, 'a native tooltip beside it would keep the old text');
+    .catch(() => assert.fail(`after "${label}" the tooltip reads ${JSON.stringify(last?.text)}, not "${expected}"`));
 }
 
 async function toggleEachTwice(session, buttons) {
@@ -59,15 +60,14 @@ async function reach(session, screen) {
   await session.wait(async () => (await path(session)) === '/suite/inventory', 20000);
 }
 
+// No picture on failure (withPicture): with a native tooltip up it would wait for the flow's time limit.
 test('on the sign-in page, the launcher and the suite the tooltips tell the next click at once', async () => {
   const session = await openHostSession(driver.url, testHost());
   try {
-    await withPicture(session, 'preference-tooltips', async () => {
-      for (const { screen, buttons } of SCREENS) {
-        await reach(session, screen);
-        await toggleEachTwice(session, buttons);
-      }
-    });
+    for (const { screen, buttons } of SCREENS) {
+      await reach(session, screen);
+      await toggleEachTwice(session, buttons);
+    }
   } finally {
     await closeSession(session);
   }
