@@ -3,9 +3,10 @@
 # "all" (the default) builds everything: web app, host, test host, stand-in,
 # tests and benchmarks. "app" builds only what running needs: the web app, the
 # host and the stand-in with its certificate.
-# Usage: scripts/build.sh [all|app]
+# Usage: scripts/build.sh [all|app]   (QMH_BUILD_DIR: the build folder, default build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${QMH_BUILD_DIR:-$root/build}"
 what="${1:-all}"
 case "$what" in
   all) "$root/scripts/install.sh" test ;;
@@ -18,11 +19,16 @@ export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/qmh-ccache}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 mkdir -p "$CCACHE_DIR"
 
+# Configured once: afterwards Ninja re-runs CMake itself when a CMakeLists.txt
+# or a globbed folder changes, so a build with nothing changed does not.
+configure() { cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null; }
+configured() { [[ -f "$build/build.ninja" ]]; }
+
 if [[ "$what" == all ]]; then
-  cmake -S "$root" -B "$root/build" -G Ninja -DQMH_TEST_HOST=ON >/dev/null
-  cmake --build "$root/build" -j "$(nproc)"
+  configured && grep -qx 'QMH_TEST_HOST:BOOL=ON' "$build/CMakeCache.txt" || configure -DQMH_TEST_HOST=ON
+  cmake --build "$build" -j "$(nproc)"
 else
   # A build folder that the test command configured keeps its test host; it is just not built here.
-  cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
-  cmake --build "$root/build" -j "$(nproc)" --target QMH qmh-service standin_tls
+  configured || configure
+  cmake --build "$build" -j "$(nproc)" --target QMH qmh-service standin_tls
 fi

@@ -19,11 +19,13 @@ while read -r line; do
   for pkg in $line; do wanted+=("$pkg"); done
 done < <(cat "${lists[@]}")
 
+# One query for every package: a query each cost more than the rest of a start with nothing to build.
+declare -A installed=()
+while read -r pkg; do installed[$pkg]=1; done < <(
+  dpkg-query -W -f='${Status} ${Package}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/^install ok installed //p')
 missing=()
 for pkg in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
+  [[ -n "${installed[$pkg]:-}" ]] || missing+=("$pkg")
 done
 
 # Node.js may come from elsewhere than Debian (with its own npm); only a

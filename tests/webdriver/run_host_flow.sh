@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one flow of web/host-e2e (the inventory drawer's save, the older
-# invoice's print, the older page's labels) on a private X display, with a fresh
-# stand-in on the allow-listed port; options after the fifth argument go to
-# the stand-in. With QMH_CUPS_DIR set, the private cupsd there is the host's
-# print server.
+# invoice's print, the older page's labels, the preference buttons' tooltips)
+# on a private X display, with a fresh stand-in on the allow-listed port;
+# options after the fifth argument go to the stand-in. With QMH_CUPS_DIR set,
+# the private cupsd there is the host's print server.
 #
 #   run_host_flow.sh <home> <flow> <test host> <stand-in> <tls dir> [stand-in options]
 #

@@ -58,6 +58,17 @@ const TEXT = {
 
 const openAudit = (page: Page, username: string, language: Language) => openSuiteSection(page, username, language, AUDIT);
 
+/** The trail fits its panel: no column, Severity least of all, is cut off at the right. */
+async function expectTrailWhole(page: Page, { search, severity }: { search: string; severity: string }, picture: string) {
+  const trail = page.getByRole('table');
+  // The filters mid-window, so the trail's head row is in the picture.
+  await page.getByLabel(search).evaluate((field) => field.scrollIntoView({ block: 'center' }));
+  await expect(page.getByRole('columnheader', { name: severity })).toBeInViewport({ ratio: 1 });
+  expect(await trail.evaluate((table) => table.parentElement!.scrollWidth - table.parentElement!.clientWidth)).toBe(0);
+  await page.screenshot({ path: picture });
+  await page.getByRole('heading', { level: 1 }).scrollIntoViewIfNeeded();
+}
+
 for (const language of ['en', 'es'] as const) {
   test(`the stock trail filters, opens a movement and leads to its product (${language})`, async ({ page }, testInfo) => {
     const text = TEXT[language];
@@ -66,8 +77,10 @@ for (const language of ['en', 'es'] as const) {
     const rows = page.locator('.audit-table tbody tr');
     await expect(rows.first()).toBeVisible();
     await page.screenshot({ path: testInfo.outputPath(`audit-light-${language}.png`) });
+    await expectTrailWhole(page, text, testInfo.outputPath(`audit-trail-light-${language}.png`));
     await page.getByRole('button', { name: text.darkTheme }).click();
     await page.screenshot({ path: testInfo.outputPath(`audit-dark-${language}.png`) });
+    await expectTrailWhole(page, text, testInfo.outputPath(`audit-trail-dark-${language}.png`));
 
     // The work light at Main ran out in the sample history: its sale to 0 is the Critical one.
     await page.getByLabel(text.search).fill('QMH-2310');

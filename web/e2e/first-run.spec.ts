@@ -77,14 +77,14 @@ test('the language and theme buttons say, right after a click, what the next cli
   const controls = page.getByRole('group', { name: /^(Language and theme|Idioma y tema)$/ });
   const language = controls.getByRole('button').first();
   const theme = controls.getByRole('button').last();
-  await expect(language).toHaveAttribute('title', 'Cambiar a español');
+  await expect(language).toHaveAttribute('data-tooltip', 'Cambiar a español');
   await language.click();
-  await expect(language).toHaveAttribute('title', 'Switch to English');
+  await expect(language).toHaveAttribute('data-tooltip', 'Switch to English');
   await expect(language).toHaveAccessibleName('Switch to English');
 
-  await expect(theme).toHaveAttribute('title', 'Usar modo oscuro');
+  await expect(theme).toHaveAttribute('data-tooltip', 'Usar modo oscuro');
   await theme.click();
-  await expect(theme).toHaveAttribute('title', 'Usar modo claro');
+  await expect(theme).toHaveAttribute('data-tooltip', 'Usar modo claro');
   await expect(theme).toHaveAccessibleName('Usar modo claro');
 });
 

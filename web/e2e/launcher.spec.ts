@@ -5,11 +5,10 @@ const cards = (page: Page) => page.getByRole('region', { name: /Your application
 const card = (page: Page, name: string) => page.getByRole('button', { name, exact: true });
 
 async function openLauncher(page: Page, username: string) {
-  // The launcher's history is of the device: each test starts with none.
+  // The launcher's histories stay on the device: each test starts with none.
   await page.addInitScript(() => {
     if (!sessionStorage.getItem('qmh_test_history_cleared')) {
-      localStorage.removeItem('last_opened_app');
-      localStorage.removeItem('recent_activity_log');
+      for (const key of Object.keys(localStorage)) if (/^(last_opened_app|recent_activity_log)/.test(key)) localStorage.removeItem(key);
       sessionStorage.setItem('qmh_test_history_cleared', '1');
     }
   });

@@ -6,12 +6,13 @@ import { UpdaterProvider } from '../core/updater/UpdaterProvider';
 import { WorkspaceProvider } from '../core/workspace/WorkspaceProvider';
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
+import { forgetLauncherHistories } from './launcher/forgetLauncherHistories';
 
 export function App() {
   return (
     <BrowserRouter>
       <PreferencesProvider>
-        <AuthProvider>
+        <AuthProvider onSignOut={forgetLauncherHistories}>
           <WorkspaceProvider>
             <AuditPolicyProvider>
               <UpdaterProvider>

@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import type { CognitoUser } from 'amazon-cognito-identity-js';
+import i18next from 'i18next';
 import { MemoryRouter, useLocation } from 'react-router-dom';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AuthContextValue } from './AuthContext';
@@ -39,10 +40,10 @@ function Probe() {
   return <output data-testid="where">{location.pathname}</output>;
 }
 
-function renderProvider(path = '/somewhere') {
+function renderProvider(path = '/somewhere', onSignOut?: () => void) {
   return render(
     <MemoryRouter initialEntries={[path]}>
-      <AuthProvider>
+      <AuthProvider onSignOut={onSignOut}>
         <Probe />
       </AuthProvider>
     </MemoryRouter>,
@@ -272,9 +273,9 @@ describe('the new-password challenge', () => {
 });
 
 describe('the end of a session', () => {
-  async function signedIn() {
+  async function signedIn(onSignOut?: () => void) {
     vi.mocked(cognitoSignIn).mockResolvedValue(tokens());
-    renderProvider('/invoices');
+    renderProvider('/invoices', onSignOut);
     await settled();
     await act(() => auth.login('olivia.owner', 'pw'));
   }
@@ -303,6 +304,20 @@ describe('the end of a session', () => {
     expect(document.body.style.overflow).toBe('');
   });
 
+  it('speaks the language of the screen it opens on', async () => {
+    await i18next.changeLanguage('es');
+    try {
+      await signedIn();
+      act(() => auth.setHasUnsavedWork(true));
+      act(() => void window.dispatchEvent(new Event('auth:session-expired')));
+      const dialog = await screen.findByRole('dialog', { name: 'Sesión caducada' });
+      expect(dialog.textContent).toContain('Puede que tengas cambios sin guardar.');
+      expect(screen.getByRole('button', { name: 'Volver a iniciar sesión' })).toBe(document.activeElement);
+    } finally {
+      await i18next.changeLanguage('en');
+    }
+  });
+
   it('shows the unsaved-work note only when asked', async () => {
     await signedIn();
     act(() => auth.setHasUnsavedWork(true));
@@ -314,10 +329,12 @@ describe('the end of a session', () => {
   it.each([
     ['the provider revokes the refresh token', () => Promise.resolve()],
     ['the revocation fails', () => Promise.reject(failure('NetworkError', 'Network error'))],
-  ])('logout removes every token, goes to "/" and has the refresh token revoked, also when %s', async (_title, revoke) => {
+  ])('logout removes every token, has the app forget the user, goes to "/" and has the refresh token revoked, also when %s', async (_title, revoke) => {
     vi.mocked(cognitoSignOut).mockImplementation(revoke);
-    await signedIn();
+    const tokenKeysAtSignOut: string[][] = [];
+    await signedIn(() => tokenKeysAtSignOut.push(Object.keys(localStorage).filter((key) => key.startsWith('qmh_'))));
     await act(() => auth.logout());
+    expect(tokenKeysAtSignOut).toEqual([[]]);
     // The access token's expiry is the second it was made, so only the other two are compared.
     await waitFor(() =>
       expect(cognitoSignOut).toHaveBeenCalledWith('olivia.owner', expect.objectContaining({ idToken: ID_TOKEN, refreshToken: 'refresh-1' })),

@@ -76,10 +76,18 @@ function displayNameOf(answer: unknown): string {
   return pick(record.display_name) || pick(record.username);
 }
 
-export function AuthProvider({ children }: { children: ReactNode }) {
+interface AuthProviderProps {
+  children: ReactNode;
+  /** What the device forgets of whoever signs out, so the next person finds none of it. */
+  onSignOut?: () => void;
+}
+
+export function AuthProvider({ children, onSignOut }: AuthProviderProps) {
   const navigate = useNavigate();
   const navigateRef = useRef(navigate);
   navigateRef.current = navigate;
+  const onSignOutRef = useRef(onSignOut);
+  onSignOutRef.current = onSignOut;
 
   const [user, setUser] = useState<AuthUser | null>(null);
   const [isLoading, setIsLoading] = useState(true);
@@ -241,6 +249,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   const logout = useCallback(async () => {
     const stored = await storedSession();
     await store.clearAll();
+    onSignOutRef.current?.();
     // Best effort, after the local sign-out: the refresh token stops working, and no one waits on the network.
     if (stored) {
       void import('./cognitoSignOut')

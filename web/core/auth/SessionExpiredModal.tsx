@@ -1,5 +1,6 @@
 import { AlertTriangle, ArrowRight, Clock } from 'lucide-react';
 import { useLayoutEffect, useRef } from 'react';
+import { useTranslation } from 'react-i18next';
 
 const REDIRECT_AFTER_LOGIN_KEY = 'redirectAfterLogin';
 
@@ -9,8 +10,9 @@ interface SessionExpiredModalProps {
   hasUnsavedWork?: boolean;
 }
 
-/** The same English texts in both languages: it can open before the dictionaries matter. */
+/** In the default instance's language: its dictionary is in before the app renders at all. */
 export function SessionExpiredModal({ isOpen, onSignInAgain, hasUnsavedWork = false }: SessionExpiredModalProps) {
+  const { t } = useTranslation();
   const buttonRef = useRef<HTMLButtonElement>(null);
   const signInAgainRef = useRef(onSignInAgain);
   signInAgainRef.current = onSignInAgain;
@@ -55,15 +57,15 @@ export function SessionExpiredModal({ isOpen, onSignInAgain, hasUnsavedWork = fa
           <Clock size={24} aria-hidden="true" />
         </span>
         <h2 id="session-expired-title" className="text-lg font-semibold">
-          Session Expired
+          {t('auth.sessionExpired.title')}
         </h2>
         <p className="mt-2 text-sm text-primary-dark dark:text-slate-300">
-          Your session has expired for security reasons. Please sign in again to continue.
+          {t('auth.sessionExpired.message')}
         </p>
         {hasUnsavedWork && (
           <p className="mt-4 flex items-start gap-2 rounded-lg bg-amber-50 p-3 text-left text-sm text-amber-900 dark:bg-amber-400/10 dark:text-amber-200">
             <AlertTriangle size={16} className="mt-0.5 shrink-0" aria-hidden="true" />
-            You may have unsaved changes. Please save your work after signing in.
+            {t('auth.sessionExpired.unsavedWork')}
           </p>
         )}
         <button
@@ -72,7 +74,7 @@ export function SessionExpiredModal({ isOpen, onSignInAgain, hasUnsavedWork = fa
           onClick={signInAgain}
           className="mt-6 flex w-full items-center justify-center gap-2 rounded-lg bg-accent-teal px-4 py-2.5 text-sm font-semibold text-white hover:bg-workspace-accent focus:outline-none focus-visible:ring-2 focus-visible:ring-accent-teal focus-visible:ring-offset-2"
         >
-          Sign In Again
+          {t('auth.sessionExpired.signInAgain')}
           <ArrowRight size={16} aria-hidden="true" />
         </button>
       </div>

@@ -12,7 +12,7 @@ export function LanguageButton({ className = '' }: { className?: string }) {
       type="button"
       className={`qmh-pref-button ${className}`}
       aria-label={label}
-      title={label}
+      data-tooltip={label}
       lang={target}
       onClick={() => preferences.setLanguage(target)}
     >

@@ -9,7 +9,7 @@ export function ThemeButton({ className = '', size = 17 }: { className?: string;
   const dark = preferences.theme === 'dark';
   const label = t(dark ? 'launcher.theme.useLight' : 'launcher.theme.useDark');
   return (
-    <button type="button" className={`qmh-pref-button ${className}`} aria-label={label} title={label} onClick={preferences.toggleTheme}>
+    <button type="button" className={`qmh-pref-button ${className}`} aria-label={label} data-tooltip={label} onClick={preferences.toggleTheme}>
       {dark ? <Sun size={size} aria-hidden="true" /> : <Moon size={size} aria-hidden="true" />}
     </button>
   );

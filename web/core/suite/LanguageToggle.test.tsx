@@ -18,7 +18,7 @@ describe('LanguageToggle', () => {
     const button = screen.getByRole('button', { name: 'Cambiar a español' });
     expect(button.textContent).toContain('EN');
     expect(button.getAttribute('lang')).toBe('es');
-    expect(button.getAttribute('title')).toBe('Cambiar a español');
+    expect(button.dataset.tooltip).toBe('Cambiar a español');
     await userEvent.click(button);
     expect(currentLanguage()).toBe('es');
     expect(moduleI18n.t('nav.items.waivers', { ns: 'shell' })).toBe('Exoneraciones');
@@ -26,6 +26,7 @@ describe('LanguageToggle', () => {
     const back = screen.getByRole('button', { name: 'Switch to English' });
     expect(back.textContent).toContain('ES');
     expect(back.getAttribute('lang')).toBe('en');
+    expect(back.dataset.tooltip).toBe('Switch to English');
     await userEvent.click(back);
     expect(currentLanguage()).toBe('en');
     expect(localStorage.getItem('qmh_lang')).toBe('en');

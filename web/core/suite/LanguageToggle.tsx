@@ -28,7 +28,7 @@ export function LanguageToggle() {
   };
 
   return (
-    <button type="button" className="icon-button language-toggle" aria-label={label} title={label} lang={next} onClick={toggle}>
+    <button type="button" className="icon-button language-toggle" aria-label={label} data-tooltip={label} lang={next} onClick={toggle}>
       <span aria-hidden="true">{language.toUpperCase()}</span>
     </button>
   );

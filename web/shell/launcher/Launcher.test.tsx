@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import i18next from 'i18next';
 import { I18nextProvider } from 'react-i18next';
@@ -11,6 +11,7 @@ import { LAUNCHER_EN } from '../../core/i18n/dictionaries/en/launcher';
 import { LAUNCHER_ES } from '../../core/i18n/dictionaries/es/launcher';
 import { WorkspaceContext, type WorkspaceContextValue } from '../../core/workspace/WorkspaceContext';
 import { Launcher } from './Launcher';
+import { lastOpenedAppKey, recentActivityKey } from './launcherStorage';
 
 vi.mock('../../core/api/apiMethods', () => ({ apiGet: vi.fn() }));
 
@@ -40,8 +41,12 @@ function Where() {
 
 let workspaceSeq = 0;
 
-async function renderLauncher({ user = OLIVIA, language = 'en' as 'en' | 'es', logout = vi.fn(async () => {}) } = {}) {
-  const workspaceId = `ws-launcher-${++workspaceSeq}`;
+async function renderLauncher({
+  user = OLIVIA,
+  language = 'en' as 'en' | 'es',
+  logout = vi.fn(async () => {}),
+  workspaceId = `ws-launcher-${++workspaceSeq}`,
+} = {}) {
   const auth = { user, logout, isAuthenticated: true, isLoading: false } as unknown as AuthContextValue;
   const workspace = {
     workspaces: [{ id: workspaceId, name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }],
@@ -63,6 +68,13 @@ async function renderLauncher({ user = OLIVIA, language = 'en' as 'en' | 'es', l
     </I18nextProvider>,
   );
   return { logout };
+}
+
+const HARBOR = 'ws-harbor';
+function storeHistory(user: AuthUser, lastOpened: object | null, activity: object[]) {
+  const scope = { userId: user.id, workspaceId: HARBOR };
+  if (lastOpened) localStorage.setItem(lastOpenedAppKey(scope), JSON.stringify(lastOpened));
+  localStorage.setItem(recentActivityKey(scope), JSON.stringify(activity));
 }
 
 const card = (name: string) => screen.getByRole('button', { name: new RegExp(`^${name}$`) });
@@ -101,7 +113,7 @@ describe('greeting', () => {
 
 describe('the applications', () => {
   it('locks E-commerce and CRM for everybody, and opens inventory', async () => {
-    await renderLauncher();
+    await renderLauncher({ workspaceId: HARBOR });
     for (const name of ['E-commerce Website', 'CRM System']) {
       const locked = card(name);
       expect([locked.getAttribute('aria-disabled'), locked.tabIndex, locked.title]).toEqual(['true', -1, 'This app is not available in the current beta yet']);
@@ -110,7 +122,7 @@ describe('the applications', () => {
     }
     await userEvent.click(card('Inventory Management'));
     expect(where()).toBe('/suite/inventory');
-    expect(JSON.parse(localStorage.getItem('last_opened_app')!)).toMatchObject({ appId: 'inventory' });
+    expect(JSON.parse(localStorage.getItem(lastOpenedAppKey({ userId: OLIVIA.id, workspaceId: HARBOR }))!)).toMatchObject({ appId: 'inventory' });
   });
 
   it.each<[string, string]>([
@@ -133,7 +145,7 @@ describe('the applications', () => {
     await userEvent.click(admin);
     fireEvent.keyDown(admin, { key: 'Enter' });
     expect(where()).toBe('/dashboard');
-    expect(localStorage.getItem('recent_activity_log')).toBeNull();
+    expect(localStorage.length).toBe(0);
     await userEvent.click(screen.getByRole('button', { name: 'Open user menu' }));
     expect(screen.queryByRole('menuitem', { name: 'Administration' })).toBeNull();
     expect(screen.getByText('Staff · Harbor Goods')).toBeTruthy();
@@ -203,9 +215,12 @@ describe('resume and history', () => {
   });
 
   it('resumes the last opened application with the time of its newest opening, and shows five of the stored entries', async () => {
-    localStorage.setItem('last_opened_app', JSON.stringify({ appId: 'inventory', openedAt: '2026-03-02T10:07:00.000Z' }));
-    localStorage.setItem('recent_activity_log', JSON.stringify([7, 6, 5, 4, 3, 2, 1, 0].map((minute) => entry('inventory', minute))));
-    await renderLauncher();
+    storeHistory(
+      OLIVIA,
+      { appId: 'inventory', openedAt: '2026-03-02T10:07:00.000Z' },
+      [7, 6, 5, 4, 3, 2, 1, 0].map((minute) => entry('inventory', minute)),
+    );
+    await renderLauncher({ workspaceId: HARBOR });
     const resume = screen.getByRole('button', { name: /Continue where you left off/ });
     expect(resume.textContent).toContain('Inventory Management');
     expect(resume.textContent).toContain('Mar 2, 10:07 AM');
@@ -214,20 +229,34 @@ describe('resume and history', () => {
     await userEvent.click(activity.getByRole('button', { name: 'Clear recent activity' }));
     expect(activity.getByText('No recent activity')).toBeTruthy();
     expect(screen.getByText('Your next step starts here')).toBeTruthy();
-    expect(localStorage.getItem('recent_activity_log')).toBeNull();
+    expect(localStorage.length).toBe(0);
   });
 
   it('offers no resume of Administration to staff', async () => {
-    localStorage.setItem('last_opened_app', JSON.stringify({ appId: 'admin', openedAt: '2026-03-02T10:00:00.000Z' }));
-    await renderLauncher({ user: SAM });
+    storeHistory(SAM, { appId: 'admin', openedAt: '2026-03-02T10:00:00.000Z' }, []);
+    await renderLauncher({ user: SAM, workspaceId: HARBOR });
     expect(screen.queryByRole('button', { name: /Continue where you left off/ })).toBeNull();
     expect(screen.getByText('Your next step starts here')).toBeTruthy();
   });
 
   it('names activity in the interface language', async () => {
-    localStorage.setItem('recent_activity_log', JSON.stringify([entry('inventory', 1)]));
-    await renderLauncher({ language: 'es' });
+    storeHistory(OLIVIA, null, [entry('inventory', 1)]);
+    await renderLauncher({ language: 'es', workspaceId: HARBOR });
     expect(screen.getByText('Abriste Gestión de inventario')).toBeTruthy();
+  });
+
+  it('shows each user only their own activity in the workspace shown', async () => {
+    await renderLauncher({ workspaceId: HARBOR });
+    await userEvent.click(card('Administration'));
+    cleanup();
+    const seen = async (user: AuthUser, workspaceId: string) => {
+      await renderLauncher({ user, workspaceId, language: 'es' });
+      const activity = within(screen.getByRole('region', { name: 'Actividad reciente' }));
+      const opened = activity.queryByText('Abriste Administración') !== null;
+      cleanup();
+      return opened;
+    };
+    expect([await seen(SAM, HARBOR), await seen(OLIVIA, 'ws-northwind'), await seen(OLIVIA, HARBOR)]).toEqual([false, false, true]);
   });
 });
 

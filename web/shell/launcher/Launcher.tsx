@@ -10,7 +10,6 @@ import { isOwnerOrAdmin } from '../../core/roles/isOwnerOrAdmin';
 import { useRole } from '../../core/roles/useRole';
 import { useWorkspace } from '../../core/workspace/useWorkspace';
 import { BrandHeader } from './BrandHeader';
-import { clearLauncherHistory } from './clearLauncherHistory';
 import { formatLauncherTime } from './formatLauncherTime';
 import { greetingKeyForHour } from './greetingKeyForHour';
 import { LauncherAccountMenu } from './LauncherAccountMenu';
@@ -26,10 +25,8 @@ import { LAUNCHER_UPDATES } from './launcherUpdates';
 import { localizeSuiteApp } from './localizeSuiteApp';
 import { lockReasonFor } from './lockReasonFor';
 import { matchesQuery } from './matchesQuery';
-import { readLastOpenedApp } from './readLastOpenedApp';
-import { readRecentActivity } from './readRecentActivity';
-import { recordAppOpened } from './recordAppOpened';
 import { SUITE_APPS, type SuiteApp, type SuiteAppId } from './suiteApps';
+import { useLauncherHistory } from './useLauncherHistory';
 import { useSlashToSearch } from './useSlashToSearch';
 
 const CARD_COLUMNS = SUITE_APPS.length > 3 ? 'xl:grid-cols-4' : 'xl:grid-cols-3';
@@ -45,8 +42,6 @@ export function Launcher() {
   const navigate = useNavigate();
   const [ownDark, setOwnDark] = useState(false);
   const [query, setQuery] = useState('');
-  const [activity, setActivity] = useState(readRecentActivity);
-  const [lastOpenedId, setLastOpenedId] = useState<SuiteAppId | null>(() => readLastOpenedApp()?.appId ?? null);
   const searchRef = useRef<HTMLInputElement>(null);
   useSlashToSearch(searchRef);
 
@@ -61,6 +56,7 @@ export function Launcher() {
   const today = new Date().toLocaleDateString(locale, { weekday: 'long', month: 'long', day: 'numeric' });
   const workspace = workspaces.find((entry) => entry.id === activeWorkspaceId) ?? workspaces[0];
   const workspaceName = workspace?.name ?? t('launcher.defaultWorkspace');
+  const { activity, lastOpenedId, record, clear: clearHistory } = useLauncherHistory(user?.id, workspace?.id);
   const roleLabel = t(`roles.${role}`, { defaultValue: session.role || role });
 
   const newestOpening = (appId: SuiteAppId) => activity.find((entry) => entry.appId === appId)?.timestamp;
@@ -74,17 +70,10 @@ export function Launcher() {
 
   const openApp = (app: SuiteApp) => {
     if (lockOf(app)) return;
-    recordAppOpened(app);
-    setLastOpenedId(app.id);
-    setActivity(readRecentActivity());
+    record(app);
     navigate(app.route);
   };
   const openAppById = (appId: SuiteAppId) => openApp(SUITE_APPS.find((app) => app.id === appId)!);
-  const clearHistory = () => {
-    clearLauncherHistory();
-    setActivity([]);
-    setLastOpenedId(null);
-  };
   const toggleTheme = () => (preferences ? preferences.toggleTheme() : setOwnDark((value) => !value));
   const themeLabel = t(dark ? 'launcher.theme.useLight' : 'launcher.theme.useDark');
   const headerButton = `flex size-9 items-center justify-center rounded-lg text-sm font-semibold ${palette.hover}`;
@@ -112,7 +101,7 @@ export function Launcher() {
             </label>
           </div>
           <LanguageButton className={headerButton} />
-          <button type="button" aria-label={themeLabel} title={themeLabel} onClick={toggleTheme} className={headerButton}>
+          <button type="button" aria-label={themeLabel} data-tooltip={themeLabel} onClick={toggleTheme} className={headerButton}>
             {dark ? <Sun size={17} aria-hidden="true" /> : <Moon size={17} aria-hidden="true" />}
           </button>
           <LauncherAccountMenu

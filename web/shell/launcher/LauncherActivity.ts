@@ -1,6 +1,6 @@
 import type { SuiteAppId } from './suiteApps';
 
-/** One opening of an application, as the launcher's history on this device keeps it. */
+/** One opening of an application, as a user's launcher history on this device keeps it. */
 export interface LauncherActivity {
   id: string;
   appId: SuiteAppId;

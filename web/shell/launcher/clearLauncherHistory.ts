@@ -1,10 +1,10 @@
-import { LAST_OPENED_APP_KEY, launcherStorage, RECENT_ACTIVITY_KEY } from './launcherStorage';
+import { lastOpenedAppKey, launcherStorage, recentActivityKey, type LauncherHistoryScope } from './launcherStorage';
 
-export function clearLauncherHistory(): void {
+export function clearLauncherHistory(scope: LauncherHistoryScope): void {
   try {
     const storage = launcherStorage();
-    storage?.removeItem(LAST_OPENED_APP_KEY);
-    storage?.removeItem(RECENT_ACTIVITY_KEY);
+    storage?.removeItem(lastOpenedAppKey(scope));
+    storage?.removeItem(recentActivityKey(scope));
   } catch {
     // Nothing to clear where storage cannot be reached.
   }

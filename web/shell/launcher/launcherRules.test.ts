@@ -3,11 +3,13 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vite
 import { LAUNCHER_EN } from '../../core/i18n/dictionaries/en/launcher';
 import { LAUNCHER_ES } from '../../core/i18n/dictionaries/es/launcher';
 import { clearLauncherHistory } from './clearLauncherHistory';
+import { forgetLauncherHistories } from './forgetLauncherHistories';
 import { formatLauncherTime } from './formatLauncherTime';
 import { greetingKeyForHour } from './greetingKeyForHour';
 import { isAppBetaLocked } from './isAppBetaLocked';
 import { launcherIdentity } from './launcherIdentity';
 import { launcherLocale } from './launcherLocale';
+import { lastOpenedAppKey, recentActivityKey } from './launcherStorage';
 import { localizeSuiteApp } from './localizeSuiteApp';
 import { lockReasonFor } from './lockReasonFor';
 import { matchesQuery } from './matchesQuery';
@@ -156,6 +158,7 @@ describe('greeting, names and times', () => {
 });
 
 describe('the history on this device', () => {
+  const OLIVIA_AT_HARBOR = { userId: 'u-olivia', workspaceId: 'ws-harbor' };
   beforeEach(() => localStorage.clear());
   afterEach(() => {
     vi.useRealTimers();
@@ -165,10 +168,10 @@ describe('the history on this device', () => {
   it('keeps the newest eight openings, newest first, and the last opened application', () => {
     vi.useFakeTimers({ now: new Date('2026-03-02T10:00:00.000Z') });
     for (let i = 0; i < 9; i += 1) {
-      recordAppOpened(app('inventory'));
+      recordAppOpened(app('inventory'), OLIVIA_AT_HARBOR);
       vi.advanceTimersByTime(60_000);
     }
-    const activity = readRecentActivity();
+    const activity = readRecentActivity(OLIVIA_AT_HARBOR);
     expect(activity).toHaveLength(8);
     expect(activity[0]).toEqual({
       id: 'inventory-2026-03-02T10:08:00.000Z',
@@ -178,10 +181,23 @@ describe('the history on this device', () => {
       timestamp: '2026-03-02T10:08:00.000Z',
     });
     expect(activity[7].timestamp).toBe('2026-03-02T10:01:00.000Z');
-    expect(readLastOpenedApp()).toEqual({ appId: 'inventory', openedAt: '2026-03-02T10:08:00.000Z' });
-    clearLauncherHistory();
-    expect([readRecentActivity(), readLastOpenedApp()]).toEqual([[], null]);
-    expect([localStorage.getItem('last_opened_app'), localStorage.getItem('recent_activity_log')]).toEqual([null, null]);
+    expect(readLastOpenedApp(OLIVIA_AT_HARBOR)).toEqual({ appId: 'inventory', openedAt: '2026-03-02T10:08:00.000Z' });
+    clearLauncherHistory(OLIVIA_AT_HARBOR);
+    expect([readRecentActivity(OLIVIA_AT_HARBOR), readLastOpenedApp(OLIVIA_AT_HARBOR)]).toEqual([[], null]);
+    expect(localStorage.length).toBe(0);
+  });
+
+  it('keeps one history per user and workspace, and forgets them all, earlier builds’ device-wide one too', () => {
+    const scopes = [OLIVIA_AT_HARBOR, { userId: 'u-nina', workspaceId: 'ws-harbor' }, { userId: 'u-olivia', workspaceId: 'ws-northwind' }];
+    recordAppOpened(app('admin'), OLIVIA_AT_HARBOR);
+    expect(scopes.map((scope) => readRecentActivity(scope).map((entry) => entry.appId))).toEqual([['admin'], [], []]);
+    expect(scopes.map((scope) => readLastOpenedApp(scope)?.appId ?? null)).toEqual(['admin', null, null]);
+    recordAppOpened(app('inventory'), scopes[1]);
+    localStorage.setItem('recent_activity_log', '[]');
+    localStorage.setItem('last_opened_app', '{}');
+    localStorage.setItem('qmh_theme', 'dark');
+    forgetLauncherHistories();
+    expect(Object.keys(localStorage)).toEqual(['qmh_theme']);
   });
 
   const good = { id: 'crm-1', appId: 'crm', appName: 'CRM System', description: 'Opened CRM System', timestamp: '2026-01-01T00:00:00Z' };
@@ -196,8 +212,8 @@ describe('the history on this device', () => {
     ['extra fields, which are dropped', JSON.stringify([{ ...good, html: '<img onerror=alert(1)>' }]), [good]],
     ['more than eight good entries', JSON.stringify(Array(12).fill(good)), Array(8).fill(good)],
   ])('reads %s', (_title, stored, expected) => {
-    if (stored !== null) localStorage.setItem('recent_activity_log', stored);
-    expect(readRecentActivity()).toEqual(expected);
+    if (stored !== null) localStorage.setItem(recentActivityKey(OLIVIA_AT_HARBOR), stored);
+    expect(readRecentActivity(OLIVIA_AT_HARBOR)).toEqual(expected);
   });
 
   it.each<[string, string | null, object | null]>([
@@ -208,25 +224,26 @@ describe('the history on this device', () => {
     ['a list', '[{"appId":"crm","openedAt":"x"}]', null],
     ['no JSON', 'inventory', null],
   ])('reads the last opened application from %s', (_title, stored, expected) => {
-    if (stored !== null) localStorage.setItem('last_opened_app', stored);
-    expect(readLastOpenedApp()).toEqual(expected);
+    if (stored !== null) localStorage.setItem(lastOpenedAppKey(OLIVIA_AT_HARBOR), stored);
+    expect(readLastOpenedApp(OLIVIA_AT_HARBOR)).toEqual(expected);
   });
 
   it('still gives the entry when storage refuses to write', () => {
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('quota', 'QuotaExceededError');
     });
-    expect(recordAppOpened(app('inventory')).appId).toBe('inventory');
-    expect(readRecentActivity()).toEqual([]);
+    expect(recordAppOpened(app('inventory'), OLIVIA_AT_HARBOR).appId).toBe('inventory');
+    expect(readRecentActivity(OLIVIA_AT_HARBOR)).toEqual([]);
   });
 
   it('gives an empty history when storage cannot be reached at all', () => {
     vi.spyOn(window, 'localStorage', 'get').mockImplementation(() => {
       throw new DOMException('denied', 'SecurityError');
     });
-    expect(readRecentActivity()).toEqual([]);
-    expect(readLastOpenedApp()).toBeNull();
-    expect(recordAppOpened(app('crm')).description).toBe('Opened CRM System');
-    expect(() => clearLauncherHistory()).not.toThrow();
+    expect(readRecentActivity(OLIVIA_AT_HARBOR)).toEqual([]);
+    expect(readLastOpenedApp(OLIVIA_AT_HARBOR)).toBeNull();
+    expect(recordAppOpened(app('crm'), OLIVIA_AT_HARBOR).description).toBe('Opened CRM System');
+    expect(() => clearLauncherHistory(OLIVIA_AT_HARBOR)).not.toThrow();
+    expect(() => forgetLauncherHistories()).not.toThrow();
   });
 });

@@ -1,5 +1,5 @@
 import { MAX_LAUNCHER_ACTIVITY, type LauncherActivity } from './LauncherActivity';
-import { readStoredJson, RECENT_ACTIVITY_KEY } from './launcherStorage';
+import { readStoredJson, recentActivityKey, type LauncherHistoryScope } from './launcherStorage';
 import { isSuiteAppId } from './suiteApps';
 
 function isActivity(entry: unknown): entry is LauncherActivity {
@@ -14,9 +14,9 @@ function isActivity(entry: unknown): entry is LauncherActivity {
   );
 }
 
-/** The well-formed entries of the device's history, newest first; a damaged history gives fewer, never an error. */
-export function readRecentActivity(): LauncherActivity[] {
-  const value = readStoredJson(RECENT_ACTIVITY_KEY);
+/** The well-formed entries of the scope's history, newest first; a damaged history gives fewer, never an error. */
+export function readRecentActivity(scope: LauncherHistoryScope): LauncherActivity[] {
+  const value = readStoredJson(recentActivityKey(scope));
   if (!Array.isArray(value)) return [];
   return value
     .filter(isActivity)

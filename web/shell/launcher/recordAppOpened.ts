@@ -1,10 +1,10 @@
 import { MAX_LAUNCHER_ACTIVITY, type LauncherActivity } from './LauncherActivity';
-import { LAST_OPENED_APP_KEY, launcherStorage, RECENT_ACTIVITY_KEY } from './launcherStorage';
+import { lastOpenedAppKey, launcherStorage, recentActivityKey, type LauncherHistoryScope } from './launcherStorage';
 import { readRecentActivity } from './readRecentActivity';
 import type { SuiteApp } from './suiteApps';
 
-/** Remembers the opening on this device; a storage that refuses changes nothing for the caller. */
-export function recordAppOpened(app: SuiteApp): LauncherActivity {
+/** Remembers the opening in the scope's history; a storage that refuses changes nothing for the caller. */
+export function recordAppOpened(app: SuiteApp, scope: LauncherHistoryScope): LauncherActivity {
   const now = new Date().toISOString();
   const entry: LauncherActivity = {
     id: `${app.id}-${now}`,
@@ -16,8 +16,8 @@ export function recordAppOpened(app: SuiteApp): LauncherActivity {
   const storage = launcherStorage();
   if (!storage) return entry;
   try {
-    storage.setItem(LAST_OPENED_APP_KEY, JSON.stringify({ appId: app.id, openedAt: now }));
-    storage.setItem(RECENT_ACTIVITY_KEY, JSON.stringify([entry, ...readRecentActivity()].slice(0, MAX_LAUNCHER_ACTIVITY)));
+    storage.setItem(lastOpenedAppKey(scope), JSON.stringify({ appId: app.id, openedAt: now }));
+    storage.setItem(recentActivityKey(scope), JSON.stringify([entry, ...readRecentActivity(scope)].slice(0, MAX_LAUNCHER_ACTIVITY)));
   } catch {
     // A full or locked storage only costs the history.
   }

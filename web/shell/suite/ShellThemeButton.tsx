@@ -10,7 +10,7 @@ export function ShellThemeButton({ session }: { session: SuiteAccount }) {
   const dark = session.theme === 'dark';
   const label = t(dark ? 'theme.useLight' : 'theme.useDark');
   return (
-    <button type="button" className="icon-button theme-toggle" aria-label={label} title={label} onClick={() => onThemeChange(dark ? 'light' : 'dark')}>
+    <button type="button" className="icon-button theme-toggle" aria-label={label} data-tooltip={label} onClick={() => onThemeChange(dark ? 'light' : 'dark')}>
       {dark ? <Sun size={18} aria-hidden="true" /> : <Moon size={18} aria-hidden="true" />}
     </button>
   );

@@ -1,4 +1,4 @@
-/** Group `auth` of the default dictionary: the sign-in page. */
+/** Group `auth` of the default dictionary: the sign-in page and the session-expired dialog. */
 export const AUTH_EN = {
   modes: {
     signin: { title: 'Welcome back', subtitle: 'Sign in to your Quillmarsh workspace.' },
@@ -90,6 +90,12 @@ export const AUTH_EN = {
     passwordUpdated: 'Password updated. Sign in with your new password.',
     signupCodeSent: 'We sent a 6-digit code to {{email}}.',
     signupCodeResent: 'We sent a new code to {{email}}.',
+  },
+  sessionExpired: {
+    title: 'Session Expired',
+    message: 'Your session has expired for security reasons. Please sign in again to continue.',
+    unsavedWork: 'You may have unsaved changes. Please save your work after signing in.',
+    signInAgain: 'Sign In Again',
   },
   errors: {
     incorrectCredentials: 'Incorrect username or password.',

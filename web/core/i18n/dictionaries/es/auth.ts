@@ -1,4 +1,4 @@
-/** Grupo `auth` del diccionario predeterminado: la página de inicio de sesión. */
+/** Grupo `auth` del diccionario predeterminado: la página de inicio de sesión y el diálogo de sesión caducada. */
 export const AUTH_ES = {
   modes: {
     signin: { title: 'Te damos la bienvenida', subtitle: 'Inicia sesión en tu espacio de trabajo de Quillmarsh.' },
@@ -90,6 +90,12 @@ export const AUTH_ES = {
     passwordUpdated: 'Contraseña actualizada. Inicia sesión con tu contraseña nueva.',
     signupCodeSent: 'Enviamos un código de 6 dígitos a {{email}}.',
     signupCodeResent: 'Enviamos un código nuevo a {{email}}.',
+  },
+  sessionExpired: {
+    title: 'Sesión caducada',
+    message: 'Tu sesión ha caducado por motivos de seguridad. Vuelve a iniciar sesión para continuar.',
+    unsavedWork: 'Puede que tengas cambios sin guardar. Guarda tu trabajo después de iniciar sesión.',
+    signInAgain: 'Volver a iniciar sesión',
   },
   errors: {
     incorrectCredentials: 'Nombre de usuario o contraseña incorrectos.',
