@@ -127,6 +127,7 @@ async function idlePssMiB(run) {
 async function signInStylesBytes() {
   const driver = await startDriver();
   const session = await openHostSession(driver.url, host);
+  await session.manage().setTimeouts({ script: 30000 });
   try {
     await session.wait(until.elementLocated(By.css('#username')), 30000);
     return await session.executeAsyncScript(`
@@ -165,10 +166,9 @@ const appMemory = await idlePssMiB(runApp);
 const describe = (memory) => memory.tree.map((p) => `${p.name} ${p.pss.toFixed(1)}`).join(', ');
 console.log(`idle PSS ${idleSeconds} s after load, MiB: app ${appMemory.total.toFixed(1)} (${describe(appMemory)}); ` +
             `floor ${floorMemory.total.toFixed(1)} (${describe(floorMemory)})`);
-const stylesKB = (await signInStylesBytes()) / 1024;
-
 const ratio = (value, against) => (value / against).toFixed(2);
 console.log(`ratio sign-in painted / floor load finished: ${ratio(median(of('app', 'painted')), floorLoad)} (budget 1.40)`);
 console.log(`ratio first bridge message / floor load finished: ${ratio(median(of('app', 'first-bridge-message')), floorLoad)} (budget 1.30)`);
 console.log(`ratio idle PSS app / floor: ${ratio(appMemory.total, floorMemory.total)} (budget 1.30)`);
+const stylesKB = (await signInStylesBytes()) / 1024;
 console.log(`ratio sign-in styles / budget: ${ratio(stylesKB, STYLES_BUDGET_KB)} (${stylesKB.toFixed(1)} KB raw of ${STYLES_BUDGET_KB} KB)`);
