@@ -55,8 +55,8 @@ void* context_thread_entry(void* data) {
   return job;
 }
 
-GeneratedContext create_context_on_its_thread(bool fail) {
-  ContextJob job{&assets::embedded_asset_table(), fail, nullptr};
+// The context is built on its own thread, beside the display's and GTK's start on the main thread.
+pthread_t start_context_thread(ContextJob& job) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kContextStackSize);
@@ -65,6 +65,10 @@ GeneratedContext create_context_on_its_thread(bool fail) {
   pthread_attr_destroy(&attributes);
   if (error != 0) fail_start(std::string("unable to create thread with 8MiB stack: ") + std::strerror(error));
   pthread_setname_np(thread, "qmh-context");
+  return thread;
+}
+
+GeneratedContext join_context_thread(pthread_t thread, ContextJob& job) {
   void* result = nullptr;
   pthread_join(thread, &result);
   if (result == nullptr || !job.context) {
@@ -122,7 +126,12 @@ void run(HostParts& parts, const StartOptions& options) {
   BridgeGlue bridge(*parts.commands, operations);
   if (options.extra_commands) bridge.set_extra_commands(options.extra_commands);
 
-  GeneratedContext context = create_context_on_its_thread(options.fail_context);
+  ContextJob context_job{&assets::embedded_asset_table(), options.fail_context, nullptr};
+  const pthread_t context_thread = start_context_thread(context_job);
+  if (!gtk_init_check(nullptr, nullptr)) {
+    fail_start("error while running application: the display could not be opened");
+  }
+  GeneratedContext context = join_context_thread(context_thread, context_job);
   http::ClientOptions http_options = http::default_client_options();
   if (options.adjust_capabilities) options.adjust_capabilities(context.capabilities, http_options);
   operations.set_gate(capability::make_gate(context.capabilities));
@@ -134,10 +143,6 @@ void run(HostParts& parts, const StartOptions& options) {
   auto updater_config = updater::read_updater_config(updater_settings, context.package, arguments);
   if (!updater_config) fail_start("error while running application: updater: " + updater_config.error());
   http::HttpClient updater_http(updater::updater_client_options(http_options));
-
-  if (!gtk_init_check(nullptr, nullptr)) {
-    fail_start("error while running application: the display could not be opened");
-  }
 
   seams::GObjectPtr<WebKitWebContext> web_context = create_web_context(context.settings.identifier);
   if (options.automation) webkit_web_context_set_automation_allowed(web_context.get(), TRUE);

@@ -1,96 +1,174 @@
-// Start-up figures of the test host (run under tests/host/with_xvfb.sh):
-// process start to window shown, page loaded and first bridge message,
-// median of N runs; then the resident memory of the host and its web
-// processes once idle. With a minimal web view program (tests/bench's
-// qmh_minimal_webview) the runs alternate between the real app's start
-// page and that program, and the app's first bridge message is set
-// against the minimal window's page load of the same run.
-// Usage: node startup.mjs <QMH-test> [runs] [qmh_minimal_webview]
+// Start-up of the test host against the floor (qmh_minimal_webview: a bare
+// web view showing a page from a custom scheme), side by side in one run on
+// one X display: runs alternate between the two programs and the figures are
+// medians. Prints four ratios:
+// - the sign-in page painted (read from the X server by qmh_screen_watch)
+//   against the floor's page load finished;
+// - the app's first bridge message against the floor's page load finished;
+// - the idle proportional memory (PSS) of each process tree, QMH_BENCH_IDLE_S
+//   seconds (30) after the page is up;
+// - the styles the sign-in page has loaded against their 40 KB budget.
+// Not a timed test: it asserts nothing. Run under tests/host/with_xvfb.sh:
+//   tests/host/with_xvfb.sh node tests/bench/startup.mjs <build dir> [runs] [test host]
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { By, until } from 'selenium-webdriver';
+import { closeSession, openHostSession, startDriver } from '../../web/host-e2e/hostSession.mjs';
 
-const [binary, runsText = '10', minimal] = process.argv.slice(2);
+const [build, runsText = '9', hostArgument] = process.argv.slice(2);
+if (!build) {
+  console.error('usage: node tests/bench/startup.mjs <build dir> [runs] [test host]');
+  process.exit(2);
+}
 const runs = Number(runsText);
+const host = resolve(hostArgument ?? join(build, 'src/app/QMH-test'));
+const floor = resolve(build, 'tests/bench/qmh_minimal_webview');
+const screenWatch = resolve(build, 'tests/bench/qmh_screen_watch');
+const idleSeconds = Number(process.env.QMH_BENCH_IDLE_S ?? 30);
+const STYLES_BUDGET_KB = 40;
 
-function startOnce(home, program = binary, args = ['--test-milestones', '--test-page=__tests__/bench_startup.html'],
-                   awaited = ['first-bridge-message', 'load-finished']) {
-  const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'),
-                XDG_RUNTIME_DIR: home, NO_AT_BRIDGE: '1' };
+function freshHome() {
+  const home = mkdtempSync(join(tmpdir(), 'qmh-bench-'));
+  for (const folder of ['data', 'cache', 'config', 'runtime']) mkdirSync(join(home, folder), { mode: 0o700 });
+  return {
+    ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'), XDG_RUNTIME_DIR: join(home, 'runtime'),
+    NO_AT_BRIDGE: '1', GDK_BACKEND: 'x11', LIBGL_ALWAYS_SOFTWARE: '1',
+  };
+}
+
+// Starts `program`; `at(name)` resolves with the epoch ms that its
+// milestone line gives, or with the time a plain line (such as "watching")
+// was read.
+function start(program, args = []) {
   const started = Date.now();
-  const child = spawn(program, args, { env });
-  const times = {};
-  return new Promise((resolve) => {
-    let buffer = '';
-    child.stdout.on('data', (chunk) => {
-      buffer += chunk;
-      for (const match of buffer.matchAll(/milestone (\S+) (\d+)/g)) times[match[1]] ??= Number(match[2]) - started;
-      if (awaited.every((name) => times[name] !== undefined)) resolve({ child, times });
-    });
-  });
-}
-
-function rssKiB(pid) {
-  const status = readFileSync(`/proc/${pid}/status`, 'utf8');
-  return Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
-}
-
-function children(pid) {
-  return readdirSync('/proc').filter((d) => /^\d+$/.test(d)).filter((d) => {
-    try {
-      return readFileSync(`/proc/${d}/stat`, 'utf8').split(') ')[1].split(' ')[1] === String(pid);
-    } catch {
-      return false;
+  // The page's console lines go to the host's stderr: left out of the figures.
+  const child = spawn(program, args, { env: freshHome(), stdio: ['ignore', 'pipe', 'ignore'] });
+  const seen = new Map();
+  const waiting = new Map();
+  let buffer = '';
+  child.stdout.on('data', (chunk) => {
+    buffer += chunk;
+    const lines = buffer.split('\n');
+    buffer = lines.pop();
+    for (const line of lines) {
+      const [, name, epoch] = /^milestone (\S+) (\d+)$/.exec(line) ?? [null, line.trim(), Date.now()];
+      if (seen.has(name)) continue;
+      seen.set(name, Number(epoch));
+      waiting.get(name)?.resolve(Number(epoch));
     }
   });
+  const ended = new Promise((r) => child.once('exit', r));
+  const at = (name) => seen.has(name) ? Promise.resolve(seen.get(name)) : new Promise((resolveAt, reject) => {
+    waiting.set(name, { resolve: resolveAt });
+    void ended.then((code) => reject(new Error(`${program} ended with ${code} before ${name}`)));
+  });
+  return { child, at, started };
 }
-
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function stop(child) {
-  if (child.exitCode !== null) return;
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const exited = new Promise((r) => child.once('exit', r));
   child.kill('SIGTERM');
-  await new Promise((r) => child.on('exit', r));
+  await exited;
 }
 
-if (minimal) {
-  const app = [];
-  const yardstick = [];
-  for (let i = 0; i < runs; i += 1) {
-    const appRun = await startOnce(mkdtempSync(join(tmpdir(), 'qmh-bench-')), binary, ['--test-milestones'],
-                                   ['first-bridge-message']);
-    app.push(appRun.times['first-bridge-message']);
-    await stop(appRun.child);
-    const bare = await startOnce(mkdtempSync(join(tmpdir(), 'qmh-bench-')), minimal, [], ['load-finished']);
-    yardstick.push(bare.times['load-finished']);
-    await stop(bare.child);
-  }
-  const [a, m] = [median([...app]), median([...yardstick])];
-  console.log(`app start page, first bridge message: median ${a} ms (min ${Math.min(...app)}, max ${Math.max(...app)})`);
-  console.log(`minimal web view, page loaded: median ${m} ms (min ${Math.min(...yardstick)}, max ${Math.max(...yardstick)})`);
-  console.log(`ratio ${(a / m).toFixed(2)} over ${runs} runs each`);
-  process.exit(0);
+const since = (run, epochs) => Object.fromEntries(Object.entries(epochs).map(([name, epoch]) => [name, epoch - run.started]));
+
+async function runFloor() {
+  const floorRun = start(floor);
+  return { times: since(floorRun, { 'load-finished': await floorRun.at('load-finished') }), child: floorRun.child };
 }
-const samples = { 'window-shown': [], 'load-finished': [], 'first-bridge-message': [] };
-let memory = null;
+
+// The watcher has the screen before the host starts, so no frame of the host is missed.
+async function runApp() {
+  const watcher = start(screenWatch);
+  await watcher.at('watching');
+  const app = start(host, ['--test-milestones']);
+  const names = ['window-shown', 'load-finished', 'first-bridge-message'];
+  const epochs = await Promise.all([...names.map((name) => app.at(name)), watcher.at('painted')]);
+  await stop(watcher.child);
+  return { times: since(app, Object.fromEntries([...names, 'painted'].map((name, i) => [name, epochs[i]]))), child: app.child };
+}
+
+function descendants(pid) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(entry, stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const tree = [String(pid)];
+  for (let i = 0; i < tree.length; i += 1) {
+    for (const [child, parent] of parents) if (parent === tree[i]) tree.push(child);
+  }
+  return tree;
+}
+
+const pssKiB = (pid) => Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]);
+
+async function idlePssMiB(run) {
+  const { child } = await run();
+  await new Promise((r) => setTimeout(r, idleSeconds * 1000));
+  const tree = descendants(child.pid).map((pid) => ({
+    name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pss: pssKiB(pid) / 1024,
+  }));
+  await stop(child);
+  return { total: tree.reduce((sum, p) => sum + p.pss, 0), tree };
+}
+
+// What the sign-in page has loaded by the time its form is there: every
+// linked sheet as fetched, and the document's own style elements.
+async function signInStylesBytes() {
+  const driver = await startDriver();
+  const session = await openHostSession(driver.url, host);
+  await session.manage().setTimeouts({ script: 30000 });
+  try {
+    await session.wait(until.elementLocated(By.css('#username')), 30000);
+    return await session.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const bytes = (text) => new TextEncoder().encode(text).length;
+      Promise.all([...document.styleSheets].map((sheet) =>
+        sheet.href ? fetch(sheet.href).then((r) => r.text()).then(bytes) : bytes(sheet.ownerNode.textContent)))
+        .then((sizes) => done(sizes.reduce((a, b) => a + b, 0)));`);
+  } finally {
+    await closeSession(session);
+    await driver.stop();
+  }
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const spread = (values) => `median ${median(values)} ms (min ${Math.min(...values)}, max ${Math.max(...values)})`;
+
+const samples = { floor: [], app: [] };
 for (let i = 0; i < runs; i += 1) {
-  const home = mkdtempSync(join(tmpdir(), 'qmh-bench-'));
-  const { child, times } = await startOnce(home);
-  for (const key of Object.keys(samples)) samples[key].push(times[key]);
-  if (i === runs - 1) {
-    await new Promise((r) => setTimeout(r, 3000));
-    const host = rssKiB(child.pid);
-    const helpers = children(child.pid).map((pid) => ({ pid, rss: rssKiB(pid),
-      name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim() }));
-    memory = { host, helpers };
+  const order = i % 2 === 0 ? ['floor', 'app'] : ['app', 'floor'];
+  for (const which of order) {
+    const { times, child } = await (which === 'floor' ? runFloor() : runApp());
+    samples[which].push(times);
+    await stop(child);
   }
-  child.kill('SIGTERM');
-  await new Promise((r) => child.on('exit', r));
 }
-for (const [key, values] of Object.entries(samples)) {
-  console.log(`${key}: median ${median([...values])} ms (min ${Math.min(...values)}, max ${Math.max(...values)}) over ${runs} runs`);
+const of = (which, name) => samples[which].map((times) => times[name]);
+const floorLoad = median(of('floor', 'load-finished'));
+console.log(`floor, page load finished: ${spread(of('floor', 'load-finished'))} over ${runs} runs`);
+for (const name of ['window-shown', 'load-finished', 'first-bridge-message', 'painted']) {
+  console.log(`app, ${name}: ${spread(of('app', name))}`);
 }
-const total = memory.host + memory.helpers.reduce((sum, h) => sum + h.rss, 0);
-console.log(`idle resident memory: host ${Math.round(memory.host / 1024)} MiB; ` +
-  memory.helpers.map((h) => `${h.name} ${Math.round(h.rss / 1024)} MiB`).join('; ') + `; total ${Math.round(total / 1024)} MiB`);
+
+const floorMemory = await idlePssMiB(runFloor);
+const appMemory = await idlePssMiB(runApp);
+const describe = (memory) => memory.tree.map((p) => `${p.name} ${p.pss.toFixed(1)}`).join(', ');
+console.log(`idle PSS ${idleSeconds} s after load, MiB: app ${appMemory.total.toFixed(1)} (${describe(appMemory)}); ` +
+            `floor ${floorMemory.total.toFixed(1)} (${describe(floorMemory)})`);
+const ratio = (value, against) => (value / against).toFixed(2);
+console.log(`ratio sign-in painted / floor load finished: ${ratio(median(of('app', 'painted')), floorLoad)} (budget 1.40)`);
+console.log(`ratio first bridge message / floor load finished: ${ratio(median(of('app', 'first-bridge-message')), floorLoad)} (budget 1.30)`);
+console.log(`ratio idle PSS app / floor: ${ratio(appMemory.total, floorMemory.total)} (budget 1.30)`);
+const stylesKB = (await signInStylesBytes()) / 1024;
+console.log(`ratio sign-in styles / budget: ${ratio(stylesKB, STYLES_BUDGET_KB)} (${stylesKB.toFixed(1)} KB raw of ${STYLES_BUDGET_KB} KB)`);

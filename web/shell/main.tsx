@@ -6,14 +6,17 @@ import { BUILD_SETTINGS } from '../core/config/buildSettings';
 import { installNativeFetch } from '../core/host/nativeFetch';
 import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
 import { App } from './App';
+import { loginScreen } from './routeScreens';
 import { installGlobalBuffer } from './installGlobalBuffer';
 import { installNumberInputHelper } from './installNumberInputHelper';
 
 console.debug('[QMH][shell] API base URL:', `${API_CONFIG.baseURL} (${BUILD_SETTINGS.apiBaseUrl})`);
 console.debug('[QMH][inventory-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
 
-// The stored language's dictionary comes first; the page document's splash shows meanwhile.
+// The stored language's dictionary comes first; the page document's splash shows meanwhile. The sign-in page's
+// code is fetched beside it rather than after the first render and the session check.
 const dictionaryReady = initDefaultI18n();
+if (window.location.pathname === '/') void loginScreen.prefetch();
 installGlobalBuffer();
 installNativeFetch();
 installNumberInputHelper();

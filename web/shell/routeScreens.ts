@@ -1,54 +1,64 @@
+import type { ComponentType } from 'react';
 import { readStoredLanguage } from '../core/i18n/language';
 import { loadModuleDictionaries } from '../core/i18n/loadDictionaries';
 import { setModuleLanguage } from '../core/i18n/moduleLanguage';
-import { lazyComponent } from '../core/lazy/lazyComponent';
+import { lazyComponent, type LazyComponent } from '../core/lazy/lazyComponent';
 
 // Each screen of the route table is its own chunk, so the sign-in page carries none of the others.
 export const loginScreen = lazyComponent(() => import('./login/LoginPage').then((module) => module.LoginPage));
-export const workspaceGateScreen = lazyComponent(() =>
+
+/**
+ * A screen beyond the first: it shows once its code and the application's full sheet are in. The sheet is asked
+ * for first, so it comes before the sheets of the screen's own code, as it always did.
+ */
+function screen<Props extends object>(load: () => Promise<ComponentType<Props>>): LazyComponent<Props> {
+  return lazyComponent(() => Promise.all([import('../styles/screens.css'), load()]).then(([, component]) => component));
+}
+
+export const workspaceGateScreen = screen(() =>
   import('../core/workspace/WorkspaceGate').then((module) => module.WorkspaceGate),
 );
-export const launcherScreen = lazyComponent(() => import('./launcher/Launcher').then((module) => module.Launcher));
-export const classicPageScreen = lazyComponent(() => import('./ClassicPageRoute').then((module) => module.ClassicPageRoute));
-export const classicInventoryScreen = lazyComponent(() =>
+export const launcherScreen = screen(() => import('./launcher/Launcher').then((module) => module.Launcher));
+export const classicPageScreen = screen(() => import('./ClassicPageRoute').then((module) => module.ClassicPageRoute));
+export const classicInventoryScreen = screen(() =>
   import('../features/inventory/classic/page/ClassicInventoryPage').then((module) => module.ClassicInventoryPage),
 );
-export const classicCustomersScreen = lazyComponent(() =>
+export const classicCustomersScreen = screen(() =>
   import('../features/customers/classic/page/CustomersPage').then((module) => module.CustomersPage),
 );
-export const classicRepresentativesScreen = lazyComponent(() =>
+export const classicRepresentativesScreen = screen(() =>
   import('../features/representatives/classic/page/RepresentativesPage').then((module) => module.RepresentativesPage),
 );
-export const classicTransitScreen = lazyComponent(() =>
+export const classicTransitScreen = screen(() =>
   import('../features/transit/classic/page/TransitPage').then((module) => module.TransitPage),
 );
-export const classicAuditScreen = lazyComponent(() =>
+export const classicAuditScreen = screen(() =>
   import('../features/audits/classic/page/InventoryAuditPage').then((module) => module.InventoryAuditPage),
 );
-export const catalogScannerScreen = lazyComponent(() =>
+export const catalogScannerScreen = screen(() =>
   import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
 );
-export const productPageScreen = lazyComponent(() =>
+export const productPageScreen = screen(() =>
   import('../features/inventory/classic/public/ProductPage').then((module) => module.ProductPage),
 );
-export const classicInvoicesScreen = lazyComponent(() =>
+export const classicInvoicesScreen = screen(() =>
   import('../features/invoices/classic/page/InvoicesPage').then((module) => module.InvoicesPage),
 );
-export const onboardingScreen = lazyComponent(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
-export const onboardingPreviewScreen = lazyComponent(() =>
+export const onboardingScreen = screen(() => import('./onboarding/OnboardingPage').then((module) => module.OnboardingPage));
+export const onboardingPreviewScreen = screen(() =>
   import('./onboarding/OnboardingWizard').then((module) => module.OnboardingWizard),
 );
 
-export const classicReturnsScreen = lazyComponent(() =>
+export const classicReturnsScreen = screen(() =>
   import('../features/returns/classic/page/ReturnsPage').then((module) => module.ReturnsPage),
 );
 
-export const classicWaiversScreen = lazyComponent(() =>
+export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),
 );
 
 /** The suite opens in the stored language, with that language's dictionaries already in. */
-export const suiteScreen = lazyComponent(async () => {
+export const suiteScreen = screen(async () => {
   const language = readStoredLanguage();
   const [module] = await Promise.all([import('./suite/InventoryAppRoute'), loadModuleDictionaries(language)]);
   setModuleLanguage(language);

@@ -1,5 +1,6 @@
 import { createRoot } from 'react-dom/client';
 import '../../styles/index.css';
+import '../../styles/screens.css';
 import { setAuthTokenProvider } from '../../core/api/authProviders';
 import { readStoredLanguage } from '../../core/i18n/language';
 import { loadModuleDictionaries } from '../../core/i18n/loadDictionaries';
