@@ -33,7 +33,7 @@ async function statusOf(promise: Promise<unknown>): Promise<number | undefined> 
 
 const created = (overrides: Partial<EditorState>) => {
   const state = anEditorState(overrides);
-  return createInvoice(invoiceEditorBody(state, computeInvoiceTotals(state), { editing: false, username: 'olivia.owner' }));
+  return createInvoice(invoiceEditorBody(state, computeInvoiceTotals(state), { editing: false }));
 };
 
 beforeEach(async () => {
