@@ -106,7 +106,7 @@ export const RETURNS_ES = {
       open: 'Devoluciones abiertas',
       openDetail: 'Aún sin completar',
       awaiting: 'Pendientes de inspección',
-      awaitingDetail: 'Recibidas o en el banco de pruebas',
+      awaitingDetail: 'En la mesa de inspección',
       awaitingClear: 'La cola de inspección está vacía',
       awaitingAction: 'Mostrar devoluciones pendientes de inspección',
       returnedMonth: 'Devuelto este mes',
