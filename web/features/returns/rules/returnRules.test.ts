@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
+import { translate } from '../../../core/i18n/translate';
 import { DEFAULT_RETURN_FILTERS, type ReturnFilters } from '../model/ReturnFilters';
 import type { ReturnStatus } from '../model/ReturnRecord';
 import { aReturn } from '../testing/aReturn';
@@ -132,6 +133,22 @@ describe('the Awaiting inspection card and the tab it opens', () => {
     const returns = statuses.map((status, index) => aReturn({ id: `r-${index}`, status }));
     expect(returnMetrics(returns).awaitingInspection).toBe(count);
     expect(returnStageCounts(returns)[AWAITING_INSPECTION_STAGE]).toBe(count);
+  });
+});
+
+describe('the Returned this month detail in Spanish', () => {
+  it.each([
+    [1, 1, '1 devolución · 1 con cambio'],
+    [1, 0, '1 devolución · 0 con cambio'],
+    [3, 1, '3 devoluciones · 1 con cambio'],
+    [3, 2, '3 devoluciones · 2 con cambio'],
+  ])('%s returns, %s exchanged: %s', (count, exchanges, text) => {
+    setModuleLanguage('es');
+    try {
+      expect(translate('returns', 'page.metrics.returnedMonthDetail', { count, exchanges })).toBe(text);
+    } finally {
+      setModuleLanguage('en');
+    }
   });
 });
 
