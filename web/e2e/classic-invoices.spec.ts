@@ -282,6 +282,22 @@ test('records a payment and downloads its receipt after a first 404, then edits 
   expect(await stored(invoices.plain.id)).toMatchObject({ amount_paid: 0, balance_due: total, payments: [] });
 });
 
+test('a paid invoice keeps its payment: no Delete, no Draft or Cancelled to choose', async ({ page }) => {
+  const paid = await create(olderBody('Ines Paid'));
+  await owner.api('POST', `/api/v1/invoices/${paid.id}/status`, { status: 'sent' });
+  await owner.api('POST', `/api/v1/invoices/${paid.id}/payments`, { amount: paid.total, method: 'Cash' });
+  await owner.api('POST', `/api/v1/invoices/${paid.id}/status`, { status: 'paid' });
+  await openInvoices(page);
+  await openInvoice(page, paid);
+  const remove = page.locator('header').getByRole('button', { name: 'Delete', exact: true });
+  await expect(remove).toBeDisabled();
+  await expect(remove).toHaveAttribute('title', 'Invoices with payments can’t be deleted. Use a return instead.');
+  await page.getByRole('button', { name: 'Update Status' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Update Invoice Status' });
+  await expect(dialog.getByLabel('New Status').locator('option')).toHaveText(['Sent', 'Paid', 'Overdue']);
+  expect(await stored(paid.id)).toMatchObject({ status: 'paid', amount_paid: paid.total });
+});
+
 test('creates an invoice with a discount, fees, a plan and a scanned store serial, then clears its notes', async ({ page }, testInfo) => {
   await openInvoices(page);
   const bodies: Array<Record<string, unknown>> = [];

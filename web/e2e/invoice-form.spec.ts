@@ -114,6 +114,32 @@ test('a typed customer’s draft with one row is saved, reopened with its values
   expect((await byCustomer('Wren Walker')).length).toBe(1);
 });
 
+test('a tax rate of 150 % is refused on Save as draft in the tax-zone save’s words, and nothing is sent', async ({ page }) => {
+  await openInvoices(page, TEXAS);
+  const form = await newInvoice(page);
+  await form.getByRole('button', { name: 'New customer' }).click();
+  await form.getByRole('textbox', { name: 'Customer name' }).fill('Rate Check');
+  await addCustomRow(form, 'Site survey', '80');
+  const rate = form.getByRole('spinbutton', { name: 'Tax rate (%)' });
+  await rate.fill('150');
+  const posts: string[] = [];
+  page.on('request', (request) => {
+    if (request.method() === 'POST' && request.url().endsWith('/api/v1/invoices')) posts.push(request.url());
+  });
+  await form.getByRole('button', { name: 'Save as draft' }).click();
+  await expect(form.getByText('Enter a tax rate from 0 to 100%.')).toBeVisible();
+  await expect(rate).toBeFocused();
+  await expect(rate).toHaveAttribute('aria-invalid', 'true');
+  await expect(form.getByRole('alert').filter({ hasText: 'fallback_tax_rate' })).toHaveCount(0);
+  expect(posts).toEqual([]);
+
+  await rate.fill('15');
+  await expect(form.getByText('Enter a tax rate from 0 to 100%.')).toBeHidden();
+  await form.getByRole('button', { name: 'Save as draft' }).click();
+  await expect(form).toBeHidden();
+  expect(await byCustomer('Rate Check')).toHaveLength(1);
+});
+
 test('a saved zone and item: 7.25 % on 100.00 and 2 × 50.00 with 25 extra is 239.50, Create & email sends it, and the next invoice starts from both', async ({ page }) => {
   await openInvoices(page, TEXAS);
   const form = await newInvoice(page);

@@ -137,6 +137,25 @@ for (const language of ['en', 'es'] as const) {
     await shoot(page, testInfo, `representative-form-${language}-light`);
   });
 
+  test(`the drawer's status pill sits inside its header, in both themes (${language})`, async ({ page }, testInfo) => {
+    await openTeam(page, 'olivia.owner', language);
+    await row(page, 'Grace Holm').click();
+    const drawer = page.getByRole('dialog', { name: 'Grace Holm' });
+    await expect(drawer).toBeVisible();
+    const header = drawer.locator('header').first();
+    const pill = header.locator('.rep-badge');
+    await expect(pill).toBeVisible();
+    for (const theme of ['light', 'dark'] as const) {
+      await page.evaluate((value) => document.documentElement.setAttribute('data-theme', value), theme);
+      await shoot(page, testInfo, `representative-drawer-header-${language}-${theme}`);
+      const headerBox = (await header.boundingBox())!;
+      const pillBox = (await pill.boundingBox())!;
+      expect(pillBox.y).toBeGreaterThanOrEqual(headerBox.y);
+      // Inside the header's bottom border, not across it.
+      expect(pillBox.y + pillBox.height).toBeLessThanOrEqual(headerBox.y + headerBox.height - 1);
+    }
+  });
+
   test(`the section, its drawer and the form in the dark theme (${language})`, async ({ page }, testInfo) => {
     const texts = TEXTS[language];
     await openTeam(page, 'olivia.owner', language, 'dark');

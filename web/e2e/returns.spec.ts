@@ -231,6 +231,38 @@ for (const language of ['en', 'es'] as const) {
       await shoot(page, testInfo, `returns-list-${language}`);
     });
 
+    test('the Awaiting inspection card counts the returns of the tab it opens, its View cue inside it, the tabs on one row', async ({ page }, testInfo) => {
+      const { owner, drillId, invoiceId, invoiceNumber } = await arrange(language);
+      await returnAt(owner, invoiceId, drillId, []);
+      await returnAt(owner, invoiceId, drillId, []);
+      await returnAt(owner, invoiceId, drillId, ['pending-inspection']);
+      await openReturns(page, owner.username, language);
+      const { rows } = returnsScreen(page, language, invoiceNumber);
+      const card = page.getByRole('button', { name: new RegExp(`^${r.page.metrics.awaiting}: 1\\.`) });
+      const tabs = page.getByRole('tablist', { name: r.page.stageTabs }).getByRole('tab');
+      await expect(card).toBeVisible();
+
+      for (const theme of ['light', 'dark'] as const) {
+        await page.evaluate((value) => document.documentElement.setAttribute('data-theme', value), theme);
+        await shoot(page, testInfo, `returns-cards-${language}-${theme}`);
+        const cardBox = (await card.boundingBox())!;
+        const viewBox = (await card.getByText(r.page.metrics.view, { exact: true }).boundingBox())!;
+        const titleBox = (await card.getByText(r.page.metrics.awaiting, { exact: true }).boundingBox())!;
+        expect(viewBox.x).toBeGreaterThanOrEqual(cardBox.x);
+        expect(viewBox.y).toBeGreaterThanOrEqual(cardBox.y);
+        expect(viewBox.x + viewBox.width).toBeLessThanOrEqual(cardBox.x + cardBox.width);
+        expect(viewBox.y + viewBox.height).toBeLessThanOrEqual(cardBox.y + cardBox.height);
+        const overlaps = viewBox.x < titleBox.x + titleBox.width && titleBox.x < viewBox.x + viewBox.width && viewBox.y < titleBox.y + titleBox.height && titleBox.y < viewBox.y + viewBox.height;
+        expect(overlaps).toBe(false);
+        const tops = await tabs.evaluateAll((elements) => elements.map((element) => Math.round(element.getBoundingClientRect().top)));
+        expect(new Set(tops).size).toBe(1);
+      }
+
+      await card.click();
+      await expect(page.getByRole('tab', { name: new RegExp(`^${r.stage.inspection}`) })).toHaveAttribute('aria-selected', 'true');
+      await expect(rows).toHaveCount(1);
+    });
+
     // The move to Repair fails once: tried again it goes through; declined, the unit is left in stock.
     const failingMove = (owner: Owner) => ({ path: '/api/v1/transit/move', method: 'POST', status: 422, times: 1, workspace: owner.workspaceId });
     const drills = { quantity: 1, product: 'Cordless Drill' };

@@ -226,6 +226,9 @@ test('the older page prints the delivery waiver with underscores and today’s d
   const sheet = page.locator('#waiver-print-sheet');
   await expect(sheet).toContainText(`Customer: ${'_'.repeat(27)}`);
   await expect(sheet).toContainText(`Date: ${today()}`);
+  // Harbor Goods' own waiver, as the suite's documents name it.
+  await expect(sheet).toContainText('merchandise purchased from Harbor Goods (“Company”)');
+  await expect(sheet).not.toContainText('Quillmarsh');
   const clickedAt = await page.evaluate(() => performance.now());
   await page.getByRole('button', { name: 'Print Waiver' }).click();
   await expect.poll(() => page.evaluate(() => (window as unknown as { __printedAt?: number }).__printedAt ?? 0)).toBeGreaterThan(0);

@@ -2,7 +2,9 @@
 // older body and compute the amounts; the status takes any of the five
 // statuses the older page offers, and stock follows as in the suite (taken
 // when an invoice leaves draft, given back when it is cancelled, deleted or
-// set back to draft); any invoice may be deleted; e-mail names its recipient.
+// set back to draft); an invoice without payments may be deleted, while one
+// with payments keeps them, as in the suite: it is never deleted, cancelled or
+// set back to draft; e-mail names its recipient.
 #include <SQLiteCpp/Statement.h>
 
 #include "clock.h"
@@ -12,6 +14,7 @@
 #include "rest/invoices/classic_invoice_body.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/classic_invoice_store.h"
+#include "rest/invoices/invoice_messages.h"
 #include "rest/invoices/invoice_outbox.h"
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoice_stock.h"
@@ -30,6 +33,13 @@ bool is_classic_status(const std::string& text) {
 }
 
 bool holds_stock(const std::string& status) { return status != "draft" && status != "cancelled"; }
+
+// Recorded money stays with its invoice: a status that would drop or hide it is
+// refused, in the older page's own status words.
+void refuse_losing_payments(const InvoiceState& invoice, const std::string& target) {
+  if (invoice.amount_paid_cents <= 0 || target == invoice.status) return;
+  if (target == "draft" || target == "cancelled") throw cannot_mark(invoice.status, target);
+}
 
 bool looks_like_email(const std::string& text) {
   auto at = text.find('@');
@@ -74,6 +84,7 @@ void classic_delete_invoice(RequestContext& context) {
   std::string id = context.path_param(1);
   answer_write_without_body(context, [&] {
     auto invoice = invoice_state(context.db, workspace.id, id);
+    if (invoice.amount_paid_cents > 0) throw invalid_transition(kPaymentsNotDeleted);
     if (invoice.stock_taken)
       return_invoice_stock(context.db, movement_cause(context, "sale_cancelled", invoice.number), invoice);
     execute(context.db, "DELETE FROM invoices WHERE id = ? AND workspace_id = ?", id, workspace.id);
@@ -90,6 +101,7 @@ void classic_change_status(RequestContext& context) {
   answer_write(context, [&] {
     auto& db = context.db;
     auto invoice = invoice_state(db, workspace.id, id);
+    refuse_losing_payments(invoice, target);
     std::string now = iso_utc(context.now());
     bool hold = holds_stock(target);
     if (hold && !invoice.stock_taken) take_invoice_stock(db, movement_cause(context, "sale", invoice.number), invoice);

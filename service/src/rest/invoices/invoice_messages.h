@@ -16,6 +16,7 @@ inline constexpr const char* kNoCustomerEmail = "This invoice has no customer em
 inline constexpr const char* kEmailBeforeCreate = "Create the invoice before emailing it.";
 inline constexpr const char* kCancelledNotEmailed = "A cancelled invoice can’t be emailed.";
 inline constexpr const char* kDraftsOnlyDeleted = "Only drafts can be deleted. Cancel it instead.";
+inline constexpr const char* kPaymentsNotDeleted = "Invoices with payments can’t be deleted. Use a return instead.";
 
 inline ApiError invalid_transition(const std::string& message) {
   return ApiError::conflict("invalid_transition", message);

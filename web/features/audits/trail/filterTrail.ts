@@ -10,15 +10,26 @@ export interface TrailFilters {
 
 const SEARCHED_FIELDS = ['id', 'timestamp', 'product', 'sku', 'action', 'eventType', 'previousValue', 'newValue', 'performedBy', 'severity', 'location', 'detail'] as const;
 
-/** The loaded events that pass the search and both lists. */
+/** A time to sort by; an unreadable one sorts after every readable one. */
+const sortTime = (event: TrailEvent) => {
+  const time = Date.parse(event.timestamp);
+  return Number.isNaN(time) ? Number.NEGATIVE_INFINITY : time;
+};
+
+/**
+ * The loaded events that pass the search and both lists, newest first by time as the date column reads:
+ * the service answers in movement order, which a movement recorded late breaks. Equal times keep that order.
+ */
 export function filterTrail(events: readonly TrailEvent[], filters: TrailFilters): TrailEvent[] {
   const search = filters.search.trim().toLowerCase();
-  return events.filter(
-    (event) =>
-      (!search || SEARCHED_FIELDS.map((field) => event[field]).join(' ').toLowerCase().includes(search)) &&
-      (filters.severity === 'All' || event.severity === filters.severity) &&
-      (filters.action === 'All' || event.action === filters.action),
-  );
+  return events
+    .filter(
+      (event) =>
+        (!search || SEARCHED_FIELDS.map((field) => event[field]).join(' ').toLowerCase().includes(search)) &&
+        (filters.severity === 'All' || event.severity === filters.severity) &&
+        (filters.action === 'All' || event.action === filters.action),
+    )
+    .sort((a, b) => (sortTime(a) === sortTime(b) ? 0 : sortTime(b) > sortTime(a) ? 1 : -1));
 }
 
 export interface TrailPageView {

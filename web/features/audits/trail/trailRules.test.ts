@@ -139,6 +139,16 @@ describe('filtering and paging the loaded events', () => {
     expect(filterTrail(DEMO_AUDIT_TRAIL, filters).map((event) => event.id)).toEqual(ids);
   });
 
+  it.each<{ title: string; times: string[]; ids: string[] }>([
+    { title: 'a movement recorded late', times: ['2026-11-28T10:00:00Z', '2026-11-22T10:00:00Z', '2026-12-15T10:00:00Z'], ids: ['MOV-47', 'MOV-49', 'MOV-48'] },
+    { title: 'times in order already', times: ['2026-12-15T10:00:00Z', '2026-11-28T10:00:00Z', '2026-11-22T10:00:00Z'], ids: ['MOV-49', 'MOV-48', 'MOV-47'] },
+    { title: 'equal times in load order', times: ['2026-12-01T10:00:00Z', '2026-12-01T10:00:00Z', '2026-12-02T10:00:00Z'], ids: ['MOV-47', 'MOV-49', 'MOV-48'] },
+    { title: 'an unreadable time last', times: ['later', '2026-11-22T10:00:00Z', '2026-12-15T10:00:00Z'], ids: ['MOV-47', 'MOV-48', 'MOV-49'] },
+  ])('orders the rows newest first by time: $title', ({ times, ids }) => {
+    const loaded = times.map((timestamp, index) => ({ ...DEMO_AUDIT_TRAIL[index], id: `MOV-${49 - index}`, timestamp }));
+    expect(filterTrail(loaded, all).map((event) => event.id)).toEqual(ids);
+  });
+
   it('lists actions by first appearance and never loads an id twice', () => {
     expect(trailActions(DEMO_AUDIT_TRAIL).slice(0, 3)).toEqual(['Stock decrease', 'Low stock alert', 'Manual adjustment']);
     const appended = appendOlderEvents(DEMO_AUDIT_TRAIL.slice(0, 5), DEMO_AUDIT_TRAIL.slice(3, 8));

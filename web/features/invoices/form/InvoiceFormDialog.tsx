@@ -153,6 +153,7 @@ export function InvoiceFormDialog({ onClose, service, representatives = [], repr
             service={taxZones.service}
             putZone={taxZones.putZone}
             setDefaultZone={setDefaultZone}
+            form={form}
           />
           <InvoiceSummary totals={totals} rate={state.taxRate} extraCosts={state.extraCosts} />
         </div>

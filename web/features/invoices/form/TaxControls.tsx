@@ -1,9 +1,13 @@
 import { useState } from 'react';
+import { FieldError } from '../../../core/forms/FieldError';
+import type { FormState } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import type { TaxZone } from '../presets/TaxZone';
+import { TaxZoneError } from '../presets/TaxZoneError';
 import type { TaxZonesService } from '../presets/TaxZonesService';
 import { US_STATE_TAX_ZONES } from '../presets/usSalesTax';
 import { invoiceText } from '../rules/invoiceText';
+import { isTaxRatePercent } from '../rules/isTaxRatePercent';
 import type { InvoiceFormState } from './InvoiceFormState';
 
 const ZONE_NAME_MAX = 100;
@@ -18,6 +22,8 @@ export interface TaxControlsProps {
   service: TaxZonesService;
   putZone: (zone: TaxZone) => void;
   setDefaultZone: (id: string) => void;
+  /** The invoice form, which refuses a rate outside 0..100 % on save as the zone save does. */
+  form: FormState<InvoiceFormState>;
 }
 
 const zoneLabel = (zone: TaxZone) => `${zone.name} (${zone.rate}%)`;
@@ -32,7 +38,7 @@ interface ZoneSaveState {
 
 const QUIET: ZoneSaveState = { busy: false, nameError: '', rateError: '', message: '', failed: false };
 
-export function TaxControls({ state, touch, patch, zones, zonesFailed, service, putZone, setDefaultZone }: TaxControlsProps) {
+export function TaxControls({ state, touch, patch, zones, zonesFailed, service, putZone, setDefaultZone, form }: TaxControlsProps) {
   const { t } = useT('invoices');
   const [save, setSave] = useState<ZoneSaveState>(QUIET);
 
@@ -53,7 +59,7 @@ export function TaxControls({ state, touch, patch, zones, zonesFailed, service, 
     const name = state.taxZoneName.trim();
     const rate = state.taxRate;
     const nameError = name === '' ? t('form.tax.errors.nameRequired') : name.length > ZONE_NAME_MAX ? t('form.tax.errors.nameTooLong', { max: ZONE_NAME_MAX }) : '';
-    const rateError = !Number.isFinite(rate) || rate < 0 || rate > 100 ? t('form.tax.errors.rate') : '';
+    const rateError = isTaxRatePercent(rate) ? '' : t('form.tax.errors.rate');
     if (nameError || rateError) {
       setSave({ ...QUIET, nameError, rateError });
       return;
@@ -66,7 +72,7 @@ export function TaxControls({ state, touch, patch, zones, zonesFailed, service, 
       setDefaultZone(zone.id);
       setSave({ ...QUIET, message: invoiceText('form.tax.saved', { name: zone.name }) });
     } catch (failure) {
-      setSave({ ...QUIET, failed: true, message: failure instanceof Error && failure.message ? failure.message : invoiceText('form.tax.errors.saveFailed') });
+      setSave({ ...QUIET, failed: true, message: failure instanceof TaxZoneError ? failure.message : invoiceText('form.tax.errors.saveFailed') });
     }
   };
 
@@ -123,14 +129,15 @@ export function TaxControls({ state, touch, patch, zones, zonesFailed, service, 
           max={100}
           step={0.01}
           value={state.taxRate}
-          aria-invalid={save.rateError ? true : undefined}
+          {...form.field('taxRate')}
+          aria-invalid={save.rateError || form.error('taxRate') ? true : undefined}
           onChange={(event) => {
             setSave(QUIET);
             const typed = event.target.valueAsNumber;
             touch({ taxRate: Number.isFinite(typed) ? Math.max(0, typed) : 0, taxZoneId: '' });
           }}
         />
-        {save.rateError && <small className="field-error">{save.rateError}</small>}
+        {save.rateError ? <small className="field-error">{save.rateError}</small> : <FieldError form={form} name="taxRate" />}
       </label>
       <button type="button" className="invoice-zone-save" aria-busy={save.busy || undefined} onClick={() => void saveZone()}>
         {save.busy ? t('form.tax.saving') : t('form.tax.save')}

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import type { Representative } from '../../representatives/index';
 import type { Product } from '../../inventory/index';
 import { anInvoice } from '../testing/anInvoice';
@@ -138,9 +139,25 @@ describe('validateInvoiceForm', () => {
     ['an out-of-stock row', { lines: [filled({ available: 0 })] }, { 'lines.0.quantity': 'Impact Driver is out of stock.' }],
     ['more than the stock', { lines: [filled({ quantity: 6 })] }, { 'lines.0.quantity': 'Only 5 in stock.' }],
     ['a quantity of 0', { lines: [filled({ quantity: 0, available: 0 })] }, { 'lines.0.quantity': 'Quantity must be at least 1.' }],
+    ['a tax rate above 100 %', { taxRate: 150 }, { taxRate: 'Enter a tax rate from 0 to 100%.' }],
+    ['a tax rate below 0 %', { taxRate: -1 }, { taxRate: 'Enter a tax rate from 0 to 100%.' }],
+    ['a tax rate that is no number', { taxRate: Number.NaN }, { taxRate: 'Enter a tax rate from 0 to 100%.' }],
+    ['a tax rate of 100 %', { taxRate: 100 }, {}],
     ['no price, on the row’s position with blank rows counted', { lines: [OPENING_LINE, filled({ unitPrice: 0 })] }, { 'lines.1.unitPrice': 'Enter a price greater than $0.' }],
   ])('for drafts too: %s', (_name, overrides, expected) => {
     expect(validateInvoiceForm('draft', state(overrides as Partial<InvoiceFormState>), NO_CHECKS)).toEqual(expected);
+  });
+
+  it.each([
+    ['en', 'Enter a tax rate from 0 to 100%.'],
+    ['es', 'Ingresa una tasa de impuesto entre 0 y 100 %.'],
+  ] as const)('refuses a 150 %% rate in the tax-zone save’s words (%s)', (language, message) => {
+    setModuleLanguage(language);
+    try {
+      expect(validateInvoiceForm('draft', state({ taxRate: 150 }), NO_CHECKS)).toEqual({ taxRate: message });
+    } finally {
+      setModuleLanguage('en');
+    }
   });
 
   it('asks for a serial on create only, where the SKU has known serials', () => {

@@ -31,9 +31,10 @@ describe('useFormSubmission', () => {
   });
 
   it.each([
-    ['its message', new Error('Quota exceeded.'), 'Quota exceeded.'],
-    ['the general text without one', new Error(''), 'Could not process the invoice.'],
-  ])('shows a failure without a stored draft as %s and hides the e-mail choice', async (_name, failure, message) => {
+    ['an invoices failure, in its own text', new InvoiceError('VALIDATION', { namespace: 'service', key: 'serviceErrors.VALIDATION' }), 'Some of the values were not accepted. Check them and try again.'],
+    ['another failure, never in its raw text', new Error('fallback_tax_rate: must be a fraction from 0 to 1.'), 'Could not process the invoice.'],
+    ['a failure without a text', new Error(''), 'Could not process the invoice.'],
+  ])('shows %s without a stored draft and hides the e-mail choice', async (_name, failure, message) => {
     const { view } = setUp(async () => Promise.reject(failure));
     act(() => view.result.current.setAskingEmail(true));
     await act(() => view.result.current.save('create', VALUES, false));

@@ -3,6 +3,7 @@ import { InvoiceError, type SavedDraft } from '../api/InvoiceError';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
+import { invoiceFailureMessage } from '../rules/invoiceFailureMessage';
 import { invoiceText } from '../rules/invoiceText';
 import type { InvoiceFormService, SavedInvoiceRef } from './InvoiceFormService';
 import type { FormCommand } from './InvoiceFormState';
@@ -49,7 +50,7 @@ export function useFormSubmission({ service, draft, onSaved, onSaveDraft, close 
         stored.current = failure.draft;
         setMessage(invoiceText('form.savedAsDraftNotCreated', { number: failure.draft.number, reason: failure.message }));
       } else {
-        setMessage(failure instanceof Error && failure.message ? failure.message : invoiceText('form.processFailed'));
+        setMessage(invoiceFailureMessage(failure, 'form.processFailed'));
       }
       setAskingEmail(false);
     } finally {

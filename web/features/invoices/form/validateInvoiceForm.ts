@@ -1,5 +1,6 @@
 import type { FieldErrors } from '../../../core/forms/fieldErrors';
 import { invoiceText } from '../rules/invoiceText';
+import { isTaxRatePercent } from '../rules/isTaxRatePercent';
 import { isFilledLine, type InvoiceFormLine } from './InvoiceFormLine';
 import type { FormCommand, InvoiceFormState } from './InvoiceFormState';
 
@@ -43,5 +44,6 @@ export function validateInvoiceForm(command: FormCommand, values: InvoiceFormSta
   } else {
     errors[values.lines.length > 0 ? 'lines.0.product' : 'lines'] = invoiceText('errors.noItems');
   }
+  if (!isTaxRatePercent(values.taxRate)) errors.taxRate = invoiceText('form.tax.errors.rate');
   return errors;
 }

@@ -24,8 +24,11 @@ describe('labels', () => {
   it.each([
     ['', '—'],
     ['   ', '—'],
-    ['Net 30', 'Net 30'],
-    ['Due on receipt', 'Due on receipt'],
+    ['Net 30', 'Pago a 30 días'],
+    [' Net 15 ', 'Pago a 15 días'],
+    ['Due on receipt', 'Pago al recibir'],
+    ['Net 30 days', 'Net 30 days'],
+    ['net 30', 'net 30'],
     [' Credit Card ', 'Tarjeta de crédito'],
     // Only the stored casing is a plan; anything else is shown as written.
     ['payment plan: 6 monthly installments', 'payment plan: 6 monthly installments'],

@@ -20,13 +20,18 @@ export function paymentMethodLabel(method: string): string {
 }
 
 const PLAN = /^Payment plan: (\d+) (weekly|biweekly|monthly) installments$/;
+const NET = /^Net (\d+)$/;
+const DUE_ON_RECEIPT = 'Due on receipt';
 
-/** Terms as the reader's language words them; texts from elsewhere (Net 30, Due on receipt) as stored. */
+/** Terms as the reader's language words them, the stored Net and Due on receipt terms too; any other text as stored. */
 export function paymentTermsLabel(text: string): string {
   const trimmed = text.trim();
   if (!trimmed) return '—';
   const plan = PLAN.exec(trimmed);
   if (plan) return invoiceText('paymentTerms.plan', { count: Number(plan[1]), frequency: invoiceText(`paymentTerms.frequency.${plan[2]}`) });
+  const net = NET.exec(trimmed);
+  if (net) return invoiceText('paymentTerms.net', { days: Number(net[1]) });
+  if (trimmed === DUE_ON_RECEIPT) return invoiceText('paymentTerms.dueOnReceipt');
   const option = PAYMENT_TERM_OPTIONS.find((candidate) => candidate.value === trimmed);
   return option ? invoiceText(option.labelKey) : trimmed;
 }

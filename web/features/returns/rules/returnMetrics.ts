@@ -1,5 +1,9 @@
-import type { ReturnRecord } from '../model/ReturnRecord';
+import type { ReturnRecord, ReturnStage } from '../model/ReturnRecord';
+import { returnStage } from './returnStage';
 import { returnValue } from './returnValue';
+
+/** The stage tab the "Awaiting inspection" card opens; the card counts the same returns. */
+export const AWAITING_INSPECTION_STAGE: ReturnStage = 'Inspection';
 
 export interface ReturnMetrics {
   open: number;
@@ -18,7 +22,7 @@ export function returnMetrics(returns: readonly ReturnRecord[], now: Date = new 
   const sum = (records: readonly ReturnRecord[], amount: (record: ReturnRecord) => number) => records.reduce((total, record) => total + amount(record), 0);
   return {
     open: returns.filter((record) => record.status !== 'Complete').length,
-    awaitingInspection: returns.filter((record) => record.status === 'Received' || record.status === 'Pending inspection').length,
+    awaitingInspection: returns.filter((record) => returnStage(record.status) === AWAITING_INSPECTION_STAGE).length,
     monthCount: month.length,
     monthValue: sum(month, returnValue),
     monthCredit: sum(

@@ -1,11 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
+import { translate } from '../../../core/i18n/translate';
 import { DEFAULT_RETURN_FILTERS, type ReturnFilters } from '../model/ReturnFilters';
 import type { ReturnStatus } from '../model/ReturnRecord';
 import { aReturn } from '../testing/aReturn';
 import { exchangeBalance } from './exchangeBalance';
 import { filterReturns } from './filterReturns';
-import { returnMetrics } from './returnMetrics';
+import { AWAITING_INSPECTION_STAGE, returnMetrics } from './returnMetrics';
 import { returnStage } from './returnStage';
 import { returnStageCounts } from './returnStageCounts';
 import { canDeleteReturn, canHoldReturn, canMoveReturn, returnTransitions } from './returnTransitions';
@@ -113,13 +114,41 @@ describe('returnMetrics', () => {
   it('counts open and awaiting over all, the month from local midnight of the 1st', () => {
     expect(returnMetrics(returns, now)).toEqual({
       open: 4,
-      awaitingInspection: 3,
+      awaitingInspection: 1,
       monthCount: 4,
       monthValue: 20 + 30 + 30 + 40,
       monthCredit: 20,
       monthRefunded: 30 + 12.5,
       monthExchanges: 1,
     });
+  });
+});
+
+describe('the Awaiting inspection card and the tab it opens', () => {
+  it.each([
+    ['two received and one on the bench', ['Received', 'Received', 'Pending inspection'], 1],
+    ['only received returns', ['Received', 'Received'], 0],
+    ['every stage once', ['Received', 'Pending inspection', 'Needs repair', 'On hold', 'Complete'], 1],
+  ] as const)('%s: the card and the tab count %s', (_name, statuses, count) => {
+    const returns = statuses.map((status, index) => aReturn({ id: `r-${index}`, status }));
+    expect(returnMetrics(returns).awaitingInspection).toBe(count);
+    expect(returnStageCounts(returns)[AWAITING_INSPECTION_STAGE]).toBe(count);
+  });
+});
+
+describe('the Returned this month detail in Spanish', () => {
+  it.each([
+    [1, 1, '1 devolución · 1 con cambio'],
+    [1, 0, '1 devolución · 0 con cambio'],
+    [3, 1, '3 devoluciones · 1 con cambio'],
+    [3, 2, '3 devoluciones · 2 con cambio'],
+  ])('%s returns, %s exchanged: %s', (count, exchanges, text) => {
+    setModuleLanguage('es');
+    try {
+      expect(translate('returns', 'page.metrics.returnedMonthDetail', { count, exchanges })).toBe(text);
+    } finally {
+      setModuleLanguage('en');
+    }
   });
 });
 

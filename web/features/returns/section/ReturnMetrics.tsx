@@ -27,11 +27,13 @@ export function ReturnMetrics({ metrics, loading, onShowAwaiting }: { metrics: M
           label={awaitingLabel}
           value={awaitingValue}
           detail={metrics.awaitingInspection === 0 && !loading ? t('page.metrics.awaitingClear') : t('page.metrics.awaitingDetail')}
+          note={
+            <small className="ret-metric-view">
+              {t('page.metrics.view')}
+              <ChevronRight size={14} aria-hidden="true" />
+            </small>
+          }
         />
-        <span className="ret-metric-view">
-          {t('page.metrics.view')}
-          <ChevronRight size={14} aria-hidden="true" />
-        </span>
       </button>
       <MetricCard
         icon={<ArrowLeftRight size={18} aria-hidden="true" />}

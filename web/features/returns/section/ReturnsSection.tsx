@@ -12,7 +12,7 @@ import { ReturnDrawer } from '../drawer/ReturnDrawer';
 import { DEFAULT_RETURN_FILTERS, type ReturnFilters } from '../model/ReturnFilters';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { filterReturns } from '../rules/filterReturns';
-import { returnMetrics } from '../rules/returnMetrics';
+import { AWAITING_INSPECTION_STAGE, returnMetrics } from '../rules/returnMetrics';
 import { returnStage } from '../rules/returnStage';
 import { returnStageCounts } from '../rules/returnStageCounts';
 import { ReturnWizard } from '../wizard/ReturnWizard';
@@ -99,7 +99,7 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
         </div>
       )}
 
-      <ReturnMetrics metrics={metrics} loading={data.status === 'loading'} onShowAwaiting={() => change({ stage: 'Inspection' })} />
+      <ReturnMetrics metrics={metrics} loading={data.status === 'loading'} onShowAwaiting={() => change({ stage: AWAITING_INSPECTION_STAGE })} />
       <ReturnFilterBar filters={filters} counts={counts} visible={rows.length} onChange={change} onClear={clear} />
 
       <section className="panel ret-table-panel">

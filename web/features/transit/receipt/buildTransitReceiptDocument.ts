@@ -1,7 +1,7 @@
 import { BUILD_SETTINGS } from '../../../core/config/buildSettings';
 import { formatPdfMoney } from '../../../core/documents/pdf/formatPdfMoney';
+import { classicBrandHeader } from '../../../core/documents/pdf/classicBrandHeader';
 import { INVOICE_PDF_STYLES } from '../../../core/documents/pdf/invoicePdfStyles';
-import { PDF_LOGO_DATA_URL } from '../../../core/documents/pdf/pdfLogoDataUrl';
 import type { PdfContent, PdfNode } from '../../../core/documents/pdf/pdfNode';
 import { storeAddressLines } from '../../../core/documents/pdf/storeAddressLines';
 import type { TransitReceipt } from '../model/TransitReceipt';
@@ -23,8 +23,7 @@ function header(receipt: TransitReceipt): PdfNode {
       {
         width: '*',
         stack: [
-          { image: PDF_LOGO_DATA_URL, width: 100, height: 100, margin: [0, 0, 0, 4] },
-          { text: 'QUILLMARSH', style: 'companyName', margin: [0, 0, 0, 2] },
+          ...classicBrandHeader(100, 4),
           ...storeAddressLines(BUILD_SETTINGS.storeAddress).map((line) => ({ text: line, style: 'storeAddress' })),
         ],
       },

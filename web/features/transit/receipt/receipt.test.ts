@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { setDocumentBrand } from '../../../core/branding/documentBrandState';
 import type { TransitReceipt } from '../model/TransitReceipt';
 import { buildTransitReceiptDocument, receiptTotals } from './buildTransitReceiptDocument';
 import { receiptFileName } from './receiptFileName';
@@ -69,5 +70,18 @@ describe('the transit receipt document', () => {
     const document = buildTransitReceiptDocument(RECEIPT);
     expect(document).toMatchObject({ pageSize: 'LETTER', pageOrientation: 'portrait', pageMargins: [30, 30, 30, 45] });
     expect((document.footer as (page: number, pages: number) => { text: string })(1, 2).text).toBe('PAGE 1 OF 2');
+  });
+});
+
+describe('the transit receipt’s company line', () => {
+  it('names the workspace, else the product', () => {
+    expect(textsOf(buildTransitReceiptDocument(RECEIPT))).toContain('QUILLMARSH');
+    setDocumentBrand({ name: 'Harbor Goods', details: [] });
+    try {
+      expect(textsOf(buildTransitReceiptDocument(RECEIPT))).toContain('HARBOR GOODS');
+      expect(textsOf(buildTransitReceiptDocument(RECEIPT))).not.toContain('QUILLMARSH');
+    } finally {
+      setDocumentBrand(undefined);
+    }
   });
 });

@@ -1,3 +1,4 @@
+import { useDocumentBrandName } from '../../../core/session/useDocumentBrandName';
 import { classicWaiverSections } from './classicWaiverSections';
 
 export interface WaiverContentProps {
@@ -12,6 +13,8 @@ const LINE = '_'.repeat(27);
 
 /** The printed delivery waiver, signed by hand on delivery. */
 export function WaiverContent({ customerName, invoiceNumber, deliveryAddress, date }: WaiverContentProps) {
+  const workspace = useDocumentBrandName();
+  const company = workspace ?? 'Quillmarsh';
   const parties: [string, string][] = [
     ['Customer:', customerName],
     ['Invoice #:', invoiceNumber],
@@ -22,7 +25,7 @@ export function WaiverContent({ customerName, invoiceNumber, deliveryAddress, da
     <div className="font-serif text-[13px] leading-relaxed text-black">
       <div className="mb-4 text-center">
         <h2 className="font-bold uppercase">Delivery Waiver &amp; Release of Liability</h2>
-        <p className="text-xs text-gray-500">Quillmarsh</p>
+        <p className="text-xs text-gray-500">{company}</p>
       </div>
       <dl className="mb-4 grid grid-cols-2 gap-2 border border-gray-300 bg-gray-50 p-3">
         {parties.map(([label, value]) => (
@@ -33,9 +36,9 @@ export function WaiverContent({ customerName, invoiceNumber, deliveryAddress, da
       </dl>
       <p className="mb-3">
         By signing this waiver, the undersigned customer (“Customer”) acknowledges and agrees to the following terms and conditions regarding the delivery of
-        merchandise purchased from Quillmarsh (“Company”):
+        merchandise purchased from {company} (“Company”):
       </p>
-      {classicWaiverSections().map((section) => (
+      {classicWaiverSections(workspace ?? 'Quillmarsh Appliances').map((section) => (
         <section key={section.heading} className="mb-3">
           <h3 className="text-xs font-bold uppercase">{section.heading}</h3>
           <p>{section.text}</p>

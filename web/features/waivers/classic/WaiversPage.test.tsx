@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { BusinessContext } from '../../../core/session/businessContextValue';
 import { PRINT_DELAY_MS, WaiversPage } from './WaiversPage';
 
 const sheet = () => document.getElementById('waiver-print-sheet')!;
@@ -26,6 +27,22 @@ describe('WaiversPage', () => {
     expect(text).not.toContain('{accessNotes}');
     fireEvent.change(screen.getByLabelText('Date'), { target: { value: '' } });
     expect(sheet().textContent).toContain(`Date: ${'_'.repeat(27)}`);
+  });
+
+  it.each([
+    { name: 'the workspace’s name', account: { name: 'Olivia', role: 'Owner', onLogout: async () => undefined, businessName: 'Harbor Goods' }, company: 'Harbor Goods', clauses: 'Harbor Goods' },
+    { name: 'the product outside a workspace', account: null, company: 'Quillmarsh', clauses: 'Quillmarsh Appliances' },
+  ])('names $name as the company', ({ account, company, clauses }) => {
+    render(
+      <BusinessContext.Provider value={account}>
+        <WaiversPage />
+      </BusinessContext.Provider>,
+    );
+    fireEvent.click(screen.getByRole('button', { name: /Delivery Property Damage Waiver/ }));
+    const text = sheet().textContent ?? '';
+    expect(text).toContain(`merchandise purchased from ${company} (“Company”)`);
+    expect(text).toContain(`${clauses}, its employees`);
+    expect(text.includes('Quillmarsh')).toBe(company === 'Quillmarsh');
   });
 
   it('opens the print dialog 150 ms after Print Waiver and keeps the typed values when going back', () => {

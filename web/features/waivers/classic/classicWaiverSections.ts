@@ -14,10 +14,10 @@ const HEADINGS = [
  * The delivery template's six clauses as the printed delivery waiver words them: no access notes, the
  * company named in full, and a straight apostrophe in the release.
  */
-export function classicWaiverSections(): { heading: string; text: string }[] {
+export function classicWaiverSections(company: string): { heading: string; text: string }[] {
   const clauses = ENGLISH_WAIVER_TEMPLATES[0].clauses;
   return clauses.map((clause, index) => ({
     heading: `${index + 1}. ${HEADINGS[index]}`,
-    text: fillWaiverText(clause.text, {}, 'Quillmarsh Appliances').replace('Customer’s property', "Customer's property"),
+    text: fillWaiverText(clause.text, {}, company).replace('Customer’s property', "Customer's property"),
   }));
 }

@@ -40,6 +40,8 @@ export const INVOICES_EN = {
     creditCard: 'Credit card',
     bankTransfer: 'Bank transfer',
     paymentPlan: 'Payment plan',
+    net: 'Net {{days}}',
+    dueOnReceipt: 'Due on receipt',
     plan_one: 'Payment plan: {{count}} {{frequency}} installments',
     plan_other: 'Payment plan: {{count}} {{frequency}} installments',
     frequency: {

@@ -106,7 +106,7 @@ export const RETURNS_EN = {
       open: 'Open returns',
       openDetail: 'Not completed yet',
       awaiting: 'Awaiting inspection',
-      awaitingDetail: 'Received or on the bench',
+      awaitingDetail: 'On the inspection bench',
       awaitingClear: 'Inspection queue is clear',
       awaitingAction: 'Show returns awaiting inspection',
       returnedMonth: 'Returned this month',

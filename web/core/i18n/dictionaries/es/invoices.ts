@@ -40,6 +40,8 @@ export const INVOICES_ES = {
     creditCard: 'Tarjeta de crédito',
     bankTransfer: 'Transferencia bancaria',
     paymentPlan: 'Plan de pagos',
+    net: 'Pago a {{days}} días',
+    dueOnReceipt: 'Pago al recibir',
     plan_one: 'Plan de pagos {{frequency}}: {{count}} cuota',
     plan_other: 'Plan de pagos {{frequency}}: {{count}} cuotas',
     frequency: {

@@ -13,15 +13,23 @@ import { computeInvoiceTotals } from '../editor/computeInvoiceTotals';
 import type { EditorState } from '../editor/EditorState';
 import { invoiceEditorBody } from '../editor/invoiceEditorBody';
 import { cursorText } from '../list/invoiceListModel';
-import type { InvoiceListResponse, InvoiceRecord } from '../model/InvoiceRecord';
+import type { ClassicInvoiceStatus, InvoiceListResponse, InvoiceRecord } from '../model/InvoiceRecord';
 import { anEditorLine, anEditorState } from '../testing/anEditorState';
-import { createInvoice, deletePayment, recordPayment, updatePayment } from './classicInvoicesApi';
+import { changeInvoiceStatus, createInvoice, deleteInvoice, deletePayment, fetchInvoice, recordPayment, updatePayment } from './classicInvoicesApi';
 import { fetchReceipt } from './fetchReceipt';
 
 const NORTHWIND_INVOICE_ID = '5eed0000-0000-4000-8000-0000000f0101';
 
 const listPage = (params: Record<string, string | number>) =>
   apiRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, { params });
+
+async function refusalOf(promise: Promise<unknown>): Promise<{ status: number; message: string } | null> {
+  const failure = await promise.then(
+    () => null,
+    (error: unknown) => error,
+  );
+  return failure instanceof APIClientError ? { status: failure.statusCode ?? 0, message: failure.message } : null;
+}
 
 async function statusOf(promise: Promise<unknown>): Promise<number | undefined> {
   const failure = await promise.then(
@@ -33,7 +41,7 @@ async function statusOf(promise: Promise<unknown>): Promise<number | undefined> 
 
 const created = (overrides: Partial<EditorState>) => {
   const state = anEditorState(overrides);
-  return createInvoice(invoiceEditorBody(state, computeInvoiceTotals(state), { editing: false, username: 'olivia.owner' }));
+  return createInvoice(invoiceEditorBody(state, computeInvoiceTotals(state), { editing: false }));
 };
 
 beforeEach(async () => {
@@ -117,6 +125,23 @@ describe('payments and receipts', () => {
     expect(edited).toMatchObject({ amount_paid: 106, balance_due: 0, status: 'draft' });
     const removed = await deletePayment(invoice.id, payment.id);
     expect([removed.amount_paid, removed.balance_due, removed.payments]).toEqual([0, 106, []]);
+  });
+
+  const KEPT = 'Invoices with payments can’t be deleted. Use a return instead.';
+  it.each<{ name: string; status: ClassicInvoiceStatus; paid: number; act: (id: string) => Promise<unknown>; refusal: string | null }>([
+    { name: 'a paid invoice is not set back to draft', status: 'paid', paid: 106, act: (id) => changeInvoiceStatus(id, 'draft'), refusal: 'A paid invoice can’t be marked draft.' },
+    { name: 'a partly paid invoice is not cancelled', status: 'sent', paid: 40, act: (id) => changeInvoiceStatus(id, 'cancelled'), refusal: 'A sent invoice can’t be marked cancelled.' },
+    { name: 'a paid invoice is not deleted', status: 'paid', paid: 106, act: deleteInvoice, refusal: KEPT },
+    { name: 'a draft holding a payment is not deleted', status: 'draft', paid: 10, act: deleteInvoice, refusal: KEPT },
+    { name: 'a paid invoice may still be marked overdue', status: 'paid', paid: 106, act: (id) => changeInvoiceStatus(id, 'overdue'), refusal: null },
+    { name: 'an invoice without payments goes back to draft', status: 'sent', paid: 0, act: (id) => changeInvoiceStatus(id, 'draft'), refusal: null },
+    { name: 'an invoice without payments is deleted', status: 'sent', paid: 0, act: deleteInvoice, refusal: null },
+  ])('$name', async ({ status, paid, act, refusal }) => {
+    const invoice = await created({ lineItems: [anEditorLine({ quantity: 1, unit_price: 100 })] });
+    if (status !== 'draft') await changeInvoiceStatus(invoice.id, status);
+    if (paid > 0) await recordPayment(invoice.id, { amount: paid, method: 'Cash' });
+    expect(await refusalOf(act(invoice.id))).toEqual(refusal === null ? null : { status: 409, message: refusal });
+    if (refusal !== null) expect(await fetchInvoice(invoice.id)).toMatchObject({ status, amount_paid: paid, payments: [expect.objectContaining({ amount: paid })] });
   });
 
   it('makes a receipt a PDF for its own workspace only', async () => {

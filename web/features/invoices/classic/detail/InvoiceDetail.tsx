@@ -2,7 +2,7 @@ import { useMemo, useState } from 'react';
 import { DANGER_BUTTON, ERROR_BOX } from '../../../../core/classic/classicButtons';
 import { formatDate } from '../../../../core/dates/formatDate';
 import { STATUS_LABELS } from '../list/StatusPill';
-import { CLASSIC_INVOICE_STATUSES, type ClassicInvoiceStatus, type InvoiceRecord } from '../model/InvoiceRecord';
+import type { ClassicInvoiceStatus, InvoiceRecord } from '../model/InvoiceRecord';
 import { DetailDialog } from './DetailDialog';
 import { DialogField } from './DialogField';
 import { DocumentPreviewCard } from './DocumentPreviewCard';
@@ -10,6 +10,7 @@ import { invoiceForView } from './initialDocumentView';
 import { InvoiceDetailHeader } from './InvoiceDetailHeader';
 import { InvoiceReturnHistory } from './InvoiceReturnHistory';
 import { PaymentDialogs, type PaymentDialog } from './PaymentDialogs';
+import { classicStatusOptions } from './paymentsKeepInvoice';
 import { PaymentsCard } from './PaymentsCard';
 import { useDetailMessages } from './useDetailMessages';
 import { useDetailRecord } from './useDetailRecord';
@@ -134,7 +135,7 @@ export function InvoiceDetail({ invoice: listed, onBack, onEdit }: InvoiceDetail
               value={statusActions.chosenStatus}
               onChange={(event) => statusActions.setChosenStatus(event.target.value as ClassicInvoiceStatus)}
             >
-              {CLASSIC_INVOICE_STATUSES.map((value) => (
+              {classicStatusOptions(invoice).map((value) => (
                 <option key={value} value={value}>
                   {STATUS_LABELS[value]}
                 </option>

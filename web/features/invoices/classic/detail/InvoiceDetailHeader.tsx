@@ -2,6 +2,7 @@ import { ArrowLeft } from 'lucide-react';
 import { DANGER_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { StatusPill } from '../list/StatusPill';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
+import { holdsPayments, PAYMENTS_KEEP_INVOICE } from './paymentsKeepInvoice';
 import type { useDocumentActions } from './useDocumentActions';
 
 export interface InvoiceDetailHeaderProps {
@@ -46,7 +47,13 @@ export function InvoiceDetailHeader({ invoice, documents, onBack, onEdit, onEmai
         <button type="button" className={SECONDARY_BUTTON} onClick={onStatus}>
           Update Status
         </button>
-        <button type="button" className={DANGER_BUTTON} onClick={onDelete}>
+        <button
+          type="button"
+          className={DANGER_BUTTON}
+          disabled={holdsPayments(invoice)}
+          title={holdsPayments(invoice) ? PAYMENTS_KEEP_INVOICE : undefined}
+          onClick={onDelete}
+        >
           Delete
         </button>
       </div>

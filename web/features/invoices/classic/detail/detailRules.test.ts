@@ -7,6 +7,7 @@ import { exchangePriceDifference } from './exchangePriceDifference';
 import { formatSignedUsd } from './formatSignedUsd';
 import { initialDocumentView } from './initialDocumentView';
 import { paymentBody } from './paymentBody';
+import { classicStatusOptions, holdsPayments } from './paymentsKeepInvoice';
 import { printFileName } from './printFileName';
 
 const exchange = (
@@ -99,5 +100,18 @@ describe('paymentBody', () => {
     { name: 'empty and blank texts left out', texts: { method: '', note: '   ' }, expected: { amount: 50 } },
   ])('$name', ({ texts, expected }) => {
     expect(paymentBody(50, texts)).toEqual(expected);
+  });
+});
+
+describe('an invoice with payments keeps them', () => {
+  it.each([
+    { name: 'a paid invoice', invoice: { status: 'paid', amount_paid: 530 }, options: ['sent', 'paid', 'overdue'], deletable: false },
+    { name: 'a partly paid sent invoice', invoice: { status: 'sent', amount_paid: 40 }, options: ['sent', 'paid', 'overdue'], deletable: false },
+    { name: 'a draft holding a payment stays a draft', invoice: { status: 'draft', amount_paid: 10 }, options: ['draft', 'sent', 'paid', 'overdue'], deletable: false },
+    { name: 'an invoice without payments', invoice: { status: 'sent', amount_paid: 0 }, options: ['draft', 'sent', 'paid', 'overdue', 'cancelled'], deletable: true },
+  ] as const)('$name: offers $options', ({ invoice, options, deletable }) => {
+    const record = aClassicInvoice(invoice);
+    expect(classicStatusOptions(record)).toEqual(options);
+    expect(!holdsPayments(record)).toBe(deletable);
   });
 });

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { setDocumentBrand } from '../../../../core/branding/documentBrandState';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import { aClassicInvoice } from '../testing/aClassicInvoice';
 import { buildInvoicePdfDefinition } from './buildInvoicePdfDefinition';
@@ -26,6 +27,16 @@ function itemsTable(invoice: InvoiceRecord) {
 }
 
 describe('buildInvoicePdfDefinition', () => {
+  it('names the workspace on its company line', () => {
+    setDocumentBrand({ name: 'Harbor Goods', details: [] });
+    try {
+      expect(textOf(aClassicInvoice())).toContain('HARBOR GOODS');
+      expect(textOf(aClassicInvoice())).not.toContain('QUILLMARSH');
+    } finally {
+      setDocumentBrand(undefined);
+    }
+  });
+
   it('makes a delivery packet two copies, the ticket acknowledged, the second on a new page', () => {
     const definition = buildInvoicePdfDefinition(aClassicInvoice({ print_delivery_packet: true }));
     const texts = textsOf(definition.content);

@@ -1,7 +1,7 @@
 import { BUILD_SETTINGS } from '../../../../core/config/buildSettings';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import { INVOICE_COPY_TITLES, type InvoiceCopyType } from './InvoiceCopyOptions';
-import { PDF_LOGO_DATA_URL } from '../../../../core/documents/pdf/pdfLogoDataUrl';
+import { classicBrandHeader } from '../../../../core/documents/pdf/classicBrandHeader';
 import type { PdfContent } from '../../../../core/documents/pdf/pdfNode';
 import { pseudoBarcode } from './pseudoBarcode';
 import { storeAddressLines } from '../../../../core/documents/pdf/storeAddressLines';
@@ -16,8 +16,7 @@ export function invoicePdfHeader(invoice: InvoiceRecord, copyType: InvoiceCopyTy
         {
           width: '*',
           stack: [
-            { image: PDF_LOGO_DATA_URL, width: 120, height: 120, margin: [0, 0, 0, 2] },
-            { text: 'QUILLMARSH', style: 'companyName', margin: [0, 0, 0, 2] },
+            ...classicBrandHeader(120, 2),
             ...storeAddressLines(BUILD_SETTINGS.storeAddress).map((line) => ({ text: line, style: 'storeAddress' })),
             { text: INVOICE_COPY_TITLES[copyType], style: 'title', margin: [0, 6, 0, 2] },
             { text: 'DELIVERY AND MERCHANDISE RECORD', style: 'companySubtitle' },

@@ -1,6 +1,7 @@
 import { EditorCard } from './EditorCard';
 import { EditorField } from './EditorField';
 import { NameSuggestionList } from './NameSuggestionList';
+import { pickedRepresentative, typedRepresentative } from './representativeChoice';
 import { searchRepresentatives } from './searchNames';
 import type { InvoiceEditorModel } from './useInvoiceEditor';
 import { useNameSuggestions } from './useNameSuggestions';
@@ -18,7 +19,7 @@ export function AdditionalInfoSection({ editor }: { editor: InvoiceEditorModel }
             placeholder="Start typing to search saved representatives..."
             value={state.repName}
             onValue={(repName) => {
-              update({ repName });
+              update(typedRepresentative(repName));
               reps.typed(repName);
             }}
             onFocus={reps.focused}
@@ -30,7 +31,7 @@ export function AdditionalInfoSection({ editor }: { editor: InvoiceEditorModel }
               suggestions={reps.suggestions}
               noEmail="No email"
               onPick={(picked) => {
-                update({ repName: picked.name, repEmail: picked.email ?? '' });
+                update(pickedRepresentative(picked));
                 reps.picked();
               }}
             />

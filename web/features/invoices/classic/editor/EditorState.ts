@@ -26,4 +26,6 @@ export interface EditorState {
   downPayment: string;
   repName: string;
   repEmail: string;
+  /** The account of the representative: the signed-in user's when auto-filled, empty for anyone else. */
+  repUsername: string;
 }

@@ -1,11 +1,15 @@
 import { describe, expect, it } from 'vitest';
+import type { AuthUser } from '../../../../core/auth/AuthUser';
+import { aClassicInvoice } from '../testing/aClassicInvoice';
 import { anEditorLine, anEditorState } from '../testing/anEditorState';
 import { addMonthsIso } from './addMonthsIso';
 import { buildPaymentPlanPreview } from './buildPaymentPlanPreview';
 import { clampToAvailable } from './clampToAvailable';
 import { computeInvoiceTotals } from './computeInvoiceTotals';
 import type { EditorState } from './EditorState';
+import { editorStateFor } from './editorStateFor';
 import { invoiceEditorBody } from './invoiceEditorBody';
+import { pickedRepresentative, typedRepresentative } from './representativeChoice';
 import { validateInvoiceEditor } from './validateInvoiceEditor';
 
 describe('computeInvoiceTotals', () => {
@@ -139,7 +143,7 @@ describe('validateInvoiceEditor', () => {
 describe('invoiceEditorBody', () => {
   const bodyOf = (overrides: Partial<EditorState>, editing = false) => {
     const state = anEditorState(overrides);
-    return JSON.parse(JSON.stringify(invoiceEditorBody(state, computeInvoiceTotals(state), { editing, username: 'dreyes' })));
+    return JSON.parse(JSON.stringify(invoiceEditorBody(state, computeInvoiceTotals(state), { editing })));
   };
 
   it.each([
@@ -168,12 +172,21 @@ describe('invoiceEditorBody', () => {
     expect(bodyOf(state).extended_warranty_years).toBe(expected);
   });
 
-  it.each([
-    { state: { repName: 'Sam Ortiz', repEmail: 'sam@example.com' }, expected: { name: 'Sam Ortiz', username: 'dreyes', email: 'sam@example.com' } },
-    { state: { repName: 'Sam Ortiz', repEmail: '' }, expected: { name: 'Sam Ortiz', username: 'dreyes' } },
-    { state: { repName: ' ', repEmail: 'sam@example.com' }, expected: undefined },
-  ])('sales_rep of $state', ({ state, expected }) => {
-    expect(bodyOf(state).sales_rep).toEqual(expected);
+  describe('sales_rep credits the representative chosen', () => {
+    const OLIVIA: AuthUser = { id: 'u-1', username: 'olivia.owner', name: 'Olivia Owner', email: 'olivia@harbor.example', groups: [] };
+    const GRACE = { id: 'rep-3', name: 'Grace Holm', email: 'grace@harbor.example' };
+    const opened = editorStateFor(undefined, OLIVIA, '2024-03-01');
+    const stored = aClassicInvoice({ sales_rep: { name: 'Sam Ortiz', username: 'sam.staff', email: 'sam@harbor.example' } });
+    it.each([
+      { name: 'the auto-filled account', state: opened, expected: { name: 'Olivia Owner', username: 'olivia.owner', email: 'olivia@harbor.example' } },
+      { name: 'a saved representative picked over it', state: { ...opened, ...pickedRepresentative(GRACE) }, expected: { name: 'Grace Holm', username: '', email: 'grace@harbor.example' } },
+      { name: 'a saved representative without e-mail', state: { ...opened, ...pickedRepresentative({ id: 'rep-4', name: 'Lee Park' }) }, expected: { name: 'Lee Park', username: '' } },
+      { name: 'a name typed over it', state: { ...opened, ...typedRepresentative('Grace H') }, expected: { name: 'Grace H', username: '', email: 'olivia@harbor.example' } },
+      { name: 'an edited invoice’s stored representative', state: editorStateFor(stored, OLIVIA, '2024-03-01'), expected: { name: 'Sam Ortiz', username: 'sam.staff', email: 'sam@harbor.example' } },
+      { name: 'a blank name', state: { ...opened, ...typedRepresentative(' ') }, expected: undefined },
+    ])('$name', ({ state, expected }) => {
+      expect(bodyOf(state).sales_rep).toEqual(expected);
+    });
   });
 
   it('sends the plan rounded, the customer without empty fields and no row version', () => {

@@ -15,6 +15,7 @@ function discountText(invoice: InvoiceRecord): string {
 export function editorStateFor(invoice: InvoiceRecord | undefined, user: AuthUser | null, today: string): EditorState {
   const repName = invoice?.sales_rep?.name ?? (user?.name || user?.username || '');
   const repEmail = invoice?.sales_rep ? (invoice.sales_rep.email ?? '') : (user?.email ?? '');
+  const repUsername = invoice?.sales_rep ? (invoice.sales_rep.username ?? '') : (user?.username ?? '');
   if (!invoice) {
     return {
       customerName: '',
@@ -39,6 +40,7 @@ export function editorStateFor(invoice: InvoiceRecord | undefined, user: AuthUse
       downPayment: '',
       repName,
       repEmail,
+      repUsername,
     };
   }
   return {
@@ -64,5 +66,6 @@ export function editorStateFor(invoice: InvoiceRecord | undefined, user: AuthUse
     downPayment: invoice.payment_plan?.down_payment ? String(invoice.payment_plan.down_payment) : '',
     repName,
     repEmail,
+    repUsername,
   };
 }

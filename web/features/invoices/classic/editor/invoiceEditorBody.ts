@@ -5,8 +5,6 @@ import { parseTyped } from './parseTyped';
 
 export interface EditorBodyContext {
   editing: boolean;
-  /** The signed-in user's user name, recorded with the representative. */
-  username: string;
 }
 
 function discountOf(state: EditorState): InvoiceRecord['discount'] {
@@ -15,9 +13,9 @@ function discountOf(state: EditorState): InvoiceRecord['discount'] {
   return { type: state.discountType, amount: state.discountType === 'percentage' ? value / 100 : value };
 }
 
-function salesRepOf(state: EditorState, username: string): ClassicSalesRep | undefined {
+function salesRepOf(state: EditorState): ClassicSalesRep | undefined {
   if (!state.repName.trim()) return undefined;
-  return { name: state.repName, username, ...(state.repEmail ? { email: state.repEmail } : {}) };
+  return { name: state.repName, username: state.repUsername, ...(state.repEmail ? { email: state.repEmail } : {}) };
 }
 
 /** The older body of POST and PUT; the service computes the stored amounts and the schedule from it. */
@@ -48,6 +46,6 @@ export function invoiceEditorBody(state: EditorState, totals: InvoiceEditorTotal
     extended_warranty_years: state.warrantyOn && years > 0 ? Math.round(years) : null,
     // Editing sends the notes even when emptied, so clearing them sticks.
     notes: context.editing || state.notes ? state.notes : undefined,
-    sales_rep: salesRepOf(state, context.username),
+    sales_rep: salesRepOf(state),
   };
 }

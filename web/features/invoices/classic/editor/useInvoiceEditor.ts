@@ -71,7 +71,7 @@ export function useInvoiceEditor(invoice: InvoiceRecord | undefined, onSave: () 
     setErrors(found);
     if (Object.keys(found).length > 0) return;
     setSaving(true);
-    const body = invoiceEditorBody(state, totals, { editing, username: user?.username ?? '' });
+    const body = invoiceEditorBody(state, totals, { editing });
     try {
       await (invoice ? saveInvoice(invoice.id, body) : createInvoice(body));
       onSave();

@@ -37,6 +37,7 @@ export function anEditorState(overrides: Partial<EditorState> = {}): EditorState
     downPayment: '',
     repName: '',
     repEmail: '',
+    repUsername: '',
     ...overrides,
   };
 }
