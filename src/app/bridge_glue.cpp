@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_loop.h"
+#include "app/navigation_policy.h"
 #include "app/page_scripts.h"
 #include "config/app_origin.h"
 #include "seams/gobject_ptr.h"
@@ -99,12 +100,15 @@ bridge::Caller BridgeGlue::caller() const {
   if (view_) {
     const char* uri = webkit_web_view_get_uri(view_);
     caller.page_url = uri ? uri : "";
-    caller.local_page = caller.page_url.starts_with(std::string(config::kAppOrigin) + "/");
+    caller.local_page = is_app_page(caller.page_url, config::kAppOrigin);
   }
   return caller;
 }
 
 void BridgeGlue::dispatch(const std::string& message, Respond respond) {
+  // The relay runs on the app's pages alone; a call from any other
+  // document of the window is not answered with the host's powers.
+  if (!caller().local_page) return respond(fail("The host answers only the app's own pages"));
   auto parsed = nlohmann::json::parse(message, nullptr, false);
   if (!parsed.is_object() || !parsed.contains("name") || !parsed["name"].is_string()) {
     return respond(fail("malformed bridge message"));

@@ -18,7 +18,9 @@ std::string with_origin(std::string_view script, std::string_view origin) {
 constexpr std::string_view kRelay = R"JS((function () {
   'use strict';
   const ORIGIN = @ORIGIN@;
-  if (window.top !== window || window.location.origin !== ORIGIN) return;
+  // Only the app's own pages: a blob:, about: or data: document shares
+  // the origin but is none of them.
+  if (window.top !== window || !window.location.href.startsWith(ORIGIN + '/')) return;
   const handler = window.webkit.messageHandlers.qmh;
   // The host delivers channel messages by calling this in this world.
   window.__qmhDeliver = function (channel, message) {
@@ -27,12 +29,23 @@ constexpr std::string_view kRelay = R"JS((function () {
   window.__qmhDeliverEvent = function (detail) {
     window.postMessage({ qmhBridge: 'event', detail: detail }, ORIGIN);
   };
-  // Only a click of the user's (never one a script makes) on a link of
-  // this frame is reported, before the page's own listeners run.
+  // Only a click of the user's (never one a script makes) in this frame is
+  // reported, before the page's own listeners run, and it holds for that
+  // click's own navigation: its end is reported once the click's task is over.
+  function linkOf(event) {
+    for (const node of event.composedPath()) {
+      if ((node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement) && node.href) return node.href;
+      if (node instanceof SVGAElement && node.href.baseVal) return new URL(node.href.baseVal, node.baseURI).href;
+    }
+    return null;
+  }
+  function reportClick(report) {
+    window.webkit.messageHandlers.qmhFollowedLink.postMessage(JSON.stringify(report));
+  }
   window.addEventListener('click', function (event) {
     if (!event.isTrusted) return;
-    const anchor = event.composedPath().find(function (node) { return node instanceof HTMLAnchorElement; });
-    if (anchor && anchor.href) window.webkit.messageHandlers.qmhFollowedLink.postMessage(anchor.href);
+    reportClick({ link: linkOf(event) });
+    setTimeout(function () { reportClick({ ended: true }); }, 0);
   }, true);
   // The page's theme is the data-theme of its root element.
   let reportedTheme = null;
@@ -64,7 +77,9 @@ constexpr std::string_view kRelay = R"JS((function () {
 constexpr std::string_view kPageHost = R"JS((function () {
   'use strict';
   const ORIGIN = @ORIGIN@;
-  if (window.top !== window || window.location.origin !== ORIGIN) return;
+  // Only the app's own pages: a blob:, about: or data: document shares
+  // the origin but is none of them.
+  if (window.top !== window || !window.location.href.startsWith(ORIGIN + '/')) return;
   const pending = new Map();
   const channels = new Map();
   let nextId = 1;
