@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
   if (slow_print) commands = qmh::app::slowed_printing(std::move(commands), *slow_print);
   qmh::seams::RealInstallerLaunch real_installer;
   qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener,
-                            updater_parts.installer ? updater_parts.installer.get() : &real_installer};
+                            updater_parts.installer ? updater_parts.installer.get() : &real_installer,
+                            &host.processes};
   qmh::app::run(parts, options);
 }
