@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "app/test_host/first_frame_probe.h"
+#include "app/test_host/main_loop_probe.h"
 #include "app/test_host/slow_commands.h"
 #include "app/test_host/synthetic_click.h"
 #include "app/test_host/test_switches_capability.h"
@@ -34,6 +35,7 @@ struct TestHost {
   // see once it has been replaced.
   nlohmann::json top_frame_loads = nlohmann::json::array();
   qmh::bridge::ChannelSender* channels = nullptr;
+  qmh::app::MainLoopProbe main_loop;
 
   bool answer(const std::string& name, const nlohmann::json& args, const Respond& respond);
 };
@@ -75,6 +77,15 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
   if (name == "test_resize_window") {
     gtk_window_resize(GTK_WINDOW(window), args.value("width", 0), args.value("height", 0));
     respond(std::string("null"));
+    return true;
+  }
+  if (name == "test_main_loop_restart") {
+    main_loop.restart();
+    respond(std::string("null"));
+    return true;
+  }
+  if (name == "test_main_loop_longest_stall") {
+    respond(std::to_string(main_loop.longest_stall().count()));
     return true;
   }
   if (name == "test_top_frame_loads") {
