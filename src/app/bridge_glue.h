@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/message_pieces.h"
 #include "bridge/command_workers.h"
 #include "bridge/host_operations.h"
 #include "bridge/native_command.h"
@@ -32,7 +33,6 @@ class BridgeGlue : public bridge::ChannelSender {
   void set_extra_commands(ExtraCommands extra) { extra_ = std::move(extra); }
   void set_first_message_observer(std::function<void()> observer) { on_first_message_ = std::move(observer); }
 
-  void dispatch(const std::string& message, Respond respond);
   void send(std::uint32_t channel, nlohmann::json message) override;
   // Raises `qmh:host-event` on the page's window for the event group's
   // listeners.
@@ -43,8 +43,16 @@ class BridgeGlue : public bridge::ChannelSender {
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                              gpointer self);
   bridge::Caller caller() const;
+  static gboolean on_piece(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                           gpointer self);
+  // A long message is read off the window's thread, then dispatched on it.
+  static void parse_on_its_thread(gpointer job, gpointer);
+  void dispatch(nlohmann::json message, const bridge::Caller& caller, Respond respond);
 
   bridge::CommandWorkers commands_;
+  MessagePieces pieces_;
+  // One thread, so messages are read in the order they came.
+  std::unique_ptr<GThreadPool, void (*)(GThreadPool*)> parser_;
   bridge::HostOperationRouter& operations_;
   WebKitWebView* view_ = nullptr;
   ExtraCommands extra_;

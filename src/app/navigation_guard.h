@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the window's top frame on the app's origin. An external address
+// Keeps the window's top frame on the app's own pages. An external address
 // goes to the system's handler only when the user followed a link to it
 // in the top frame: a click, not a script's, and not with Alt held.
 #include <webkit2/webkit2.h>

@@ -18,7 +18,9 @@ std::string with_origin(std::string_view script, std::string_view origin) {
 constexpr std::string_view kRelay = R"JS((function () {
   'use strict';
   const ORIGIN = @ORIGIN@;
-  if (window.top !== window || window.location.origin !== ORIGIN) return;
+  // Only the app's own pages: a blob:, about: or data: document shares
+  // the origin but is none of them.
+  if (window.top !== window || !window.location.href.startsWith(ORIGIN + '/')) return;
   const handler = window.webkit.messageHandlers.qmh;
   // The host delivers channel messages by calling this in this world.
   window.__qmhDeliver = function (channel, message) {
@@ -27,12 +29,23 @@ constexpr std::string_view kRelay = R"JS((function () {
   window.__qmhDeliverEvent = function (detail) {
     window.postMessage({ qmhBridge: 'event', detail: detail }, ORIGIN);
   };
-  // Only a click of the user's (never one a script makes) on a link of
-  // this frame is reported, before the page's own listeners run.
+  // Only a click of the user's (never one a script makes) in this frame is
+  // reported, before the page's own listeners run, and it holds for that
+  // click's own navigation: its end is reported once the click's task is over.
+  function linkOf(event) {
+    for (const node of event.composedPath()) {
+      if ((node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement) && node.href) return node.href;
+      if (node instanceof SVGAElement && node.href.baseVal) return new URL(node.href.baseVal, node.baseURI).href;
+    }
+    return null;
+  }
+  function reportClick(report) {
+    window.webkit.messageHandlers.qmhFollowedLink.postMessage(JSON.stringify(report));
+  }
   window.addEventListener('click', function (event) {
     if (!event.isTrusted) return;
-    const anchor = event.composedPath().find(function (node) { return node instanceof HTMLAnchorElement; });
-    if (anchor && anchor.href) window.webkit.messageHandlers.qmhFollowedLink.postMessage(anchor.href);
+    reportClick({ link: linkOf(event) });
+    setTimeout(function () { reportClick({ ended: true }); }, 0);
   }, true);
   // The page's theme is the data-theme of its root element.
   let reportedTheme = null;
@@ -44,27 +57,52 @@ constexpr std::string_view kRelay = R"JS((function () {
     window.webkit.messageHandlers.qmhPageTheme.postMessage(theme);
   }
   new MutationObserver(reportTheme).observe(document, { attributes: true, attributeFilter: ['data-theme'], subtree: true });
+  // The page sends its arguments as JSON text already; the message is
+  // written around it, never parsed again.
+  function messageOf(data) {
+    const name = JSON.stringify(String(data.name));
+    if (data.bytes !== undefined) return '{"name":' + name + ',"bytes":' + JSON.stringify(String(data.bytes)) + '}';
+    return '{"name":' + name + ',"args":' + String(data.argsJson) + '}';
+  }
+  // A long message crosses in pieces, each one quickly, and the call then
+  // claims them; a piece never ends between the two halves of a character.
+  // The host takes one piece at a time and answers it, so the window runs
+  // between them.
+  const pieces = window.webkit.messageHandlers.qmhMessagePiece;
+  const PIECE_LENGTH = 1 << 18;
+  const documentKey = crypto.randomUUID();
+  let nextPieces = 1;
+  function send(message) {
+    if (message.length <= PIECE_LENGTH) return handler.postMessage(message);
+    const key = documentKey + '-' + nextPieces++;
+    function sendFrom(at) {
+      if (at >= message.length) return handler.postMessage(JSON.stringify({ pieces: key }));
+      let end = Math.min(at + PIECE_LENGTH, message.length);
+      const last = message.charCodeAt(end - 1);
+      if (end < message.length && last >= 0xD800 && last <= 0xDBFF) end -= 1;
+      return pieces.postMessage(key + ':' + message.slice(at, end)).then(function () { return sendFrom(end); });
+    }
+    return sendFrom(0);
+  }
   window.addEventListener('message', function (event) {
     // Only the top frame itself may call: sub-frames post with their own
     // window as source, other origins with their own origin.
     if (event.source !== window || event.origin !== ORIGIN) return;
     const data = event.data;
     if (!data || data.qmhBridge !== 'call' || typeof data.id !== 'number') return;
-    const message = data.bytes === undefined ? { name: data.name, args: data.args }
-                                             : { name: data.name, bytes: data.bytes };
-    handler.postMessage(JSON.stringify(message)).then(
-      function (reply) { window.postMessage({ qmhBridge: 'reply', id: data.id, reply: reply }, ORIGIN); },
-      function (error) {
-        const reply = JSON.stringify({ ok: false, error: String(error && error.message || error) });
-        window.postMessage({ qmhBridge: 'reply', id: data.id, reply: reply }, ORIGIN);
-      });
+    function answer(reply) { window.postMessage({ qmhBridge: 'reply', id: data.id, reply: reply }, ORIGIN); }
+    function refuse(error) { answer(JSON.stringify({ ok: false, error: String(error && error.message || error) })); }
+    // Every call is answered, whatever goes wrong on the way.
+    new Promise(function (resolve) { resolve(send(messageOf(data))); }).then(answer, refuse);
   });
 })();)JS";
 
 constexpr std::string_view kPageHost = R"JS((function () {
   'use strict';
   const ORIGIN = @ORIGIN@;
-  if (window.top !== window || window.location.origin !== ORIGIN) return;
+  // Only the app's own pages: a blob:, about: or data: document shares
+  // the origin but is none of them.
+  if (window.top !== window || !window.location.href.startsWith(ORIGIN + '/')) return;
   const pending = new Map();
   const channels = new Map();
   let nextId = 1;
@@ -97,13 +135,24 @@ constexpr std::string_view kPageHost = R"JS((function () {
     for (let i = 0; i < view.length; i += 0x8000) binary += String.fromCharCode.apply(null, view.subarray(i, i + 0x8000));
     return btoa(binary);
   }
+  // The arguments travel as JSON text: what JSON cannot hold (a cycle, a
+  // BigInt, a function) is refused at once instead of never answering.
+  function argumentsJson(name, args) {
+    let json;
+    try {
+      json = JSON.stringify(args === undefined ? {} : args);
+    } catch (error) {
+      throw 'The arguments of ' + name + ' cannot be sent to the host: ' + String(error && error.message || error);
+    }
+    if (typeof json !== 'string') throw 'The arguments of ' + name + ' cannot be sent to the host: not a JSON value';
+    return json;
+  }
   function invoke(name, args) {
     return new Promise(function (resolve, reject) {
-      const id = nextId++;
-      pending.set(id, { resolve: resolve, reject: reject });
-      const call = { qmhBridge: 'call', id: id, name: String(name) };
+      const call = { qmhBridge: 'call', id: nextId++, name: String(name) };
       if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) call.bytes = base64(args);
-      else call.args = args === undefined ? {} : args;
+      else call.argsJson = argumentsJson(call.name, args);
+      pending.set(call.id, { resolve: resolve, reject: reject });
       window.postMessage(call, ORIGIN);
     });
   }

@@ -10,8 +10,10 @@ namespace qmh::app {
 // and of the handler itself.
 inline constexpr const char* kBridgeWorld = "qmh-bridge";
 inline constexpr const char* kBridgeHandler = "qmh";
-// Told the address of each link the user clicks in the top frame.
+// Told of each click of the user's in the top frame: the link, and the click's end.
 inline constexpr const char* kFollowedLinkHandler = "qmhFollowedLink";
+// Told each piece of a bridge message too long for one ("key:text").
+inline constexpr const char* kMessagePieceHandler = "qmhMessagePiece";
 // Told each theme ("light" or "dark") the top frame applies to its root.
 inline constexpr const char* kPageThemeHandler = "qmhPageTheme";
 

@@ -17,7 +17,7 @@ void program_entry() {
   auto commands = commands::make_native_commands(folders, printer, processes);
   auto opener = seams::make_system_opener();
   seams::RealInstallerLaunch installer;
-  HostParts parts{commands.get(), &folders, opener.get(), &installer};
+  HostParts parts{commands.get(), &folders, opener.get(), &installer, &processes};
   run(parts, StartOptions{});
 }
 

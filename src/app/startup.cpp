@@ -195,6 +195,8 @@ void run(HostParts& parts, const StartOptions& options) {
 
   gtk_main();
 
+  // A print program still running would outlive the window otherwise.
+  parts.processes->end_all();
   if (g_restart_requested) seams::make_process_restart(arguments)->start_again();
   std::fflush(stdout);
   std::_Exit(0);

@@ -10,6 +10,7 @@
 #include "bridge/native_command.h"
 #include "capability/capability_table.h"
 #include "http/http_client.h"
+#include "seams/child_process.h"
 #include "seams/save_dialog.h"
 #include "seams/installer_launch.h"
 #include "seams/known_folders.h"
@@ -26,6 +27,8 @@ struct HostParts {
   seams::KnownFolders* folders = nullptr;
   seams::Opener* opener = nullptr;
   seams::InstallerLaunch* installer = nullptr;
+  // The native commands' programs, ended when the host exits.
+  seams::ChildProcessRunner* processes = nullptr;
 };
 
 // What only the test host sets.

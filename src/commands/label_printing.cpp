@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "assets/path_scope.h"
+#include "commands/label_file.h"
 #include "commands/label_media.h"
+#include "commands/temp_folder_scope.h"
 
 namespace qmh::commands {
 namespace {
@@ -23,16 +24,15 @@ bool attributes_readable(const std::string& path) {
   return path.find('\0') == std::string::npos && ::stat(path.c_str(), &status) == 0;
 }
 
-// The job for one existing label file; the failure text carries no label
-// number yet.
-Result<Done> print_one(const std::filesystem::path& file, seams::LabelPrinter& printer) {
+// The job for one label image; the failure text carries no label number yet.
+Result<Done> print_one(const seams::LabelImage& label, seams::LabelPrinter& printer) {
   Result<std::string> name = find_label_printer(printer);
   if (!name) return fail(name.error());
   Result<std::vector<seams::MediaSize>> sizes = printer.media_sizes(*name);
   if (!sizes) return fail("Print failed: " + sizes.error());
   Result<seams::MediaSize> media = choose_label_media(*sizes);
   if (!media) return fail("Print failed: " + media.error());
-  Result<Done, seams::PrintJobError> job = printer.print_png(*name, *media, file);
+  Result<Done, seams::PrintJobError> job = printer.print_png(*name, *media, label);
   if (!job) return fail((job.error().not_sent ? "Failed to send print job: " : "Print failed: ") + job.error().text);
   return done();
 }
@@ -51,8 +51,7 @@ Result<std::string> find_label_printer(seams::LabelPrinter& printer) {
 Result<bridge::PrintLabelsResult> print_labels(const std::vector<std::string>& paths, seams::KnownFolders& folders,
                                                seams::LabelPrinter& printer, const Pause& pause) {
   if (paths.empty()) return fail("No label files provided");
-  Result<std::filesystem::path> temp = folders.temp_dir();
-  Result<std::filesystem::path> temp_resolved = temp ? assets::resolve_links(*temp) : temp;
+  const TempFolderScope temp_folder(folders);
 
   bridge::PrintLabelsResult result;
   result.total = static_cast<std::uint32_t>(paths.size());
@@ -62,12 +61,18 @@ Result<bridge::PrintLabelsResult> print_labels(const std::vector<std::string>& p
       result.errors.push_back("File not found: " + path);
       continue;
     }
-    Result<std::filesystem::path> resolved = assets::resolve_links(path);
-    if (!resolved || !temp_resolved || !assets::lies_below(*resolved, *temp_resolved)) {
+    std::optional<std::filesystem::path> resolved = temp_folder.resolve(path);
+    if (!resolved) {
       result.errors.push_back("Label file outside the temporary folder: " + path);
       continue;
     }
-    Result<Done> printed = print_one(*resolved, printer);
+    Result<std::string, LabelFileError> png = read_label_file(*resolved);
+    if (!png && png.error().not_regular) {
+      result.errors.push_back("Label file is not a regular file: " + path);
+      continue;
+    }
+    Result<Done> printed = png ? print_one({*resolved, std::move(*png)}, printer)
+                               : Result<Done>(fail("Print failed: " + path + ": " + png.error().text));
     if (!printed) {
       result.errors.push_back("Label " + std::to_string(index + 1) + ": " + printed.error());
       continue;

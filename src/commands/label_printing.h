@@ -18,8 +18,7 @@ using Pause = std::function<void(std::chrono::milliseconds)>;
 
 Result<std::string> find_label_printer(seams::LabelPrinter& printer);
 
-// Label files must lie in the private temporary folder, where the page
-// writes them; nothing else on disk is sent to the printer.
+// Label files must be regular files of the private temporary folder.
 Result<bridge::PrintLabelsResult> print_labels(const std::vector<std::string>& paths, seams::KnownFolders& folders,
                                                seams::LabelPrinter& printer, const Pause& pause);
 

@@ -24,7 +24,7 @@ class Commands : public bridge::NativeCommands {
     return commands::save_csv_to_downloads(folders_, filename, contents, std::cout,
                                            [] { return std::chrono::system_clock::now(); });
   }
-  Status print_pdf(const std::string& path) override { return commands::print_pdf(path, processes_); }
+  Status print_pdf(const std::string& path) override { return commands::print_pdf(path, folders_, processes_); }
 
  private:
   seams::KnownFolders& folders_;

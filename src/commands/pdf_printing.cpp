@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "assets/utf8_text.h"
+#include "commands/temp_folder_scope.h"
 
 namespace qmh::commands {
 
@@ -22,12 +23,13 @@ std::string pdf_print_applescript(std::string_view path) {
          "end tell\n";
 }
 
-Status print_pdf(const std::string& path, seams::ChildProcessRunner& processes) {
+Status print_pdf(const std::string& path, seams::KnownFolders& folders, seams::ChildProcessRunner& processes) {
   struct stat status {};
   // A NUL byte would cut the path short for the system.
   if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &status) != 0) {
     return fail("PDF file not found: " + path);
   }
+  if (!TempFolderScope(folders).resolve(path)) return fail("PDF file outside the temporary folder: " + path);
   Result<seams::ChildProcessOutcome> run =
       processes.run({"osascript", "-e", pdf_print_applescript(path)}, kPdfPrintTimeout);
   if (!run) return fail("Failed to run osascript: " + run.error());

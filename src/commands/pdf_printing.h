@@ -8,6 +8,7 @@
 
 #include "core/result.h"
 #include "seams/child_process.h"
+#include "seams/known_folders.h"
 
 namespace qmh::commands {
 
@@ -19,6 +20,7 @@ inline constexpr std::chrono::milliseconds kPdfPrintTimeout{120'000};
 // backslash and double quote escaped, so the path reads back unchanged.
 std::string pdf_print_applescript(std::string_view path);
 
-Status print_pdf(const std::string& path, seams::ChildProcessRunner& processes);
+// Like the label files, the PDF must lie in the private temporary folder.
+Status print_pdf(const std::string& path, seams::KnownFolders& folders, seams::ChildProcessRunner& processes);
 
 }  // namespace qmh::commands

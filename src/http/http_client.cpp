@@ -90,6 +90,9 @@ class HttpClient::Engine {
       : options_(std::move(options)), trust_(trust_bundle(options_.extra_trusted_pem)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_.reset(curl_multi_init());
+    // Requests beyond the bound wait in the multi handle for a connection of
+    // their host, and a finished one hands its kept connection on.
+    curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, options_.max_connections_per_host);
     share_.reset(curl_share_init());
     // Every handle is driven by the worker thread alone, so the shared
     // cookie jar needs no lock callbacks.

@@ -37,6 +37,9 @@ struct ClientOptions {
   // (the stand-in after 5 s), and a request sent into one they are closing
   // fails with a broken pipe instead of being retried.
   std::chrono::seconds idle_connection_max_age{3};
+  // As a browser keeps them: more requests to one server wait for one of
+  // its connections instead of opening their own.
+  long max_connections_per_host = 6;
   // Body bytes held for the page before the transfer pauses.
   std::size_t body_buffer_limit = 1 << 20;
 };

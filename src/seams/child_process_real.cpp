@@ -95,8 +95,14 @@ Result<ChildProcessOutcome> RealChildProcessRunner::run(const std::vector<std::s
   arguments.push_back(nullptr);
 
   pid_t pid = 0;
-  int spawned = ::posix_spawnp(&pid, arguments[0], actions.get(), attributes.get(), arguments.data(), environ);
-  if (spawned != 0) return fail(std::strerror(spawned));
+  {
+    // Started and recorded at once, so end_all never misses a run.
+    std::lock_guard lock(mutex_);
+    if (ended_) return fail("the host is exiting");
+    int spawned = ::posix_spawnp(&pid, arguments[0], actions.get(), attributes.get(), arguments.data(), environ);
+    if (spawned != 0) return fail(std::strerror(spawned));
+    running_.insert(pid);
+  }
   out.close_write();
   err.close_write();
 
@@ -106,7 +112,7 @@ Result<ChildProcessOutcome> RealChildProcessRunner::run(const std::vector<std::s
   if (process.get() < 0) {
     int error = errno;
     ::kill(-pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    reap(pid);
     return fail(std::strerror(error));
   }
 
@@ -131,11 +137,28 @@ Result<ChildProcessOutcome> RealChildProcessRunner::run(const std::vector<std::s
   }
   if (outcome.timed_out) ::kill(-pid, SIGKILL);
 
+  const int status = reap(pid);
+  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+int RealChildProcessRunner::reap(pid_t pid) {
+  {
+    // Forgotten before it is reaped: until then its number cannot be
+    // another process's.
+    std::lock_guard lock(mutex_);
+    running_.erase(pid);
+  }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return status;
+}
+
+void RealChildProcessRunner::end_all() {
+  std::lock_guard lock(mutex_);
+  ended_ = true;
+  for (pid_t group : running_) ::kill(-group, SIGKILL);
 }
 
 }  // namespace qmh::seams

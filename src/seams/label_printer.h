@@ -22,6 +22,13 @@ struct MediaSize {
   bool operator==(const MediaSize&) const = default;
 };
 
+// A label image as read from its file: the file names the job and the
+// texts, the bytes are what is printed.
+struct LabelImage {
+  std::filesystem::path file;
+  std::string png;
+};
+
 struct PrintJobError {
   // The job could not be handed to the printing system at all.
   bool not_sent = false;
@@ -37,7 +44,7 @@ class LabelPrinter {
   virtual Result<std::vector<MediaSize>> media_sizes(const std::string& printer) = 0;
   // Prints the PNG image stretched over one page of `media`, as one job.
   virtual Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
-                                                const std::filesystem::path& png) = 0;
+                                                const LabelImage& image) = 0;
 };
 
 // Draws the image stretched over the whole page (sizes in points), turned
@@ -48,18 +55,23 @@ void draw_label_page(cairo_t* cr, cairo_surface_t* image, double page_width, dou
 
 // CUPS through libcups, the page drawn with cairo. The server is the one
 // libcups is pointed at (CUPS_SERVER, client.conf or the local socket).
-// Every connection has time-outs, so a hung server cannot hold the window.
+// Every connection has time-outs, so a hung server cannot hold the window,
+// and every call (a print job, a printer query) ends within its limit, so
+// a server that answers too slowly cannot hold the printing for good.
 class CupsLabelPrinter : public LabelPrinter {
  public:
-  // Bounds connecting and each request's wait for an answer.
-  explicit CupsLabelPrinter(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  // `timeout` bounds connecting and each wait for the server's next bytes;
+  // `call_limit` a call's whole exchange.
+  explicit CupsLabelPrinter(std::chrono::milliseconds timeout = std::chrono::seconds(30),
+                            std::chrono::milliseconds call_limit = std::chrono::seconds(90));
   Result<std::vector<std::string>> printer_names() override;
   Result<std::vector<MediaSize>> media_sizes(const std::string& printer) override;
   Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
-                                        const std::filesystem::path& png) override;
+                                        const LabelImage& image) override;
 
  private:
   std::chrono::milliseconds timeout_;
+  std::chrono::milliseconds call_limit_;
 };
 
 // Scripted answers; records every job.
@@ -80,7 +92,7 @@ class FakeLabelPrinter : public LabelPrinter {
   Result<std::vector<std::string>> printer_names() override;
   Result<std::vector<MediaSize>> media_sizes(const std::string& printer) override;
   Result<Done, PrintJobError> print_png(const std::string& printer, const MediaSize& media,
-                                        const std::filesystem::path& png) override;
+                                        const LabelImage& image) override;
 };
 
 }  // namespace qmh::seams

@@ -10,8 +10,8 @@ Result<std::vector<std::string>> FakeLabelPrinter::printer_names() {
 Result<std::vector<MediaSize>> FakeLabelPrinter::media_sizes(const std::string&) { return media; }
 
 Result<Done, PrintJobError> FakeLabelPrinter::print_png(const std::string& printer, const MediaSize& media_size,
-                                                        const std::filesystem::path& png) {
-  jobs.push_back({printer, media_size, png});
+                                                        const LabelImage& image) {
+  jobs.push_back({printer, media_size, image.file});
   if (job_results.empty()) return Done{};
   Result<Done, PrintJobError> result = std::move(job_results.front());
   job_results.pop_front();

@@ -1,14 +1,15 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cups/cups.h>
+#include <sys/socket.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "seams/label_printer.h"
 
@@ -62,10 +63,60 @@ std::string last_cups_error() {
   return text && *text ? text : ippErrorString(cupsLastError());
 }
 
+// Between two connections of libcups the socket's number may belong to
+// another of the process's files for a moment.
+bool is_print_server_socket(http_t* http) {
+  const int fd = httpGetFd(http);
+  http_addr_t peer{};
+  socklen_t length = sizeof peer;
+  if (fd < 0 || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return false;
+  http_addr_t* server = httpGetAddress(http);
+  return server && httpAddrEqual(&peer, server) && httpAddrPort(&peer) == httpAddrPort(server);
+}
+
+// Ends a connection's exchange once its call's time is up, however the
+// server answers: one that sends a byte now and then never trips the wait
+// for the next bytes, and a blocked read returns once the socket is shut.
+// libcups connects again after an error, so each new socket is shut too.
+class CallDeadline {
+ public:
+  CallDeadline(http_t* http, std::chrono::milliseconds limit)
+      : watcher_([this, http, limit] {
+          std::unique_lock lock(mutex_);
+          if (finished_changed_.wait_for(lock, limit, [this] { return finished_; })) return;
+          do {
+            if (is_print_server_socket(http)) ::shutdown(httpGetFd(http), SHUT_RDWR);
+          } while (!finished_changed_.wait_for(lock, std::chrono::milliseconds(20), [this] { return finished_; }));
+        }) {}
+  CallDeadline(const CallDeadline&) = delete;
+  CallDeadline& operator=(const CallDeadline&) = delete;
+  // Before the connection closes, so the socket shut is still its own.
+  ~CallDeadline() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    finished_changed_.notify_one();
+    watcher_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable finished_changed_;
+  bool finished_ = false;
+  std::thread watcher_;
+};
+
+// Where libcups looks for the server: a host and port, or a local socket.
+std::string print_server_address() {
+  const std::string server = cupsServer();
+  return server.starts_with("/") ? server : server + ":" + std::to_string(ippPort());
+}
+
 Result<Connection> connect_to_server(std::chrono::milliseconds timeout) {
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               static_cast<int>(timeout.count()), nullptr);
-  if (!http) return fail(std::string("cannot reach the print server ") + cupsServer() + ": " + std::strerror(errno));
+  if (!http) return fail("the print server " + print_server_address() + " does not answer");
   // Without a callback a request fails once the time-out passes.
   httpSetTimeout(http, std::chrono::duration<double>(timeout).count(), nullptr, nullptr);
   return Connection(http);
@@ -73,6 +124,7 @@ Result<Connection> connect_to_server(std::chrono::milliseconds timeout) {
 
 struct Printer {
   Connection http;
+  std::unique_ptr<CallDeadline> deadline;
   Dest dest;
   DestInfo info;
 };
@@ -80,9 +132,11 @@ struct Printer {
 // The printer is looked up in the list this connection returns: the
 // library's own lookup by name opens a connection of its own without our
 // time-outs.
-Result<Printer> open_printer(const std::string& name, std::chrono::milliseconds timeout) {
+Result<Printer> open_printer(const std::string& name, std::chrono::milliseconds timeout,
+                             std::chrono::milliseconds call_limit) {
   Result<Connection> http = connect_to_server(timeout);
   if (!http) return fail(http.error());
+  auto deadline = std::make_unique<CallDeadline>(http->get(), call_limit);
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(http->get(), &dests);
   cups_dest_t* found = cupsGetDest(name.c_str(), nullptr, count, dests);
@@ -93,7 +147,7 @@ Result<Printer> open_printer(const std::string& name, std::chrono::milliseconds 
   Dest dest(copy);
   DestInfo info(cupsCopyDestInfo(http->get(), dest.get()));
   if (!info) return fail(last_cups_error());
-  return Printer{std::move(*http), std::move(dest), std::move(info)};
+  return Printer{std::move(*http), std::move(deadline), std::move(dest), std::move(info)};
 }
 
 cairo_status_t append_to_string(void* closure, const unsigned char* data, unsigned int length) {
@@ -101,24 +155,32 @@ cairo_status_t append_to_string(void* closure, const unsigned char* data, unsign
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Cairo reports a readable file that is not a PNG as "out of memory"; the
-// signature tells the real reason. A file that cannot be read is left to
-// cairo's own report.
-bool readable_but_not_png(const std::filesystem::path& file) {
-  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  char start[sizeof kSignature - 1] = {};
-  in.read(start, sizeof start);
-  return in.gcount() != sizeof start || !std::equal(std::begin(start), std::end(start), kSignature);
+// Cairo reports bytes that are not a PNG as "out of memory"; the
+// signature tells the real reason.
+bool is_png(std::string_view bytes) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  return bytes.starts_with(kSignature);
+}
+
+struct PngReader {
+  std::string_view rest;
+};
+
+cairo_status_t read_png_bytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* reader = static_cast<PngReader*>(closure);
+  if (reader->rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, reader->rest.data(), length);
+  reader->rest.remove_prefix(length);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 // One PDF page of the media's size with the label drawn over it.
-Result<std::string> render_label_pdf(const std::filesystem::path& png, const MediaSize& media) {
-  if (readable_but_not_png(png)) return fail(png.string() + " is not a PNG image");
-  Surface image(cairo_image_surface_create_from_png(png.c_str()));
+Result<std::string> render_label_pdf(const LabelImage& label, const MediaSize& media) {
+  if (!is_png(label.png)) return fail(label.file.string() + " is not a PNG image");
+  PngReader reader{label.png};
+  Surface image(cairo_image_surface_create_from_png_stream(read_png_bytes, &reader));
   if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
-    return fail(png.string() + ": " + cairo_status_to_string(cairo_surface_status(image.get())));
+    return fail(label.file.string() + ": " + cairo_status_to_string(cairo_surface_status(image.get())));
   }
   const double width = media.width * kPointsPerHundredthInch;
   const double height = media.height * kPointsPerHundredthInch;
@@ -160,11 +222,13 @@ void draw_label_page(cairo_t* cr, cairo_surface_t* image, double page_width, dou
   cairo_restore(cr);
 }
 
-CupsLabelPrinter::CupsLabelPrinter(std::chrono::milliseconds timeout) : timeout_(timeout) {}
+CupsLabelPrinter::CupsLabelPrinter(std::chrono::milliseconds timeout, std::chrono::milliseconds call_limit)
+    : timeout_(timeout), call_limit_(call_limit) {}
 
 Result<std::vector<std::string>> CupsLabelPrinter::printer_names() {
   Result<Connection> http = connect_to_server(timeout_);
   if (!http) return fail(http.error());
+  const CallDeadline deadline(http->get(), call_limit_);
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(http->get(), &dests);
   std::vector<std::string> names;
@@ -180,7 +244,7 @@ Result<std::vector<std::string>> CupsLabelPrinter::printer_names() {
 }
 
 Result<std::vector<MediaSize>> CupsLabelPrinter::media_sizes(const std::string& name) {
-  Result<Printer> printer = open_printer(name, timeout_);
+  Result<Printer> printer = open_printer(name, timeout_, call_limit_);
   if (!printer) return fail(printer.error());
   std::vector<MediaSize> sizes;
   const int count = cupsGetDestMediaCount(printer->http.get(), printer->dest.get(), printer->info.get(),
@@ -199,15 +263,15 @@ Result<std::vector<MediaSize>> CupsLabelPrinter::media_sizes(const std::string& 
 }
 
 Result<Done, PrintJobError> CupsLabelPrinter::print_png(const std::string& name, const MediaSize& media,
-                                                        const std::filesystem::path& png) {
-  Result<std::string> pdf = render_label_pdf(png, media);
+                                                        const LabelImage& label) {
+  Result<std::string> pdf = render_label_pdf(label, media);
   if (!pdf) return job_failure(false, pdf.error());
-  Result<Printer> printer = open_printer(name, timeout_);
+  Result<Printer> printer = open_printer(name, timeout_, call_limit_);
   if (!printer) return job_failure(true, printer.error());
 
   Options options;
   options.add(CUPS_MEDIA, media.name);
-  const std::string title = png.filename().string();
+  const std::string title = label.file.filename().string();
   int job_id = 0;
   if (cupsCreateDestJob(printer->http.get(), printer->dest.get(), printer->info.get(), &job_id, title.c_str(),
                         options.count(), options.get()) != IPP_STATUS_OK) {

@@ -24,6 +24,8 @@ iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAADUlEQVR4nGP4zwAE/wEHAAH/4iOeWQAA
 PNG
 done
 echo "a text file named as an image" > "$temp/not_png.png"
+mkfifo "$temp/queue.png"
+ln -s /etc/hostname "$temp/outside.pdf"
 
 output=$(QMH_KEEP_HOME=1 "$(dirname "$0")/run_host_test.sh" "$home" "$@" 2>&1)
 status=$?

@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "app/test_host/first_frame_probe.h"
+#include "app/test_host/main_loop_probe.h"
 #include "app/test_host/slow_commands.h"
 #include "app/test_host/synthetic_click.h"
 #include "app/test_host/test_switches_capability.h"
@@ -30,7 +31,11 @@ struct TestHost {
   qmh::seams::FakeOpener opener;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
+  // The top frame's loads as the engine reports them: what the page cannot
+  // see once it has been replaced.
+  nlohmann::json top_frame_loads = nlohmann::json::array();
   qmh::bridge::ChannelSender* channels = nullptr;
+  qmh::app::MainLoopProbe main_loop;
 
   bool answer(const std::string& name, const nlohmann::json& args, const Respond& respond);
 };
@@ -74,6 +79,19 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
     respond(std::string("null"));
     return true;
   }
+  if (name == "test_main_loop_restart") {
+    main_loop.restart();
+    respond(std::string("null"));
+    return true;
+  }
+  if (name == "test_main_loop_longest_stall") {
+    respond(std::to_string(main_loop.longest_stall().count()));
+    return true;
+  }
+  if (name == "test_top_frame_loads") {
+    respond(top_frame_loads.dump());
+    return true;
+  }
   if (name == "test_opener_calls") {
     nlohmann::json calls = nlohmann::json::array();
     for (const auto& call : opener.calls()) calls.push_back({{"kind", call.kind}, {"target", call.target}});
@@ -104,6 +122,12 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
     return true;
   }
   return false;
+}
+
+void record_top_frame_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  static constexpr const char* kNames[] = {"started", "redirected", "committed", "finished"};
+  const char* uri = webkit_web_view_get_uri(view);
+  static_cast<nlohmann::json*>(data)->push_back({{"event", kNames[event]}, {"uri", uri ? uri : ""}});
 }
 
 std::string switch_value(const std::string& argument, const std::string& name) {
@@ -143,6 +167,7 @@ int main(int argc, char** argv) {
     host.view = view;
     if (probe_frame) qmh::app::probe_first_frame(window);
     host.channels = &channels;
+    g_signal_connect(view, "load-changed", G_CALLBACK(record_top_frame_load), &host.top_frame_loads);
     // Page console lines show up in the test's output.
     webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
   };
@@ -159,6 +184,7 @@ int main(int argc, char** argv) {
   if (slow_print) commands = qmh::app::slowed_printing(std::move(commands), *slow_print);
   qmh::seams::RealInstallerLaunch real_installer;
   qmh::app::HostParts parts{commands.get(), &host.folders, &host.opener,
-                            updater_parts.installer ? updater_parts.installer.get() : &real_installer};
+                            updater_parts.installer ? updater_parts.installer.get() : &real_installer,
+                            &host.processes};
   qmh::app::run(parts, options);
 }

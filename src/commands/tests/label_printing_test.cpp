@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace qmh::commands {
@@ -28,6 +30,8 @@ class Folders {
       std::ofstream(root_ / file) << "png";
     }
     fs::create_symlink(root_ / "outside/label.png", root_ / "temp/link.png");
+    ::mkfifo((root_ / "temp/queue.png").c_str(), 0600);
+    fs::create_directories(root_ / "temp/folder.png");
   }
   ~Folders() { fs::remove_all(root_); }
   // "~/x" names a file below the fixture's root.
@@ -109,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
              .printers = std::vector<std::string>{"Office", "brother ql-800 (copy)", "QL-800"}, .printed = 1,
              .queries = 1},
         Case{.name = "printers_cannot_be_asked", .paths = {"~/temp/label_1_0.png"},
-             .printers = Failure{std::string("cannot reach the print server localhost: Connection refused")},
-             .errors = {"Label 1: Failed to query printers: cannot reach the print server localhost: Connection refused"},
+             .printers = Failure{std::string("the print server localhost:631 does not answer")},
+             .errors = {"Label 1: Failed to query printers: the print server localhost:631 does not answer"},
              .queries = 1},
         Case{.name = "no_label_paper", .paths = {"~/temp/label_1_0.png"},
              .media = std::vector<MediaSize>{{"A4", 827, 1169}},
@@ -132,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
              .errors = {"Label file outside the temporary folder: ~/temp/link.png"}},
         Case{.name = "climbing_out_by_parent_steps", .paths = {"~/temp/../outside/label.png"},
              .errors = {"Label file outside the temporary folder: ~/temp/../outside/label.png"}},
+        // Nothing but a regular file is read, and none is waited on: the batch goes on.
+        Case{.name = "fifo_named_as_an_image", .paths = {"~/temp/queue.png", "~/temp/label_1_0.png"}, .printed = 1,
+             .errors = {"Label file is not a regular file: ~/temp/queue.png"}, .queries = 1},
+        Case{.name = "folder_named_as_an_image", .paths = {"~/temp/folder.png"},
+             .errors = {"Label file is not a regular file: ~/temp/folder.png"}},
         Case{.name = "the_folder_itself", .paths = {"~/temp"},
              .errors = {"Label file outside the temporary folder: ~/temp"}},
         Case{.name = "nul_in_the_path", .paths = {std::string("~/temp/label_1_0.png\0.txt", 25)},

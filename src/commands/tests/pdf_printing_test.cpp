@@ -53,6 +53,24 @@ TEST(PdfPrintApplescript, OpensInPreviewAndPrintsWithTheDialog) {
             "end tell\n");
 }
 
+// A private temporary folder for the PDF, and a file outside it.
+class PdfFolders {
+ public:
+  PdfFolders() {
+    char name[] = "/tmp/qmh-print-pdf-XXXXXX";
+    root_ = fs::path(::mkdtemp(name));
+    fs::create_directories(temp());
+    std::ofstream(outside()) << "%PDF-1.4";
+    fs::create_symlink(outside(), temp() / "link.pdf");
+  }
+  ~PdfFolders() { fs::remove_all(root_); }
+  fs::path temp() const { return root_ / "temp"; }
+  fs::path outside() const { return root_ / "outside.pdf"; }
+
+ private:
+  fs::path root_;
+};
+
 struct Case {
   const char* name;
   bool file_exists;
@@ -72,15 +90,14 @@ class PrintPdfTest : public testing::TestWithParam<Case> {};
 
 TEST_P(PrintPdfTest, RunsOsascriptOnce) {
   const Case& c = GetParam();
-  char name[] = "/tmp/qmh-print-pdf-XXXXXX";
-  const fs::path dir(::mkdtemp(name));
-  const fs::path pdf = dir / "invoice_1.pdf";
+  PdfFolders folders;
+  seams::FakeKnownFolders known(std::nullopt, folders.temp());
+  const fs::path pdf = folders.temp() / "invoice_1.pdf";
   if (c.file_exists) std::ofstream(pdf) << "%PDF-1.4";
   seams::FakeChildProcessRunner runner;
   if (c.run) runner.results.push_back(*c.run);
 
-  Status status = print_pdf(pdf.string(), runner);
-  fs::remove_all(dir);
+  Status status = print_pdf(pdf.string(), known, runner);
 
   ASSERT_EQ(status.ok(), !c.error) << (status.ok() ? "" : status.error());
   if (c.error) {
@@ -111,20 +128,42 @@ INSTANTIATE_TEST_SUITE_P(
                          "AppleScript error: osascript did not finish within 120 seconds"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(PrintPdf, NulInThePathIsNotFoundAndStartsNothing) {
-  seams::FakeChildProcessRunner runner;
-  const std::string path("/etc/hostname\0.pdf", 18);
-  Status status = print_pdf(path, runner);
-  ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(), "PDF file not found: " + path);
-  EXPECT_TRUE(runner.calls.empty());
+// What the page may not have printed: nothing starts for any of them.
+TEST(PrintPdf, RefusesWhatIsNotAFileOfTheTemporaryFolder) {
+  PdfFolders folders;
+  seams::FakeKnownFolders known(std::nullopt, folders.temp());
+  struct Refusal {
+    std::string path;
+    std::string error;
+  };
+  const std::string nul_path("/etc/hostname\0.pdf", 18);
+  const std::string outside = folders.outside().string();
+  const std::string link = (folders.temp() / "link.pdf").string();
+  const std::string climbing = (folders.temp() / ".." / "outside.pdf").string();
+  const Refusal refusals[] = {
+      {nul_path, "PDF file not found: " + nul_path},
+      {"/etc/hostname", "PDF file outside the temporary folder: /etc/hostname"},
+      {outside, "PDF file outside the temporary folder: " + outside},
+      {link, "PDF file outside the temporary folder: " + link},
+      {climbing, "PDF file outside the temporary folder: " + climbing},
+  };
+  for (const Refusal& refusal : refusals) {
+    seams::FakeChildProcessRunner runner;
+    Status status = print_pdf(refusal.path, known, runner);
+    ASSERT_FALSE(status.ok()) << refusal.path;
+    EXPECT_EQ(status.error(), refusal.error);
+    EXPECT_TRUE(runner.calls.empty()) << refusal.path;
+  }
 }
 
 // Here, as on every system without the program, the page then opens the
 // file itself.
 TEST(PrintPdf, WithoutOsascriptFailsWithTheSystemsReason) {
+  PdfFolders folders;
+  seams::FakeKnownFolders known(std::nullopt, folders.temp());
+  std::ofstream(folders.temp() / "a.pdf") << "%PDF-1.4";
   seams::RealChildProcessRunner runner;
-  Status status = print_pdf("/etc/hostname", runner);
+  Status status = print_pdf((folders.temp() / "a.pdf").string(), known, runner);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error(), "Failed to run osascript: No such file or directory");
 }

@@ -253,6 +253,26 @@ TEST_F(HttpClientTest, AStalledServerFailsTheRequestInsteadOfHangingIt) {
       << head.error();
 }
 
+// As a browser does: a burst of requests to one server shares a few kept
+// connections instead of opening one each.
+TEST_F(HttpClientTest, ABurstToOneServerSharesAFewConnections) {
+  constexpr int kBurst = 50;
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::shared_ptr<Exchange>> exchanges;
+  for (int i = 0; i < kBurst; ++i) exchanges.push_back(client.start(request_to(server.origin() + "/hello"), allow_all));
+  std::vector<std::string> failures;
+  for (auto& exchange : exchanges) {
+    auto head = head_of(*exchange);
+    auto body = head ? body_of(*exchange) : Result<std::string>(fail(head.error()));
+    if (!body || *body != R"({"hello":"world"})") failures.push_back(body ? *body : body.error());
+  }
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  std::printf("figure: a burst of %d requests took %lld ms on %zu connections, %zu failed\n", kBurst,
+              static_cast<long long>(took.count()), server.connections_seen(), failures.size());
+  EXPECT_EQ(failures, std::vector<std::string>{});
+  EXPECT_LE(server.connections_seen(), static_cast<std::size_t>(ClientOptions{}.max_connections_per_host));
+}
+
 TEST_F(HttpClientTest, CookiesSetByOneRequestGoWithTheNext) {
   auto first = client.start(request_to(server.origin() + "/set-cookie"), allow_all);
   ASSERT_TRUE(head_of(*first).ok());

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace qmh::testing {
 
@@ -14,10 +15,12 @@ struct TlsTestServer::Impl {
   std::condition_variable released;
   bool stopping = false;
   std::vector<std::string> paths;
+  std::set<int> client_ports;
 
   void record(const httplib::Request& request) {
     std::lock_guard lock(mutex);
     paths.push_back(request.path);
+    client_ports.insert(request.remote_port);
   }
 };
 
@@ -89,6 +92,9 @@ TlsTestServer::TlsTestServer(bool trusted_certificate)
     response.set_header("Set-Cookie", "session=abc; Path=/");
     response.set_content("set", "text/plain");
   });
+  // A kept connection serves every request sent on it, so the client's
+  // connections can be counted.
+  server.set_keep_alive_max_count(1000);
   port_ = server.bind_to_any_port("127.0.0.1");
   impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
@@ -102,6 +108,11 @@ TlsTestServer::~TlsTestServer() {
   impl_->released.notify_all();
   impl_->server.stop();
   impl_->thread.join();
+}
+
+std::size_t TlsTestServer::connections_seen() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->client_ports.size();
 }
 
 std::string TlsTestServer::origin(const std::string& host) const {

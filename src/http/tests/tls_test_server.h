@@ -29,6 +29,8 @@ class TlsTestServer {
   std::string origin(const std::string& host = "tls-test.qmh.localhost") const;
   // The paths asked for so far, in order.
   std::vector<std::string> paths_seen() const;
+  // The connections those requests came on (told apart by their ports).
+  std::size_t connections_seen() const;
 
   static std::string authority_pem_path();
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
 
 namespace qmh::seams {
 namespace {
@@ -65,6 +68,33 @@ TEST(RealChildProcess, MissingProgramCannotBeStarted) {
     EXPECT_EQ(outcome.error(), "No such file or directory");
   }
   EXPECT_FALSE(runner.run({}, 1s).ok());
+}
+
+// At the host's exit: the running program and what it started end at once
+// (the grandchild holds the output, so the run ends only when both have),
+// and nothing starts after.
+TEST(RealChildProcess, EndAllEndsTheRunningProgramsAndStartsNoMore) {
+  char folder[] = "/tmp/qmh-child-end-XXXXXX";
+  const std::filesystem::path started = std::filesystem::path(::mkdtemp(folder)) / "started";
+  RealChildProcessRunner runner;
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<Result<ChildProcessOutcome>> outcome;
+  std::thread running([&] {
+    outcome = runner.run({"sh", "-c", "sleep 30 & touch \"$0\"; wait", started.string()}, 60s);
+  });
+  for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(started); ++attempt) {
+    std::this_thread::sleep_for(10ms);
+  }
+  runner.end_all();
+  running.join();
+  std::filesystem::remove_all(started.parent_path());
+  ASSERT_TRUE(outcome && outcome->ok());
+  EXPECT_EQ((*outcome)->exit_code, -1);
+  EXPECT_FALSE((*outcome)->timed_out);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+  Result<ChildProcessOutcome> later = runner.run({"echo", "x"}, 1s);
+  ASSERT_FALSE(later.ok());
+  EXPECT_EQ(later.error(), "the host is exiting");
 }
 
 }  // namespace
