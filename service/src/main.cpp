@@ -32,7 +32,7 @@ void prepare_database(Database& db, const PoolSettings& pool, const Clock& clock
   auto connection = db.lease();
   WriteTransaction transaction(*connection);
   if (prepare_schema(*connection))
-    seed_samples(*connection, pool, clock.now_seconds(), sample::SampleSize::standard);
+    seed_samples(*connection, pool, clock.now_seconds());
   transaction.commit();
 }
 

@@ -1,5 +1,7 @@
 #include "rest/domains.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "rest/ai/ai_routes.h"
@@ -74,10 +76,19 @@ bool prepare_schema(SQLite::Database& db) {
   return migrate(db, parts);
 }
 
-void seed_samples(SQLite::Database& db, const PoolSettings& pool, std::int64_t now, sample::SampleSize size) {
+bool LargeSeed::covers(std::string_view domain) const {
+  return all || std::find(domains.begin(), domains.end(), domain) != domains.end();
+}
+
+bool is_domain_name(std::string_view name) {
+  return std::any_of(std::begin(kDomains), std::end(kDomains), [&](const Domain& domain) { return name == domain.schema.name; });
+}
+
+void seed_samples(SQLite::Database& db, const PoolSettings& pool, std::int64_t now, const LargeSeed& large) {
   sample::seed(db, pool, now);
   for (const auto& domain : kDomains)
-    if (domain.seed) domain.seed(db, now, size);
+    if (domain.seed)
+      domain.seed(db, now, large.covers(domain.schema.name) ? sample::SampleSize::large : sample::SampleSize::standard);
 }
 
 }  // namespace qmh::service

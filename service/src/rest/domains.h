@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "db/schema.h"
 #include "pool_settings.h"
@@ -36,7 +39,17 @@ void install_domain_test_controls(ApiRouter& router);
 // transaction; true when the file was new and needs its sample data.
 bool prepare_schema(SQLite::Database& db);
 
+// Which domains seed their large data: none, the named ones, or all.
+struct LargeSeed {
+  bool all = false;
+  std::vector<std::string> domains;
+  bool covers(std::string_view domain) const;
+};
+
+// True when a domain of that name exists.
+bool is_domain_name(std::string_view name);
+
 // The core's and every domain's sample data, inside the caller's write transaction.
-void seed_samples(SQLite::Database& db, const PoolSettings& pool, std::int64_t now, sample::SampleSize size);
+void seed_samples(SQLite::Database& db, const PoolSettings& pool, std::int64_t now, const LargeSeed& large = {});
 
 }  // namespace qmh::service

@@ -106,20 +106,38 @@ void remove_fault(RequestContext& context) {
 
 // Back to the state of a first start: sample data, default lifetimes, no
 // faults, no sign-in in progress. {"seed": "large"} adds the benchmark's
-// 10,000 products in Harbor Main Store, each with a picture.
-void reset(RequestContext& context) {
-  auto size = sample::SampleSize::standard;
-  if (!context.request.body.empty()) {
-    auto body = json_object_body(context.request);
-    auto seed = body.find("seed");
-    if (seed != body.end() && !(seed->is_string() && (*seed == "standard" || *seed == "large")))
-      throw ApiError::invalid_field("seed", "must be standard or large.");
-    if (seed != body.end() && *seed == "large") size = sample::SampleSize::large;
+// large data (10,000 products in Harbor Main Store, each with a picture, and
+// every domain's bulk rows); with "large_domains" only those domains' bulk
+// rows, so a test waits for its own.
+LargeSeed large_seed_of(const nlohmann::json& body) {
+  LargeSeed large;
+  auto seed = body.find("seed");
+  if (seed == body.end()) return large;
+  if (!(seed->is_string() && (*seed == "standard" || *seed == "large")))
+    throw ApiError::invalid_field("seed", "must be standard or large.");
+  if (*seed == "standard") return large;
+  auto named = body.find("large_domains");
+  if (named == body.end()) {
+    large.all = true;
+    return large;
   }
+  if (!named->is_array() || named->empty())
+    throw ApiError::invalid_field("large_domains", "must list domains.");
+  for (const auto& domain : *named) {
+    if (!domain.is_string() || !is_domain_name(domain.get<std::string>()))
+      throw ApiError::invalid_field("large_domains", "must list domains.");
+    large.domains.push_back(domain.get<std::string>());
+  }
+  return large;
+}
+
+void reset(RequestContext& context) {
+  LargeSeed large;
+  if (!context.request.body.empty()) large = large_seed_of(json_object_body(context.request));
   WriteTransaction transaction(context.db);
   clear_all_tables(context.db);
-  seed_samples(context.db, context.service.pool, context.now(), size);
-  if (size == sample::SampleSize::large) sample::seed_large_inventory_pictures(context.db, context.public_url);
+  seed_samples(context.db, context.service.pool, context.now(), large);
+  if (large.covers("inventory")) sample::seed_large_inventory_pictures(context.db, context.public_url);
   transaction.commit();
   context.service.challenges.clear();
   context.service.faults.clear();

@@ -194,7 +194,7 @@ TEST_F(AuditsTest, TheSampleCountsListNewestFirstWithTheirState) {
 }
 
 TEST_F(AuditsTest, TheLargeSeedHoldsFiftyThousandMovementsAndAFiveThousandUnitCount) {
-  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"inventory", "audits"}}}).status, 200);
   auto trail = api().get("/api/v1/stock-movements?limit=1&location_id=" + std::string(sample::kHarborMainStoreId),
                          sample::kOwnerId).json();
   EXPECT_GE(trail["total"].get<std::int64_t>(), 50000);

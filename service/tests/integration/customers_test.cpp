@@ -252,7 +252,7 @@ TEST_F(CustomersTest, InvoicesKeepTheirSnapshotOfADeletedCustomer) {
 }
 
 TEST_F(CustomersTest, TheLargeSeedAddsTwoThousandCustomersWithTenInvoicesEach) {
-  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"invoices", "customers"}}}).status, 200);
   EXPECT_EQ(directory_size(), static_cast<std::size_t>(sample::kHarborCustomerCount + sample::kLargeCustomerCount));
   auto counts = invoices_per_customer(sample::kStaffId);
   EXPECT_EQ(counts[sample::large_customer_id(1)], 10);

@@ -460,7 +460,7 @@ TEST_F(ProductsTest, AnotherWorkspacesProductIsNotFound) {
 }
 
 TEST_F(ProductsTest, TheLargeSeedHoldsTenThousandMoreAtMain) {
-  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"inventory"}}}).status, 200);
   Reply page = api().get(kProducts + "?limit=200&offset=9800&location_id=" + kMain, sample::kStaffId);
   ASSERT_EQ(page.status, 200);
   EXPECT_EQ(page.json()["total"], 10000 + 9);

@@ -317,7 +317,7 @@ TEST_F(RepresentativesTest, ADeletedRepresentativesInvoicesKeepTheAttribution) {
 }
 
 TEST_F(RepresentativesTest, TheLargeSeedAddsFiftyCreditedWithItsInvoices) {
-  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"invoices", "representatives"}}}).status, 200);
   EXPECT_EQ(api().get(kRepresentatives, sample::kStaffId).json().size(),
             static_cast<std::size_t>(sample::kHarborRepresentativeCount + sample::kLargeRepresentativeCount));
   auto sales = sales_by_representative();

@@ -254,6 +254,21 @@ TEST_F(ServiceEdgesTest, ResetReturnsToTheSampleData) {
   EXPECT_EQ(api().control("PUT", "token-lifetimes", nlohmann::json{{"id_token_seconds", 0}}).status, 422);
 }
 
+TEST_F(ServiceEdgesTest, ResetRefusesASeedItDoesNotKnow) {
+  const nlohmann::json bodies[] = {
+      {{"seed", "huge"}},
+      {{"seed", 1}},
+      {{"seed", "large"}, {"large_domains", "inventory"}},
+      {{"seed", "large"}, {"large_domains", nlohmann::json::array()}},
+      {{"seed", "large"}, {"large_domains", {"inventory", "nowhere"}}},
+      {{"seed", "large"}, {"large_domains", {7}}},
+  };
+  for (const auto& body : bodies) {
+    SCOPED_TRACE(body.dump());
+    EXPECT_EQ(api().control("POST", "reset", body).status, 422);
+  }
+}
+
 TEST(TestControls, AreAbsentUnlessEnabled) {
   TempDir dir;
   StandInProcess plain(dir.path(), false);

@@ -364,7 +364,7 @@ TEST_F(WaiversTest, ReadOnlyMembersAndOtherWorkspacesChangeNothing) {
 }
 
 TEST_F(WaiversTest, TheLargeSeedHoldsTwoThousandSignedWithImages) {
-  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}}).status, 200);
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"waivers"}}}).status, 200);
   auto last = page("limit=200&offset=1900");
   EXPECT_EQ(last["total"], 5 + sample::kLargeWaiverCount);
   ASSERT_EQ(last["items"].size(), 105u);

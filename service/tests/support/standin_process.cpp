@@ -81,7 +81,8 @@ StandInProcess::~StandInProcess() {
 
 std::unique_ptr<httplib::Client> StandInProcess::client() const {
   auto client = std::make_unique<httplib::Client>("127.0.0.1", http_port_);
-  client->set_read_timeout(30, 0);
+  // A large reset on a loaded two-core runner takes well over the usual half minute.
+  client->set_read_timeout(120, 0);
   return client;
 }
 
