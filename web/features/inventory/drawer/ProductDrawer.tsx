@@ -74,6 +74,8 @@ function ProductDrawerPanel({
   const { t } = useT('inventory');
   const editing = product !== undefined;
   const opened = useMemo(() => productToForm(product), [product]);
+  // Taken once: a reload of the list while the drawer is open must not move the edit onto the newer version.
+  const [startedFrom] = useState(product?.rowVersion);
   const initialImages = useMemo(() => productImageList(product), [product]);
   const [values, setValues] = useState<ProductFormValues>(opened);
   const [touched, setTouched] = useState<ReadonlySet<ProductFormField>>(new Set());
@@ -138,7 +140,7 @@ function ProductDrawerPanel({
     if (saving || !form.check()) return;
     setSaving(true);
     setSaveError('');
-    const input = productInputOf(values, { adding: !editing, locationId, images: images.images, now: new Date() });
+    const input = productInputOf(values, { adding: !editing, locationId, images: images.images, now: new Date(), rowVersion: startedFrom });
     try {
       await onSave(input, changedImages ? images.images : undefined);
     } catch (failure) {

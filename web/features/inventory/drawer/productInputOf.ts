@@ -12,9 +12,11 @@ export interface ProductInputContext {
   locationId: string;
   images: readonly ProductImageEntry[];
   now: Date;
+  /** The version the edit started from; none when adding. */
+  rowVersion?: number;
 }
 
-export function productInputOf(values: ProductFormValues, { adding, locationId, images, now }: ProductInputContext): ProductInput {
+export function productInputOf(values: ProductFormValues, { adding, locationId, images, now, rowVersion }: ProductInputContext): ProductInput {
   const quantity = Number(values.quantity);
   const reorderPoint = Number(values.reorderPoint);
   const urls = images.map((image) => image.url);
@@ -38,6 +40,7 @@ export function productInputOf(values: ProductFormValues, { adding, locationId, 
     taxable: values.taxable,
     status: stockStatusOf(quantity, reorderPoint),
     updatedAt: now.toISOString().slice(0, 10),
+    rowVersion,
   };
   if (adding && locationId) input.locationId = locationId;
   if (urls.length > 0) {

@@ -20,6 +20,8 @@ export interface ClassicProduct {
   in_transit_quantity?: number;
   created_at?: string;
   customer_attributes?: Record<string, string>;
+  /** The version read; an update that sends it back is refused once the product has changed. */
+  row_version?: number;
 }
 
 /** What a create sends: the service assigns the id, the SKU and the store serials. */
