@@ -155,6 +155,29 @@ for (const [language, theme] of [
   });
 }
 
+test('an edit saved after someone else changed the product is refused; the other change stays and the edit is kept', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { username, api } = await newWorkspaceOwner('conflict');
+  const name = `Camp Stove ${Date.now().toString(36)}`;
+  const created = (await api('POST', '/api/v1/products', { sku: 'CNF-1', sales_description: name, quantity: 3 })) as { id: string; row_version: number };
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSuiteInventory(page, username, 'en');
+
+  await page.getByRole('button', { name: texts.more(name) }).click();
+  await page.getByRole('menuitem', { name: texts.editItem }).click();
+  const editor = page.getByRole('dialog', { name: texts.edit });
+  await expect(editor.getByRole('textbox', { name: texts.name })).toHaveValue(name);
+  await api('PUT', `/api/v1/products/${created.id}`, { reorder_point: 10, row_version: created.row_version });
+
+  await editor.getByRole('textbox', { name: texts.color }).fill('Forest green');
+  await editor.getByRole('button', { name: 'Save changes' }).click();
+  await expect(editor.getByRole('alert')).toHaveText('This record changed since you opened it. Reload it and try again.');
+  await expect(editor.getByRole('textbox', { name: texts.color })).toHaveValue('Forest green');
+  const stored = (await api('GET', `/api/v1/products/${created.id}`)) as { reorder_point: number; color: string | null };
+  expect(stored).toMatchObject({ reorder_point: 10 });
+  expect(stored.color ?? '').toBe('');
+});
+
 test('enhances a chosen photo and accepts it; a refused enhancement says so', async ({ page }, testInfo) => {
   const texts = TEXTS.en;
   const { username, workspaceId } = await newWorkspaceOwner('enhance');
