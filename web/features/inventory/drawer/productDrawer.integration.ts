@@ -68,6 +68,18 @@ describe('the photo enhancement at the stand-in', () => {
 });
 
 describe('creating from the drawer at the stand-in', () => {
+  it('keeps the catalogue picture and an uploaded one, in the drawer\'s order', async () => {
+    const products = createProductService(MAIN, session());
+    const match = await new CatalogLookupApi(session()).findByCode('098765432105');
+    const created = await products.create(input('', 'Drill with two pictures'));
+    const upload = new Blob([new Uint8Array(solidPng(4, 4, [200, 30, 30]))], { type: 'image/png' });
+    const saved = await products.saveImages(created, [{ url: match!.imageUrl! }, { url: 'blob:chosen', file: upload }]);
+    expect(saved.imageUrls).toHaveLength(2);
+    const first = await fetch(saved.imageUrls![0]);
+    const catalogue = await fetch(match!.imageUrl!);
+    expect(Buffer.from(await first.arrayBuffer()).equals(Buffer.from(await catalogue.arrayBuffer()))).toBe(true);
+  });
+
   it('gives a blank SKU a fresh one, and refuses a taken one without storing anything', async () => {
     const products = createProductService(MAIN, session());
     const first = await products.create(input('', 'Trail Lantern'));
