@@ -121,6 +121,23 @@ describe('ProductDrawer', () => {
     expect((await products.getBySku(EDITED.sku))?.color).toBeUndefined();
   });
 
+  it('leaving the page while a save is under way asks first, and only then', async () => {
+    let finish = () => {};
+    const onSave = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
+    openDrawer({ product: EDITED, onSave });
+    const leave = () => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    };
+    expect(leave()).toBe(false);
+    fireEvent.click(screen.getByRole('button', { name: 'Save changes' }));
+    await screen.findByRole('button', { name: 'Saving…' });
+    expect(leave()).toBe(true);
+    finish();
+    await waitFor(() => expect(leave()).toBe(false));
+  });
+
   it.each<{ title: string; edit: boolean; asks: boolean }>([
     { title: 'without changes it closes at once', edit: false, asks: false },
     { title: 'with changes it asks first', edit: true, asks: true },

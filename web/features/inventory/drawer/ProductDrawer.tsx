@@ -6,6 +6,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { AiClient } from '../../../core/session/AiClient';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
 import { useFocusTrap } from '../../../core/ui/useFocusTrap';
+import { useLeavePrompt } from '../../../core/ui/useLeavePrompt';
 import type { ProductImageEntry } from '../api/ProductsService';
 import type { CatalogLookup } from '../catalog/CatalogLookup';
 import { demoCatalogLookup } from '../catalog/demoCatalogLookup';
@@ -92,6 +93,7 @@ function ProductDrawerPanel({
   const changedImages = imagesChanged(images.images, images.pending.length, initialImages);
   const dirty = changedImages || (Object.keys(opened) as ProductFormField[]).some((field) => opened[field] !== values[field]);
   const requestClose = useDiscardGuard(dirty && !saving, onClose);
+  useLeavePrompt(saving);
   const panelRef = useRef<HTMLElement>(null);
   useFocusTrap(panelRef, true, () => void requestClose(), { initialFocus: '.product-drawer-close' });
 

@@ -5,6 +5,7 @@ import type { ClassicProduct } from '../api/ClassicProduct';
 import { createProduct, updateProduct, uploadProductImage } from '../api/classicProductsApi';
 import { normalizeClassicProduct } from '../api/normalizeClassicProduct';
 import { getCatalogProvider } from '../catalog/getCatalogProvider';
+import { useLeavePrompt } from '../../../../core/ui/useLeavePrompt';
 import { optimizeImage } from '../images/optimizeImage';
 import type { PendingImage } from '../images/PendingImage';
 import { fillFromCatalog, fillFromExistingProduct, pageProductWithModelSerial } from './autofillFills';
@@ -44,6 +45,7 @@ export function useClassicEditor(page: EditorPage) {
   const [pendingImages, setPendingImages] = useState<PendingImage[]>([]);
   const [busy, setBusy] = useState(false);
   const [categoryPanelKey, setCategoryPanelKey] = useState(0);
+  useLeavePrompt(busy);
 
   const emptyImages = () => {
     setCatalogImages([]);
