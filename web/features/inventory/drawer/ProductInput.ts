@@ -1,3 +1,4 @@
+import type { RowVersion } from '../model/Product';
 import type { ProductCondition } from '../model/productConditions';
 import type { StockStatus } from '../model/StockStatus';
 
@@ -29,5 +30,5 @@ export interface ProductInput {
   /** YYYY-MM-DD by the UTC clock. */
   updatedAt: string;
   /** The edited product's version when the edit began, so a change made meanwhile is refused, not overwritten. */
-  rowVersion?: number;
+  rowVersion?: RowVersion;
 }

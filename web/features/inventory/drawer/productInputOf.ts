@@ -1,5 +1,6 @@
 import { isBlank } from '../../../core/forms/isBlank';
 import type { ProductImageEntry } from '../api/ProductsService';
+import type { RowVersion } from '../model/Product';
 import { stockStatusOf } from '../model/stockStatusOf';
 import type { ProductFormValues } from './ProductFormValues';
 import type { ProductInput } from './ProductInput';
@@ -13,7 +14,7 @@ export interface ProductInputContext {
   images: readonly ProductImageEntry[];
   now: Date;
   /** The version the edit started from; none when adding. */
-  rowVersion?: number;
+  rowVersion?: RowVersion;
 }
 
 export function productInputOf(values: ProductFormValues, { adding, locationId, images, now, rowVersion }: ProductInputContext): ProductInput {
