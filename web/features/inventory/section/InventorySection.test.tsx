@@ -213,6 +213,32 @@ describe('deleting a product', () => {
   });
 });
 
+describe('the scanner', () => {
+  it.each<[string, boolean, string | null]>([
+    ['a product still there filters the list to it', true, 'SKU-03'],
+    ['a product deleted meanwhile says it is gone and keeps the list', false, null],
+  ])('"Show in inventory": %s', async (_title, stillThere, query) => {
+    await openSection();
+    fireEvent.click(screen.getByRole('button', { name: 'Scan product' }));
+    const scanner = await screen.findByRole('dialog', { name: /Scan/ });
+    fireEvent.click(within(scanner).getByRole('tab', { name: /Type|Keyboard|Manual/ }));
+    const field = within(scanner).getByRole('textbox');
+    fireEvent.change(field, { target: { value: 'SKU-03' } });
+    fireEvent.keyDown(field, { key: 'Enter' });
+    const show = await within(scanner).findByRole('button', { name: 'Show in inventory' });
+    if (!stillThere) fake.getBySku.mockResolvedValueOnce(null);
+    const searchesBefore = fake.search.mock.calls.length;
+    fireEvent.click(show);
+    if (query) {
+      await waitFor(() => expect(fake.search.mock.calls.length).toBeGreaterThan(searchesBefore));
+      expect(lastQuery()).toMatchObject({ query, page: 1 });
+      return;
+    }
+    expect((await screen.findByRole('alert')).textContent).toContain('That product is no longer in the inventory.');
+    expect(fake.search.mock.calls.length).toBe(searchesBefore);
+  });
+});
+
 describe('row action menu', () => {
   const openMenu = async (item: Product) => {
     fake = fakeProductsService([item, ...PAGE.slice(1)]);
