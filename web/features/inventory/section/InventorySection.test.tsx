@@ -202,10 +202,15 @@ describe('deleting a product', () => {
     expect(within(dialog).getByRole('button', { name: 'Delete product' })).toHaveProperty('disabled', false);
   });
 
-  it('Cancel and a press on the overlay close without deleting', async () => {
+  it('Escape leaves the confirmation open; Cancel and a press on the overlay close it without deleting, focus back on the menu button', async () => {
     await openSection();
-    fireEvent.click(within(await openDeleteDialog()).getByRole('button', { name: 'Cancel' }));
+    const opener = screen.getByRole('button', { name: 'More actions for Product SKU-01' });
+    const first = await openDeleteDialog();
+    fireEvent.keyDown(within(first).getByRole('button', { name: 'Cancel' }), { key: 'Escape' });
+    expect(screen.getByRole('alertdialog')).toBeTruthy();
+    fireEvent.click(within(first).getByRole('button', { name: 'Cancel' }));
     expect(screen.queryByRole('alertdialog')).toBeNull();
+    await waitFor(() => expect(document.activeElement).toBe(opener));
     const dialog = await openDeleteDialog();
     fireEvent.mouseDown(dialog.parentElement as HTMLElement);
     expect(screen.queryByRole('alertdialog')).toBeNull();
