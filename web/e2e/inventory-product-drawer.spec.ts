@@ -155,6 +155,19 @@ for (const [language, theme] of [
   });
 }
 
+test('a code an outside catalogue knows fills the drawer and names that catalogue', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { username } = await newWorkspaceOwner('provider');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSuiteInventory(page, username, 'en');
+  await page.getByRole('button', { name: texts.add, exact: true }).click();
+  const drawer = page.getByRole('dialog', { name: texts.add });
+  await drawer.getByRole('textbox', { name: texts.barcode }).fill('885911425315');
+  await drawer.getByRole('button', { name: texts.find }).click();
+  await expect(drawer.getByText('Details found in Icecat. Review them before saving.')).toBeVisible();
+  await expect(drawer.getByRole('textbox', { name: texts.name })).toHaveValue('Keystone 24" Office Monitor');
+});
+
 test('an edit saved after someone else changed the product is refused; the other change stays and the edit is kept', async ({ page }) => {
   const texts = TEXTS.en;
   const { username, api } = await newWorkspaceOwner('conflict');

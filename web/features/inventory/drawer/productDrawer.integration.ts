@@ -26,9 +26,12 @@ beforeEach(async () => {
 });
 
 describe('the catalogue at the stand-in', () => {
-  it.each<{ code: string; outcome: 'found' | null | 'INVALID' }>([
-    { code: '098765432105', outcome: 'found' },
-    { code: ' 098765432105 ', outcome: 'found' },
+  const DRILL = { name: 'Harborline Cordless Drill 12 V', modelNumber: 'HL-D12', barcode: '098765432105', source: 'the shared product catalog' };
+  const MONITOR = { name: 'Keystone 24" Office Monitor', brand: 'Keystone', modelNumber: 'KM-24F', barcode: '885911425315', source: 'Icecat' };
+  it.each<{ code: string; outcome: object | null | 'INVALID' }>([
+    { code: '098765432105', outcome: DRILL },
+    { code: ' 098765432105 ', outcome: DRILL },
+    { code: '885911425315', outcome: MONITOR },
     { code: '12345678', outcome: null },
     { code: '12AB', outcome: 'INVALID' },
   ])('$code', async ({ code, outcome }) => {
@@ -39,7 +42,7 @@ describe('the catalogue at the stand-in', () => {
     }
     const match = await lookup.findByCode(code);
     if (outcome === null) expect(match).toBeNull();
-    else expect(match).toMatchObject({ name: 'Harborline Cordless Drill 12 V', modelNumber: 'HL-D12', barcode: '098765432105', source: 'the shared product catalog' });
+    else expect(match).toMatchObject(outcome);
   });
 });
 
