@@ -16,6 +16,8 @@ export interface ClassicProduct {
   purchase_description?: string | null;
   color?: string | null;
   image_urls?: string[];
+  /** Only in the suite's shape of a signed-in read: the main picture, which `image_urls` then leaves out. */
+  image_url?: string | null;
   image_keys?: string[];
   in_transit_quantity?: number;
   created_at?: string;
