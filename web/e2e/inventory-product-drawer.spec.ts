@@ -191,6 +191,34 @@ test('an edit saved after someone else changed the product is refused; the other
   expect(stored.color ?? '').toBe('');
 });
 
+test('leaving the page during a slow save asks first; staying, the save finishes and says so', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { username, api, workspaceId } = await newWorkspaceOwner('leave');
+  const name = `Lamp ${Date.now().toString(36)}`;
+  const created = (await api('POST', '/api/v1/products', { sku: 'LVE-1', sales_description: name, quantity: 2 })) as { id: string };
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSuiteInventory(page, username, 'en');
+  await page.getByRole('button', { name: texts.more(name) }).click();
+  await page.getByRole('menuitem', { name: texts.editItem }).click();
+  const editor = page.getByRole('dialog', { name: texts.edit });
+  await editor.getByRole('textbox', { name: texts.color }).fill('Amber');
+
+  await withFault({ path: `/api/v1/products/${created.id}`, workspace: workspaceId, method: 'PUT', delay_ms: 2000, times: 1 }, async () => {
+    await editor.getByRole('button', { name: 'Save changes' }).click();
+    await expect(editor.getByRole('button', { name: 'Saving…' })).toBeVisible();
+    // Dismissing the page's leave prompt is staying.
+    let asked = '';
+    page.on('dialog', (dialog) => {
+      asked = dialog.type();
+      void dialog.dismiss();
+    });
+    await page.evaluate(() => window.location.reload());
+    await expect.poll(() => asked).toBe('beforeunload');
+    await expect(page.getByRole('status').filter({ hasText: `${name} updated.` })).toBeVisible();
+  });
+  expect(((await api('GET', `/api/v1/products/${created.id}`)) as { color: string }).color).toBe('Amber');
+});
+
 test('enhances a chosen photo and accepts it; a refused enhancement says so', async ({ page }, testInfo) => {
   const texts = TEXTS.en;
   const { username, workspaceId } = await newWorkspaceOwner('enhance');
