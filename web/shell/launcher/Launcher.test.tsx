@@ -166,6 +166,15 @@ describe('the applications', () => {
     expect(where()).toBe('/suite/inventory');
   });
 
+  it('names the figures in Spanish, one of them in the singular', async () => {
+    stockFigures({ low_stock: 1, out_of_stock: 0 });
+    await renderLauncher({ language: 'es' });
+    const attention = within(screen.getByRole('region', { name: 'Requiere tu atención' }));
+    expect(await attention.findByText('1 producto necesita reposición')).toBeTruthy();
+    expect(attention.getByText('1 con poco stock y 0 agotados.')).toBeTruthy();
+    expect(attention.getByText('1 nuevo')).toBeTruthy();
+  });
+
   it.each<[string, unknown, string, string | null, string | null]>([
     ['stock that runs low', { low_stock: 1, out_of_stock: 0 }, '1 product needs restocking', '1 needs attention', '1 new'],
     ['nothing running low', { low_stock: 0, out_of_stock: 0 }, 'Nothing needs your attention right now.', null, null],

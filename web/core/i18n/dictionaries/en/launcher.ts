@@ -51,7 +51,8 @@ export const LAUNCHER_EN = {
     updates: {
       title: 'Needs your attention',
       subtitle: 'Items waiting on you across your applications',
-      newCount: '{{count}} new',
+      newCount_one: '{{count}} new',
+      newCount_other: '{{count}} new',
       none: 'Nothing needs your attention right now.',
       review: 'Review',
       items: {

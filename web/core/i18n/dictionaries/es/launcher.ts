@@ -52,7 +52,8 @@ export const LAUNCHER_ES = {
     updates: {
       title: 'Requiere tu atención',
       subtitle: 'Pendientes en todas tus aplicaciones',
-      newCount: '{{count}} nuevos',
+      newCount_one: '{{count}} nuevo',
+      newCount_other: '{{count}} nuevos',
       none: 'Nada requiere tu atención por ahora.',
       review: 'Revisar',
       items: {
