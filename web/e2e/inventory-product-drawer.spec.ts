@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { solidPng } from '../core/testing/solidPng';
+import { addProductPicture } from './support/classicWorkspace';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 import { withFault } from './support/standIn';
@@ -217,6 +218,18 @@ test('leaving the page during a slow save asks first; staying, the save finishes
     await expect(page.getByRole('status').filter({ hasText: `${name} updated.` })).toBeVisible();
   });
   expect(((await api('GET', `/api/v1/products/${created.id}`)) as { color: string }).color).toBe('Amber');
+});
+
+test('a signed-in tab shows a product page with its one picture, as a signed-out one does', async ({ page }) => {
+  const { username, api } = await newWorkspaceOwner('public');
+  const name = `Brass Bell ${Date.now().toString(36)}`;
+  const created = (await api('POST', '/api/v1/products', { sku: 'PUB-1', sales_description: name, quantity: 1 })) as { id: string };
+  await addProductPicture(api, created.id);
+  await openSuiteInventory(page, username, 'en');
+  await page.goto(`/p/${created.id}`);
+  const picture = page.getByRole('img', { name: `Product photo of ${name}` });
+  await expect(picture).toHaveAttribute('src', /\/media\//);
+  await expect.poll(() => picture.evaluate((image: HTMLImageElement) => image.naturalWidth)).toBe(2);
 });
 
 test('enhances a chosen photo and accepts it; a refused enhancement says so', async ({ page }, testInfo) => {
