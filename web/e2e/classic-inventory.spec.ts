@@ -235,9 +235,9 @@ test.describe('the public product page, signed out', () => {
     await addProductPicture(owner.api, knocker);
   });
 
-  for (const { language, alt, thumbnail, gallery } of [
-    { language: 'en', alt: 'Product photo of Brass Door Knocker', thumbnail: 'Additional image 1 of Brass Door Knocker', gallery: 'Product gallery' },
-    { language: 'es', alt: 'Foto del producto Brass Door Knocker', thumbnail: 'Imagen adicional 1 de Brass Door Knocker', gallery: 'Galería del producto' },
+  for (const { language, alt, thumbnail, gallery, notFound } of [
+    { language: 'en', alt: 'Product photo of Brass Door Knocker', thumbnail: 'Additional image 1 of Brass Door Knocker', gallery: 'Product gallery', notFound: 'Product not found' },
+    { language: 'es', alt: 'Foto del producto Brass Door Knocker', thumbnail: 'Imagen adicional 1 de Brass Door Knocker', gallery: 'Galería del producto', notFound: 'Producto no encontrado' },
   ]) {
     test(`shows pictures, colour and attributes (${language})`, async ({ page }, testInfo) => {
       await page.addInitScript((lang) => localStorage.setItem('qmh_lang', lang), language);
@@ -254,7 +254,7 @@ test.describe('the public product page, signed out', () => {
       await page.screenshot({ path: testInfo.outputPath(`product-page-${language}.png`) });
 
       await page.goto('/p/5eed0000-0000-4000-8000-00000000ffff');
-      await expect(page.getByText('Product not found')).toBeVisible();
+      await expect(page.getByText(notFound)).toBeVisible();
     });
   }
 });

@@ -79,3 +79,70 @@ for (const language of ['en', 'es'] as const) {
     await expect(page.getByRole('button', { name: `${texts.more} ${NAME}`, exact: true })).toBeInViewport({ ratio: 1 });
   });
 }
+
+const LONG_NAME = 'Professional Extra Long Heavy Duty Stainless Steel Rolling Tool Cabinet with Twelve Soft Close Drawers and Locks';
+
+/** Large figures, one very long name and short ones, some out of stock: what runs past a card or under the sticky column. */
+async function largeInventory(page: Page, language: Language) {
+  const { username, api } = await newWorkspaceOwner('figures');
+  await createProducts(
+    api,
+    Array.from({ length: 8 }, (_, index) => ({
+      sku: `BIG-${index + 1}`,
+      sales_description: index === 0 ? LONG_NAME : `Hose ${index + 1}`,
+      quantity: index < 2 ? 0 : 9_999,
+      reorder_point: 5,
+      price: 1_790.54,
+      taxable: true,
+    })),
+  );
+  await openSuiteInventory(page, username, language);
+  await expect(page.getByRole('row', { name: /Hose 8/ })).toBeVisible();
+}
+
+for (const language of ['en', 'es'] as const) {
+  test(`at 1280 × 800 large figures stay inside their cards, one number format, and the table fits (${language})`, async ({ page }, testInfo) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await largeInventory(page, language);
+    for (const theme of ['light', 'dark'] as const) {
+      if (theme === 'dark') await page.getByRole('button', { name: TEXTS[language].dark }).click();
+      await page.screenshot({ path: testInfo.outputPath(`inventory-figures-1280-${theme}-${language}.png`) });
+
+      // Each figure whole inside its card.
+      const figures = await page.locator('.inventory-page .metric').evaluateAll((cards) =>
+        cards.map((card) => {
+          const figure = card.querySelector('strong')!;
+          const box = card.getBoundingClientRect();
+          const text = figure.getBoundingClientRect();
+          return { text: figure.textContent, inside: text.left >= box.left && text.right <= box.right, whole: figure.scrollWidth <= figure.clientWidth };
+        }),
+      );
+      expect(figures.map((figure) => figure.text)).toEqual(
+        ['59,994', '$107,421,656.76', '0', '2'],
+      );
+      for (const figure of figures) expect(figure, figure.text ?? '').toMatchObject({ inside: true, whole: true });
+
+      // The table needs no sideways scrolling, and no Status pill runs under the sticky Actions column.
+      const wrap = page.locator('.table-wrap');
+      expect(await wrap.evaluate((element) => element.scrollWidth - element.clientWidth)).toBeLessThanOrEqual(0);
+      const overlaps = await page.locator('.inventory-page tbody tr').evaluateAll((rows) =>
+        rows.map((row) => {
+          const pill = row.querySelector('.inventory-status')!.getBoundingClientRect();
+          const actions = row.lastElementChild!.getBoundingClientRect();
+          return pill.right > actions.left;
+        }),
+      );
+      expect(overlaps.filter(Boolean)).toEqual([]);
+      const long = page.getByRole('row', { name: new RegExp(LONG_NAME) });
+      await long.scrollIntoViewIfNeeded();
+      await page.screenshot({ path: testInfo.outputPath(`inventory-long-name-1280-${theme}-${language}.png`) });
+      // Two lines at most: the name wraps in its bounded column instead of widening it.
+      expect(await long.locator('.inventory-product-cell strong').evaluate((name) => name.getBoundingClientRect().height)).toBeLessThanOrEqual(40);
+      await page.mouse.wheel(0, -2000);
+    }
+
+    // The drawer shows the units as the cards and the table do.
+    await page.getByRole('row', { name: /Hose 3/ }).getByRole('button', { name: language === 'en' ? 'View' : 'Ver' }).click();
+    await expect(page.locator('.inventory-stock-split strong').first()).toHaveText('9,999');
+  });
+}

@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { solidPng } from '../core/testing/solidPng';
+import { addProductPicture } from './support/classicWorkspace';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 import { withFault } from './support/standIn';
@@ -154,6 +155,82 @@ for (const [language, theme] of [
     expect(((await api('GET', `/api/v1/products/${saved.id}`)) as { color: string | null }).color).toBe('');
   });
 }
+
+test('a code an outside catalogue knows fills the drawer and names that catalogue', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { username } = await newWorkspaceOwner('provider');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSuiteInventory(page, username, 'en');
+  await page.getByRole('button', { name: texts.add, exact: true }).click();
+  const drawer = page.getByRole('dialog', { name: texts.add });
+  await drawer.getByRole('textbox', { name: texts.barcode }).fill('885911425315');
+  await drawer.getByRole('button', { name: texts.find }).click();
+  await expect(drawer.getByText('Details found in Icecat. Review them before saving.')).toBeVisible();
+  await expect(drawer.getByRole('textbox', { name: texts.name })).toHaveValue('Keystone 24" Office Monitor');
+});
+
+test('an edit saved after someone else changed the product is refused; the other change stays and the edit is kept', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { username, api } = await newWorkspaceOwner('conflict');
+  const name = `Camp Stove ${Date.now().toString(36)}`;
+  const created = (await api('POST', '/api/v1/products', { sku: 'CNF-1', sales_description: name, quantity: 3 })) as { id: string; row_version: number };
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSuiteInventory(page, username, 'en');
+
+  await page.getByRole('button', { name: texts.more(name) }).click();
+  await page.getByRole('menuitem', { name: texts.editItem }).click();
+  const editor = page.getByRole('dialog', { name: texts.edit });
+  await expect(editor.getByRole('textbox', { name: texts.name })).toHaveValue(name);
+  await api('PUT', `/api/v1/products/${created.id}`, { reorder_point: 10, row_version: created.row_version });
+
+  await editor.getByRole('textbox', { name: texts.color }).fill('Forest green');
+  await editor.getByRole('button', { name: 'Save changes' }).click();
+  await expect(editor.getByRole('alert')).toHaveText('This record changed since you opened it. Reload it and try again.');
+  await expect(editor.getByRole('textbox', { name: texts.color })).toHaveValue('Forest green');
+  const stored = (await api('GET', `/api/v1/products/${created.id}`)) as { reorder_point: number; color: string | null };
+  expect(stored).toMatchObject({ reorder_point: 10 });
+  expect(stored.color ?? '').toBe('');
+});
+
+test('leaving the page during a slow save asks first; staying, the save finishes and says so', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { username, api, workspaceId } = await newWorkspaceOwner('leave');
+  const name = `Lamp ${Date.now().toString(36)}`;
+  const created = (await api('POST', '/api/v1/products', { sku: 'LVE-1', sales_description: name, quantity: 2 })) as { id: string };
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSuiteInventory(page, username, 'en');
+  await page.getByRole('button', { name: texts.more(name) }).click();
+  await page.getByRole('menuitem', { name: texts.editItem }).click();
+  const editor = page.getByRole('dialog', { name: texts.edit });
+  await editor.getByRole('textbox', { name: texts.color }).fill('Amber');
+
+  await withFault({ path: `/api/v1/products/${created.id}`, workspace: workspaceId, method: 'PUT', delay_ms: 2000, times: 1 }, async () => {
+    await editor.getByRole('button', { name: 'Save changes' }).click();
+    await expect(editor.getByRole('button', { name: 'Saving…' })).toBeVisible();
+    // Dismissing the page's leave prompt is staying.
+    let asked = '';
+    page.on('dialog', (dialog) => {
+      asked = dialog.type();
+      void dialog.dismiss();
+    });
+    await page.evaluate(() => window.location.reload());
+    await expect.poll(() => asked).toBe('beforeunload');
+    await expect(page.getByRole('status').filter({ hasText: `${name} updated.` })).toBeVisible();
+  });
+  expect(((await api('GET', `/api/v1/products/${created.id}`)) as { color: string }).color).toBe('Amber');
+});
+
+test('a signed-in tab shows a product page with its one picture, as a signed-out one does', async ({ page }) => {
+  const { username, api } = await newWorkspaceOwner('public');
+  const name = `Brass Bell ${Date.now().toString(36)}`;
+  const created = (await api('POST', '/api/v1/products', { sku: 'PUB-1', sales_description: name, quantity: 1 })) as { id: string };
+  await addProductPicture(api, created.id);
+  await openSuiteInventory(page, username, 'en');
+  await page.goto(`/p/${created.id}`);
+  const picture = page.getByRole('img', { name: `Product photo of ${name}` });
+  await expect(picture).toHaveAttribute('src', /\/media\//);
+  await expect.poll(() => picture.evaluate((image: HTMLImageElement) => image.naturalWidth)).toBe(2);
+});
 
 test('enhances a chosen photo and accepts it; a refused enhancement says so', async ({ page }, testInfo) => {
   const texts = TEXTS.en;

@@ -156,6 +156,9 @@ test('deletes a product from its row menu; the dialog holds the focus and Cancel
   const confirm = page.getByRole('alertdialog', { name: 'Delete product?' });
   await expect(confirm.getByRole('button', { name: 'Cancel' })).toBeFocused();
   await page.keyboard.press('Escape');
+  await expect(confirm).toBeVisible();
+  await expect(confirm.getByRole('button', { name: 'Cancel' })).toBeFocused();
+  await confirm.getByRole('button', { name: 'Cancel' }).click();
   await expect(confirm).toBeHidden();
   await expect(menuButton).toBeFocused();
 

@@ -74,6 +74,16 @@ test('text size, theme and language change by control and by shortcut and surviv
   await page.getByRole('button', { name: 'Open user menu' }).click();
   await page.getByRole('menuitem', { name: 'Display settings' }).click();
   await page.screenshot({ path: testInfo.outputPath('settings-light-en.png') });
+
+  // Stepping down to the end disables the button under the focus: the focus stays in the dialog and Escape closes it.
+  const settings = page.getByRole('dialog', { name: 'Display settings' });
+  const smaller = settings.getByRole('button', { name: 'Make text smaller' });
+  await smaller.focus();
+  await page.keyboard.press('Enter');
+  await expect(smaller).toBeDisabled();
+  expect(await page.evaluate(() => document.activeElement?.closest('[role="dialog"]') !== null)).toBe(true);
+  await page.keyboard.press('Escape');
+  await expect(settings).toBeHidden();
 });
 
 test.describe('inside the desktop host', () => {

@@ -121,17 +121,9 @@ describe('the route table and its guards', () => {
     { title: 'the older representatives page, signed in', path: '/representatives', who: user([]), lands: '/representatives', shows: 'Representatives' },
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
     { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
-    { title: 'staff at the administration', path: '/admin', who: user(['Staff']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'an accountant deep in the administration', path: '/admin/members', who: user(['Accountants']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
-    { title: 'an owner at the administration', path: '/admin', who: user(['Owners']), lands: '/admin', shows: NOT_AVAILABLE },
     { title: 'an admin deep in the administration', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/locations/x', shows: NOT_AVAILABLE },
-    { title: 'a manager at the audit', path: '/audit', who: user(['Managers']), lands: '/audit', shows: 'Inventory Audit' },
-    { title: 'an admin at the audit', path: '/audit', who: user(['Admins']), lands: '/audit', shows: 'Inventory Audit' },
-    { title: 'an owner at the audit', path: '/audit', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'managers spelt otherwise at the audit', path: '/audit', who: user(['managers']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
-    { title: 'an admin at user management', path: '/users', who: user(['Admins']), lands: '/users', shows: NOT_AVAILABLE },
-    { title: 'a manager at user management', path: '/users', who: user(['Managers']), lands: '/users/profile', replaced: true, shows: NOT_AVAILABLE },
-    { title: 'an owner at user management', path: '/users', who: user(['Owners']), lands: '/users/profile', replaced: true, shows: NOT_AVAILABLE },
     { title: 'the e-commerce app, signed in', path: '/suite/ecommerce', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the CRM app, signed in', path: '/suite/crm', who: user([]), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the e-commerce app, signed out', path: '/suite/ecommerce', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
@@ -147,6 +139,34 @@ describe('the route table and its guards', () => {
     // A screen's code arrives on demand, which takes a while on a loaded machine.
     if (shows) expect(await screen.findByRole('heading', { name: shows }, { timeout: 5000 })).toBeTruthy();
     else expect(screen.queryByRole('heading')).toBeNull();
+  });
+
+  // One rule for every guard: an owner passes wherever an admin does. The audit's policy cannot be read
+  // here, so it stands at managers only.
+  const GUARDS = {
+    '/admin': { shows: NOT_AVAILABLE, refused: { lands: '/dashboard', shows: 'Your applications' } },
+    '/audit': { shows: 'Inventory Audit', refused: { lands: '/dashboard', shows: 'Your applications' } },
+    '/users': { shows: NOT_AVAILABLE, refused: { lands: '/users/profile', shows: NOT_AVAILABLE } },
+  } as const;
+  const ADMITTED: Record<string, ReadonlyArray<keyof typeof GUARDS>> = {
+    Owners: ['/admin', '/audit', '/users'],
+    Admins: ['/admin', '/audit', '/users'],
+    Managers: ['/audit'],
+    Accountants: [],
+    Staff: [],
+    ReadOnly: [],
+  };
+  it.each(
+    Object.entries(ADMITTED).flatMap(([group, admitted]) =>
+      (Object.keys(GUARDS) as Array<keyof typeof GUARDS>).map((path) => ({ group, path, passes: admitted.includes(path) })),
+    ),
+  )('$group at $path: passes $passes', async ({ group, path, passes }) => {
+    renderAt(path, authValue(user([group])));
+    const guard = GUARDS[path];
+    const lands = passes ? path : guard.refused.lands;
+    await waitFor(() => expect(at.path).toBe(lands));
+    if (!passes) expect(at.type).toBe('REPLACE');
+    expect(await screen.findByRole('heading', { name: passes ? guard.shows : guard.refused.shows }, { timeout: 5000 })).toBeTruthy();
   });
 
   it('holds the administration while the session is still being restored', async () => {

@@ -1,16 +1,17 @@
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router-dom';
-import { useAuth } from '../core/auth/useAuth';
+import { isOwnerOrAdmin } from '../core/roles/isOwnerOrAdmin';
+import { useRole } from '../core/roles/useRole';
 import { NotAvailableYet } from './NotAvailableYet';
 import { classicPageScreen } from './routeScreens';
 
 const { Component: ClassicPageRoute } = classicPageScreen;
 
-/** User management is for the Admins group (exact name); everybody else gets their own profile. */
+/** User management is for owners and admins, as the administration is; everybody else gets their own profile. */
 export function UsersRoute() {
-  const { user } = useAuth();
+  const { role } = useRole();
   const navigate = useNavigate();
-  const admitted = user?.groups.includes('Admins') ?? false;
+  const admitted = isOwnerOrAdmin(role);
   useEffect(() => {
     if (!admitted) navigate('/users/profile', { replace: true });
   }, [admitted, navigate]);

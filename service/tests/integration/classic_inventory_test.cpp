@@ -166,6 +166,24 @@ TEST_F(ClassicInventoryTest, APutReplacesTheEditorsFields) {
   }
 }
 
+TEST_F(ClassicInventoryTest, APutNamingAnOlderVersionIsRefusedAndChangesNothing) {
+  auto made = create({{"name", "Shop Vac"}, {"price", 89}, {"quantity", 1}, {"supplier", "Acme"}});
+  std::string path = kProducts + "/" + made["product_id"].get<std::string>();
+  auto read = made["row_version"].get<std::int64_t>();
+  Reply first = api().send("PUT", path, sample::kStaffId,
+                           nlohmann::json{{"name", "Shop Vac"}, {"quantity", 1}, {"supplier", "Acme"}, {"row_version", read}});
+  ASSERT_EQ(first.status, 200) << first.body;
+  EXPECT_EQ(first.json()["row_version"], read + 1);
+
+  Reply stale = api().send("PUT", path, sample::kStaffId,
+                           nlohmann::json{{"name", "Lost edit"}, {"quantity", 1}, {"row_version", read}});
+  EXPECT_EQ(stale.status, 409) << stale.body;
+  EXPECT_EQ(stale.json()["error"], "concurrency_conflict");
+  auto product = api().get(path, sample::kOwnerId).json();
+  EXPECT_EQ(product["name"], "Shop Vac");
+  EXPECT_EQ(product["supplier"], "Acme");
+}
+
 TEST_F(ClassicInventoryTest, ADeletedCategorysProductsMoveToMiscellaneous) {
   std::string power = kCategories + "/" + sample::kPowerToolsCategoryId;
   ASSERT_EQ(api().send("DELETE", power, sample::kStaffId).status, 204);

@@ -252,6 +252,11 @@ TEST_F(ProductImagesIntakeTest, TheCatalogueKnowsOneCode) {
   EXPECT_EQ(record["upc"], "098765432105");
   EXPECT_EQ(record["image_urls"], nlohmann::json::array({origin() + "/media/catalog/098765432105.png"}));
   EXPECT_EQ(api().get("/api/v1/catalog/lookup?upc=098765432105", std::nullopt).status, 401);
+
+  auto provided = api().get("/api/v1/catalog/lookup?upc=885911425315", sample::kReadOnlyId).json();
+  EXPECT_EQ(provided["data_source"], "ICECAT");
+  EXPECT_EQ(provided["brand"], "Keystone");
+  EXPECT_EQ(api().get(std::string("/media/catalog/885911425315.png"), std::nullopt).status, 200);
 }
 
 }  // namespace

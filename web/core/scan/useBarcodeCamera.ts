@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState, type RefObject } from 'react';
+import { repeatFilter } from './repeatFilter';
 
 export type CameraProblem = 'unavailable' | 'noDetection' | 'denied' | 'failed';
 
@@ -34,7 +35,8 @@ export interface BarcodeCameraOptions {
 
 /**
  * Runs the rear camera into the video while active and reads barcodes from it every 700 ms, for as
- * long as the mode stays open (a code left in view is read again). Returns what keeps it from working.
+ * long as the mode stays open; a code left in view counts again only after the repeat window.
+ * Returns what keeps it from working.
  */
 export function useBarcodeCamera({ active, videoRef, busy, onCode }: BarcodeCameraOptions): CameraProblem | null {
   const [problem, setProblem] = useState<CameraProblem | null>(null);
@@ -75,12 +77,13 @@ export function useBarcodeCamera({ active, videoRef, busy, onCode }: BarcodeCame
         return;
       }
       const detector = new Detector({ formats: BARCODE_FORMATS });
+      const isNewScan = repeatFilter();
       timer = setInterval(() => {
         if (!video || latest.current.busy()) return;
         detector.detect(video).then(
           (codes) => {
             const code = codes[0]?.rawValue;
-            if (code && !stopped) latest.current.onCode(code);
+            if (code && !stopped && isNewScan(code)) latest.current.onCode(code);
           },
           () => undefined,
         );

@@ -73,6 +73,26 @@ describe('the modal frame', () => {
     expect(document.activeElement).toBe(screen.getByRole('textbox', { name: 'Search' }));
   });
 
+  it('keeps the focus when the focused control is disabled under it, so Escape still closes', async () => {
+    const dismissed = vi.fn();
+    render(
+      <ModalDialog overlayClassName="overlay" className="frame" labelledBy="t" onDismiss={dismissed}>
+        <h2 id="t">Display settings</h2>
+        <button type="button">Make text smaller</button>
+      </ModalDialog>,
+    );
+    const step = screen.getByRole('button', { name: 'Make text smaller' });
+    step.focus();
+    // As a browser does when a focused button becomes disabled: the focus drops to the page body.
+    act(() => {
+      step.blur();
+      step.setAttribute('disabled', '');
+    });
+    await vi.waitFor(() => expect(document.activeElement).toBe(screen.getByRole('dialog')));
+    await userEvent.keyboard('{Escape}');
+    expect(dismissed).toHaveBeenCalledTimes(1);
+  });
+
   it('closes an alert dialog frame on Escape, unless a prompt lies over it', async () => {
     const dismissed = vi.fn();
     render(

@@ -87,6 +87,12 @@ export function useFocusTrap(
       }
     };
     container.addEventListener('keydown', onKeyDown);
+    // A focused control that becomes disabled (a step at its end) drops the focus to the page body;
+    // it comes back to this dialog, where Escape still reaches it.
+    const onFocusOut = (event: FocusEvent) => {
+      if (event.relatedTarget === null && focusIsLost()) refocus(container);
+    };
+    container.addEventListener('focusout', onFocusOut);
     // The focused control can go away (a retired serial's row); the focus then stays with this dialog.
     const keeper = new MutationObserver(() => {
       if (focusIsLost()) refocus(container);
@@ -95,6 +101,7 @@ export function useFocusTrap(
     return () => {
       keeper.disconnect();
       container.removeEventListener('keydown', onKeyDown);
+      container.removeEventListener('focusout', onFocusOut);
       giveFocusBack(opener, openerDialog);
     };
   }, [containerRef, active]);

@@ -1,11 +1,14 @@
+import { isOwnerOrAdmin } from '../../core/roles/isOwnerOrAdmin';
+import { roleFromGroups } from '../../core/roles/roleFromGroups';
 import type { AuditPolicyState } from './AuditPolicyContext';
 
-const AUDIT_GROUPS = ['Managers', 'Admins'];
-
-/** Undecided while loading; a policy that could not be read counts as managers only. Group names are exact. */
+/**
+ * Undecided while loading; a policy that could not be read counts as managers only. The group Managers is
+ * named exactly; owners and admins pass as they pass every guard, by their role.
+ */
 export function isAuditAuthorized(groups: readonly string[], state: AuditPolicyState): boolean {
   if (state.phase === 'loading') return false;
   const policy = state.phase === 'failed' ? 'managers_only' : state.policy;
   if (policy === 'all_users') return true;
-  return groups.some((group) => AUDIT_GROUPS.includes(group));
+  return groups.includes('Managers') || isOwnerOrAdmin(roleFromGroups(groups));
 }

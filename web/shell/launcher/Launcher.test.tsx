@@ -80,9 +80,20 @@ function storeHistory(user: AuthUser, lastOpened: object | null, activity: objec
 const card = (name: string) => screen.getByRole('button', { name: new RegExp(`^${name}$`) });
 const where = () => screen.queryByTestId('where')?.textContent ?? '/dashboard';
 
+const ACCOUNT = { name: 'Harbor Goods', business_name: 'Harbor Goods LLC', has_logo: false };
+
+/** The account answers as ever; the stock summary with these figures, or fails with this error. */
+function stockFigures(figures: unknown) {
+  vi.mocked(apiGet).mockImplementation(async (path: string) => {
+    if (!path.includes('/statistics/inventory/summary')) return ACCOUNT;
+    if (figures instanceof Error) throw figures;
+    return figures;
+  });
+}
+
 beforeEach(() => {
   localStorage.clear();
-  vi.mocked(apiGet).mockResolvedValue({ name: 'Harbor Goods', business_name: 'Harbor Goods LLC', has_logo: false });
+  vi.mocked(apiGet).mockResolvedValue(ACCOUNT);
 });
 
 afterEach(() => {
@@ -159,21 +170,36 @@ describe('the applications', () => {
     expect(where()).toBe('/admin');
   });
 
-  it('opens inventory from its attention row and the news button, and leaves the locked rows inert', async () => {
+  it('opens inventory from its attention row, which names the workspace\'s own stock figures', async () => {
+    stockFigures({ low_stock: 4, out_of_stock: 1 });
     await renderLauncher();
     const attention = within(screen.getByRole('region', { name: 'Needs your attention' }));
-    await userEvent.click(attention.getByRole('button', { name: /4 CRM campaigns need attention/ }));
-    await userEvent.click(attention.getByRole('button', { name: /8 customer orders are ready to dispatch/ }));
-    expect(where()).toBe('/dashboard');
-    await userEvent.click(attention.getByRole('button', { name: /12 inventory orders need attention/ }));
+    await userEvent.click(await attention.findByRole('button', { name: /5 products need restocking.*4 running low and 1 out of stock\./ }));
     expect(where()).toBe('/suite/inventory');
   });
 
-  it('shows the counts in the hero chips', async () => {
+  it('names the figures in Spanish, one of them in the singular', async () => {
+    stockFigures({ low_stock: 1, out_of_stock: 0 });
+    await renderLauncher({ language: 'es' });
+    const attention = within(screen.getByRole('region', { name: 'Requiere tu atención' }));
+    expect(await attention.findByText('1 producto necesita reposición')).toBeTruthy();
+    expect(attention.getByText('1 con poco stock y 0 agotados.')).toBeTruthy();
+    expect(attention.getByText('1 nuevo')).toBeTruthy();
+  });
+
+  it.each<[string, unknown, string, string | null, string | null]>([
+    ['stock that runs low', { low_stock: 1, out_of_stock: 0 }, '1 product needs restocking', '1 needs attention', '1 new'],
+    ['nothing running low', { low_stock: 0, out_of_stock: 0 }, 'Nothing needs your attention right now.', null, null],
+    ['figures that cannot be read', new Error('offline'), 'Nothing needs your attention right now.', null, null],
+  ])('with %s, the attention list and the chips say only what is so', async (_title, figures, shown, heroChip, newChip) => {
+    stockFigures(figures);
     await renderLauncher();
+    const attention = within(screen.getByRole('region', { name: 'Needs your attention' }));
+    expect(await attention.findByText(shown)).toBeTruthy();
     expect(screen.getByText('4 applications')).toBeTruthy();
-    expect(screen.getByText('3 need attention')).toBeTruthy();
-    expect(screen.getByText('3 new')).toBeTruthy();
+    expect(screen.queryByText(/need(s)? attention$/)?.textContent ?? null).toBe(heroChip);
+    expect(attention.queryByText(/ new$/)?.textContent ?? null).toBe(newChip);
+    expect(attention.queryByText(/CRM campaigns|customer orders/)).toBeNull();
   });
 });
 

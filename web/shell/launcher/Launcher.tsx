@@ -21,12 +21,12 @@ import { launcherLocale } from './launcherLocale';
 import { LauncherNewsPanel } from './LauncherNewsPanel';
 import { launcherPalette } from './launcherPalette';
 import { LauncherResumeCard } from './LauncherResumeCard';
-import { LAUNCHER_UPDATES } from './launcherUpdates';
 import { localizeSuiteApp } from './localizeSuiteApp';
 import { lockReasonFor } from './lockReasonFor';
 import { matchesQuery } from './matchesQuery';
 import { SUITE_APPS, type SuiteApp, type SuiteAppId } from './suiteApps';
 import { useLauncherHistory } from './useLauncherHistory';
+import { useLauncherUpdates } from './useLauncherUpdates';
 import { useSlashToSearch } from './useSlashToSearch';
 
 const CARD_COLUMNS = SUITE_APPS.length > 3 ? 'xl:grid-cols-4' : 'xl:grid-cols-3';
@@ -44,6 +44,7 @@ export function Launcher() {
   const [query, setQuery] = useState('');
   const searchRef = useRef<HTMLInputElement>(null);
   useSlashToSearch(searchRef);
+  const updates = useLauncherUpdates(activeWorkspaceId);
 
   const dark = preferences ? preferences.theme === 'dark' : ownDark;
   const palette = launcherPalette(dark);
@@ -129,7 +130,9 @@ export function Launcher() {
                 {roleLabel}
               </li>
               <li className={`rounded-full px-3 py-1.5 ${palette.subtle}`}>{t('launcher.appCount', { count: SUITE_APPS.length })}</li>
-              <li className="rounded-full bg-amber-100 px-3 py-1.5 text-amber-800">{t('launcher.attentionCount', { count: LAUNCHER_UPDATES.length })}</li>
+              {updates.length > 0 && (
+                <li className="rounded-full bg-amber-100 px-3 py-1.5 text-amber-800">{t('launcher.attentionCount', { count: updates.length })}</li>
+              )}
             </ul>
           </div>
           <LauncherResumeCard app={resumeApp} openedAt={resumeTime ? formatLauncherTime(resumeTime, locale) : ''} palette={palette} onOpen={openApp} />
@@ -174,7 +177,7 @@ export function Launcher() {
         </section>
 
         <div className="grid gap-6 xl:grid-cols-[minmax(0,1fr)_380px]">
-          <LauncherAttentionList palette={palette} onOpenApp={openAppById} />
+          <LauncherAttentionList updates={updates} palette={palette} onOpenApp={openAppById} />
           <div className="flex flex-col gap-6">
             <LauncherActivityPanel activity={activity} locale={locale} palette={palette} onClear={clearHistory} />
             <LauncherNewsPanel onOpenInventory={() => openAppById('inventory')} />

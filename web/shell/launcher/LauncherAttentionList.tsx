@@ -2,15 +2,16 @@ import { ArrowRight, Bell } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
 import { AppTile } from './AppTile';
 import type { LauncherPalette } from './launcherPalette';
-import { LAUNCHER_UPDATES } from './launcherUpdates';
+import type { LauncherUpdate } from './launcherUpdates';
 import type { SuiteAppId } from './suiteApps';
 
 interface LauncherAttentionListProps {
+  updates: readonly LauncherUpdate[];
   palette: LauncherPalette;
   onOpenApp: (appId: SuiteAppId) => void;
 }
 
-export function LauncherAttentionList({ palette, onOpenApp }: LauncherAttentionListProps) {
+export function LauncherAttentionList({ updates, palette, onOpenApp }: LauncherAttentionListProps) {
   const { t } = useTranslation();
   return (
     <section aria-labelledby="workspace-updates-title" className={`rounded-2xl border p-5 ${palette.surface}`}>
@@ -26,12 +27,15 @@ export function LauncherAttentionList({ palette, onOpenApp }: LauncherAttentionL
             <p className={`text-sm ${palette.muted}`}>{t('launcher.updates.subtitle')}</p>
           </div>
         </div>
-        <span className="rounded-full bg-amber-100 px-2.5 py-1 text-xs font-semibold text-amber-800">
-          {t('launcher.updates.newCount', { count: LAUNCHER_UPDATES.length })}
-        </span>
+        {updates.length > 0 && (
+          <span className="rounded-full bg-amber-100 px-2.5 py-1 text-xs font-semibold text-amber-800">
+            {t('launcher.updates.newCount', { count: updates.length })}
+          </span>
+        )}
       </div>
+      {updates.length === 0 && <p className={`mt-4 text-sm ${palette.muted}`}>{t('launcher.updates.none')}</p>}
       <ul className="mt-4 flex flex-col gap-2">
-        {LAUNCHER_UPDATES.map((update) => {
+        {updates.map((update) => {
           const base = `launcher.updates.items.${update.key}`;
           return (
             <li key={update.id}>
@@ -43,8 +47,8 @@ export function LauncherAttentionList({ palette, onOpenApp }: LauncherAttentionL
                 <AppTile appId={update.appId} tone="tint" size={38} />
                 <span className="min-w-0 flex-1">
                   <span className={`block text-xs font-semibold uppercase ${palette.muted}`}>{t(`${base}.app`)}</span>
-                  <span className="block text-sm font-semibold">{t(`${base}.title`)}</span>
-                  <span className={`block text-sm ${palette.muted}`}>{t(`${base}.detail`)}</span>
+                  <span className="block text-sm font-semibold">{t(`${base}.title`, update.values)}</span>
+                  <span className={`block text-sm ${palette.muted}`}>{t(`${base}.detail`, update.values)}</span>
                 </span>
                 <span className="hidden items-center gap-1 text-sm font-semibold text-accent-teal sm:flex">
                   {t('launcher.updates.review')}

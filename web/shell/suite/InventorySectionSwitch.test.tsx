@@ -167,6 +167,16 @@ describe('store switcher', () => {
     expect(screen.queryByRole('listbox')).toBeNull();
   });
 
+  it.each<{ language: 'en' | 'es'; caption: RegExp; name: string }>([
+    { language: 'en', caption: /Current location/, name: 'Main location' },
+    { language: 'es', caption: /Ubicación actual/, name: 'Ubicación principal' },
+  ])('the fallback location is named in the interface language ($language), in the header and the sidebar', async ({ language, caption, name }) => {
+    setModuleLanguage(language);
+    await openSuite(sessionAnswering([]));
+    expect(screen.getByRole('button', { name: caption }).textContent).toContain(name);
+    expect(document.querySelector('.store-link')?.textContent).toBe(name);
+  });
+
   it('closes on Escape and on a press outside', async () => {
     await openSuite();
     const switcher = screen.getByRole('button', { name: /Current location/ });

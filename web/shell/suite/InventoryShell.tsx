@@ -15,6 +15,7 @@ import { INVENTORY_NAV_GROUPS } from './inventoryNavGroups';
 import { NotificationsMenu } from './NotificationsMenu';
 import { ShellThemeButton } from './ShellThemeButton';
 import { StoreSwitcher } from './StoreSwitcher';
+import { useStoreName } from './useStoreName';
 
 interface InventoryShellProps {
   activeSection: SuiteSection;
@@ -28,6 +29,7 @@ interface InventoryShellProps {
 export function InventoryShell({ activeSection, onNavigate, onExit, session = DEMO_USER, children }: InventoryShellProps) {
   const { t } = useT('shell');
   const { currentStore } = useStore();
+  const storeName = useStoreName();
   const [sidebarOpen, setSidebarOpen] = useState(false);
   const sidebar = useRef<HTMLElement>(null);
   const closeButton = useRef<HTMLButtonElement>(null);
@@ -90,7 +92,7 @@ export function InventoryShell({ activeSection, onNavigate, onExit, session = DE
         <div className="store-link">
           <StoreIcon size={17} aria-hidden="true" />
           <span>
-            <strong>{currentStore.name}</strong>
+            <strong>{storeName(currentStore)}</strong>
             {currentStore.location && <small>{currentStore.location}</small>}
           </span>
         </div>

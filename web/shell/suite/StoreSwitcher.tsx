@@ -4,6 +4,7 @@ import { useT } from '../../core/i18n/useT';
 import type { Store } from '../../core/session/Store';
 import { useStore } from '../../core/session/useStore';
 import { useOutsideDismiss } from '../../core/suite/useOutsideDismiss';
+import { useStoreName } from './useStoreName';
 
 /** The stores are the workspace's locations when the current one came from the service or is the fallback. */
 export function isLocationMode(store: Store): boolean {
@@ -13,6 +14,7 @@ export function isLocationMode(store: Store): boolean {
 export function StoreSwitcher() {
   const { t } = useT('shell');
   const { stores, currentStore, setCurrentStoreId } = useStore();
+  const nameOf = useStoreName();
   const [open, setOpen] = useState(false);
   const wrap = useRef<HTMLDivElement>(null);
   useOutsideDismiss(wrap, open, () => setOpen(false));
@@ -37,7 +39,7 @@ export function StoreSwitcher() {
         <StoreIcon size={17} aria-hidden="true" />
         <span className="workspace-selector-copy">
           <small>{t(locationMode ? 'store.currentLocation' : 'store.currentStore')}</small>
-          <strong>{currentStore.name}</strong>
+          <strong>{nameOf(currentStore)}</strong>
         </span>
         {switchable && <ChevronDown size={15} aria-hidden="true" />}
       </button>
@@ -58,7 +60,7 @@ export function StoreSwitcher() {
               >
                 <StoreIcon size={16} aria-hidden="true" />
                 <span>
-                  <strong>{store.name}</strong>
+                  <strong>{nameOf(store)}</strong>
                   <small>{detailOf(store)}</small>
                 </span>
                 {selected ? <Check size={16} aria-hidden="true" /> : <span />}

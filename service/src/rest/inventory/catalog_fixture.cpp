@@ -10,6 +10,9 @@ namespace {
 constexpr CatalogRecord kRecords[] = {
     {"098765432105", "Harborline Cordless Drill 12 V", "Harborline", "HL-D12", "Power tools",
      "Compact 12-volt drill driver with two batteries and a charger.", "MANUAL"},
+    // As an outside provider answers: its own source code and category wording.
+    {"885911425315", "Keystone 24\" Office Monitor", "Keystone", "KM-24F", "Monitors",
+     "24-inch full HD office monitor with a height-adjustable stand.", "ICECAT"},
 };
 
 // An 8 x 8 grey PNG.

@@ -1,6 +1,7 @@
 #pragma once
-// The stand-in's product catalogue: one known barcode with a full record and
-// a picture served by the stand-in itself. Every other valid code is unknown.
+// The stand-in's product catalogue: two known barcodes, one entered by hand
+// and one as an outside provider answers, each with a full record and a
+// picture served by the stand-in itself. Every other valid code is unknown.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -58,7 +58,7 @@ std::vector<nlohmann::json> classic_product_answers(SQLite::Database& db, const 
       db,
       "SELECT p.id, p.name, p.sku, p.description, p.price_cents, p.units_total, p.reorder_point, c.name, "
       "p.vendor_serial_number, p.supplier, p.taxable, p.sales_description, p.purchase_description, p.color, "
-      "p.created_at, p.customer_attributes, p.workspace_id "
+      "p.created_at, p.customer_attributes, p.workspace_id, p.row_version "
       "FROM products p LEFT JOIN categories c ON c.id = p.category_id WHERE p.id IN (" +
           placeholders(ids.size()) + ")");
   bind_list(rows, ids);
@@ -94,6 +94,7 @@ std::vector<nlohmann::json> classic_product_answers(SQLite::Database& db, const 
         {"in_transit_quantity", held == in_transit.end() ? 0 : held->second},
         {"created_at", rows.getColumn(14).getString()},
         {"customer_attributes", customer_attributes_of(optional_text(rows.getColumn(15)))},
+        {"row_version", rows.getColumn(17).getInt64()},
     };
   }
   std::vector<nlohmann::json> answers;

@@ -222,7 +222,7 @@ void update_classic_product(RequestContext& context) {
     std::string now = iso_utc(context.now());
     auto category_id = category_id_for(context.db, workspace.id, write.category_name, now);
     update_versioned(context.db, {"products", "workspace_id", workspace.id, id}, columns_of(write, category_id),
-                     std::nullopt, now);
+                     write.row_version, now);
     auto primary = stock_location(context.db, workspace.id, std::nullopt);
     std::int64_t elsewhere = units_elsewhere(context.db, id, primary);
     if (write.quantity < elsewhere)

@@ -41,7 +41,7 @@ bool known(const std::string& key) {
     if (key == field) return true;
   for (auto field : kReadOnlyFields)
     if (key == field) return true;
-  return key == "customer_attributes";
+  return key == "customer_attributes" || key == "row_version";
 }
 
 std::optional<std::string> text_field(const nlohmann::json& body, const char* field, std::size_t max_chars) {
@@ -96,6 +96,7 @@ ClassicProductWrite read_classic_product_write(const nlohmann::json& body) {
     write.texts.push_back({field.column, text_field(body, field.name, field.max_chars)});
   if (auto attributes = body.find("customer_attributes"); attributes != body.end())
     write.customer_attributes = attributes_text(*attributes);
+  write.row_version = optional_row_version(body);
   return write;
 }
 

@@ -4,6 +4,8 @@
 // `serial_number`. A field the body leaves out is cleared (texts to none,
 // numbers to 0, taxable to true): an older editor sends all of its fields.
 // Read-only fields of the record (ids, serials, images, ...) are ignored.
+// An update that names the `row_version` it read is refused once the product
+// has moved on; one without it applies to whatever is stored.
 // The customer-facing attributes are the exception to clearing: the older
 // editor never sends them, so they change only when a body names them.
 #include <nlohmann/json.hpp>
@@ -28,6 +30,7 @@ struct ClassicProductWrite {
   std::vector<ColumnValue> texts;
   // The JSON text of the attributes when the body sends them.
   std::optional<std::optional<std::string>> customer_attributes;
+  std::optional<std::int64_t> row_version;
 };
 
 // 422 naming the field for an unknown field or a value that breaks a rule.

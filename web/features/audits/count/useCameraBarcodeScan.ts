@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState, type RefObject } from 'react';
 import { translate } from '../../../core/i18n/translate';
+import { repeatFilter } from '../../../core/scan/repeatFilter';
 
 export const CAMERA_BARCODE_FORMATS = ['code_128', 'ean_13', 'ean_8', 'upc_a', 'upc_e', 'code_39', 'qr_code'];
-export const CAMERA_REPEAT_MS = 2000;
 const POLL_MS = 350;
 
 interface DetectedBarcode {
@@ -38,7 +38,7 @@ export function useCameraBarcodeScan(videoRef: RefObject<HTMLVideoElement | null
     let stream: MediaStream | null = null;
     let timer: ReturnType<typeof setInterval> | undefined;
     const video = videoRef.current;
-    const accepted = new Map<string, number>();
+    const isNewScan = repeatFilter();
     const start = async () => {
       try {
         stream = await navigator.mediaDevices.getUserMedia({ video: { facingMode: { ideal: 'environment' } }, audio: false });
@@ -57,10 +57,7 @@ export function useCameraBarcodeScan(videoRef: RefObject<HTMLVideoElement | null
             .then((found) => {
               for (const result of found) {
                 const code = result.rawValue.trim();
-                const last = accepted.get(code);
-                if (!code || (last !== undefined && Date.now() - last < CAMERA_REPEAT_MS)) continue;
-                accepted.set(code, Date.now());
-                latestOnCode.current(code);
+                if (code && isNewScan(code)) latestOnCode.current(code);
               }
             })
             .catch(() => undefined);

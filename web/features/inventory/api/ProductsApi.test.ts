@@ -337,7 +337,7 @@ describe('ProductsApi writes', () => {
 });
 
 describe('ProductsApi images', () => {
-  const product = { id: 'p-1', sku: 'QMH-1042' } as Product;
+  const product = { id: 'p-1', sku: 'QMH-1042', imageUrl: 'https://cdn.example/old', imageUrls: ['https://cdn.example/old', 'https://cdn.example/older'] } as Product;
   const image = (bytes: number, type = 'image/png') => new Blob([new Uint8Array(bytes)], { type });
 
   function storage(status: number | Error) {
@@ -404,6 +404,25 @@ describe('ProductsApi images', () => {
       path: '/api/v1/products/p-1/images',
       body: { keep: ['https://cdn.example/old', 'https://cdn.example/7', 'https://cdn.example/older', 'https://cdn.example/9'] },
     });
+  });
+
+  it.each<{ title: string; answer: number; keep?: string[]; message?: string }>([
+    { title: 'is fetched and uploaded beside a chosen file', answer: 200, keep: ['https://cdn.example/5', 'https://cdn.example/7'] },
+    { title: 'that cannot be fetched fails the images and keeps nothing', answer: 404, message: 'The image could not be uploaded (404).' },
+  ])('a catalogue picture on a new product $title', async ({ answer, keep, message }) => {
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async (url: string) => (url.startsWith('https://catalog.example/') ? new Response(new Uint8Array(5), { status: answer, headers: { 'Content-Type': 'image/png' } }) : new Response(null, { status: 200 }))),
+    );
+    const { session, calls } = fakeApiSession(uploads);
+    const saving = new ProductsApi(session).saveImages({ id: 'p-1', sku: 'QMH-1042' } as Product, [{ url: 'https://catalog.example/drill.png' }, { url: 'blob:new', file: image(7) }]);
+    if (message) {
+      await expect(saving).rejects.toMatchObject({ code: 'UNAVAILABLE', message });
+      expect(calls.filter((call) => call.method === 'PUT')).toEqual([]);
+      return;
+    }
+    await saving;
+    expect(calls.at(-1)).toMatchObject({ method: 'PUT', path: '/api/v1/products/p-1/images', body: { keep } });
   });
 
   it('several files: the first is the primary, then the product is read again', async () => {

@@ -64,6 +64,12 @@ interface UploadUrlDto {
 
 const imageRefused = (status: number) => new ProductError('UNAVAILABLE', productMessage('imageNotUploaded', { status }));
 
+async function downloadPicture(url: string): Promise<Blob> {
+  const answer = await fetch(url).catch(() => null);
+  if (!answer?.ok) throw imageRefused(answer?.status ?? 0);
+  return answer.blob();
+}
+
 /** The products of one workspace seen from one store, over the REST service. */
 export class ProductsApi implements ProductsService {
   private categories: Promise<CategoryDto[]> | null = null;
@@ -325,10 +331,18 @@ export class ProductsApi implements ProductsService {
     return this.read(await this.getById(id));
   }
 
+  /**
+   * A slot with a file, or with an address that is not yet one of the product's images (a catalogue
+   * picture), is uploaded; the service keeps only addresses it already holds for the product.
+   */
   async saveImages(product: Product, images: ProductImageEntry[]): Promise<Product> {
     const id = await this.idOf(product);
+    const own = new Set([product.imageUrl, ...(product.imageUrls ?? [])]);
     const keep: string[] = [];
-    for (const image of images) keep.push(image.file ? await this.putOneImage(id, image.file, false) : image.url);
+    for (const image of images) {
+      const file = image.file ?? (own.has(image.url) ? undefined : await downloadPicture(image.url));
+      keep.push(file ? await this.putOneImage(id, file, false) : image.url);
+    }
     return this.read(await this.request<ProductDto>(PRODUCT_PATHS.images(id), { method: 'PUT', body: jsonBody({ keep }) }));
   }
 

@@ -1,6 +1,7 @@
 import { AlertTriangle } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { useStore } from '../../../core/session/useStore';
+import { countFormatter } from '../../../core/suite/countFormatter';
 import type { Product } from '../model/Product';
 import { DetailRow } from './DetailRow';
 
@@ -15,15 +16,15 @@ export function DrawerStock({ product, inTransit }: { product: Product; inTransi
       <div className="inventory-stock-split">
         <div>
           <small>{byLocation ? t('detail.availableAt', { store: currentStore.name }) : t('detail.available')}</small>
-          <strong>{product.quantity}</strong>
+          <strong>{countFormatter.format(product.quantity)}</strong>
         </div>
         <div>
           <small>{t('detail.inTransit')}</small>
-          <strong>{inTransit}</strong>
+          <strong>{countFormatter.format(inTransit)}</strong>
         </div>
         <div>
           <small>{t('detail.totalUnits')}</small>
-          <strong>{(product.totalQuantity ?? product.quantity) + inTransit}</strong>
+          <strong>{countFormatter.format((product.totalQuantity ?? product.quantity) + inTransit)}</strong>
         </div>
       </div>
       {byLocation && (
@@ -34,7 +35,7 @@ export function DrawerStock({ product, inTransit }: { product: Product; inTransi
               <DetailRow
                 key={store.id}
                 label={store.isPrimary ? t('detail.primaryLocation', { name: store.name }) : store.name}
-                value={byLocation[store.apiLocationId!] ?? 0}
+                value={countFormatter.format(byLocation[store.apiLocationId!] ?? 0)}
               />
             ))}
           </dl>

@@ -2,6 +2,7 @@ import { fireEvent, render, screen, waitFor, within } from '@testing-library/rea
 import userEvent from '@testing-library/user-event';
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { ConfirmProvider } from '../../../core/ui/ConfirmProvider';
+import { LocalProducts } from '../api/LocalProducts';
 import type { CatalogLookup } from '../catalog/CatalogLookup';
 import { ProductLookupError } from '../catalog/ProductLookupError';
 import type { Product } from '../model/Product';
@@ -90,6 +91,51 @@ describe('ProductDrawer', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Save changes' }));
     expect((await screen.findByRole('alert')).textContent).toBe('Another product already uses the SKU QMH-9.');
     expect((field('Product name') as HTMLInputElement).value).toBe('Cordless Impact Driver');
+  });
+
+  it('saves with the version the edit started from, even after the list reloaded the product', async () => {
+    const onSave = vi.fn(async () => undefined);
+    const drawer = (rowVersion: number) => (
+      <ConfirmProvider>
+        <ProductDrawer open onClose={vi.fn()} onSave={onSave} existingSkus={[]} categories={['Power tools']} product={{ ...EDITED, rowVersion }} />
+      </ConfirmProvider>
+    );
+    const { rerender } = render(drawer(4));
+    rerender(drawer(5));
+    fireEvent.click(screen.getByRole('button', { name: 'Save changes' }));
+    await waitFor(() => expect(onSave).toHaveBeenCalledWith(expect.objectContaining({ sku: 'QMH-1042', rowVersion: 4 }), undefined));
+  });
+
+  it('a product changed by someone else meanwhile is not overwritten: the conflict is shown and the edits stay', async () => {
+    localStorage.clear();
+    const products = new LocalProducts('main', [{ ...EDITED, rowVersion: 4 }]);
+    const opened = (await products.getBySku(EDITED.sku))!;
+    const { onClose } = openDrawer({ product: opened, onSave: async (input) => void (await products.update(EDITED.sku, input)) });
+    await products.update(EDITED.sku, { ...opened, reorderPoint: 10 });
+    await userEvent.type(field('Color'), 'Red');
+    fireEvent.click(screen.getByRole('button', { name: 'Save changes' }));
+    expect((await screen.findByRole('alert')).textContent).toBe('This record changed since you opened it. Reload it and try again.');
+    expect((field('Color') as HTMLInputElement).value).toBe('Red');
+    expect(onClose).not.toHaveBeenCalled();
+    expect(await products.getBySku(EDITED.sku)).toMatchObject({ reorderPoint: 10, rowVersion: 5 });
+    expect((await products.getBySku(EDITED.sku))?.color).toBeUndefined();
+  });
+
+  it('leaving the page while a save is under way asks first, and only then', async () => {
+    let finish = () => {};
+    const onSave = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
+    openDrawer({ product: EDITED, onSave });
+    const leave = () => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    };
+    expect(leave()).toBe(false);
+    fireEvent.click(screen.getByRole('button', { name: 'Save changes' }));
+    await screen.findByRole('button', { name: 'Saving…' });
+    expect(leave()).toBe(true);
+    finish();
+    await waitFor(() => expect(leave()).toBe(false));
   });
 
   it.each<{ title: string; edit: boolean; asks: boolean }>([

@@ -6,6 +6,7 @@ import { SectionDrawer } from '../../../core/section/SectionDrawer';
 import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import type { AiClient } from '../../../core/session/AiClient';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
+import { useLeavePrompt } from '../../../core/ui/useLeavePrompt';
 import type { ProductImageEntry } from '../api/ProductsService';
 import type { CatalogLookup } from '../catalog/CatalogLookup';
 import { demoCatalogLookup } from '../catalog/demoCatalogLookup';
@@ -74,6 +75,8 @@ function ProductDrawerPanel({
   const { t } = useT('inventory');
   const editing = product !== undefined;
   const opened = useMemo(() => productToForm(product), [product]);
+  // Taken once: a reload of the list while the drawer is open must not move the edit onto the newer version.
+  const [startedFrom] = useState(product?.rowVersion);
   const initialImages = useMemo(() => productImageList(product), [product]);
   const [values, setValues] = useState<ProductFormValues>(opened);
   const [touched, setTouched] = useState<ReadonlySet<ProductFormField>>(new Set());
@@ -87,6 +90,7 @@ function ProductDrawerPanel({
   const changedImages = imagesChanged(images.images, images.pending.length, initialImages);
   const dirty = changedImages || (Object.keys(opened) as ProductFormField[]).some((field) => opened[field] !== values[field]);
   const requestClose = useDiscardGuard(dirty && !saving, onClose);
+  useLeavePrompt(saving);
 
   const set = (field: ProductFormField, value: string | boolean) => {
     setValues((current) => ({ ...current, [field]: value }));
@@ -107,7 +111,7 @@ function ProductDrawerPanel({
     if (saving || !form.check()) return;
     setSaving(true);
     setSaveError('');
-    const input = productInputOf(values, { adding: !editing, locationId, images: images.images, now: new Date() });
+    const input = productInputOf(values, { adding: !editing, locationId, images: images.images, now: new Date(), rowVersion: startedFrom });
     try {
       await onSave(input, changedImages ? images.images : undefined);
     } catch (failure) {

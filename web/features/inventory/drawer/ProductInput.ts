@@ -1,7 +1,8 @@
+import type { RowVersion } from '../model/Product';
 import type { ProductCondition } from '../model/productConditions';
 import type { StockStatus } from '../model/StockStatus';
 
-/** What the drawer hands to its save: no id and no version, the section updates by SKU. */
+/** What the drawer hands to its save: no id, the section updates by SKU; an edit names the version it started from. */
 export interface ProductInput {
   modelNumber?: string;
   name: string;
@@ -28,4 +29,6 @@ export interface ProductInput {
   status: StockStatus;
   /** YYYY-MM-DD by the UTC clock. */
   updatedAt: string;
+  /** The edited product's version when the edit began, so a change made meanwhile is refused, not overwritten. */
+  rowVersion?: RowVersion;
 }

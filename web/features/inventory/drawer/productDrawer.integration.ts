@@ -26,9 +26,12 @@ beforeEach(async () => {
 });
 
 describe('the catalogue at the stand-in', () => {
-  it.each<{ code: string; outcome: 'found' | null | 'INVALID' }>([
-    { code: '098765432105', outcome: 'found' },
-    { code: ' 098765432105 ', outcome: 'found' },
+  const DRILL = { name: 'Harborline Cordless Drill 12 V', modelNumber: 'HL-D12', barcode: '098765432105', source: 'the shared product catalog' };
+  const MONITOR = { name: 'Keystone 24" Office Monitor', brand: 'Keystone', modelNumber: 'KM-24F', barcode: '885911425315', source: 'Icecat' };
+  it.each<{ code: string; outcome: object | null | 'INVALID' }>([
+    { code: '098765432105', outcome: DRILL },
+    { code: ' 098765432105 ', outcome: DRILL },
+    { code: '885911425315', outcome: MONITOR },
     { code: '12345678', outcome: null },
     { code: '12AB', outcome: 'INVALID' },
   ])('$code', async ({ code, outcome }) => {
@@ -39,7 +42,7 @@ describe('the catalogue at the stand-in', () => {
     }
     const match = await lookup.findByCode(code);
     if (outcome === null) expect(match).toBeNull();
-    else expect(match).toMatchObject({ name: 'Harborline Cordless Drill 12 V', modelNumber: 'HL-D12', barcode: '098765432105', source: 'the shared product catalog' });
+    else expect(match).toMatchObject(outcome);
   });
 });
 
@@ -68,6 +71,18 @@ describe('the photo enhancement at the stand-in', () => {
 });
 
 describe('creating from the drawer at the stand-in', () => {
+  it('keeps the catalogue picture and an uploaded one, in the drawer\'s order', async () => {
+    const products = createProductService(MAIN, session());
+    const match = await new CatalogLookupApi(session()).findByCode('098765432105');
+    const created = await products.create(input('', 'Drill with two pictures'));
+    const upload = new Blob([new Uint8Array(solidPng(4, 4, [200, 30, 30]))], { type: 'image/png' });
+    const saved = await products.saveImages(created, [{ url: match!.imageUrl! }, { url: 'blob:chosen', file: upload }]);
+    expect(saved.imageUrls).toHaveLength(2);
+    const first = await fetch(saved.imageUrls![0]);
+    const catalogue = await fetch(match!.imageUrl!);
+    expect(Buffer.from(await first.arrayBuffer()).equals(Buffer.from(await catalogue.arrayBuffer()))).toBe(true);
+  });
+
   it('gives a blank SKU a fresh one, and refuses a taken one without storing anything', async () => {
     const products = createProductService(MAIN, session());
     const first = await products.create(input('', 'Trail Lantern'));

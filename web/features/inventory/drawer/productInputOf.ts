@@ -1,5 +1,6 @@
 import { isBlank } from '../../../core/forms/isBlank';
 import type { ProductImageEntry } from '../api/ProductsService';
+import type { RowVersion } from '../model/Product';
 import { stockStatusOf } from '../model/stockStatusOf';
 import type { ProductFormValues } from './ProductFormValues';
 import type { ProductInput } from './ProductInput';
@@ -12,9 +13,11 @@ export interface ProductInputContext {
   locationId: string;
   images: readonly ProductImageEntry[];
   now: Date;
+  /** The version the edit started from; none when adding. */
+  rowVersion?: RowVersion;
 }
 
-export function productInputOf(values: ProductFormValues, { adding, locationId, images, now }: ProductInputContext): ProductInput {
+export function productInputOf(values: ProductFormValues, { adding, locationId, images, now, rowVersion }: ProductInputContext): ProductInput {
   const quantity = Number(values.quantity);
   const reorderPoint = Number(values.reorderPoint);
   const urls = images.map((image) => image.url);
@@ -38,6 +41,7 @@ export function productInputOf(values: ProductFormValues, { adding, locationId, 
     taxable: values.taxable,
     status: stockStatusOf(quantity, reorderPoint),
     updatedAt: now.toISOString().slice(0, 10),
+    rowVersion,
   };
   if (adding && locationId) input.locationId = locationId;
   if (urls.length > 0) {

@@ -38,6 +38,7 @@ export function DeleteProductDialog({
       labelledBy="delete-product-title"
       describedBy="delete-product-message"
       onDismiss={busy ? undefined : onCancel}
+      escapeDismisses={false}
     >
       <span className="inventory-confirm-icon">
         <Trash2 size={20} aria-hidden="true" />

@@ -111,7 +111,7 @@ export function InventoryDialogs(props: InventoryDialogsProps) {
         returnFocusRef={props.scanButton}
         actionLabel={t('showInInventory')}
         actionKind="show"
-        onAdd={actions.showScanned}
+        onAdd={(sku) => void actions.showScanned(sku)}
         lookup={actions.findScanned}
         onReceive={actions.receiveNewStock}
         onReceiveUnits={actions.receiveUnits}

@@ -202,14 +202,45 @@ describe('deleting a product', () => {
     expect(within(dialog).getByRole('button', { name: 'Delete product' })).toHaveProperty('disabled', false);
   });
 
-  it('Cancel and a press on the overlay close without deleting', async () => {
+  it('Escape leaves the confirmation open; Cancel and a press on the overlay close it without deleting, focus back on the menu button', async () => {
     await openSection();
-    fireEvent.click(within(await openDeleteDialog()).getByRole('button', { name: 'Cancel' }));
+    const opener = screen.getByRole('button', { name: 'More actions for Product SKU-01' });
+    const first = await openDeleteDialog();
+    fireEvent.keyDown(within(first).getByRole('button', { name: 'Cancel' }), { key: 'Escape' });
+    expect(screen.getByRole('alertdialog')).toBeTruthy();
+    fireEvent.click(within(first).getByRole('button', { name: 'Cancel' }));
     expect(screen.queryByRole('alertdialog')).toBeNull();
+    await waitFor(() => expect(document.activeElement).toBe(opener));
     const dialog = await openDeleteDialog();
     fireEvent.mouseDown(dialog.parentElement as HTMLElement);
     expect(screen.queryByRole('alertdialog')).toBeNull();
     expect(fake.delete).not.toHaveBeenCalled();
+  });
+});
+
+describe('the scanner', () => {
+  it.each<[string, boolean, string | null]>([
+    ['a product still there filters the list to it', true, 'SKU-03'],
+    ['a product deleted meanwhile says it is gone and keeps the list', false, null],
+  ])('"Show in inventory": %s', async (_title, stillThere, query) => {
+    await openSection();
+    fireEvent.click(screen.getByRole('button', { name: 'Scan product' }));
+    const scanner = await screen.findByRole('dialog', { name: /Scan/ });
+    fireEvent.click(within(scanner).getByRole('tab', { name: /Type|Keyboard|Manual/ }));
+    const field = within(scanner).getByRole('textbox');
+    fireEvent.change(field, { target: { value: 'SKU-03' } });
+    fireEvent.keyDown(field, { key: 'Enter' });
+    const show = await within(scanner).findByRole('button', { name: 'Show in inventory' });
+    if (!stillThere) fake.getBySku.mockResolvedValueOnce(null);
+    const searchesBefore = fake.search.mock.calls.length;
+    fireEvent.click(show);
+    if (query) {
+      await waitFor(() => expect(fake.search.mock.calls.length).toBeGreaterThan(searchesBefore));
+      expect(lastQuery()).toMatchObject({ query, page: 1 });
+      return;
+    }
+    expect((await screen.findByRole('alert')).textContent).toContain('That product is no longer in the inventory.');
+    expect(fake.search.mock.calls.length).toBe(searchesBefore);
   });
 });
 

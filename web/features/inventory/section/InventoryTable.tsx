@@ -1,6 +1,7 @@
 import { Boxes, Eye, EllipsisVertical, Truck } from 'lucide-react';
 import { useCallback, useMemo } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import { countFormatter } from '../../../core/suite/countFormatter';
 import type { SectionColumn } from '../../../core/section/SectionColumn';
 import { SectionTable } from '../../../core/section/SectionTable';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
@@ -52,7 +53,7 @@ export function InventoryTable({
         ),
       },
       { key: 'category', header: t('table.category'), sortKey: 'category', cell: (item) => item.category },
-      { key: 'available', header: t('table.available'), sortKey: 'quantity', className: 'inventory-num', cell: (item) => <strong>{item.quantity}</strong> },
+      { key: 'available', header: t('table.available'), sortKey: 'quantity', className: 'inventory-num', cell: (item) => <strong>{countFormatter.format(item.quantity)}</strong> },
       {
         key: 'price',
         header: t('table.price'),

@@ -41,7 +41,13 @@ export function useInventoryActions({ service, list, showToast, record, endpoint
     const page = await service.search({ query: code, page: 1, pageSize: 25 });
     return page.items.find((item) => item.sku.toLowerCase() === wanted || item.barcode?.toLowerCase() === wanted) ?? null;
   };
-  const showScanned = (sku: string) => {
+  // The product may have been deleted since it was scanned: say so rather than filter to nothing.
+  const showScanned = async (sku: string) => {
+    const current = await service.getBySku(sku).catch(() => undefined);
+    if (current === null) {
+      showToast(t('toasts.gone'), 'error');
+      return;
+    }
     list.setTab('All');
     list.setQuery(sku);
   };

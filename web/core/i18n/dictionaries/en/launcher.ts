@@ -51,23 +51,16 @@ export const LAUNCHER_EN = {
     updates: {
       title: 'Needs your attention',
       subtitle: 'Items waiting on you across your applications',
-      newCount: '{{count}} new',
+      newCount_one: '{{count}} new',
+      newCount_other: '{{count}} new',
+      none: 'Nothing needs your attention right now.',
       review: 'Review',
       items: {
-        inventoryOrders: {
+        inventoryStock: {
           app: 'Inventory',
-          title: '12 inventory orders need attention',
-          detail: 'Five low-stock products are waiting for replenishment.',
-        },
-        crmCampaigns: {
-          app: 'CRM',
-          title: '4 CRM campaigns need attention',
-          detail: 'Two campaigns are paused and two require audience review.',
-        },
-        ecommerceOrders: {
-          app: 'E-commerce',
-          title: '8 customer orders are ready to dispatch',
-          detail: 'Confirm stock allocation before the next carrier pickup.',
+          title_one: '{{count}} product needs restocking',
+          title_other: '{{count}} products need restocking',
+          detail: '{{low}} running low and {{out}} out of stock.',
         },
       },
     },

@@ -1,6 +1,7 @@
 // Texts of the older screens' product pictures and colour field, and of the public product page.
 export const PRODUCT_IMAGES_EN = {
   product: {
+    notFound: 'Product not found',
     image: {
       upload: 'Upload image',
       remove: 'Remove image',
@@ -15,6 +16,9 @@ export const PRODUCT_IMAGES_EN = {
     colorPlaceholder: 'Search or type a color',
     colorNoMatches: 'No matching colors — the text will be saved as a custom color',
     colorHint: 'Pick a color from the list to keep it translated on the website, or type your own.',
+  },
+  common: {
+    loading: 'Loading…',
   },
   image: {
     defaultAlt: 'Placeholder image for a product without a photo',

@@ -29,6 +29,7 @@ export const SHELL_EN = {
     selectLocation: 'Select location',
     selectStore: 'Select store',
     primary: 'Primary',
+    mainLocation: 'Main location',
     location: 'Location',
   },
   notifications: {

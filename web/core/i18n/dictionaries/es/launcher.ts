@@ -52,23 +52,16 @@ export const LAUNCHER_ES = {
     updates: {
       title: 'Requiere tu atención',
       subtitle: 'Pendientes en todas tus aplicaciones',
-      newCount: '{{count}} nuevos',
+      newCount_one: '{{count}} nuevo',
+      newCount_other: '{{count}} nuevos',
+      none: 'Nada requiere tu atención por ahora.',
       review: 'Revisar',
       items: {
-        inventoryOrders: {
+        inventoryStock: {
           app: 'Inventario',
-          title: '12 pedidos de inventario requieren atención',
-          detail: 'Cinco productos con poco stock esperan reposición.',
-        },
-        crmCampaigns: {
-          app: 'CRM',
-          title: '4 campañas de CRM requieren atención',
-          detail: 'Dos campañas están en pausa y dos necesitan revisar su audiencia.',
-        },
-        ecommerceOrders: {
-          app: 'Tienda en línea',
-          title: '8 pedidos de clientes listos para enviar',
-          detail: 'Confirma la asignación de stock antes de la próxima recogida del transportista.',
+          title_one: '{{count}} producto necesita reposición',
+          title_other: '{{count}} productos necesitan reposición',
+          detail: '{{low}} con poco stock y {{out}} agotados.',
         },
       },
     },

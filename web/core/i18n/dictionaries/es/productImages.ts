@@ -1,6 +1,7 @@
 // Textos de las imágenes y del campo de color de las pantallas clásicas, y de la página pública del producto.
 export const PRODUCT_IMAGES_ES = {
   product: {
+    notFound: 'Producto no encontrado',
     image: {
       upload: 'Subir imagen',
       remove: 'Quitar imagen',
@@ -15,6 +16,9 @@ export const PRODUCT_IMAGES_ES = {
     colorPlaceholder: 'Busca o escribe un color',
     colorNoMatches: 'No hay colores que coincidan — el texto se guardará como color personalizado',
     colorHint: 'Elige un color de la lista para que se traduzca en el sitio web, o escribe el tuyo.',
+  },
+  common: {
+    loading: 'Cargando…',
   },
   image: {
     defaultAlt: 'Imagen de reemplazo para un producto sin foto',

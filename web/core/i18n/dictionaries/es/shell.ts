@@ -29,6 +29,7 @@ export const SHELL_ES = {
     selectLocation: 'Elegir ubicación',
     selectStore: 'Elegir tienda',
     primary: 'Principal',
+    mainLocation: 'Ubicación principal',
     location: 'Ubicación',
   },
   notifications: {

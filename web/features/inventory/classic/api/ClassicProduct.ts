@@ -16,10 +16,14 @@ export interface ClassicProduct {
   purchase_description?: string | null;
   color?: string | null;
   image_urls?: string[];
+  /** Only in the suite's shape of a signed-in read: the main picture, which `image_urls` then leaves out. */
+  image_url?: string | null;
   image_keys?: string[];
   in_transit_quantity?: number;
   created_at?: string;
   customer_attributes?: Record<string, string>;
+  /** The version read; an update that sends it back is refused once the product has changed. */
+  row_version?: number;
 }
 
 /** What a create sends: the service assigns the id, the SKU and the store serials. */

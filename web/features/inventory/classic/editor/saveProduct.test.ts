@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { PendingImage } from '../images/PendingImage';
-import { partialImageFailureText, saveProduct, type SaveServices } from './saveProduct';
+import { APIClientError } from '../../../../core/api/APIClientError';
+import { partialImageFailureText, saveFailureText, saveProduct, type SaveServices } from './saveProduct';
 
 const BODY = { name: 'Drill', description: '', price: 10, quantity: 1, category: 'Tools' };
 const pending = (name: string): PendingImage => ({ id: name, previewUrl: `blob:${name}`, file: new File(['x'], name, { type: 'image/png' }) });
@@ -12,7 +13,7 @@ function services(failing: string[] = []) {
       calls.push('create');
       return { product_id: 'new-1', ...BODY, store_serial_numbers: [] };
     }),
-    updateProduct: vi.fn(async (id: string) => calls.push(`update ${id}`)),
+    updateProduct: vi.fn(async (id: string, body: object) => calls.push(`update ${id} ${JSON.stringify(body)}`)),
     optimizeImage: vi.fn(async (file: File) => {
       if (failing.includes(`optimize ${file.name}`)) throw new Error('cannot decode');
       return { blob: file, fileName: `${file.name}.jpg`, width: 1, height: 1 };
@@ -28,11 +29,19 @@ function services(failing: string[] = []) {
 afterEach(() => vi.unstubAllGlobals());
 
 describe('saveProduct', () => {
-  it('an edit is one PUT and attaches nothing', async () => {
+  it('an edit is one PUT with the version it read, and attaches nothing', async () => {
     const { fake, calls } = services();
-    const outcome = await saveProduct({ body: BODY, editingId: 'p9', catalogImages: ['https://i/a.jpg'], pendingImages: [pending('a.png')] }, fake);
+    const outcome = await saveProduct({ body: BODY, editingId: 'p9', editingVersion: 4, catalogImages: ['https://i/a.jpg'], pendingImages: [pending('a.png')] }, fake);
     expect(outcome).toEqual({ attempts: 0, failures: 0 });
-    expect(calls).toEqual(['update p9']);
+    expect(calls).toEqual([`update p9 ${JSON.stringify({ ...BODY, row_version: 4 })}`]);
+  });
+
+  it.each<[string, unknown, string]>([
+    ['a stale version', new APIClientError('This record was changed since you opened it. Reload and try again.', 409, 'concurrency_conflict'), 'This item changed since you loaded it. Reload and try again.'],
+    ['a refusal with its reason', new APIClientError('name: is required.', 422, 'validation_error'), 'name: is required.'],
+    ['a failure without words', new Error(''), 'Failed to save product'],
+  ])('a failed save shows %s', (_name, failure, text) => {
+    expect(saveFailureText(failure)).toBe(text);
   });
 
   it.each([

@@ -1,3 +1,6 @@
+import { APIClientError } from '../../../../core/api/APIClientError';
+import { errorText } from '../../../../core/classic/errorText';
+import { REQUEST_ERROR_MESSAGES } from '../../../../core/errors/requestErrorMessages';
 import type { ClassicProduct, NewClassicProduct } from '../api/ClassicProduct';
 import type { CatalogImageUpload } from '../catalog/importCatalogImages';
 import { importCatalogImages } from '../catalog/importCatalogImages';
@@ -14,6 +17,8 @@ export interface SaveServices {
 export interface SaveRequest {
   body: NewClassicProduct;
   editingId: string | null;
+  /** The edited product's version as read, sent back so a change made meanwhile is not overwritten. */
+  editingVersion?: number;
   catalogImages: string[];
   pendingImages: PendingImage[];
 }
@@ -24,7 +29,8 @@ export interface SaveRequest {
  */
 export async function saveProduct(request: SaveRequest, services: SaveServices): Promise<{ attempts: number; failures: number }> {
   if (request.editingId) {
-    await services.updateProduct(request.editingId, request.body);
+    const version = request.editingVersion === undefined ? {} : { row_version: request.editingVersion };
+    await services.updateProduct(request.editingId, { ...request.body, ...version });
     return { attempts: 0, failures: 0 };
   }
   const created = await services.createProduct(request.body);
@@ -49,3 +55,7 @@ export async function saveProduct(request: SaveRequest, services: SaveServices):
 
 export const partialImageFailureText = ({ attempts, failures }: { attempts: number; failures: number }) =>
   `Product created, but ${failures} of ${attempts} image(s) failed to attach.`;
+
+/** A refused stale edit reads as the page's conflict text, not the service's wording. */
+export const saveFailureText = (failure: unknown) =>
+  failure instanceof APIClientError && failure.statusCode === 409 ? REQUEST_ERROR_MESSAGES.conflict : errorText(failure, 'Failed to save product');

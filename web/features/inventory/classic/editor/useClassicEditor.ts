@@ -5,15 +5,15 @@ import type { ClassicProduct } from '../api/ClassicProduct';
 import { createProduct, updateProduct, uploadProductImage } from '../api/classicProductsApi';
 import { normalizeClassicProduct } from '../api/normalizeClassicProduct';
 import { getCatalogProvider } from '../catalog/getCatalogProvider';
+import { useLeavePrompt } from '../../../../core/ui/useLeavePrompt';
 import { optimizeImage } from '../images/optimizeImage';
 import type { PendingImage } from '../images/PendingImage';
-import { errorText } from '../../../../core/classic/errorText';
 import { fillFromCatalog, fillFromExistingProduct, pageProductWithModelSerial } from './autofillFills';
 import { formFromProduct, type ClassicEditorForm } from './classicEditorForm';
 import { lookupFailureMessage } from './lookupFailureMessage';
 import { pendingImagesOf, revokePendingImages } from './pendingImages';
 import { productBody, type EditorMode } from './productBody';
-import { partialImageFailureText, saveProduct } from './saveProduct';
+import { partialImageFailureText, saveFailureText, saveProduct } from './saveProduct';
 import { validateProductForm, type FieldErrors } from './validateProductForm';
 
 export type ViewMode = 'list' | EditorMode;
@@ -45,6 +45,7 @@ export function useClassicEditor(page: EditorPage) {
   const [pendingImages, setPendingImages] = useState<PendingImage[]>([]);
   const [busy, setBusy] = useState(false);
   const [categoryPanelKey, setCategoryPanelKey] = useState(0);
+  useLeavePrompt(busy);
 
   const emptyImages = () => {
     setCatalogImages([]);
@@ -146,7 +147,13 @@ export function useClassicEditor(page: EditorPage) {
     try {
       const mode: EditorMode = editingProduct ? 'edit' : 'create';
       const outcome = await saveProduct(
-        { body: productBody(form, mode), editingId: editingProduct?.product_id ?? null, catalogImages, pendingImages },
+        {
+          body: productBody(form, mode),
+          editingId: editingProduct?.product_id ?? null,
+          editingVersion: editingProduct?.row_version,
+          catalogImages,
+          pendingImages,
+        },
         { createProduct, updateProduct, uploadProductImage, optimizeImage },
       );
       emptyImages();
@@ -155,7 +162,7 @@ export function useClassicEditor(page: EditorPage) {
       void page.fetchProducts();
       if (outcome.failures > 0) page.setPageError(partialImageFailureText(outcome));
     } catch (failure) {
-      page.setPageError(errorText(failure, 'Failed to save product'));
+      page.setPageError(saveFailureText(failure));
     } finally {
       setBusy(false);
     }

@@ -4,6 +4,7 @@ import { sanitizeColor } from '../../../../core/reference/sanitizeColor';
 import { ProductImage } from '../images/ProductImage';
 import { clampAltText } from './clampAltText';
 import { shownAttributes } from './shownAttributes';
+import { shownPictures } from './shownPictures';
 import { useClassicProduct } from './useClassicProduct';
 
 const MAX_THUMBNAILS = 10;
@@ -14,11 +15,11 @@ export function ProductPage() {
   const { productId } = useParams();
   const { data: product, loading, error } = useClassicProduct(productId);
 
-  if (loading) return <p className="flex min-h-screen items-center justify-center text-slate-600">{t('common.loading', 'Loading...')}</p>;
+  if (loading) return <p className="flex min-h-screen items-center justify-center text-slate-600">{t('common.loading')}</p>;
   if (error || !product) {
-    return <p className="flex min-h-screen items-center justify-center text-red-600">{t('product.notFound', 'Product not found')}</p>;
+    return <p className="flex min-h-screen items-center justify-center text-red-600">{t('product.notFound')}</p>;
   }
-  const images = Array.isArray(product.image_urls) ? product.image_urls : [];
+  const images = shownPictures(product);
   const name = product.name ?? '';
   const color = sanitizeColor(product.color);
   const attributes = shownAttributes(product.customer_attributes);
