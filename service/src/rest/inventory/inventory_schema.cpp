@@ -110,7 +110,24 @@ ALTER TABLE categories ADD COLUMN image_key TEXT;
 ALTER TABLE categories ADD COLUMN image_url TEXT;
 )sql";
 
-constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields};
+// SKUs and store serials compare without letter case everywhere: scanners and
+// people type them in either case, and a count keys its units by serial so.
+// Pairs made before that differ only in case keep the older one as it was.
+constexpr const char* kCaseFreeCodes = R"sql(
+UPDATE products SET sku = sku || '-' || substr(id, 1, 8)
+ WHERE EXISTS (SELECT 1 FROM products older WHERE older.workspace_id = products.workspace_id
+   AND older.sku = products.sku COLLATE NOCASE AND (older.created_at, older.id) < (products.created_at, products.id));
+DROP INDEX products_one_sku;
+CREATE UNIQUE INDEX products_one_sku ON products(workspace_id, sku COLLATE NOCASE);
+UPDATE product_serials SET store_serial = store_serial || '-' || substr(id, 1, 8)
+ WHERE EXISTS (SELECT 1 FROM product_serials older WHERE older.workspace_id = product_serials.workspace_id
+   AND older.store_serial = product_serials.store_serial COLLATE NOCASE
+   AND (older.created_at, older.id) < (product_serials.created_at, product_serials.id));
+DROP INDEX product_serials_one_text;
+CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, store_serial COLLATE NOCASE);
+)sql";
+
+constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields, kCaseFreeCodes};
 
 }  // namespace
 

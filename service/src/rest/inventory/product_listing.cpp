@@ -138,7 +138,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   }
   if (std::size_t count = request.get_param_value_count("sku"); count > 0) {
     if (count > kMaxSkuFilter) throw ApiError::invalid_field("sku", "may be given at most 200 times.");
-    where += " AND p.sku IN (";
+    where += " AND p.sku COLLATE NOCASE IN (";
     for (std::size_t i = 0; i < count; ++i) {
       // Parameter names are made here from the index, never from the request.
       std::string name = ":sku" + std::to_string(i);
