@@ -102,6 +102,40 @@ TEST_F(ProductsTest, TheSkuFilterMatchesWholeSkusIgnoringCase) {
   }
 }
 
+TEST_F(ProductsTest, TheTextSearchFollowsEveryChangeOfWhatItReads) {
+  Reply made = api().send("POST", kProducts, sample::kStaffId, write_body("IDX-1", "Brass Gizmo"));
+  ASSERT_EQ(made.status, 201) << made.body;
+  const std::string product = kProducts + "/" + made.json()["id"].get<std::string>();
+  const std::string category = std::string("/api/v1/categories/") + sample::kPowerToolsCategoryId;
+  struct Step {
+    const char* name;
+    std::function<int()> change;
+    std::string query;
+    std::vector<std::string> skus;
+  };
+  auto send = [](const char* method, const std::string& path, nlohmann::json body) {
+    return [=] { return api().send(method, path, sample::kStaffId, body).status; };
+  };
+  const Step steps[] = {
+      {"created", [] { return 200; }, "gizmo", {"IDX-1"}},
+      {"renamed", send("PUT", product, {{"sales_description", "Copper Widget"}}), "gizmo", {}},
+      {"found by its new name", [] { return 200; }, "r widg", {"IDX-1"}},
+      {"a serial made", send("POST", product + "/serials/generate", {{"count", 1}}), "SN-IDX1-0001", {"IDX-1"}},
+      {"put into a category", send("PUT", product, {{"category_id", sample::kPowerToolsCategoryId}}), "power tools",
+       {"IDX-1", "QMH-1042"}},
+      {"the category renamed", send("PUT", category, {{"name", "Drivers"}}), "drivers", {"IDX-1", "QMH-1042"}},
+      {"deleted", send("DELETE", product, nullptr), "widget", {}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_LT(step.change(), 300);
+    Reply reply = api().get(kProducts + "?limit=50&offset=0&sort=sku&q=" + httplib::detail::encode_query_param(step.query),
+                            sample::kStaffId);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(skus_of(reply.json()), step.skus);
+  }
+}
+
 TEST_F(ProductsTest, UpdatedRangesCoverWholeSeconds) {
   // The sample products were updated 1, 2, 4, 6, 8, 11, 14, 20 and 30 days ago.
   auto day = [](int days_ago) { return iso_utc(std::time(nullptr) - days_ago * 86400LL); };

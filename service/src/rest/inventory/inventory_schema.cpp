@@ -127,7 +127,53 @@ DROP INDEX product_serials_one_text;
 CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, store_serial COLLATE NOCASE);
 )sql";
 
-constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields, kCaseFreeCodes};
+// The text search's index: every text a search reads of a product (its own
+// fields, its category's name, its current serials), joined by a separator no
+// query holds, as trigrams so any part of three or more characters is found.
+// Kept by triggers, so each write changes it in its own transaction.
+constexpr const char* kSearchIndex = R"sql(
+CREATE VIRTUAL TABLE product_search USING fts5(searched, tokenize = 'trigram');
+CREATE VIEW product_search_texts (product_rowid, searched) AS
+  SELECT p.rowid, p.name || char(31) || p.sku || char(31) || IFNULL(p.upc, '') || char(31) ||
+    IFNULL(p.model_number, '') || char(31) || IFNULL(p.vendor_serial_number, '') || char(31) || IFNULL(p.brand, '') ||
+    char(31) || IFNULL((SELECT c.name FROM categories c WHERE c.id = p.category_id), '') || char(31) ||
+    IFNULL((SELECT group_concat(s.store_serial, char(31)) FROM product_serials s
+            WHERE s.product_id = p.id AND s.retired_at IS NULL), '')
+  FROM products p;
+INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts;
+CREATE TRIGGER product_search_added AFTER INSERT ON products BEGIN
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts WHERE product_rowid = NEW.rowid;
+END;
+CREATE TRIGGER product_search_changed AFTER UPDATE OF name, sku, upc, model_number, vendor_serial_number, brand, category_id ON products BEGIN
+  DELETE FROM product_search WHERE rowid = OLD.rowid;
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts WHERE product_rowid = NEW.rowid;
+END;
+CREATE TRIGGER product_search_removed AFTER DELETE ON products BEGIN
+  DELETE FROM product_search WHERE rowid = OLD.rowid;
+END;
+CREATE TRIGGER product_search_serial_added AFTER INSERT ON product_serials BEGIN
+  DELETE FROM product_search WHERE rowid = (SELECT rowid FROM products WHERE id = NEW.product_id);
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
+    WHERE product_rowid = (SELECT rowid FROM products WHERE id = NEW.product_id);
+END;
+CREATE TRIGGER product_search_serial_changed AFTER UPDATE OF store_serial, retired_at, product_id ON product_serials BEGIN
+  DELETE FROM product_search WHERE rowid IN (SELECT rowid FROM products WHERE id IN (OLD.product_id, NEW.product_id));
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
+    WHERE product_rowid IN (SELECT rowid FROM products WHERE id IN (OLD.product_id, NEW.product_id));
+END;
+CREATE TRIGGER product_search_serial_removed AFTER DELETE ON product_serials BEGIN
+  DELETE FROM product_search WHERE rowid = (SELECT rowid FROM products WHERE id = OLD.product_id);
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
+    WHERE product_rowid = (SELECT rowid FROM products WHERE id = OLD.product_id);
+END;
+CREATE TRIGGER product_search_category_renamed AFTER UPDATE OF name ON categories BEGIN
+  DELETE FROM product_search WHERE rowid IN (SELECT rowid FROM products WHERE category_id = NEW.id);
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
+    WHERE product_rowid IN (SELECT rowid FROM products WHERE category_id = NEW.id);
+END;
+)sql";
+
+constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields, kCaseFreeCodes, kSearchIndex};
 
 }  // namespace
 

@@ -12,12 +12,22 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
+#include "text/utf8.h"
 
 namespace qmh::service {
 namespace {
 
 constexpr std::size_t kMaxSkuFilter = 200;
 constexpr std::size_t kMaxQueryChars = 200;
+// The search index holds trigrams: shorter texts are looked for row by row.
+constexpr std::size_t kIndexedQueryChars = 3;
+
+// The text as one phrase of the index's query language: every character literal.
+std::string search_phrase(const std::string& text) {
+  std::string phrase = "\"";
+  for (char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return phrase + "\"";
+}
 
 // The units a product is judged by: at the request's location, else in all.
 constexpr const char* kUnitsHere = "IFNULL(here.quantity, 0)";
@@ -100,12 +110,17 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
 
   if (std::string text = request.get_param_value("q"); !text.empty()) {
     if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
-    where += " AND (p.name LIKE :q ESCAPE '\\' OR p.sku LIKE :q ESCAPE '\\' OR p.upc LIKE :q ESCAPE '\\'"
-             " OR p.model_number LIKE :q ESCAPE '\\' OR p.vendor_serial_number LIKE :q ESCAPE '\\'"
-             " OR p.brand LIKE :q ESCAPE '\\' OR c.name LIKE :q ESCAPE '\\'"
-             " OR EXISTS (SELECT 1 FROM product_serials s WHERE s.product_id = p.id AND s.retired_at IS NULL"
-             " AND s.store_serial LIKE :q ESCAPE '\\'))";
-    binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
+    if (character_count(text) >= kIndexedQueryChars) {
+      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE product_search MATCH :q)";
+      binders.push_back([phrase = search_phrase(text)](SQLite::Statement& s) { s.bind(":q", phrase); });
+    } else {
+      where += " AND (p.name LIKE :q ESCAPE '\\' OR p.sku LIKE :q ESCAPE '\\' OR p.upc LIKE :q ESCAPE '\\'"
+               " OR p.model_number LIKE :q ESCAPE '\\' OR p.vendor_serial_number LIKE :q ESCAPE '\\'"
+               " OR p.brand LIKE :q ESCAPE '\\' OR c.name LIKE :q ESCAPE '\\'"
+               " OR EXISTS (SELECT 1 FROM product_serials s WHERE s.product_id = p.id AND s.retired_at IS NULL"
+               " AND s.store_serial LIKE :q ESCAPE '\\'))";
+      binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
+    }
   }
   if (request.has_param("category_id")) {
     where += " AND p.category_id = :category";
