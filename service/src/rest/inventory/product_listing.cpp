@@ -31,8 +31,8 @@ std::string search_phrase(const std::string& text) {
 
 // The units a product is judged by: at the request's location, else in all.
 constexpr const char* kUnitsHere = "IFNULL(here.quantity, 0)";
-constexpr const char* kUnitsTotal =
-    "IFNULL((SELECT SUM(s.quantity) FROM product_stock s WHERE s.product_id = p.id), 0)";
+// The sum over all locations, which the stock triggers keep on the product.
+constexpr const char* kUnitsTotal = "p.units_total";
 
 const std::map<std::string, std::string>& sort_orders() {
   static const std::map<std::string, std::string> orders = {
