@@ -164,8 +164,16 @@ ssize_t GuardedStream::write(const char* ptr, std::size_t size) {
   }
 }
 
-void GuardedStream::get_remote_ip_and_port(std::string& ip, int& port) const { address_of(socket_, true, ip, port); }
+void GuardedStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+  if (remote_.port < 0) address_of(socket_, true, remote_.ip, remote_.port);
+  ip = remote_.ip;
+  port = remote_.port;
+}
 
-void GuardedStream::get_local_ip_and_port(std::string& ip, int& port) const { address_of(socket_, false, ip, port); }
+void GuardedStream::get_local_ip_and_port(std::string& ip, int& port) const {
+  if (local_.port < 0) address_of(socket_, false, local_.ip, local_.port);
+  ip = local_.ip;
+  port = local_.port;
+}
 
 }  // namespace qmh::service

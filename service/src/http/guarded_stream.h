@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace qmh::service {
 
@@ -89,7 +90,14 @@ class GuardedStream final : public httplib::Stream {
   std::size_t body_read_ = 0;
   std::size_t unread_body_ = 0;
   bool over_cap_ = false;
-  mutable bool deadline_passed_ = false;
+  bool deadline_passed_ = false;
+  // Both ends, looked up once for the connection's every request.
+  struct Endpoint {
+    std::string ip;
+    int port = -1;
+  };
+  mutable Endpoint remote_;
+  mutable Endpoint local_;
 };
 
 }  // namespace qmh::service

@@ -151,25 +151,18 @@ END;
 CREATE TRIGGER product_search_removed AFTER DELETE ON products BEGIN
   DELETE FROM product_search WHERE rowid = OLD.rowid;
 END;
+-- A serial or a category name changes the row of its products through the trigger above.
 CREATE TRIGGER product_search_serial_added AFTER INSERT ON product_serials BEGIN
-  DELETE FROM product_search WHERE rowid = (SELECT rowid FROM products WHERE id = NEW.product_id);
-  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
-    WHERE product_rowid = (SELECT rowid FROM products WHERE id = NEW.product_id);
+  UPDATE products SET sku = sku WHERE id = NEW.product_id;
 END;
 CREATE TRIGGER product_search_serial_changed AFTER UPDATE OF store_serial, retired_at, product_id ON product_serials BEGIN
-  DELETE FROM product_search WHERE rowid IN (SELECT rowid FROM products WHERE id IN (OLD.product_id, NEW.product_id));
-  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
-    WHERE product_rowid IN (SELECT rowid FROM products WHERE id IN (OLD.product_id, NEW.product_id));
+  UPDATE products SET sku = sku WHERE id IN (OLD.product_id, NEW.product_id);
 END;
 CREATE TRIGGER product_search_serial_removed AFTER DELETE ON product_serials BEGIN
-  DELETE FROM product_search WHERE rowid = (SELECT rowid FROM products WHERE id = OLD.product_id);
-  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
-    WHERE product_rowid = (SELECT rowid FROM products WHERE id = OLD.product_id);
+  UPDATE products SET sku = sku WHERE id = OLD.product_id;
 END;
 CREATE TRIGGER product_search_category_renamed AFTER UPDATE OF name ON categories BEGIN
-  DELETE FROM product_search WHERE rowid IN (SELECT rowid FROM products WHERE category_id = NEW.id);
-  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts
-    WHERE product_rowid IN (SELECT rowid FROM products WHERE category_id = NEW.id);
+  UPDATE products SET category_id = category_id WHERE category_id = NEW.id;
 END;
 )sql";
 
