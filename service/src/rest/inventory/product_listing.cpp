@@ -103,14 +103,17 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   auto order = sort_orders().find(sort);
   if (order == sort_orders().end()) throw ApiError::invalid_field("sort", "is not a known order.");
 
+  const std::string text = request.get_param_value("q");
+  const bool indexed_text = character_count(text) >= kIndexedQueryChars;
   std::vector<Binder> binders;
-  std::string where = " WHERE p.workspace_id = :workspace";
+  // With an indexed text the matches lead (the "+" keeps the planner off the workspace's index).
+  std::string where = indexed_text ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
   binders.push_back([&](SQLite::Statement& s) { s.bind(":workspace", workspace_id); });
   const char* units = listing.location_id ? kUnitsHere : kUnitsTotal;
 
-  if (std::string text = request.get_param_value("q"); !text.empty()) {
+  if (!text.empty()) {
     if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
-    if (character_count(text) >= kIndexedQueryChars) {
+    if (indexed_text) {
       where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE product_search MATCH :q)";
       binders.push_back([phrase = search_phrase(text)](SQLite::Statement& s) { s.bind(":q", phrase); });
     } else {
@@ -166,7 +169,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   }
 
   // Joins only where a filter or the order reads them: the count of a plain list is one index walk.
-  const bool text_filter = request.has_param("q") && !request.get_param_value("q").empty();
+  const bool text_filter = !text.empty();
   const bool stock_filter = request.has_param("stock");
   const std::string category_join = " LEFT JOIN categories c ON c.id = p.category_id";
   const std::string here_join =
