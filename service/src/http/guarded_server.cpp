@@ -49,6 +49,7 @@ bool serve_guarded_connection(int socket, SSL_CTX* tls, const TransportLimits& l
       stream.drain_unread_body();
       if (!served || closed || stream.must_close()) break;
     }
+    stream.flush();
   }
   if (ssl) SSL_shutdown(ssl.get());
   ::shutdown(socket, SHUT_RDWR);

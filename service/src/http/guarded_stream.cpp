@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 thread_local GuardedStream* current_stream = nullptr;
 
+// Answers are kept until this much is waiting, or the connection reads or ends.
+constexpr std::size_t kMaxUnsentBytes = 64 * 1024;
+
 // A chunked body's sizes and line ends count against its cap as well; this much of them is not held against it.
 constexpr std::size_t kFramingAllowance = 64 * 1024;
 
@@ -63,7 +66,7 @@ bool GuardedStream::next_request(std::chrono::milliseconds idle, const std::atom
   in_body_ = false;
   body_read_ = 0;
   unread_body_ = 0;
-  if (listening.load() == INVALID_SOCKET) return false;
+  if (!flush() || listening.load() == INVALID_SOCKET) return false;
   bool buffered = begin_ < end_ || (ssl_ && SSL_pending(ssl_) > 0);
   if (!buffered && wait_for(POLLIN, Clock::now() + idle) != Wait::ready) return false;
   deadline_ = Clock::now() + limits_.whole_head;
@@ -78,6 +81,7 @@ void GuardedStream::body_begins(std::size_t cap) {
 }
 
 void GuardedStream::drain_unread_body() {
+  if (unread_body_ == 0 || !flush()) return;
   std::size_t left = unread_body_;
   unread_body_ = 0;
   in_body_ = false;
@@ -92,6 +96,7 @@ void GuardedStream::drain_unread_body() {
 
 bool GuardedStream::fill() {
   begin_ = end_ = 0;
+  if (!flush()) return false;
   for (;;) {
     short wanted = POLLIN;
     if (ssl_) {
@@ -145,6 +150,27 @@ ssize_t GuardedStream::read(char* ptr, std::size_t size) {
 }
 
 ssize_t GuardedStream::write(const char* ptr, std::size_t size) {
+  if (unsent_.size() + size > kMaxUnsentBytes && !flush()) return -1;
+  if (size > kMaxUnsentBytes) return send_some(ptr, size);
+  unsent_.append(ptr, size);
+  return static_cast<ssize_t>(size);
+}
+
+bool GuardedStream::flush() {
+  std::size_t at = 0;
+  while (at < unsent_.size()) {
+    ssize_t sent = send_some(unsent_.data() + at, unsent_.size() - at);
+    if (sent <= 0) {
+      unsent_.clear();
+      return false;
+    }
+    at += static_cast<std::size_t>(sent);
+  }
+  unsent_.clear();
+  return true;
+}
+
+ssize_t GuardedStream::send_some(const char* ptr, std::size_t size) {
   for (;;) {
     short wanted = POLLOUT;
     if (ssl_) {

@@ -57,6 +57,9 @@ class GuardedStream final : public httplib::Stream {
   void drop_unread_body(std::size_t bound) { unread_body_ = bound; }
   void drain_unread_body();
 
+  // Sends what write() kept; answers leave in one piece, head and body together.
+  bool flush();
+
   bool body_over_cap() const { return over_cap_; }
   bool deadline_passed() const { return deadline_passed_; }
   // A limit cut the request short: what follows on the connection is no request.
@@ -76,6 +79,7 @@ class GuardedStream final : public httplib::Stream {
   Wait wait_for(short events, std::chrono::steady_clock::time_point until) const;
   // Fills the empty buffer; false on a closed, failed or late connection.
   bool fill();
+  ssize_t send_some(const char* ptr, std::size_t size);
 
   int socket_;
   SSL* ssl_;
@@ -84,6 +88,7 @@ class GuardedStream final : public httplib::Stream {
   std::array<char, 16 * 1024> buffer_{};
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  std::string unsent_;
   std::chrono::steady_clock::time_point deadline_;
   bool in_body_ = false;
   std::size_t body_cap_ = 0;

@@ -7,10 +7,10 @@
 #include <iostream>
 #include <thread>
 
-#include "crypto/bytes.h"
 #include "http/connection_drop.h"
 #include "http/cors.h"
 #include "http/guarded_server.h"
+#include "http/request_id.h"
 #include "idp/identity_provider_routes.h"
 #include "rest/api_error.h"
 #include "rest/api_router.h"
@@ -205,7 +205,7 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
       drop_connection(request);
       return;
     }
-    response.set_header("X-Request-ID", random_uuid());
+    response.set_header("X-Request-ID", new_request_id());
     response.set_header("X-Content-Type-Options", "nosniff");
     response.set_header("Cache-Control", "no-store");
     add_cors_headers(response);
