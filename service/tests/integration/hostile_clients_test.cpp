@@ -189,24 +189,25 @@ TEST_F(HostileClientsTest, ChunkedBodiesAreCappedWhileReadAndRefusedUnreadWithou
 
 TEST_F(HostileClientsTest, AClientStillSendingABodyAnsweredEarlyReadsTheAnswer) {
   const std::pair<std::string, std::string> cases[] = {
-      {"POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+      {"POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: Bearer " +
            minter().id_token(sample::kStaffId) + "\r\nContent-Length: " + std::to_string(15 * 1024 * 1024) + "\r\n\r\n",
        "HTTP/1.1 413"},
-      {"POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(1024 * 1024) +
+      {"POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: " +
+           std::to_string(3 * 1024 * 1024) +
            "\r\n\r\n",
        "HTTP/1.1 401"},
   };
   for (const auto& [head, status] : cases) {
     SCOPED_TRACE(status);
-    int fd = connect_with_small_send_buffer();
+    int fd = connect_to_service();
     ASSERT_GE(fd, 0);
     std::size_t length = std::stoul(head.substr(head.find("Content-Length: ") + 16));
-    // As simple clients do: the whole body first, then the answer.
+    // As simple clients do (Python's urllib): the head, the whole body in one write, then the answer.
     ASSERT_EQ(send(fd, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
-    const std::string piece(64 * 1024, 'x');
+    const std::string body(length, 'x');
     std::size_t sent = 0;
     while (sent < length) {
-      ssize_t put = send(fd, piece.data(), std::min(piece.size(), length - sent), MSG_NOSIGNAL);
+      ssize_t put = send(fd, body.data() + sent, length - sent, MSG_NOSIGNAL);
       if (put <= 0) break;
       sent += static_cast<std::size_t>(put);
     }
