@@ -54,7 +54,10 @@ class GuardedStream final : public httplib::Stream {
   void body_begins(std::size_t cap);
   // Answered before its body was read: the rest, up to `bound` bytes, is read and
   // dropped before the connection closes, so the client stops sending and reads the answer.
-  void drop_unread_body(std::size_t bound) { unread_body_ = bound; }
+  void drop_unread_body(std::size_t bound) {
+    unread_body_ = bound;
+    answered_early_ = true;
+  }
   void drain_unread_body();
 
   // Sends what write() kept; answers leave in one piece, head and body together.
@@ -62,8 +65,8 @@ class GuardedStream final : public httplib::Stream {
 
   bool body_over_cap() const { return over_cap_; }
   bool deadline_passed() const { return deadline_passed_; }
-  // A limit cut the request short: what follows on the connection is no request.
-  bool must_close() const { return over_cap_ || deadline_passed_; }
+  // A limit cut the request short, or its body went unread: what follows on the connection is no request.
+  bool must_close() const { return over_cap_ || deadline_passed_ || answered_early_; }
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -95,6 +98,7 @@ class GuardedStream final : public httplib::Stream {
   std::size_t body_read_ = 0;
   std::size_t unread_body_ = 0;
   bool over_cap_ = false;
+  bool answered_early_ = false;
   bool deadline_passed_ = false;
   // Both ends, looked up once for the connection's every request.
   struct Endpoint {

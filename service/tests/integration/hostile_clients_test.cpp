@@ -64,23 +64,24 @@ struct Sent {
   std::string answer;
 };
 
-// Sends `head`, then up to `body_bytes` of body (as chunks when `chunked`) while
-// reading: stops once the answer's head is in, the connection fails, or all is sent.
+// Sends `head`, then up to `body_bytes` of body (as chunks when `chunked`) for as
+// long as the service takes them, reading its answer meanwhile.
 Sent send_while_reading(int fd, const std::string& head, std::size_t body_bytes, bool chunked) {
   Sent sent;
   send(fd, head.data(), head.size(), MSG_NOSIGNAL);
-  const std::string piece(64 * 1024, 'x');
-  std::string chunk = chunked ? "10000\r\n" + piece + "\r\n" : piece;
+  const std::string piece(1024 * 1024, 'x');
+  std::string chunk = chunked ? "100000\r\n" + piece + "\r\n" : piece;
   std::size_t at = 0;
+  bool open = true;
   auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (Clock::now() < deadline && sent.answer.find("\r\n\r\n") == std::string::npos) {
-    pollfd ready{fd, static_cast<short>(POLLIN | (sent.bytes < body_bytes ? POLLOUT : 0)), 0};
+  while (Clock::now() < deadline && (sent.bytes < body_bytes || sent.answer.find("\r\n\r\n") == std::string::npos)) {
+    pollfd ready{fd, static_cast<short>((open ? POLLIN : 0) | (sent.bytes < body_bytes ? POLLOUT : 0)), 0};
     if (poll(&ready, 1, 1000) <= 0) continue;
     if (ready.revents & POLLIN) {
       char buffer[4096];
       ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-      if (got <= 0) break;
-      sent.answer.append(buffer, static_cast<std::size_t>(got));
+      if (got > 0) sent.answer.append(buffer, static_cast<std::size_t>(got));
+      open = got > 0;
     } else if (ready.revents & POLLOUT) {
       ssize_t put = send(fd, chunk.data() + at, chunk.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (put < 0 && errno != EAGAIN) break;
@@ -160,7 +161,7 @@ TEST_F(HostileClientsTest, BodiesLargerThanTheirRouteTakesAreRefusedBeforeTheyAr
 }
 
 TEST_F(HostileClientsTest, ChunkedBodiesAreCappedWhileReadAndRefusedUnreadWithoutAToken) {
-  constexpr std::size_t kOffered = 64 * 1024 * 1024;
+  constexpr std::size_t kOffered = 256 * 1024 * 1024;
   const std::string token = minter().id_token(sample::kStaffId);
   struct Case {
     const char* name;
@@ -170,8 +171,8 @@ TEST_F(HostileClientsTest, ChunkedBodiesAreCappedWhileReadAndRefusedUnreadWithou
   };
   const Case cases[] = {
       {"a token and more than the cap", "Authorization: Bearer " + token + "\r\n", kOffered, "HTTP/1.1 413"},
-      {"no token: refused before a byte of the body", "", 0, "HTTP/1.1 401"},
-      {"a token that is no token", "Authorization: Bearer nonsense\r\n", 0, "HTTP/1.1 401"},
+      {"no token: refused before the body is read", "", kOffered, "HTTP/1.1 401"},
+      {"a token that is no token", "Authorization: Bearer nonsense\r\n", kOffered, "HTTP/1.1 401"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,8 +183,8 @@ TEST_F(HostileClientsTest, ChunkedBodiesAreCappedWhileReadAndRefusedUnreadWithou
     Sent sent = send_while_reading(fd, head, c.offered, true);
     close(fd);
     EXPECT_EQ(sent.answer.rfind(c.status, 0), 0u) << sent.answer;
-    // The 4 MiB cap, and what the sockets' buffers held besides.
-    EXPECT_LT(sent.bytes, 16u * 1024 * 1024);
+    // The 4 MiB cap, and what the sockets' buffers held besides (loopback grows them to tens of MiB).
+    EXPECT_LT(sent.bytes, 48u * 1024 * 1024);
   }
 }
 
