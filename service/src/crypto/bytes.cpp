@@ -112,14 +112,15 @@ Bytes random_bytes(std::size_t count) {
 
 std::string random_token(std::size_t count) { return base64url_encode(random_bytes(count)); }
 
-std::string random_uuid() {
-  Bytes b = random_bytes(16);
+std::string uuid_text(Bytes b) {
   b[6] = (b[6] & 0x0f) | 0x40;
   b[8] = (b[8] & 0x3f) | 0x80;
   std::string hex = to_hex(b);
   return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
          hex.substr(16, 4) + "-" + hex.substr(20);
 }
+
+std::string random_uuid() { return uuid_text(random_bytes(16)); }
 
 Bytes sha256(const Bytes& data) {
   Bytes out(SHA256_DIGEST_LENGTH);

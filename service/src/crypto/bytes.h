@@ -28,6 +28,8 @@ Bytes random_bytes(std::size_t count);
 // count random bytes in unpadded base64url: an opaque, URL-safe secret.
 std::string random_token(std::size_t count);
 std::string random_uuid();
+// Sixteen bytes as a version-4 UUID's text (the version and variant bits set).
+std::string uuid_text(Bytes sixteen);
 
 Bytes sha256(const Bytes& data);
 Bytes hmac_sha256(const Bytes& key, const Bytes& data);

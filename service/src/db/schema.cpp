@@ -188,8 +188,9 @@ void clear_all_tables(SQLite::Database& db) {
   // Order does not matter once foreign keys are checked at commit only.
   db.exec("PRAGMA defer_foreign_keys = ON");
   std::vector<std::string> tables;
-  SQLite::Statement names(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                              "AND name <> 'schema_versions'");
+  // A virtual table is emptied through itself, never through its shadow tables.
+  SQLite::Statement names(db, "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type IN ('table', 'virtual') "
+                              "AND name NOT LIKE 'sqlite_%' AND name <> 'schema_versions'");
   while (names.executeStep()) tables.push_back(names.getColumn(0).getString());
   // The names come from the schema itself, never from a request.
   for (const auto& table : tables) db.exec("DELETE FROM \"" + table + "\"");

@@ -7,9 +7,10 @@
 #include <iostream>
 #include <thread>
 
-#include "crypto/bytes.h"
 #include "http/connection_drop.h"
 #include "http/cors.h"
+#include "http/guarded_server.h"
+#include "http/request_id.h"
 #include "idp/identity_provider_routes.h"
 #include "rest/api_error.h"
 #include "rest/api_router.h"
@@ -20,30 +21,74 @@
 namespace qmh::service {
 namespace {
 
+using std::chrono::milliseconds;
+
 // A connection holds its worker while it is open, idle ones included: enough
 // workers that hundreds of idle or slow connections leave room for the rest.
 constexpr std::size_t kWorkerThreads = 768;
-// Idle connections give their worker back after this; a read that stalls
-// this long ends the connection. Shorter idle times break clients that
-// reuse a connection the service has just closed (Node's fetch under load).
-constexpr time_t kKeepAliveSeconds = 5;
-constexpr time_t kReadTimeoutSeconds = 5;
+// Idle connections give their worker back after 5 s; shorter idle times break
+// clients that reuse a connection the service has just closed (Node's fetch
+// under load). A read that stalls 5 s ends the connection, and so does a head
+// not whole within 10 s or a body within 30 s. At most three workers in four
+// wait for their clients, idle or slow: the rest serve requests that arrived whole.
+constexpr TransportLimits kTransportLimits{
+    {milliseconds(5000), milliseconds(10000), milliseconds(30000), milliseconds(250), milliseconds(5000)},
+    milliseconds(5000),
+    milliseconds(5000),
+    kWorkerThreads * 3 / 4};
 constexpr std::size_t kRequestsPerConnection = 100;
 // Request bodies; only the upload target takes more, a product image of up to 10 MiB.
 constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
 constexpr std::size_t kMaxUploadBytes = 10 * 1024 * 1024;
+// A body answered before it was read is read and dropped up to this, so the
+// client gets to read the answer; past it the connection just closes.
+constexpr std::size_t kMaxDrainedBytes = 16 * 1024 * 1024;
 constexpr int kListenBacklog = 512;
 
 bool is_upload(const httplib::Request& request) { return request.path.rfind("/uploads/", 0) == 0; }
 
-// From the declared length, before a byte of the body is read.
-bool declares_too_large_body(const httplib::Request& request) {
-  if (!request.has_header("Content-Length")) return false;
+std::size_t body_cap_of(const httplib::Request& request) { return is_upload(request) ? kMaxUploadBytes : kMaxBodyBytes; }
+
+bool has_body(const httplib::Request& request) {
+  return request.has_header("Transfer-Encoding") ||
+         (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+}
+
+// The declared length; nothing for a chunked body, SIZE_MAX for one that is not a number.
+std::optional<std::size_t> declared_length(const httplib::Request& request) {
+  if (!request.has_header("Content-Length")) return std::nullopt;
   const std::string& declared = request.get_header_value("Content-Length");
   std::size_t length = 0;
   auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
-  if (error != std::errc() || end != declared.data() + declared.size()) return true;
-  return length > (is_upload(request) ? kMaxUploadBytes : kMaxBodyBytes);
+  if (error != std::errc() || end != declared.data() + declared.size()) return SIZE_MAX;
+  return length;
+}
+
+// From the declared length, before a byte of the body is read.
+bool declares_too_large_body(const httplib::Request& request) {
+  auto length = declared_length(request);
+  return length && *length > body_cap_of(request);
+}
+
+// An answer given before the body was read: the rest of what the client sends
+// is dropped (up to a bound), so it reads the answer instead of a reset.
+void answered_before_body(const httplib::Request& request, httplib::Response& response) {
+  response.set_header("Connection", "close");
+  auto length = declared_length(request);
+  if (auto* stream = GuardedStream::current())
+    stream->drop_unread_body(length ? (*length <= kMaxDrainedBytes ? *length : 0) : body_cap_of(request));
+}
+
+// Every body under /api/ goes to a route that needs a token: none, or a bad one, is refused before the body is read.
+std::optional<ApiError> refusal_before_body(ServiceState& state, const httplib::Request& request) {
+  if (request.path.rfind("/api/", 0) != 0 || !has_body(request)) return std::nullopt;
+  try {
+    auto lease = state.db.lease();
+    authenticate(request, state.tokens, state.signed_in_users, *lease, state.clock.now_seconds());
+    return std::nullopt;
+  } catch (const ApiError& error) {
+    return error;
+  }
 }
 
 bool is_test_control(const httplib::Request& request) {
@@ -91,8 +136,7 @@ httplib::Server::HandlerResponse apply_fault(ServiceState& state, const httplib:
     response.set_header("Retry-After", std::to_string(*rule->retry_after_seconds));
   // Answered before the body is read: on a kept connection that body would be
   // parsed as the next request and refused with 400.
-  if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))
-    response.set_header("Connection", "close");
+  if (has_body(request)) answered_before_body(request, response);
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -117,8 +161,6 @@ std::string default_http_url(const std::string& address, int port) {
 void ServiceServer::configure_transport(httplib::Server& server, int& listening_socket) {
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_keep_alive_max_count(kRequestsPerConnection);
-  server.set_keep_alive_timeout(kKeepAliveSeconds);
-  server.set_read_timeout(kReadTimeoutSeconds, 0);
   // Headers and body leave in separate writes; without this, Nagle's algorithm
   // holds the body back for the client's delayed ACK (about 40 ms a request).
   server.set_tcp_nodelay(true);
@@ -140,10 +182,15 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
     }
     if (declares_too_large_body(request)) {
       send_api_error(response, ApiError(413, "payload_too_large", "The request body is too large."));
-      // The body is never read; the client is told the connection ends here.
-      response.set_header("Connection", "close");
+      answered_before_body(request, response);
       return httplib::Server::HandlerResponse::Handled;
     }
+    if (auto refusal = refusal_before_body(state_, request)) {
+      send_api_error(response, *refusal);
+      answered_before_body(request, response);
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (auto* stream = GuardedStream::current()) stream->body_begins(body_cap_of(request));
     if (state_.test_controls && !is_test_control(request))
       return apply_fault(state_, request, response);
     return httplib::Server::HandlerResponse::Unhandled;
@@ -158,7 +205,7 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
       drop_connection(request);
       return;
     }
-    response.set_header("X-Request-ID", random_uuid());
+    response.set_header("X-Request-ID", new_request_id());
     response.set_header("X-Content-Type-Options", "nosniff");
     response.set_header("Cache-Control", "no-store");
     add_cors_headers(response);
@@ -167,7 +214,14 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
   server.set_error_handler(httplib::Server::HandlerWithResponse(
       [](const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    if (response.status == 404)
+    // A body cut short by its cap or its deadline: nothing after it on the connection is a request.
+    auto* stream = GuardedStream::current();
+    if (stream && stream->must_close()) response.set_header("Connection", "close");
+    if (stream && stream->body_over_cap())
+      send_api_error(response, ApiError(413, "payload_too_large", "The request body is too large."));
+    else if (stream && stream->deadline_passed())
+      send_api_error(response, ApiError(408, "request_timeout", "The request did not arrive in time."));
+    else if (response.status == 404)
       send_api_error(response, ApiError::not_found("No such route."));
     else
       send_api_error(response, ApiError(response.status, "http_error", "The request failed."));
@@ -186,7 +240,7 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
 }
 
 qmh::Status ServiceServer::bind_http(const std::string& address, int port) {
-  http_ = std::make_unique<httplib::Server>();
+  http_ = std::make_unique<GuardedHttpServer>(kTransportLimits);
   configure_transport(*http_, http_socket_);
   http_port_ = port == 0 ? http_->bind_to_any_port(address)
                          : (http_->bind_to_port(address, port) ? port : -1);
@@ -199,7 +253,7 @@ qmh::Status ServiceServer::bind_http(const std::string& address, int port) {
 }
 
 qmh::Status ServiceServer::bind_https(const std::string& address, int port, const TlsFiles& files) {
-  https_ = std::make_unique<httplib::SSLServer>(files.server_cert.c_str(), files.server_key.c_str());
+  https_ = std::make_unique<GuardedHttpsServer>(kTransportLimits, files.server_cert.c_str(), files.server_key.c_str());
   if (!https_->is_valid())
     return qmh::fail("cannot load the server certificate " + files.server_cert.string());
   configure_transport(*https_, https_socket_);

@@ -10,6 +10,7 @@
 
 #include "core/result.h"
 #include "crypto/tls_material.h"
+#include "http/guarded_server.h"
 #include "service_state.h"
 
 namespace qmh::service {
@@ -39,8 +40,8 @@ class ServiceServer {
   // Each listener's address for what it hands out; fixed once it is bound.
   std::string http_public_url_;
   std::string https_public_url_;
-  std::unique_ptr<httplib::Server> http_;
-  std::unique_ptr<httplib::SSLServer> https_;
+  std::unique_ptr<GuardedHttpServer> http_;
+  std::unique_ptr<GuardedHttpsServer> https_;
   int http_port_ = -1;
   int https_port_ = -1;
   int http_socket_ = -1;

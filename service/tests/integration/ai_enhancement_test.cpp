@@ -1,7 +1,9 @@
 // The AI service's stand-in: the health check without a token, and the
 // photo enhancement in its three steps with the workspace in X-Workspace-Id.
 #include <png.h>
+#include <zlib.h>
 
+#include <future>
 #include <vector>
 
 #include "support/standin_fixture.h"
@@ -39,6 +41,36 @@ std::vector<png_byte> pixels_of(const std::string& png) {
   std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
   png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
   return pixels;
+}
+
+void append_chunk(std::string& png, const char* type, const std::string& data) {
+  auto big_endian = [&png](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((value >> shift) & 0xff));
+  };
+  big_endian(static_cast<std::uint32_t>(data.size()));
+  std::string typed = type + data;
+  png += typed;
+  big_endian(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+// A small PNG whose header declares 12,000 x 12,000 RGBA pixels (549 MiB decoded); its data holds a few rows.
+std::string declared_huge_png() {
+  constexpr std::uint32_t kSide = 12000;
+  std::string header;
+  for (std::uint32_t value : {kSide, kSide})
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<char>((value >> shift) & 0xff));
+  header += std::string("\x08\x06\x00\x00\x00", 5);
+  std::string rows(16 * (1 + 4 * kSide), '\0');
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::string compressed(size, '\0');
+  compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+           static_cast<uLong>(rows.size()));
+  compressed.resize(size);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  append_chunk(png, "IHDR", header);
+  append_chunk(png, "IDAT", compressed);
+  append_chunk(png, "IEND", "");
+  return png;
 }
 
 httplib::Headers workspace(const char* id) { return {{"X-Workspace-Id", id}}; }
@@ -79,6 +111,22 @@ TEST_F(AiEnhancementTest, AnUploadedPhotoComesBackLiftedFromAPublicAddress) {
   EXPECT_EQ(picture.header("Content-Type"), "image/png");
   // Each colour channel gains a quarter of its distance to white; alpha stays.
   EXPECT_EQ(pixels_of(picture.body), (std::vector<png_byte>{63, 138, 255, 255, 93, 93, 93, 128}));
+}
+
+TEST_F(AiEnhancementTest, PicturesTooLargeDecodedAreRefusedFromTheirHeader) {
+  std::vector<Asset> assets;
+  for (int i = 0; i < 3; ++i)
+    assets.push_back(uploaded(sample::kStaffId, sample::kHarborWorkspaceId, declared_huge_png(), "image/png"));
+  server().reset_peak_memory();
+  std::size_t before = server().peak_memory_bytes();
+  std::vector<std::future<int>> answers;
+  for (const auto& asset : assets)
+    answers.push_back(std::async(std::launch::async, [&asset] {
+      ApiClient own(StandInTest::server(), StandInTest::minter());
+      return own.send("POST", kEnhance, sample::kStaffId, nlohmann::json{{"assetId", asset.id}}).status;
+    }));
+  for (auto& answer : answers) EXPECT_EQ(answer.get(), 422);
+  EXPECT_LT(server().peak_memory_bytes() - before, 100u * 1024 * 1024);
 }
 
 TEST_F(AiEnhancementTest, RefusalsOfTheEnhancement) {

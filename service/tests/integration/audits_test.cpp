@@ -134,6 +134,36 @@ TEST_F(AuditsTest, ACountIsScannedCountedMarkedCompletedAndThenClosedToWrites) {
   EXPECT_EQ(units_at_main(api(), sample::kImpactDriverId), drivers_before);
 }
 
+TEST_F(AuditsTest, SerialsThatDifferOnlyInLetterCaseAreNeverMade) {
+  // "CASE-ab" and "CASEAB" both give serials "SN-CASE" + "ab"/"AB": one code to a scanner.
+  std::vector<std::string> serials;
+  for (const char* sku : {"CASE-ab", "CASEAB"}) {
+    Reply product = api().send("POST", "/api/v1/products", sample::kStaffId,
+                               nlohmann::json{{"sku", sku}, {"sales_description", "Case probe"}, {"quantity", 1},
+                                              {"location_id", sample::kHarborMainStoreId}});
+    ASSERT_EQ(product.status, 201) << product.body;
+    Reply made = api().send("POST", "/api/v1/products/" + product.json()["id"].get<std::string>() + "/serials/generate",
+                            sample::kStaffId, nlohmann::json{{"count", 1}});
+    ASSERT_EQ(made.status, 201) << made.body;
+    serials.push_back(made.json()[0]["store_serial"]);
+  }
+  EXPECT_EQ(serials, (std::vector<std::string>{"SN-CASEab-0001", "SN-CASEAB-0002"}));
+
+  auto audit = start_count(api(), nullptr);
+  for (const auto& serial : serials) {
+    SCOPED_TRACE(serial);
+    std::string lower = serial;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Reply scan = post(api(), audit, "submit-scan", {{"code", lower}});
+    ASSERT_EQ(scan.status, 200) << scan.body;
+    audit = scan.json();
+  }
+  int scanned = 0;
+  for (const auto& unit : audit["expected_units"])
+    scanned += unit["store_serial"].get<std::string>().starts_with("SN-CASE") && unit["scanned_at"].is_string();
+  EXPECT_EQ(scanned, 2);
+}
+
 TEST_F(AuditsTest, AScanRaisesAnEntryOnlyUpToItsExpectedQuantity) {
   auto audit = start_count(api(), "Automotive");
   // Shop rags are not automotive; the tyres at Main are 4.

@@ -51,6 +51,52 @@ std::string read_answer(int fd, std::chrono::milliseconds within) {
   return answer;
 }
 
+// A small send buffer, so what the client got to send is close to what the service read.
+int connect_with_small_send_buffer() {
+  int fd = connect_to_service();
+  int size = 64 * 1024;
+  if (fd >= 0) setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+  return fd;
+}
+
+struct Sent {
+  std::size_t bytes = 0;
+  std::string answer;
+};
+
+// Sends `head`, then up to `body_bytes` of body (as chunks when `chunked`) for as
+// long as the service takes them, reading its answer meanwhile.
+Sent send_while_reading(int fd, const std::string& head, std::size_t body_bytes, bool chunked) {
+  Sent sent;
+  send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+  const std::string piece(1024 * 1024, 'x');
+  std::string chunk = chunked ? "100000\r\n" + piece + "\r\n" : piece;
+  std::size_t at = 0;
+  bool open = true;
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() < deadline && (sent.bytes < body_bytes || sent.answer.find("\r\n\r\n") == std::string::npos)) {
+    pollfd ready{fd, static_cast<short>((open ? POLLIN : 0) | (sent.bytes < body_bytes ? POLLOUT : 0)), 0};
+    if (poll(&ready, 1, 1000) <= 0) continue;
+    if (ready.revents & POLLIN) {
+      char buffer[4096];
+      ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+      if (got > 0) sent.answer.append(buffer, static_cast<std::size_t>(got));
+      open = got > 0;
+    } else if (ready.revents & POLLOUT) {
+      ssize_t put = send(fd, chunk.data() + at, chunk.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (put < 0 && errno != EAGAIN) break;
+      if (put > 0) at += static_cast<std::size_t>(put);
+      if (at == chunk.size()) {
+        at = 0;
+        sent.bytes += piece.size();
+      }
+    } else {
+      break;
+    }
+  }
+  return sent;
+}
+
 std::string nested_value(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST_F(HostileClientsTest, ValuesNestedTooDeepAreRefusedBeforeAnythingReadsThem) {
@@ -114,9 +160,93 @@ TEST_F(HostileClientsTest, BodiesLargerThanTheirRouteTakesAreRefusedBeforeTheyAr
   EXPECT_EQ(read.json()["details"]["field"], "name");
 }
 
-TEST_F(HostileClientsTest, OrdinaryClientsAreAnsweredWhileIdleAndSlowConnectionsAreHeld) {
-  constexpr int kIdle = 500;
-  constexpr int kSlow = 100;
+TEST_F(HostileClientsTest, ChunkedBodiesAreCappedWhileReadAndRefusedUnreadWithoutAToken) {
+  constexpr std::size_t kOffered = 256 * 1024 * 1024;
+  const std::string token = minter().id_token(sample::kStaffId);
+  struct Case {
+    const char* name;
+    std::string authorization;
+    std::size_t offered;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"a token and more than the cap", "Authorization: Bearer " + token + "\r\n", kOffered, "HTTP/1.1 413"},
+      {"no token: refused before the body is read", "", kOffered, "HTTP/1.1 401"},
+      {"a token that is no token", "Authorization: Bearer nonsense\r\n", kOffered, "HTTP/1.1 401"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int fd = connect_with_small_send_buffer();
+    ASSERT_GE(fd, 0);
+    std::string head = "POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                       c.authorization + "Transfer-Encoding: chunked\r\n\r\n";
+    Sent sent = send_while_reading(fd, head, c.offered, true);
+    close(fd);
+    EXPECT_EQ(sent.answer.rfind(c.status, 0), 0u) << sent.answer;
+    // The 4 MiB cap, and what the sockets' buffers held besides (loopback grows them to tens of MiB).
+    EXPECT_LT(sent.bytes, 48u * 1024 * 1024);
+  }
+}
+
+TEST_F(HostileClientsTest, AClientStillSendingABodyAnsweredEarlyReadsTheAnswer) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: Bearer " +
+           minter().id_token(sample::kStaffId) + "\r\nContent-Length: " + std::to_string(15 * 1024 * 1024) + "\r\n\r\n",
+       "HTTP/1.1 413"},
+      {"POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: " +
+           std::to_string(3 * 1024 * 1024) +
+           "\r\n\r\n",
+       "HTTP/1.1 401"},
+  };
+  for (const auto& [head, status] : cases) {
+    SCOPED_TRACE(status);
+    int fd = connect_to_service();
+    ASSERT_GE(fd, 0);
+    std::size_t length = std::stoul(head.substr(head.find("Content-Length: ") + 16));
+    // As simple clients do (Python's urllib): the head, the whole body in one write, then the answer.
+    ASSERT_EQ(send(fd, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+    const std::string body(length, 'x');
+    std::size_t sent = 0;
+    while (sent < length) {
+      ssize_t put = send(fd, body.data() + sent, length - sent, MSG_NOSIGNAL);
+      if (put <= 0) break;
+      sent += static_cast<std::size_t>(put);
+    }
+    std::string answer = read_answer(fd, std::chrono::milliseconds(5000));
+    close(fd);
+    EXPECT_EQ(sent, length) << "the service closed while the body was being sent";
+    EXPECT_EQ(answer.rfind(status, 0), 0u) << answer;
+  }
+}
+
+TEST_F(HostileClientsTest, AHeadThatTricklesInPastItsBoundEndsTheConnection) {
+  int fd = connect_to_service();
+  ASSERT_GE(fd, 0);
+  const std::string line = "GET /api/v1/workspaces HTTP/1.1\r\nX-Padding: " + std::string(200, 'p');
+  auto started = Clock::now();
+  bool closed = false;
+  // A byte every half second: never a stall of 5 s, but the head is not whole within 10 s.
+  for (std::size_t at = 0; at < line.size() && Clock::now() - started < std::chrono::seconds(20); ++at) {
+    if (send(fd, &line[at], 1, MSG_NOSIGNAL) != 1) {
+      closed = true;
+      break;
+    }
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 500) > 0) {
+      char buffer[512];
+      closed = recv(fd, buffer, sizeof buffer, 0) >= 0;
+      break;
+    }
+  }
+  close(fd);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(Clock::now() - started, std::chrono::seconds(13));
+}
+
+TEST_F(HostileClientsTest, OrdinaryClientsAreAnsweredWhileIdleAndSlowConnectionsOutnumberTheWorkers) {
+  // 768 workers a listener: more connections than that hold back, idle or a byte a second.
+  constexpr int kIdle = 300;
+  constexpr int kSlow = 500;
   std::vector<int> idle, slow;
   for (int i = 0; i < kIdle; ++i) idle.push_back(connect_to_service());
   for (int i = 0; i < kSlow; ++i) slow.push_back(connect_to_service());

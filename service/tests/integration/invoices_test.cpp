@@ -2,8 +2,10 @@
 // roles, payments once per Idempotency-Key also when the answer is lost,
 // e-mail with its failures and PDF, and the workspace boundary.
 #include "clock.h"
+#include "rest/customers/sample_customers.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/invoices/sample_invoices.h"
+#include "rest/representatives/sample_representatives.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -84,6 +86,24 @@ TEST_F(InvoicesTest, RefusesWhatTheRulesDoNotAllow) {
        }(),
        422, "validation_error"},
       {"a field the service does not know", sample::kStaffId, "PUT", kDraft, {{"discount", 5}}, 422, "validation_error"},
+      {"a customer of another workspace", sample::kStaffId, "POST", kInvoices,
+       [] {
+         auto body = draft_body(1);
+         body["customer_id"] = sample::kNorthwindCustomerId;
+         return body;
+       }(),
+       422, "validation_error"},
+      {"a representative of another workspace", sample::kStaffId, "POST", kInvoices,
+       [] {
+         auto body = draft_body(1);
+         body["representative_id"] = sample::kNorthwindRepresentativeId;
+         return body;
+       }(),
+       422, "validation_error"},
+      {"a draft given a customer of another workspace", sample::kStaffId, "PUT", kDraft,
+       {{"customer_id", sample::kNorthwindCustomerId}}, 422, "validation_error"},
+      {"a draft given a representative of another workspace", sample::kStaffId, "PUT", kDraft,
+       {{"representative_id", sample::kNorthwindRepresentativeId}}, 422, "validation_error"},
       {"a cancelled invoice is final", sample::kStaffId, "PUT", kCancelled, {{"notes", "again"}}, 409, "invalid_transition"},
       {"lines of an issued invoice", sample::kStaffId, "PUT", kPending, {{"line_items", nlohmann::json::array()}}, 409,
        "invalid_transition"},

@@ -67,7 +67,8 @@ TEST_F(ProductsTest, ListPagesAndFilters) {
       {"quantity at North, largest first", "limit=2&offset=0&sort=quantity_desc&location_id=" + kNorth,
        {"QMH-1541", "QMH-0417"}, 9},
       {"repeated SKUs", "limit=50&offset=0&sort=sku&sku=QMH-3208&sku=QMH-0884&sku=NOPE", {"QMH-0884", "QMH-3208"}, 2},
-      {"an SKU only whole and in its letter case", "limit=50&offset=0&sku=QMH-104&sku=qmh-1042&sku=QMH-1042%25", {}, 0},
+      {"an SKU only whole, in any letter case", "limit=50&offset=0&sku=QMH-104&sku=qmh-1042&sku=QMH-1042%25",
+       {"QMH-1042"}, 1},
       {"an SKU beside a text that matches more", "limit=1&offset=0&q=QMH&sku=QMH-5020", {"QMH-5020"}, 1},
       {"cost, those without last", "limit=50&offset=0&sort=cost_desc",
        {"QMH-3208", "QMH-1907", "QMH-0884", "QMH-1042", "QMH-2754", "QMH-0417", "QMH-1541", "QMH-2310", "QMH-5020"}, 9},
@@ -81,12 +82,12 @@ TEST_F(ProductsTest, ListPagesAndFilters) {
   }
 }
 
-TEST_F(ProductsTest, TheSkuFilterMatchesWholeSkusExactly) {
+TEST_F(ProductsTest, TheSkuFilterMatchesWholeSkusIgnoringCase) {
   for (const char* sku : {"ACC-1", "ACC-10", "ACC-1000", "XACC-1"})
     ASSERT_EQ(api().send("POST", kProducts, sample::kStaffId, write_body(sku, "Accessory")).status, 201);
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"sku=ACC-1", {"ACC-1"}},
-      {"sku=acc-1", {}},
+      {"sku=acc-1", {"ACC-1"}},
       {"sku=ACC-", {}},
       {"sku=ACC-1&sku=ACC-1000", {"ACC-1", "ACC-1000"}},
       {"sku=ACC-%25", {}},
@@ -98,6 +99,40 @@ TEST_F(ProductsTest, TheSkuFilterMatchesWholeSkusExactly) {
     EXPECT_EQ(reply.json()["total"], skus.size());
     std::vector<std::string> first(skus.begin(), skus.begin() + std::min<std::size_t>(skus.size(), 1));
     EXPECT_EQ(skus_of(reply.json()), first);
+  }
+}
+
+TEST_F(ProductsTest, TheTextSearchFollowsEveryChangeOfWhatItReads) {
+  Reply made = api().send("POST", kProducts, sample::kStaffId, write_body("IDX-1", "Brass Gizmo"));
+  ASSERT_EQ(made.status, 201) << made.body;
+  const std::string product = kProducts + "/" + made.json()["id"].get<std::string>();
+  const std::string category = std::string("/api/v1/categories/") + sample::kPowerToolsCategoryId;
+  struct Step {
+    const char* name;
+    std::function<int()> change;
+    std::string query;
+    std::vector<std::string> skus;
+  };
+  auto send = [](const char* method, const std::string& path, nlohmann::json body) {
+    return [=] { return api().send(method, path, sample::kStaffId, body).status; };
+  };
+  const Step steps[] = {
+      {"created", [] { return 200; }, "gizmo", {"IDX-1"}},
+      {"renamed", send("PUT", product, {{"sales_description", "Copper Widget"}}), "gizmo", {}},
+      {"found by its new name", [] { return 200; }, "r widg", {"IDX-1"}},
+      {"a serial made", send("POST", product + "/serials/generate", {{"count", 1}}), "SN-IDX1-0001", {"IDX-1"}},
+      {"put into a category", send("PUT", product, {{"category_id", sample::kPowerToolsCategoryId}}), "power tools",
+       {"IDX-1", "QMH-1042"}},
+      {"the category renamed", send("PUT", category, {{"name", "Drivers"}}), "drivers", {"IDX-1", "QMH-1042"}},
+      {"deleted", send("DELETE", product, nullptr), "widget", {}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_LT(step.change(), 300);
+    Reply reply = api().get(kProducts + "?limit=50&offset=0&sort=sku&q=" + httplib::detail::encode_query_param(step.query),
+                            sample::kStaffId);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(skus_of(reply.json()), step.skus);
   }
 }
 
@@ -191,6 +226,8 @@ TEST_F(ProductsTest, CreateAtALocationAndReadBack) {
   EXPECT_EQ(taken.status, 409);
   EXPECT_EQ(taken.json()["error"], "sku_taken");
   EXPECT_EQ(taken.json()["message"], "Another product already uses the SKU QMH-1042.");
+  // SKUs compare without letter case.
+  EXPECT_EQ(api().send("POST", kProducts, sample::kStaffId, write_body("qmh-1042", "Copy")).status, 409);
   EXPECT_EQ(count(), before);
 }
 

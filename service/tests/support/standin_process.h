@@ -24,6 +24,10 @@ class StandInProcess {
   int https_port() const { return https_port_; }
   std::unique_ptr<httplib::Client> client() const;
 
+  // The process's resident memory at its peak since start or the last reset, in bytes.
+  std::size_t peak_memory_bytes() const;
+  void reset_peak_memory() const;
+
   // SIGTERM and wait; the exit status.
   int stop();
   // SIGKILL and wait: no chance to finish anything.

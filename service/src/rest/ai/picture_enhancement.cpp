@@ -3,13 +3,25 @@
 #include <png.h>
 
 #include <memory>
+#include <semaphore>
 #include <vector>
+
+#include "rest/decoded_image_bound.h"
 
 namespace qmh::service {
 namespace {
 
 struct ImageDeleter {
   void operator()(png_image* image) const { png_image_free(image); }
+};
+
+// Decoded pictures in memory at once: a burst of uploads waits its turn
+// instead of holding a picture per worker.
+std::counting_semaphore<> pictures_in_work(2);
+
+struct PictureTurn {
+  PictureTurn() { pictures_in_work.acquire(); }
+  ~PictureTurn() { pictures_in_work.release(); }
 };
 
 }  // namespace
@@ -22,6 +34,10 @@ std::optional<std::string> enhanced_png(const std::string& png) {
   std::unique_ptr<png_image, ImageDeleter> owned(&image);
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
+  // From the header alone, before a pixel is inflated.
+  if (std::uint64_t{image.width} * image.height * PNG_IMAGE_PIXEL_SIZE(image.format) > kMaxDecodedImageBytes)
+    return std::nullopt;
+  PictureTurn turn;
   std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return std::nullopt;
   for (std::size_t i = 0; i < pixels.size(); ++i)

@@ -55,7 +55,7 @@ Intake read_intake(const nlohmann::json& body) {
 
 std::optional<std::string> product_with_sku(SQLite::Database& db, const std::string& workspace_id,
                                             const std::string& sku) {
-  SQLite::Statement row(db, "SELECT id FROM products WHERE workspace_id = ? AND sku = ?");
+  SQLite::Statement row(db, "SELECT id FROM products WHERE workspace_id = ? AND sku = ? COLLATE NOCASE");
   bind_all(row, workspace_id, sku);
   if (!row.executeStep()) return std::nullopt;
   return row.getColumn(0).getString();

@@ -110,7 +110,63 @@ ALTER TABLE categories ADD COLUMN image_key TEXT;
 ALTER TABLE categories ADD COLUMN image_url TEXT;
 )sql";
 
-constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields};
+// SKUs and store serials compare without letter case everywhere: scanners and
+// people type them in either case, and a count keys its units by serial so.
+// Pairs made before that differ only in case keep the older one as it was.
+constexpr const char* kCaseFreeCodes = R"sql(
+UPDATE products SET sku = sku || '-' || substr(id, 1, 8)
+ WHERE EXISTS (SELECT 1 FROM products older WHERE older.workspace_id = products.workspace_id
+   AND older.sku = products.sku COLLATE NOCASE AND (older.created_at, older.id) < (products.created_at, products.id));
+DROP INDEX products_one_sku;
+CREATE UNIQUE INDEX products_one_sku ON products(workspace_id, sku COLLATE NOCASE);
+UPDATE product_serials SET store_serial = store_serial || '-' || substr(id, 1, 8)
+ WHERE EXISTS (SELECT 1 FROM product_serials older WHERE older.workspace_id = product_serials.workspace_id
+   AND older.store_serial = product_serials.store_serial COLLATE NOCASE
+   AND (older.created_at, older.id) < (product_serials.created_at, product_serials.id));
+DROP INDEX product_serials_one_text;
+CREATE UNIQUE INDEX product_serials_one_text ON product_serials(workspace_id, store_serial COLLATE NOCASE);
+)sql";
+
+// The text search's index: every text a search reads of a product (its own
+// fields, its category's name, its current serials), joined by a separator no
+// query holds, as trigrams so any part of three or more characters is found.
+// Kept by triggers, so each write changes it in its own transaction.
+constexpr const char* kSearchIndex = R"sql(
+CREATE VIRTUAL TABLE product_search USING fts5(searched, tokenize = 'trigram');
+CREATE VIEW product_search_texts (product_rowid, searched) AS
+  SELECT p.rowid, p.name || char(31) || p.sku || char(31) || IFNULL(p.upc, '') || char(31) ||
+    IFNULL(p.model_number, '') || char(31) || IFNULL(p.vendor_serial_number, '') || char(31) || IFNULL(p.brand, '') ||
+    char(31) || IFNULL((SELECT c.name FROM categories c WHERE c.id = p.category_id), '') || char(31) ||
+    IFNULL((SELECT group_concat(s.store_serial, char(31)) FROM product_serials s
+            WHERE s.product_id = p.id AND s.retired_at IS NULL), '')
+  FROM products p;
+INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts;
+CREATE TRIGGER product_search_added AFTER INSERT ON products BEGIN
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts WHERE product_rowid = NEW.rowid;
+END;
+CREATE TRIGGER product_search_changed AFTER UPDATE OF name, sku, upc, model_number, vendor_serial_number, brand, category_id ON products BEGIN
+  DELETE FROM product_search WHERE rowid = OLD.rowid;
+  INSERT INTO product_search (rowid, searched) SELECT product_rowid, searched FROM product_search_texts WHERE product_rowid = NEW.rowid;
+END;
+CREATE TRIGGER product_search_removed AFTER DELETE ON products BEGIN
+  DELETE FROM product_search WHERE rowid = OLD.rowid;
+END;
+-- A serial or a category name changes the row of its products through the trigger above.
+CREATE TRIGGER product_search_serial_added AFTER INSERT ON product_serials BEGIN
+  UPDATE products SET sku = sku WHERE id = NEW.product_id;
+END;
+CREATE TRIGGER product_search_serial_changed AFTER UPDATE OF store_serial, retired_at, product_id ON product_serials BEGIN
+  UPDATE products SET sku = sku WHERE id IN (OLD.product_id, NEW.product_id);
+END;
+CREATE TRIGGER product_search_serial_removed AFTER DELETE ON product_serials BEGIN
+  UPDATE products SET sku = sku WHERE id = OLD.product_id;
+END;
+CREATE TRIGGER product_search_category_renamed AFTER UPDATE OF name ON categories BEGIN
+  UPDATE products SET category_id = category_id WHERE category_id = NEW.id;
+END;
+)sql";
+
+constexpr const char* kMigrations[] = {kProductsAndStock, kInventoryReads, kClassicFields, kCaseFreeCodes, kSearchIndex};
 
 }  // namespace
 

@@ -12,17 +12,27 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
+#include "text/utf8.h"
 
 namespace qmh::service {
 namespace {
 
 constexpr std::size_t kMaxSkuFilter = 200;
 constexpr std::size_t kMaxQueryChars = 200;
+// The search index holds trigrams: shorter texts are looked for row by row.
+constexpr std::size_t kIndexedQueryChars = 3;
+
+// The text as one phrase of the index's query language: every character literal.
+std::string search_phrase(const std::string& text) {
+  std::string phrase = "\"";
+  for (char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return phrase + "\"";
+}
 
 // The units a product is judged by: at the request's location, else in all.
 constexpr const char* kUnitsHere = "IFNULL(here.quantity, 0)";
-constexpr const char* kUnitsTotal =
-    "IFNULL((SELECT SUM(s.quantity) FROM product_stock s WHERE s.product_id = p.id), 0)";
+// The sum over all locations, which the stock triggers keep on the product.
+constexpr const char* kUnitsTotal = "p.units_total";
 
 const std::map<std::string, std::string>& sort_orders() {
   static const std::map<std::string, std::string> orders = {
@@ -93,19 +103,27 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   auto order = sort_orders().find(sort);
   if (order == sort_orders().end()) throw ApiError::invalid_field("sort", "is not a known order.");
 
+  const std::string text = request.get_param_value("q");
+  const bool indexed_text = character_count(text) >= kIndexedQueryChars;
   std::vector<Binder> binders;
-  std::string where = " WHERE p.workspace_id = :workspace";
+  // With an indexed text the matches lead (the "+" keeps the planner off the workspace's index).
+  std::string where = indexed_text ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
   binders.push_back([&](SQLite::Statement& s) { s.bind(":workspace", workspace_id); });
   const char* units = listing.location_id ? kUnitsHere : kUnitsTotal;
 
-  if (std::string text = request.get_param_value("q"); !text.empty()) {
+  if (!text.empty()) {
     if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
-    where += " AND (p.name LIKE :q ESCAPE '\\' OR p.sku LIKE :q ESCAPE '\\' OR p.upc LIKE :q ESCAPE '\\'"
-             " OR p.model_number LIKE :q ESCAPE '\\' OR p.vendor_serial_number LIKE :q ESCAPE '\\'"
-             " OR p.brand LIKE :q ESCAPE '\\' OR c.name LIKE :q ESCAPE '\\'"
-             " OR EXISTS (SELECT 1 FROM product_serials s WHERE s.product_id = p.id AND s.retired_at IS NULL"
-             " AND s.store_serial LIKE :q ESCAPE '\\'))";
-    binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
+    if (indexed_text) {
+      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE product_search MATCH :q)";
+      binders.push_back([phrase = search_phrase(text)](SQLite::Statement& s) { s.bind(":q", phrase); });
+    } else {
+      where += " AND (p.name LIKE :q ESCAPE '\\' OR p.sku LIKE :q ESCAPE '\\' OR p.upc LIKE :q ESCAPE '\\'"
+               " OR p.model_number LIKE :q ESCAPE '\\' OR p.vendor_serial_number LIKE :q ESCAPE '\\'"
+               " OR p.brand LIKE :q ESCAPE '\\' OR c.name LIKE :q ESCAPE '\\'"
+               " OR EXISTS (SELECT 1 FROM product_serials s WHERE s.product_id = p.id AND s.retired_at IS NULL"
+               " AND s.store_serial LIKE :q ESCAPE '\\'))";
+      binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
+    }
   }
   if (request.has_param("category_id")) {
     where += " AND p.category_id = :category";
@@ -138,7 +156,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   }
   if (std::size_t count = request.get_param_value_count("sku"); count > 0) {
     if (count > kMaxSkuFilter) throw ApiError::invalid_field("sku", "may be given at most 200 times.");
-    where += " AND p.sku IN (";
+    where += " AND p.sku COLLATE NOCASE IN (";
     for (std::size_t i = 0; i < count; ++i) {
       // Parameter names are made here from the index, never from the request.
       std::string name = ":sku" + std::to_string(i);
@@ -151,7 +169,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   }
 
   // Joins only where a filter or the order reads them: the count of a plain list is one index walk.
-  const bool text_filter = request.has_param("q") && !request.get_param_value("q").empty();
+  const bool text_filter = !text.empty();
   const bool stock_filter = request.has_param("stock");
   const std::string category_join = " LEFT JOIN categories c ON c.id = p.category_id";
   const std::string here_join =

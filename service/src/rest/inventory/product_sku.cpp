@@ -10,7 +10,7 @@ namespace qmh::service {
 
 bool sku_in_use(SQLite::Database& db, const std::string& workspace_id, const std::string& sku,
                 const std::string& except_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE workspace_id = ? AND sku = ? AND id <> ?");
+  SQLite::Statement row(db, "SELECT 1 FROM products WHERE workspace_id = ? AND sku = ? COLLATE NOCASE AND id <> ?");
   bind_all(row, workspace_id, sku, except_id);
   return row.executeStep();
 }

@@ -30,7 +30,7 @@ std::string padded(std::int64_t number) {
 }
 
 bool serial_taken(SQLite::Database& db, const std::string& workspace_id, const std::string& text) {
-  SQLite::Statement row(db, "SELECT 1 FROM product_serials WHERE workspace_id = ? AND store_serial = ?");
+  SQLite::Statement row(db, "SELECT 1 FROM product_serials WHERE workspace_id = ? AND store_serial = ? COLLATE NOCASE");
   bind_all(row, workspace_id, text);
   return row.executeStep();
 }

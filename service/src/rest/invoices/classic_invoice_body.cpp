@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/day_field.h"
+#include "rest/invoices/invoice_fields.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
 
@@ -23,11 +24,6 @@ const nlohmann::json& object_member(const nlohmann::json& body, const char* fiel
   if (it == body.end() || it->is_null()) return kEmpty;
   if (!it->is_object()) throw ApiError::invalid_field(field, "must be an object.");
   return *it;
-}
-
-std::int64_t cents_or_zero(const nlohmann::json& body, const char* field) {
-  auto it = body.find(field);
-  return it == body.end() || it->is_null() ? 0 : rounded_cents_of(*it, field);
 }
 
 double number_field(const nlohmann::json& body, const char* field, double min, double max) {
@@ -79,7 +75,7 @@ void read_line(SQLite::Database& db, const std::string& workspace_id, const nloh
 std::optional<ClassicDiscount> discount_of(const nlohmann::json& body) {
   const auto& discount = object_member(body, "discount");
   if (discount.empty()) return std::nullopt;
-  std::string type = discount.value("type", "percentage");
+  std::string type = optional_text_field(discount, "type", kTextChars).value_or("percentage");
   if (type != "percentage" && type != "fixed") throw ApiError::invalid_field("discount", "type must be percentage or fixed.");
   bool percentage = type == "percentage";
   double amount = number_field(discount, "amount", 0, percentage ? 1 : 1e9);
@@ -91,7 +87,7 @@ std::optional<ClassicPlanInput> plan_of(const nlohmann::json& body) {
   if (plan.empty()) return std::nullopt;
   ClassicPlanInput read;
   read.term_months = plan.contains("term_months") ? required_whole_number(plan, "term_months", 1, 24) : 3;
-  read.down_payment_cents = cents_or_zero(plan, "down_payment");
+  read.down_payment_cents = invoice_cents_field(plan, "down_payment");
   return read;
 }
 
@@ -127,12 +123,12 @@ ClassicInvoiceInput classic_invoice_input(SQLite::Database& db, const std::strin
     throw ApiError::invalid_field("line_items", "must be a list of 1 to 500 lines.");
   for (const auto& line : *items) read_line(db, workspace_id, line, input);
   input.tax_rate = number_field(body, "tax_rate", 0, 1);
-  input.delivery_fee_cents = cents_or_zero(body, "delivery_fee");
-  input.installation_fee_cents = cents_or_zero(body, "installation_fee");
+  input.delivery_fee_cents = invoice_cents_field(body, "delivery_fee");
+  input.installation_fee_cents = invoice_cents_field(body, "installation_fee");
   input.discount = discount_of(body);
   input.plan = plan_of(body);
-  input.print_delivery_packet = body.value("print_delivery_packet", false);
-  input.show_msrp = body.value("show_msrp", false);
+  input.print_delivery_packet = flag_field(body, "print_delivery_packet");
+  input.show_msrp = flag_field(body, "show_msrp");
   if (body.contains("extended_warranty_years") && !body["extended_warranty_years"].is_null())
     input.extended_warranty_years = required_whole_number(body, "extended_warranty_years", 0, 99);
   if (body.contains("notes")) {

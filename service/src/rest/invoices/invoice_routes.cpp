@@ -17,6 +17,7 @@
 #include "rest/invoices/invoice_lines.h"
 #include "rest/invoices/invoice_messages.h"
 #include "rest/invoices/invoice_numbers.h"
+#include "rest/invoices/invoice_references.h"
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/json_body.h"
@@ -88,6 +89,7 @@ void create(RequestContext& context) {
   create_once(context, body, [&] {
     auto& db = context.db;
     auto location = stock_location(db, workspace.id, optional_text_field(body, "location_id", kIdChars));
+    require_invoice_references(db, workspace.id, body);
     auto lines = invoice_lines_of(db, workspace.id, body.value("line_items", nlohmann::json::array()));
     std::int64_t delivery_fee = invoice_cents_field(body, "delivery_fee");
     auto amounts = invoice_amounts(lines, delivery_fee);
@@ -134,6 +136,7 @@ void update(RequestContext& context) {
       throw ApiError::conflict("concurrency_conflict", kInvoiceChanged,
                                {{"current_version", invoice.row_version}, {"expected_version", *expected}});
     if (invoice.status == "cancelled") throw invalid_transition(kCancelledFinal);
+    require_invoice_references(db, workspace.id, body, id);
     bool draft = invoice.status == "draft";
 
     std::vector<ColumnValue> values;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "rest/decoded_image_bound.h"
 #include "rest/waivers/png_chunks.h"
 
 namespace qmh::service {
@@ -148,7 +149,7 @@ bool png_decodes(const Bytes& png) {
   std::uint64_t expected = 0;
   for (const auto& pass : passes_of(*header)) {
     expected += row_bytes(*header, pass.width) * pass.height;
-    if (expected > kMaxDecodedPngBytes) return false;
+    if (expected > kMaxDecodedImageBytes) return false;
   }
   auto pixels = inflated(compressed, static_cast<std::size_t>(expected));
   return pixels && filters_known(*pixels, *header);

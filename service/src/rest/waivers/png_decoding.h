@@ -6,10 +6,7 @@
 
 namespace qmh::service {
 
-// Images whose pixels would take more than this are refused unread, so a
-// small file cannot make the service inflate a huge one.
-inline constexpr std::size_t kMaxDecodedPngBytes = 32 * 1024 * 1024;
-
+// Images whose pixels would take more than kMaxDecodedImageBytes are refused unread.
 bool png_decodes(const Bytes& png);
 
 }  // namespace qmh::service
