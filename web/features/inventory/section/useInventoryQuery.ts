@@ -1,6 +1,8 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
+import { useSharedLists } from '../../../core/data/useSharedLists';
 import { useSectionData } from '../../../core/section/useSectionData';
+import { CATALOGUE_LIST } from '../catalogue/useStoreCatalogue';
 import type { ProductSearchQuery, ProductSort, ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { ProductCategory } from '../model/ProductCategory';
@@ -117,7 +119,12 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     setFilters(DEFAULT_INVENTORY_FILTERS);
     setSkus(null);
   }, []);
-  const refresh = useCallback(() => setReloads((count) => count + 1), []);
+  // Every write of the section ends in a reload: the session's catalogue is read again where it is next shown.
+  const { markStale } = useSharedLists();
+  const refresh = useCallback(() => {
+    markStale(CATALOGUE_LIST);
+    setReloads((count) => count + 1);
+  }, [markStale]);
 
   const counts = useMemo<Record<InventoryTab, number>>(
     () => ({
