@@ -14,3 +14,6 @@ export function indexBy<Row, Key>(rows: readonly Row[], keyOf: (row: Row) => Key
   }
   return index;
 }
+
+/** The key most lists are indexed by; one function, so its indexes are shared. */
+export const byId = (row: { id: string }) => row.id;

@@ -1,4 +1,5 @@
 import { useCallback, useMemo, useRef } from 'react';
+import { byId, indexBy } from '../../../core/data/indexBy';
 import { withoutRecord, withRecord } from '../../../core/data/recordsById';
 import { useSharedLists } from '../../../core/data/useSharedLists';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
@@ -148,15 +149,15 @@ export function useInvoicesData(): InvoicesData {
   );
 
   return useMemo(() => {
-    const names = new Map(lists.representatives.map((rep) => [rep.id, rep.name]));
-    const customers = new Map(lists.customers.map((customer) => [customer.id, customer]));
+    const representatives = indexBy(lists.representatives, byId);
+    const customers = indexBy(lists.customers, byId);
     return {
       ...lists,
       status,
       error,
       service,
       formService: invoiceFormService(service, refreshAfterSave),
-      representativeName: (id) => (id ? (names.get(id) ?? null) : null),
+      representativeName: (id) => (id ? (representatives.get(id)?.name ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,
       transition: (invoice, target) => putInPlace(service.transition(invoice.id, target)),

@@ -1,4 +1,5 @@
 import { useCallback, useMemo } from 'react';
+import { indexBy } from '../../../core/data/indexBy';
 import { withoutRecord, withRecord } from '../../../core/data/recordsById';
 import { useSharedLists } from '../../../core/data/useSharedLists';
 import { translate } from '../../../core/i18n/translate';
@@ -36,9 +37,9 @@ const catalogErrorText = () => translate('returns', 'page.catalogFailed');
 
 /** Replacement names the wire does not carry, from the catalogue. */
 function withReplacementNames(returns: ReturnRecord[], catalog: readonly Product[]): ReturnRecord[] {
-  const names = new Map(catalog.map((product) => [productKey(product), product.name]));
+  const byKey = indexBy(catalog, productKey);
   return returns.map((record) =>
-    record.replacementProductId && !record.replacementProductName ? { ...record, replacementProductName: names.get(record.replacementProductId) ?? null } : record,
+    record.replacementProductId && !record.replacementProductName ? { ...record, replacementProductName: byKey.get(record.replacementProductId)?.name ?? null } : record,
   );
 }
 
