@@ -42,6 +42,8 @@ export interface InventoryQueryState {
   error: string | null;
   filtered: boolean;
   refresh: () => void;
+  /** Reads the page again, for a write whose changes the session's lists already hold (a transit move). */
+  refreshRows: () => void;
 }
 
 interface PageAnswer {
@@ -119,12 +121,13 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     setFilters(DEFAULT_INVENTORY_FILTERS);
     setSkus(null);
   }, []);
+  const refreshRows = useCallback(() => setReloads((count) => count + 1), []);
   // Every write of the section ends in a reload: the session's catalogue is read again where it is next shown.
   const { markStale } = useSharedLists();
   const refresh = useCallback(() => {
     markStale(CATALOGUE_LIST);
-    setReloads((count) => count + 1);
-  }, [markStale]);
+    refreshRows();
+  }, [markStale, refreshRows]);
 
   const counts = useMemo<Record<InventoryTab, number>>(
     () => ({
@@ -160,5 +163,6 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     error: answer.error,
     filtered: isFiltered({ debouncedQuery, tab, filters, skus }),
     refresh,
+    refreshRows,
   };
 }

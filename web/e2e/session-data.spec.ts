@@ -1,0 +1,62 @@
+import { expect, test, type Page, type Request } from '@playwright/test';
+import { newWorkspaceOwner } from './support/newAccount';
+import { shellToast } from './support/shellToast';
+import { signIn } from './support/standIn';
+
+// The lists a section reads are the session's: a write puts what it changed in place, and the sections that
+// show it agree without reading their lists again. Each flow in a workspace of its own.
+test.describe.configure({ timeout: 60_000 });
+test.use({ viewport: { width: 1280, height: 800 } });
+
+const section = (page: Page, name: string) => page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name, exact: true });
+
+/** The service's requests from now on, as method and path with query. */
+function requestsOf(page: Page) {
+  const seen: string[] = [];
+  page.on('request', (request: Request) => {
+    const url = new URL(request.url());
+    if (url.pathname.startsWith('/api/v1/')) seen.push(`${request.method()} ${url.pathname}${url.search}`);
+  });
+  return seen;
+}
+
+// The whole lists: the catalogue pages through the products 200 at a time; the transit lists carry no filter.
+const LIST_READS = [/^GET \/api\/v1\/products\?limit=200/, /^GET \/api\/v1\/transit\/(balances|movements|locations)$/, /^GET \/api\/v1\/invoices(\?|$)/];
+const listReads = (requests: readonly string[]) => requests.filter((request) => LIST_READS.some((list) => list.test(request)));
+
+test('after a transit move the inventory row, the transit balances and the product’s history show it, no list read again', async ({ page }) => {
+  const owner = await newWorkspaceOwner('sessiondata');
+  const name = 'Porch Light';
+  await owner.api('POST', '/api/v1/products', { sku: `SES-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true });
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  await section(page, 'Transit').click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Transit' })).toBeVisible();
+  await section(page, 'Inventory').click();
+  const productRow = page.getByRole('row', { name: new RegExp(name) });
+  await expect(productRow.locator('.inventory-num strong')).toHaveText('5');
+  await page.waitForLoadState('networkidle');
+
+  const requests = requestsOf(page);
+  await page.getByRole('button', { name: `More actions for ${name}` }).click();
+  await page.getByRole('menuitem', { name: /Move to transit/ }).click();
+  const move = page.getByRole('dialog', { name: 'Move units' });
+  await move.getByRole('spinbutton').fill('2');
+  await move.getByRole('button', { name: /Move 2 units/ }).click();
+  await expect(shellToast(page, `Moved 2 units of ${name} to Repair.`)).toBeVisible();
+  await expect(productRow.locator('.inventory-num strong')).toHaveText('3');
+  await expect(productRow.locator('.transit-count')).toHaveText('2');
+
+  await section(page, 'Transit').click();
+  const held = page.locator('.transit-table tbody tr', { hasText: name });
+  await expect(held).toContainText('2');
+  await page.getByRole('button', { name: `History for ${name}` }).first().click();
+  const history = page.getByRole('dialog', { name });
+  await expect(history.getByText('Sent to transit · 2 units')).toHaveCount(1);
+  await expect(history.getByText('Available').locator('xpath=..')).toContainText('3');
+  await page.waitForLoadState('networkidle');
+
+  expect(listReads(requests)).toEqual([]);
+  expect(requests.filter((request) => request.startsWith('GET /api/v1/transit/balances?'))).toHaveLength(1);
+});
