@@ -60,3 +60,55 @@ test('after a transit move the inventory row, the transit balances and the produ
   expect(listReads(requests)).toEqual([]);
   expect(requests.filter((request) => request.startsWith('GET /api/v1/transit/balances?'))).toHaveLength(1);
 });
+
+test('after a payment the invoice row and its customer’s outstanding total agree, no list read again', async ({ page }) => {
+  const owner = await newWorkspaceOwner('sessionpay');
+  const name = 'Ada Client';
+  const email = 'ada@shop.example';
+  const customer = (await owner.api('POST', '/api/v1/customers', { name, company: 'Firm 1', email, phone: '+1 215 555-0100', city: 'Erie', state: 'PA', address: null, status: 'ACTIVE' })) as { id: string };
+  const day = (fromToday: number) => new Date(Date.now() + fromToday * 86_400_000).toISOString().slice(0, 10);
+  const invoice = (await owner.api('POST', '/api/v1/invoices', {
+    // A new workspace has no locations yet: its one store is the whole workspace.
+    location_id: null,
+    customer_id: customer.id,
+    invoice_date: day(-3),
+    due_date: day(15),
+    payment_terms: 'Net 18',
+    fallback_tax_rate: '0',
+    delivery_fee: '0',
+    snapshot_customer_name: name,
+    snapshot_customer_email: email,
+    line_items: [{ tenant_inventory_id: null, snapshot_product_name: 'Site survey', snapshot_unit_price: 120, unit_price: 120, quantity: 1, subtotal: 120, serial_units: [], line_tax: 0 }],
+  })) as { id: string; invoice_number: string };
+  await owner.api('POST', `/api/v1/invoices/${invoice.id}/status`, { status: 'sent' });
+  const number = invoice.invoice_number;
+
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  const outstanding = async (amount: string) => {
+    await section(page, 'Customers').click();
+    await page.getByRole('row', { name: new RegExp(name) }).click();
+    const drawer = page.getByRole('dialog', { name: 'Customer details' });
+    await expect(drawer.locator('.cus-amounts > div', { hasText: 'Outstanding balance' })).toContainText(amount);
+    await expect(drawer.getByRole('button', { name: `Open invoice ${number}` })).toContainText(`${amount} due`);
+    await drawer.getByRole('button', { name: 'Close customer details' }).click();
+  };
+  await outstanding('$120.00');
+  await section(page, 'Invoices').click();
+  const invoiceRow = page.getByRole('row').filter({ hasText: number });
+  await expect(invoiceRow).toBeVisible();
+  await page.waitForLoadState('networkidle');
+
+  const requests = requestsOf(page);
+  await invoiceRow.getByRole('button', { name: `Record a payment on ${number}` }).click();
+  const dialog = page.getByRole('dialog', { name: 'Record payment' });
+  await dialog.getByRole('spinbutton', { name: 'Amount (USD)' }).fill('50');
+  await dialog.getByRole('button', { name: 'Record $50.00' }).click();
+  await expect(shellToast(page, `Recorded $50.00 on ${number}. $70.00 remains.`)).toBeVisible();
+  await expect(invoiceRow.getByRole('cell').nth(6)).toHaveText('$70.00');
+  await outstanding('$70.00');
+  await page.waitForLoadState('networkidle');
+
+  expect(listReads(requests)).toEqual([]);
+});

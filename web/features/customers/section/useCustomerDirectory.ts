@@ -1,5 +1,6 @@
 import { useCallback } from 'react';
-import { withoutRecord, withRecord } from '../../../core/data/recordsById';
+import { withoutRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import { translate } from '../../../core/i18n/translate';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { CustomerError } from '../api/CustomerError';
@@ -26,14 +27,7 @@ const errorText = (failure: unknown) => (failure instanceof CustomerError ? fail
 export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
   const load = useCallback(() => service.list(), [service]);
   const { status, error, data, reading, refresh, update } = useSectionData({ load, empty: NO_CUSTOMERS, errorText, share: CUSTOMER_LIST });
-  const putInPlace = useCallback(
-    async (write: Promise<Customer>) => {
-      const customer = await write;
-      update((rows) => withRecord(rows, customer));
-      return customer;
-    },
-    [update],
-  );
+  const putInPlace = usePutInPlace(update);
   const takeOut = useCallback(
     async (id: string, write: Promise<void>) => {
       await write;

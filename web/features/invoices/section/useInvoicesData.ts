@@ -1,6 +1,7 @@
 import { useCallback, useMemo, useRef } from 'react';
 import { byId, indexBy } from '../../../core/data/indexBy';
-import { withoutRecord, withRecord } from '../../../core/data/recordsById';
+import { withoutRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import { useSharedLists } from '../../../core/data/useSharedLists';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
@@ -107,14 +108,15 @@ export function useInvoicesData(): InvoicesData {
     shared.markStale(CATALOGUE_LIST);
     await refreshInvoices();
   }, [shared, refreshInvoices]);
-  const putInPlace = useCallback(
+  const putInPlace = usePutInPlace(updateInvoices);
+  // A status step may take or give back stock (issuing, cancelling); a payment or an edit does not.
+  const stepInPlace = useCallback(
     async (write: Promise<Invoice>) => {
-      const invoice = await write;
-      updateInvoices((rows) => withRecord(rows, invoice));
+      const invoice = await putInPlace(write);
       shared.markStale(CATALOGUE_LIST);
       return invoice;
     },
-    [updateInvoices, shared],
+    [putInPlace, shared],
   );
   const removeInPlace = useCallback(
     async (invoice: Invoice) => {
@@ -160,12 +162,12 @@ export function useInvoicesData(): InvoicesData {
       representativeName: (id) => (id ? (representatives.get(id)?.name ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,
-      transition: (invoice, target) => putInPlace(service.transition(invoice.id, target)),
+      transition: (invoice, target) => stepInPlace(service.transition(invoice.id, target)),
       update: (invoice, changes) => putInPlace(service.update(invoice.id, changes)),
       recordPayment: (invoice, payment, key) => putInPlace(service.recordPayment(invoice.id, payment, key)),
       remove: removeInPlace,
       sendEmail: (invoice) => emailTarget(invoice),
       emailById: (id) => emailTarget(id),
     };
-  }, [lists, status, error, service, refresh, refreshAfterSave, putInPlace, removeInPlace, emailTarget]);
+  }, [lists, status, error, service, refresh, refreshAfterSave, putInPlace, stepInPlace, removeInPlace, emailTarget]);
 }

@@ -1,5 +1,6 @@
 import { useCallback, useMemo } from 'react';
-import { withoutRecord, withRecord } from '../../../core/data/recordsById';
+import { withoutRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
@@ -53,14 +54,7 @@ export function useRepresentativesData(): RepresentativesData {
   const refresh = useCallback(async () => {
     await Promise.all([refreshTeam(), refreshActivity()]);
   }, [refreshTeam, refreshActivity]);
-  const putInPlace = useCallback(
-    async (write: Promise<Representative>) => {
-      const representative = await write;
-      updateTeam((rows) => withRecord(rows, representative));
-      return representative;
-    },
-    [updateTeam],
-  );
+  const putInPlace = usePutInPlace(updateTeam);
 
   return {
     ...activity.data,

@@ -1,5 +1,5 @@
 import { useCallback, useMemo } from 'react';
-import { withRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
@@ -40,14 +40,7 @@ export function useWaiversData(): WaiversData {
   const refresh = useCallback(async () => {
     await Promise.all([refreshWaivers(), refreshInvoices()]);
   }, [refreshWaivers, refreshInvoices]);
-  const putInPlace = useCallback(
-    async (write: Promise<WaiverRecord>) => {
-      const record = await write;
-      update((rows) => withRecord(rows, record));
-      return record;
-    },
-    [update],
-  );
+  const putInPlace = usePutInPlace(update);
 
   return {
     status,
