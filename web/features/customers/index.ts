@@ -4,5 +4,5 @@
 export type { Customer } from './model/Customer';
 export type { CustomersService } from './api/CustomersService';
 export { createCustomersService } from './api/createCustomersService';
-export { CUSTOMER_LIST, useCustomerList } from './list/useCustomerList';
+export { useCustomerList } from './list/useCustomerList';
 export { findCustomerByEmail } from './model/findCustomerByEmail';

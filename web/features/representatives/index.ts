@@ -3,4 +3,4 @@
 // Representative lookup
 export type { Representative } from './model/Representative';
 export { createRepresentativesService } from './api/createRepresentativesService';
-export { REPRESENTATIVE_LIST, useRepresentativeList } from './list/useRepresentativeList';
+export { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from './list/useRepresentativeList';

@@ -9,7 +9,7 @@ import { useBusinessName } from '../../../core/session/useBusinessName';
 import { useStore } from '../../../core/session/useStore';
 import { useCustomerList, type Customer } from '../../customers/index';
 import { CATALOGUE_LIST } from '../../inventory/index';
-import { useRepresentativeList, type Representative } from '../../representatives/index';
+import { REPRESENTATIVE_ACTIVITY, useRepresentativeList, type Representative } from '../../representatives/index';
 import { useReturnList, type ReturnRecord } from '../../returns/index';
 import { useWaiverList, type WaiverRecord } from '../../waivers/index';
 import { createInvoicesService } from '../api/createInvoicesService';
@@ -106,17 +106,19 @@ export function useInvoicesData(): InvoicesData {
   // A new invoice or a saved draft is read with the list; the stock it took is read where it is next shown.
   const refreshAfterSave = useCallback(async () => {
     shared.markStale(CATALOGUE_LIST);
+    shared.markStale(REPRESENTATIVE_ACTIVITY);
     await refreshInvoices();
   }, [shared, refreshInvoices]);
-  const putInPlace = usePutInPlace(updateInvoices);
-  // A status step may take or give back stock (issuing, cancelling); a payment or an edit does not.
-  const stepInPlace = useCallback(
-    async (write: Promise<Invoice>) => {
-      const invoice = await putInPlace(write);
-      shared.markStale(CATALOGUE_LIST);
+  const put = usePutInPlace(updateInvoices);
+  // Every invoice write changes the representatives' sales; only a status step (issuing, cancelling) moves stock.
+  const putInPlace = useCallback(
+    async (write: Promise<Invoice>, movesStock = false) => {
+      const invoice = await put(write);
+      shared.markStale(REPRESENTATIVE_ACTIVITY);
+      if (movesStock) shared.markStale(CATALOGUE_LIST);
       return invoice;
     },
-    [putInPlace, shared],
+    [put, shared],
   );
   const removeInPlace = useCallback(
     async (invoice: Invoice) => {
@@ -162,12 +164,12 @@ export function useInvoicesData(): InvoicesData {
       representativeName: (id) => (id ? (representatives.get(id)?.name ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,
-      transition: (invoice, target) => stepInPlace(service.transition(invoice.id, target)),
+      transition: (invoice, target) => putInPlace(service.transition(invoice.id, target), true),
       update: (invoice, changes) => putInPlace(service.update(invoice.id, changes)),
       recordPayment: (invoice, payment, key) => putInPlace(service.recordPayment(invoice.id, payment, key)),
       remove: removeInPlace,
       sendEmail: (invoice) => emailTarget(invoice),
       emailById: (id) => emailTarget(id),
     };
-  }, [lists, status, error, service, refresh, refreshAfterSave, putInPlace, stepInPlace, removeInPlace, emailTarget]);
+  }, [lists, status, error, service, refresh, refreshAfterSave, putInPlace, removeInPlace, emailTarget]);
 }

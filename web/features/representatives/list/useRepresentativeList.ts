@@ -4,7 +4,10 @@ import { createRepresentativesService } from '../api/createRepresentativesServic
 import type { Representative } from '../model/Representative';
 
 /** The session's name for the store's team. */
-export const REPRESENTATIVE_LIST = 'representatives';
+const REPRESENTATIVE_LIST = 'representatives';
+
+/** The session's name for the team's sales and returns of the loading window. */
+export const REPRESENTATIVE_ACTIVITY = 'representativeActivity';
 
 const readRepresentatives: StoreListRead<Representative> = (store, session) => createRepresentativesService(store, session).list();
 

@@ -8,7 +8,7 @@ import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { createRepresentativesService } from '../api/createRepresentativesService';
 import { RepresentativeError } from '../api/RepresentativeError';
-import { useRepresentativeList } from '../list/useRepresentativeList';
+import { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from '../list/useRepresentativeList';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
 import { representativeValues } from '../model/RepresentativeValues';
@@ -46,7 +46,8 @@ export function useRepresentativesData(): RepresentativesData {
     const [sales, returns] = await Promise.all([service.listSales(salesFrom), service.listReturns(from)]);
     return { sales, returns };
   }, [service]);
-  const activity = useSectionData({ load: loadActivity, empty: NO_ACTIVITY, errorText });
+  // The sales read every invoice since the window's start: once for the session, like the lists.
+  const activity = useSectionData({ load: loadActivity, empty: NO_ACTIVITY, errorText, share: REPRESENTATIVE_ACTIVITY });
   const { status, error } = statusOfAll([team, activity]);
 
   const { refresh: refreshTeam, update: updateTeam } = team;

@@ -4,7 +4,7 @@ import { createReturnsService } from '../api/createReturnsService';
 import type { ReturnRecord } from '../model/ReturnRecord';
 
 /** The session's name for the store's returns. */
-export const RETURN_LIST = 'returns';
+const RETURN_LIST = 'returns';
 
 const readReturns: StoreListRead<ReturnRecord> = (store, session) => createReturnsService(store, session).list();
 

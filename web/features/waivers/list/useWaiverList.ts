@@ -4,7 +4,7 @@ import { createWaiversService } from '../api/createWaiversService';
 import type { WaiverRecord } from '../model/WaiverRecord';
 
 /** The session's name for the store's waivers. */
-export const WAIVER_LIST = 'waivers';
+const WAIVER_LIST = 'waivers';
 
 const readWaivers: StoreListRead<WaiverRecord> = (store, session) => createWaiversService(store, session).list();
 
