@@ -1,3 +1,4 @@
+import { notifyManager } from '@tanstack/react-query';
 import { cleanup, configure } from '@testing-library/react';
 import { afterEach, beforeAll } from 'vitest';
 import { SUPPORTED_LANGUAGES } from './core/i18n/language';
@@ -16,5 +17,9 @@ if (typeof Element !== 'undefined') Element.prototype.scrollIntoView ??= () => {
 
 // What a screen shows after a lazy chunk or a few renders may take seconds on a busy machine.
 configure({ asyncUtilTimeout: 5_000 });
+
+// The session cache tells its readers of an answer at once, not a timer later:
+// a test that hands out an answer inside act() then sees it, as it did before the cache.
+notifyManager.setScheduler((notify) => notify());
 
 afterEach(cleanup);

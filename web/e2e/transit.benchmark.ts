@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { apiTraffic as traffic } from './support/apiTraffic';
 import { shellToast } from './support/shellToast';
 import { control, signIn } from './support/standIn';
 
@@ -12,19 +13,6 @@ test.afterAll(async () => {
 });
 
 const nav = (page: Page, name: string) => page.getByRole('navigation').getByRole('button', { name, exact: true });
-
-/** Bytes and requests of the service's answers while `action` runs. */
-async function traffic(page: Page, action: () => Promise<void>) {
-  const seen: Array<Promise<number>> = [];
-  const onFinished = (request: import('@playwright/test').Request) => {
-    if (request.url().includes('/api/v1/')) seen.push(request.sizes().then((sizes) => sizes.responseBodySize));
-  };
-  page.on('requestfinished', onFinished);
-  await action();
-  page.off('requestfinished', onFinished);
-  const sizes = await Promise.all(seen);
-  return { requests: sizes.length, bytes: sizes.reduce((sum, size) => sum + size, 0) };
-}
 
 test('transit section at a store with 20,000 movements', async ({ page }) => {
   test.setTimeout(300_000);

@@ -32,22 +32,26 @@ describe('useSectionData', () => {
   it.each([
     { title: 'the newest answer, the answers coming in order', order: [0, 1] },
     { title: 'the newest answer, the earlier one coming back late', order: [1, 0] },
-  ])('of two loads under way keeps $title', async ({ order }) => {
+  ])('of two reloads under way keeps $title', async ({ order }) => {
     const { load, pending } = controlledLoads();
     const { result } = renderData(load);
+    await act(async () => pending[0].resolve(['opened']));
+    act(() => void result.current.refresh());
     act(() => void result.current.refresh());
     const answers = [['first'], ['second']];
-    for (const index of order) await act(async () => pending[index].resolve(answers[index]));
+    for (const index of order) await act(async () => pending[index + 1].resolve(answers[index]));
     expect(result.current.data).toEqual(['second']);
     expect(result.current.status).toBe('ready');
   });
 
-  it('drops a late failure of an earlier load', async () => {
+  it('drops a late failure of an earlier reload', async () => {
     const { load, pending } = controlledLoads();
     const { result } = renderData(load);
+    await act(async () => pending[0].resolve(['opened']));
     act(() => void result.current.refresh());
-    await act(async () => pending[1].resolve(['fresh']));
-    await act(async () => pending[0].reject(new Error('timeout')));
+    act(() => void result.current.refresh());
+    await act(async () => pending[2].resolve(['fresh']));
+    await act(async () => pending[1].reject(new Error('timeout')));
     expect(result.current).toMatchObject({ status: 'ready', data: ['fresh'], error: null });
   });
 

@@ -1,5 +1,8 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { useThenRefresh } from '../session/useThenRefresh';
+import { hashKey, useQuery, type QueryKey } from '@tanstack/react-query';
+import { useCallback, useId, useMemo, useRef, useState } from 'react';
+import { sharedListKey } from '../data/sessionKeys';
+import { useSessionClient } from '../data/useSessionClient';
+import { useSessionScope } from '../data/useSessionScope';
 import type { SectionData } from './SectionData';
 import type { SectionDataStatus } from './SectionDataStatus';
 
@@ -13,66 +16,87 @@ export type SectionDataOptions<Data, Query = undefined> = QueryOption<Query> & {
   empty: Data;
   /** The failure's text, in the section's words; asked at each render, so it follows the language shown. */
   errorText: (failure: unknown) => string;
+  /**
+   * The name of a list the session shares: every reader under this name, in this store, gets one read and the
+   * same answer, and a change put in place reaches them all. Every reader of a name must load the same list.
+   */
+  share?: string;
 };
 
+const PRIVATE = 'reader';
+
+/** A private reader's key: its own, and new for each new load function, so another store's rows never show. */
+function useReaderKey(load: unknown): readonly unknown[] {
+  const reader = useId();
+  const [source, setSource] = useState({ load, generation: 0 });
+  if (source.load !== load) setSource({ load, generation: source.generation + 1 });
+  return [PRIVATE, reader, source.load === load ? source.generation : source.generation + 1];
+}
+
+/** A read of another query of the same list keeps the rows on screen; a read of another list does not. */
+function sameList(previous: QueryKey | undefined, next: readonly unknown[], parts: number): boolean {
+  return previous !== undefined && next.slice(0, parts).every((part, index) => previous[index] === part);
+}
+
 /**
- * A section's data: loaded when the section opens, reloaded after every write and for every new query (a page,
- * a filter, the language), the rows kept on screen while it reads. Only the newest read's answer counts: an
- * earlier one that comes back late is dropped.
+ * A section's data: loaded when the section opens, and for every new query (a page, a filter, the language),
+ * the rows kept on screen while it reads; after a write, read again here and marked for reading again wherever
+ * else it is shown. Only the newest read's answer counts: an earlier one that comes back late is dropped. A
+ * shared list is read once for the session and read again, in the background, when a reader opens it stale.
  */
 export function useSectionData<Data, Query = undefined>(options: SectionDataOptions<Data, Query>): SectionData<Data> {
-  const { load, empty, errorText } = options;
+  const { load, empty, errorText, share } = options;
   const query = options.query as Query;
-  const [data, setData] = useState<Data>(empty);
-  const [status, setStatus] = useState<SectionDataStatus>('loading');
-  // The failure itself, so its text is worded afresh at each render.
-  const [failure, setFailure] = useState<{ reason: unknown } | null>(null);
-  const [reading, setReading] = useState(true);
-  const latest = useRef(0);
-  const currentQuery = useRef(query);
-  currentQuery.current = query;
+  const client = useSessionClient();
+  const scope = useSessionScope();
+  // A shared list is named by its key, whichever reader's function reads it.
+  const readerKey = useReaderKey(share === undefined ? load : null);
+  const listKey = share === undefined ? readerKey : sharedListKey(scope, share);
+  // A list without a query is kept under the list's own key, where a write elsewhere finds it.
+  const wanted = query === undefined ? listKey : [...listKey, query];
+  // One key value for as long as it names the same read, so the callbacks below stay the same.
+  const hash = hashKey(wanted);
+  const queryKey = useMemo(() => wanted, [hash]);
 
+  const result = useQuery<Data>(
+    {
+      queryKey,
+      queryFn: () => load(query),
+      placeholderData: (previous, previousQuery) => (sameList(previousQuery?.queryKey, queryKey, listKey.length) ? previous : undefined),
+      // A private reader reads every query it is given and its answers die with it; a shared list lives for the session.
+      ...(share === undefined ? { staleTime: 0, gcTime: 0 } : {}),
+    },
+    client,
+  );
+
+  const { refetch } = result;
   const refresh = useCallback(async () => {
-    const read = ++latest.current;
-    setReading(true);
-    try {
-      const answer = await load(currentQuery.current);
-      if (read !== latest.current) return;
-      setData(answer);
-      setFailure(null);
-      setStatus('ready');
-    } catch (reason) {
-      if (read !== latest.current) return;
-      setFailure({ reason });
-      setStatus('error');
-    }
-    setReading(false);
-  }, [load]);
+    await refetch();
+  }, [refetch]);
 
-  const emptyRef = useRef(empty);
-  emptyRef.current = empty;
-  const readFor = useRef(query);
-  useEffect(() => {
-    readFor.current = currentQuery.current;
-    setData(emptyRef.current);
-    setFailure(null);
-    setStatus('loading');
-    void refresh();
-    // A load still under way when the section closes answers nobody.
-    return () => {
-      latest.current++;
-    };
-  }, [refresh]);
+  const afterWrite = useCallback(
+    async <Result,>(write: Promise<Result>): Promise<Result> => {
+      const answer = await write;
+      await client.invalidateQueries({ queryKey: scope, refetchType: 'none' });
+      await refetch();
+      return answer;
+    },
+    [client, scope, refetch],
+  );
 
-  useEffect(() => {
-    if (Object.is(readFor.current, query)) return;
-    readFor.current = query;
-    void refresh();
-  }, [query, refresh]);
+  const update = useCallback(
+    (change: (data: Data) => Data) => client.setQueryData<Data>(queryKey, (current) => change(current ?? empty)),
+    [client, queryKey, empty],
+  );
 
-  const afterWrite = useThenRefresh(refresh);
-  const update = useCallback((change: (data: Data) => Data) => setData((current) => change(current)), []);
-  const error = failure === null ? null : errorText(failure.reason);
+  const status: SectionDataStatus = result.status === 'error' ? 'error' : result.status === 'success' ? 'ready' : 'loading';
+  const error = result.error === null ? null : errorText(result.error);
+  // A new query that fails keeps the rows of the last answer of the list, as a failed reload does.
+  const shown = useRef<{ list: string; data: Data } | null>(null);
+  const list = hashKey(listKey);
+  if (result.data !== undefined) shown.current = { list, data: result.data };
+  const data = result.data ?? (shown.current?.list === list ? shown.current.data : empty);
+  const reading = result.isFetching;
 
   return useMemo(() => ({ status, error, data, reading, refresh, afterWrite, update }), [status, error, data, reading, refresh, afterWrite, update]);
 }

@@ -4,4 +4,5 @@
 export type { Customer } from './model/Customer';
 export type { CustomersService } from './api/CustomersService';
 export { createCustomersService } from './api/createCustomersService';
+export { useCustomerList } from './list/useCustomerList';
 export { findCustomerByEmail } from './model/findCustomerByEmail';

@@ -5,6 +5,7 @@ export type { Product } from './model/Product';
 export type { ProductsService } from './api/ProductsService';
 export { createProductService } from './api/createProductService';
 export { listStoreProducts } from './api/listStoreProducts';
+export { CATALOGUE_LIST, useStoreCatalogue } from './catalogue/useStoreCatalogue';
 export { formatUpdatedAt } from './model/formatUpdatedAt';
 
 // Stock ledger

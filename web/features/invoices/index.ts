@@ -6,6 +6,7 @@ export type { InvoiceRecord, WireMoney } from './model/InvoiceRecord';
 export type { StoredInvoiceStatus } from './model/InvoiceStatus';
 export type { InvoicesService } from './api/InvoicesService';
 export { createInvoicesService } from './api/createInvoicesService';
+export { INVOICE_LIST, useInvoiceList } from './list/useInvoiceList';
 export { WALK_IN_CUSTOMER } from './model/walkInCustomer';
 
 // Invoice history and display

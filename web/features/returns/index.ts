@@ -3,6 +3,7 @@
 // Returns of an invoice
 export type { ReturnRecord } from './model/ReturnRecord';
 export { createReturnsService } from './api/createReturnsService';
+export { useReturnList } from './list/useReturnList';
 export { returnsForInvoice } from './rules/returnsForInvoice';
 export { linkedReturnSummary } from './rules/linkedReturnSummary';
 export { isReturnableInvoice } from './rules/isReturnableInvoice';

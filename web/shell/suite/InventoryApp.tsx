@@ -1,4 +1,5 @@
 import type { AccountSummary } from '../../core/account/AccountSummary';
+import { SessionDataProvider } from '../../core/data/SessionDataProvider';
 import { ApiSessionProvider } from '../../core/session/ApiSessionContext';
 import { BusinessProvider } from '../../core/session/BusinessProvider';
 import type { InventoryHostApi } from '../../core/session/InventoryHostApi';
@@ -10,7 +11,9 @@ export function InventoryApp({ onExit, session, api }: { onExit: () => void; ses
     <ApiSessionProvider value={api}>
       <BusinessProvider value={session}>
         <StoreProvider>
-          <LocationsGate onExit={onExit} session={session} />
+          <SessionDataProvider>
+            <LocationsGate onExit={onExit} session={session} />
+          </SessionDataProvider>
         </StoreProvider>
       </BusinessProvider>
     </ApiSessionProvider>

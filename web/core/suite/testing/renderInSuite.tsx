@@ -1,5 +1,6 @@
 import { render } from '@testing-library/react';
 import type { ReactNode } from 'react';
+import { SessionDataProvider } from '../../data/SessionDataProvider';
 import { ApiSessionProvider } from '../../session/ApiSessionContext';
 import { StoreProvider } from '../../session/StoreProvider';
 import { ConfirmProvider } from '../../ui/ConfirmProvider';
@@ -9,9 +10,11 @@ function Suite({ children }: { children: ReactNode }) {
   return (
     <ApiSessionProvider value={null}>
       <StoreProvider>
-        <div className="inventory-module">
-          <ConfirmProvider>{children}</ConfirmProvider>
-        </div>
+        <SessionDataProvider>
+          <div className="inventory-module">
+            <ConfirmProvider>{children}</ConfirmProvider>
+          </div>
+        </SessionDataProvider>
       </StoreProvider>
     </ApiSessionProvider>
   );

@@ -22,7 +22,7 @@ import { useTrail } from './useTrail';
 export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {
   const { t } = useT('audit');
   const { service, session, store } = useAuditService();
-  const categories = useStoreCategories(store, session);
+  const categories = useStoreCategories();
   const counts = useCountSessions(service, Boolean(session));
   const trail = useTrail(service);
   const [dialog, setDialog] = useState<AuditDialog>(auditDialog.none);

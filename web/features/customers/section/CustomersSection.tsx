@@ -7,7 +7,7 @@ import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionInten
 import { useShellToast } from '../../../core/suite/useShellToast';
 import { Pager } from '../../../core/section/Pager';
 import { SectionFrame } from '../../../core/section/SectionFrame';
-import { createInvoicesService, type Invoice, customerInvoiceHistory } from '../../invoices/index';
+import { type Invoice, customerInvoiceHistory } from '../../invoices/index';
 import { createCustomersService } from '../api/createCustomersService';
 import { CustomerError } from '../api/CustomerError';
 import type { Customer, CustomerInput } from '../model/Customer';
@@ -38,9 +38,8 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const session = useApiSession();
   const { currentStore } = useStore();
   const service = useMemo(() => createCustomersService(session), [session]);
-  const invoicesService = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
   const directory = useCustomerDirectory(service);
-  const storeInvoices = useStoreInvoices(invoicesService);
+  const storeInvoices = useStoreInvoices();
   const { show: showToast, toast } = useShellToast();
   const [query, setQuery] = useState<CustomerQuery>(DEFAULT_CUSTOMER_QUERY);
   const [dialog, setDialog] = useState<DrawerFormDialog>(drawerFormDialog.none);
@@ -68,10 +67,10 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
   const save = async (values: CustomerInput) => {
     try {
       if (editing) {
-        const updated = await service.update(editing.id, values);
+        const updated = await directory.putInPlace(service.update(editing.id, values));
         showToast(t('toast.updated', { name: updated.name }));
       } else {
-        const created = await service.create(values);
+        const created = await directory.putInPlace(service.create(values));
         setDialog((current) => drawerFormDialog.created(current, created.id));
         showToast(t(created.matchedExisting ? 'toast.alreadyExists' : 'toast.added', { name: created.name }));
       }
@@ -80,14 +79,13 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
       showToast(reason ? t('toast.saveFailedWithReason', { name: values.name, reason }) : t('toast.saveFailed', { name: values.name }), 'error');
       return;
     }
-    await directory.reload();
     setDialog(drawerFormDialog.closeForm);
   };
 
   const toggleStatus = async (customer: Customer) => {
     const status = customer.status === 'Active' ? 'Inactive' : 'Active';
     try {
-      await directory.afterWrite(service.update(customer.id, { ...customer, status }));
+      await directory.putInPlace(service.update(customer.id, { ...customer, status }));
     } catch (failure) {
       const reason = reasonOf(failure);
       showToast(reason ? t('toast.updateFailedWithReason', { name: customer.name, reason }) : t('toast.updateFailed', { name: customer.name }), 'error');
@@ -98,7 +96,7 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
 
   const remove = async (customer: Customer) => {
     try {
-      await directory.afterWrite(service.delete(customer.id));
+      await directory.takeOut(customer.id, service.delete(customer.id));
     } catch (failure) {
       const reason = reasonOf(failure);
       showToast(reason ? t('toast.deleteFailedWithReason', { name: customer.name, reason }) : t('toast.deleteFailed', { name: customer.name }), 'error');

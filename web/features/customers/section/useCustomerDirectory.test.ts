@@ -26,7 +26,8 @@ describe('useCustomerDirectory’s failure', () => {
 
   it('shows its own text for anything else, never a stray English message', async () => {
     setModuleLanguage('es');
-    const { result } = renderHook(() => useCustomerDirectory(failing(new Error('Internal Server Error'))));
+    const service = failing(new Error('Internal Server Error'));
+    const { result } = renderHook(() => useCustomerDirectory(service));
     await waitFor(() => expect(result.current.error).toBe('No se pudieron cargar los clientes.'));
   });
 });

@@ -1,8 +1,11 @@
 import { useCallback } from 'react';
+import { withoutRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import { translate } from '../../../core/i18n/translate';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { CustomerError } from '../api/CustomerError';
 import type { CustomersService } from '../api/CustomersService';
+import { CUSTOMER_LIST } from '../list/useCustomerList';
 import type { Customer } from '../model/Customer';
 
 export interface CustomerDirectory {
@@ -11,15 +14,26 @@ export interface CustomerDirectory {
   loading: boolean;
   error: string | null;
   reload: () => Promise<void>;
-  afterWrite: <Result>(write: Promise<Result>) => Promise<Result>;
+  /** Waits for a save and puts the customer it answered in place, for every reader of the directory. */
+  putInPlace: (write: Promise<Customer>) => Promise<Customer>;
+  /** Waits for a deletion and takes the customer out. */
+  takeOut: (id: string, write: Promise<void>) => Promise<void>;
 }
 
 const NO_CUSTOMERS: Customer[] = [];
 const errorText = (failure: unknown) => (failure instanceof CustomerError ? failure.message : translate('customers', 'page.loadError'));
 
-/** The directory of the service; a failed read shows no customers. */
+/** The directory of the service, the session's customers list; a failed read shows no customers. */
 export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
   const load = useCallback(() => service.list(), [service]);
-  const { status, error, data, reading, refresh, afterWrite } = useSectionData({ load, empty: NO_CUSTOMERS, errorText });
-  return { customers: status === 'error' ? NO_CUSTOMERS : data, loading: reading, error, reload: refresh, afterWrite };
+  const { status, error, data, reading, refresh, update } = useSectionData({ load, empty: NO_CUSTOMERS, errorText, share: CUSTOMER_LIST });
+  const putInPlace = usePutInPlace(update);
+  const takeOut = useCallback(
+    async (id: string, write: Promise<void>) => {
+      await write;
+      update((rows) => withoutRecord(rows, id));
+    },
+    [update],
+  );
+  return { customers: status === 'error' ? NO_CUSTOMERS : data, loading: reading, error, reload: refresh, putInPlace, takeOut };
 }

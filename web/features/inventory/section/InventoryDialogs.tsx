@@ -132,7 +132,7 @@ export function InventoryDialogs(props: InventoryDialogsProps) {
           onClose={close('move')}
           onMoved={(movement) => {
             close('move')();
-            list.refresh();
+            list.refreshRows();
             showToast(actions.movedMessage(movement, moveProduct));
           }}
         />

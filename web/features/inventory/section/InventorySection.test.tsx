@@ -162,7 +162,10 @@ describe('sorting by a header', () => {
     ['Product', 1, 'name_desc', 'descending'],
   ])('%s clicked %i times sorts by %s', async (header, clicks, sort, direction) => {
     await openSection();
-    for (let click = 0; click < clicks; click += 1) fireEvent.click(screen.getByRole('button', { name: header }));
+    for (let click = 0; click < clicks; click += 1) {
+      fireEvent.click(screen.getByRole('button', { name: header }));
+      await act(async () => {});
+    }
     await waitFor(() => expect(lastQuery()?.sort).toBe(sort));
     expect(screen.getByRole('columnheader', { name: header }).getAttribute('aria-sort')).toBe(direction);
   });

@@ -1,6 +1,8 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { translate } from '../../../core/i18n/translate';
+import { useSharedLists } from '../../../core/data/useSharedLists';
 import { useSectionData } from '../../../core/section/useSectionData';
+import { CATALOGUE_LIST } from '../catalogue/useStoreCatalogue';
 import type { ProductSearchQuery, ProductSort, ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import type { ProductCategory } from '../model/ProductCategory';
@@ -40,6 +42,8 @@ export interface InventoryQueryState {
   error: string | null;
   filtered: boolean;
   refresh: () => void;
+  /** Reads the page again, for a write whose changes the session's lists already hold (a transit move). */
+  refreshRows: () => void;
 }
 
 interface PageAnswer {
@@ -117,7 +121,13 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     setFilters(DEFAULT_INVENTORY_FILTERS);
     setSkus(null);
   }, []);
-  const refresh = useCallback(() => setReloads((count) => count + 1), []);
+  const refreshRows = useCallback(() => setReloads((count) => count + 1), []);
+  // Every write of the section ends in a reload: the session's catalogue is read again where it is next shown.
+  const { markStale } = useSharedLists();
+  const refresh = useCallback(() => {
+    markStale(CATALOGUE_LIST);
+    refreshRows();
+  }, [markStale, refreshRows]);
 
   const counts = useMemo<Record<InventoryTab, number>>(
     () => ({
@@ -153,5 +163,6 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     error: answer.error,
     filtered: isFiltered({ debouncedQuery, tab, filters, skus }),
     refresh,
+    refreshRows,
   };
 }

@@ -1,17 +1,22 @@
 import { useCallback, useMemo, useRef } from 'react';
+import { byId, indexBy } from '../../../core/data/indexBy';
+import { withoutRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
+import { useSharedLists } from '../../../core/data/useSharedLists';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
-import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useBusinessName } from '../../../core/session/useBusinessName';
 import { useStore } from '../../../core/session/useStore';
-import type { Customer } from '../../customers/index';
-import type { Representative } from '../../representatives/index';
-import type { ReturnRecord } from '../../returns/index';
-import type { WaiverRecord } from '../../waivers/index';
+import { useCustomerList, type Customer } from '../../customers/index';
+import { CATALOGUE_LIST } from '../../inventory/index';
+import { REPRESENTATIVE_ACTIVITY, useRepresentativeList, type Representative } from '../../representatives/index';
+import { useReturnList, type ReturnRecord } from '../../returns/index';
+import { useWaiverList, type WaiverRecord } from '../../waivers/index';
 import { createInvoicesService } from '../api/createInvoicesService';
 import { InvoiceError } from '../api/InvoiceError';
 import type { InvoicesService } from '../api/InvoicesService';
 import { renderInvoiceDocument } from '../document/renderInvoiceDocument';
+import { useInvoiceList } from '../list/useInvoiceList';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceStatus } from '../model/InvoiceStatus';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
@@ -20,7 +25,6 @@ import { invoiceText } from '../rules/invoiceText';
 import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
 import type { InvoiceFormService } from '../form/InvoiceFormService';
 import { invoiceFormService } from './invoiceFormService';
-import { createInvoiceSideSources } from './invoiceSideSources';
 
 export type SideList = 'representatives' | 'returns' | 'waivers';
 
@@ -32,8 +36,6 @@ interface Lists {
   customers: Customer[];
   unavailable: ReadonlySet<SideList>;
 }
-
-const EMPTY: Lists = { invoices: [], representatives: [], returns: [], waivers: [], customers: [], unavailable: new Set() };
 
 export interface InvoicesData extends Omit<Lists, 'customers'> {
   status: SectionDataStatus;
@@ -51,42 +53,80 @@ export interface InvoicesData extends Omit<Lists, 'customers'> {
   emailById: (id: string) => Promise<void>;
 }
 
-/** A side list that fails empties it and marks it unavailable; the customers list fails silently. */
-async function loadSide<T>(load: () => Promise<T[]>, name: SideList | null, unavailable: Set<SideList>): Promise<T[]> {
-  try {
-    return await load();
-  } catch {
-    if (name) unavailable.add(name);
-    return [];
-  }
+const errorText = (failure: unknown) => (failure instanceof InvoiceError ? failure.message : invoiceText('page.loadError'));
+// A side list that fails only empties itself and is marked unavailable; its text is never shown.
+const sideErrorText = () => '';
+
+/** The side lists that failed, by name; the customers list fails silently. */
+function unavailableOf(sides: Record<SideList, { status: SectionDataStatus }>): ReadonlySet<SideList> {
+  return new Set((Object.keys(sides) as SideList[]).filter((name) => sides[name].status === 'error'));
 }
 
-const errorText = (failure: unknown) => (failure instanceof InvoiceError ? failure.message : invoiceText('page.loadError'));
-
-/** The store's invoices with the lists they link to; every write is followed by a reload of them all. */
+/**
+ * The store's invoices with the lists they link to, from the session's lists. A write puts the invoice it
+ * answered in place; the stock it may have moved is read again where it is next shown.
+ */
 export function useInvoicesData(): InvoicesData {
   const session = useApiSession();
   const { currentStore } = useStore();
   const business = useBusinessName();
   const service = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
-  const sides = useMemo(() => createInvoiceSideSources(currentStore, session), [currentStore, session]);
+  const invoiceList = useInvoiceList(errorText);
+  const representativeList = useRepresentativeList(sideErrorText);
+  const returnList = useReturnList(sideErrorText);
+  const waiverList = useWaiverList(sideErrorText);
+  const customerList = useCustomerList(sideErrorText);
+  const shared = useSharedLists();
+  const { status, error } = invoiceList;
 
-  const load = useCallback(async (): Promise<Lists> => {
-    const unavailable = new Set<SideList>();
-    const [invoices, representatives, returns, waivers, customers] = await Promise.all([
-      service.list().then(
-        (rows) => ({ rows }),
-        (failure: unknown) => ({ failure }),
-      ),
-      loadSide(sides.representatives, 'representatives', unavailable),
-      loadSide(sides.returns, 'returns', unavailable),
-      loadSide(sides.waivers, 'waivers', unavailable),
-      loadSide(sides.customers, null, unavailable),
-    ]);
-    if ('failure' in invoices) throw invoices.failure;
-    return { invoices: invoices.rows, representatives, returns, waivers, customers, unavailable };
-  }, [service, sides]);
-  const { status, error, data: lists, refresh, afterWrite } = useSectionData({ load, empty: EMPTY, errorText });
+  const unavailable = useMemo(
+    () => unavailableOf({ representatives: representativeList, returns: returnList, waivers: waiverList }),
+    [representativeList, returnList, waiverList],
+  );
+  const lists = useMemo<Lists>(
+    () => ({
+      invoices: invoiceList.data,
+      representatives: representativeList.status === 'error' ? [] : representativeList.data,
+      returns: returnList.status === 'error' ? [] : returnList.data,
+      waivers: waiverList.status === 'error' ? [] : waiverList.data,
+      customers: customerList.status === 'error' ? [] : customerList.data,
+      unavailable,
+    }),
+    [invoiceList.data, representativeList, returnList, waiverList, customerList, unavailable],
+  );
+
+  const { refresh: refreshInvoices, update: updateInvoices } = invoiceList;
+  const { refresh: refreshRepresentatives } = representativeList;
+  const { refresh: refreshReturns } = returnList;
+  const { refresh: refreshWaivers } = waiverList;
+  const { refresh: refreshCustomers } = customerList;
+  const refresh = useCallback(async () => {
+    await Promise.all([refreshInvoices(), refreshRepresentatives(), refreshReturns(), refreshWaivers(), refreshCustomers()]);
+  }, [refreshInvoices, refreshRepresentatives, refreshReturns, refreshWaivers, refreshCustomers]);
+  // A new invoice or a saved draft is read with the list; the stock it took is read where it is next shown.
+  const refreshAfterSave = useCallback(async () => {
+    shared.markStale(CATALOGUE_LIST);
+    shared.markStale(REPRESENTATIVE_ACTIVITY);
+    await refreshInvoices();
+  }, [shared, refreshInvoices]);
+  const put = usePutInPlace(updateInvoices);
+  // Every invoice write changes the representatives' sales; only a status step (issuing, cancelling) moves stock.
+  const putInPlace = useCallback(
+    async (write: Promise<Invoice>, movesStock = false) => {
+      const invoice = await put(write);
+      shared.markStale(REPRESENTATIVE_ACTIVITY);
+      if (movesStock) shared.markStale(CATALOGUE_LIST);
+      return invoice;
+    },
+    [put, shared],
+  );
+  const removeInPlace = useCallback(
+    async (invoice: Invoice) => {
+      await service.remove(invoice.id);
+      updateInvoices((rows) => withoutRecord(rows, invoice.id));
+    },
+    [service, updateInvoices],
+  );
   const listsRef = useRef(lists);
   listsRef.current = lists;
 
@@ -106,30 +146,30 @@ export function useInvoicesData(): InvoicesData {
       try {
         await emailInvoiceWithPdf({ service, target, current: listsRef.current.invoices, render: renderForEmail });
       } finally {
-        await refresh().catch(() => undefined);
+        await refreshInvoices().catch(() => undefined);
       }
     },
-    [service, renderForEmail, refresh],
+    [service, renderForEmail, refreshInvoices],
   );
 
   return useMemo(() => {
-    const names = new Map(lists.representatives.map((rep) => [rep.id, rep.name]));
-    const customers = new Map(lists.customers.map((customer) => [customer.id, customer]));
+    const representatives = indexBy(lists.representatives, byId);
+    const customers = indexBy(lists.customers, byId);
     return {
       ...lists,
       status,
       error,
       service,
-      formService: invoiceFormService(service, refresh),
-      representativeName: (id) => (id ? (names.get(id) ?? null) : null),
+      formService: invoiceFormService(service, refreshAfterSave),
+      representativeName: (id) => (id ? (representatives.get(id)?.name ?? null) : null),
       customerOf: (invoice) => (invoice.customerId ? customers.get(invoice.customerId) : undefined),
       refresh,
-      transition: (invoice, target) => afterWrite(service.transition(invoice.id, target)),
-      update: (invoice, changes) => afterWrite(service.update(invoice.id, changes)),
-      recordPayment: (invoice, payment, key) => afterWrite(service.recordPayment(invoice.id, payment, key)),
-      remove: (invoice) => afterWrite(service.remove(invoice.id)),
+      transition: (invoice, target) => putInPlace(service.transition(invoice.id, target), true),
+      update: (invoice, changes) => putInPlace(service.update(invoice.id, changes)),
+      recordPayment: (invoice, payment, key) => putInPlace(service.recordPayment(invoice.id, payment, key)),
+      remove: removeInPlace,
       sendEmail: (invoice) => emailTarget(invoice),
       emailById: (id) => emailTarget(id),
     };
-  }, [lists, status, error, service, refresh, afterWrite, emailTarget]);
+  }, [lists, status, error, service, refresh, refreshAfterSave, putInPlace, removeInPlace, emailTarget]);
 }

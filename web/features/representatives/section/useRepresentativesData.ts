@@ -1,10 +1,14 @@
 import { useCallback, useMemo } from 'react';
+import { withoutRecord } from '../../../core/data/recordsById';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
+import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { createRepresentativesService } from '../api/createRepresentativesService';
 import { RepresentativeError } from '../api/RepresentativeError';
+import { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from '../list/useRepresentativeList';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
 import { representativeValues } from '../model/RepresentativeValues';
@@ -12,13 +16,13 @@ import type { RepReturn, RepSale } from '../model/RepActivity';
 import { repText } from '../model/repText';
 import { loadingWindow } from './loadingWindow';
 
-interface Lists {
-  representatives: Representative[];
+interface Activity {
   sales: RepSale[];
   returns: RepReturn[];
 }
 
-export interface RepresentativesData extends Lists {
+export interface RepresentativesData extends Activity {
+  representatives: Representative[];
   status: SectionDataStatus;
   error: string | null;
   refresh: () => Promise<void>;
@@ -28,29 +32,43 @@ export interface RepresentativesData extends Lists {
   remove: (representative: Representative) => Promise<void>;
 }
 
-const NO_LISTS: Lists = { representatives: [], sales: [], returns: [] };
+const NO_ACTIVITY: Activity = { sales: [], returns: [] };
 const errorText = (failure: unknown) => (failure instanceof RepresentativeError ? failure.message : repText('page.loadError'));
 
-/** The team of the current store with its activity; every operation is followed by a full reload. */
+/** The team of the current store, from the session's list, with its activity; a write puts the representative it answered in place. */
 export function useRepresentativesData(): RepresentativesData {
   const session = useApiSession();
   const { currentStore } = useStore();
   const service = useMemo(() => createRepresentativesService(currentStore, session), [currentStore, session]);
-  const load = useCallback(async (): Promise<Lists> => {
+  const team = useRepresentativeList(errorText);
+  const loadActivity = useCallback(async (): Promise<Activity> => {
     const { from, salesFrom } = loadingWindow();
-    const [representatives, sales, returns] = await Promise.all([service.list(), service.listSales(salesFrom), service.listReturns(from)]);
-    return { representatives, sales, returns };
+    const [sales, returns] = await Promise.all([service.listSales(salesFrom), service.listReturns(from)]);
+    return { sales, returns };
   }, [service]);
-  const { status, error, data, refresh, afterWrite } = useSectionData({ load, empty: NO_LISTS, errorText });
+  // The sales read every invoice since the window's start: once for the session, like the lists.
+  const activity = useSectionData({ load: loadActivity, empty: NO_ACTIVITY, errorText, share: REPRESENTATIVE_ACTIVITY });
+  const { status, error } = statusOfAll([team, activity]);
+
+  const { refresh: refreshTeam, update: updateTeam } = team;
+  const { refresh: refreshActivity } = activity;
+  const refresh = useCallback(async () => {
+    await Promise.all([refreshTeam(), refreshActivity()]);
+  }, [refreshTeam, refreshActivity]);
+  const putInPlace = usePutInPlace(updateTeam);
 
   return {
-    ...data,
+    ...activity.data,
+    representatives: team.data,
     status,
     error,
     refresh,
-    create: (values) => afterWrite(service.create(values)),
-    update: (representative, values) => afterWrite(service.update(representative.id, values, representative.rowVersion)),
-    setStatusOf: (representative, next) => afterWrite(service.update(representative.id, { ...representativeValues(representative), status: next }, representative.rowVersion)),
-    remove: (representative) => afterWrite(service.remove(representative.id)),
+    create: (values) => putInPlace(service.create(values)),
+    update: (representative, values) => putInPlace(service.update(representative.id, values, representative.rowVersion)),
+    setStatusOf: (representative, next) => putInPlace(service.update(representative.id, { ...representativeValues(representative), status: next }, representative.rowVersion)),
+    remove: async (representative) => {
+      await service.remove(representative.id);
+      updateTeam((rows) => withoutRecord(rows, representative.id));
+    },
   };
 }

@@ -7,7 +7,8 @@ import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR, MAIN } from '../../../core/session/testing/standInStores';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
-import { loadTransitData } from '../provider/loadTransitData';
+import { listStoreProducts } from '../../inventory/index';
+import { loadTransitLists } from '../provider/loadTransitData';
 import { TransitApi } from './TransitApi';
 
 const REPAIR = '5eed0000-0000-4000-8000-00000000f001';
@@ -21,16 +22,21 @@ beforeAll(async () => {
 it('opens transit and moves a unit at a store with 20,000 movements', async () => {
   const session = createInventoryHostApi(HARBOR);
   const transit = new TransitApi(session, MAIN.apiLocationId);
-  const data = await loadTransitData(transit, MAIN, session);
+  // What the transit screens read when they open: their own lists and the store's catalogue.
+  const loadTransitData = async () => {
+    const [lists, products] = await Promise.all([loadTransitLists(transit), listStoreProducts(MAIN, session)]);
+    return { ...lists, products };
+  };
+  const data = await loadTransitData();
   expect(data.movements.length).toBeGreaterThanOrEqual(20_000);
   expect(data.balances.length).toBeGreaterThanOrEqual(2_000);
   const bytes = (value: unknown) => new TextEncoder().encode(JSON.stringify(value)).length;
   const loaded = bytes(data.locations) + bytes(data.balances) + bytes(data.movements);
-  const open = await medianMs(5, () => loadTransitData(transit, MAIN, session));
+  const open = await medianMs(5, loadTransitData);
   const moveAndReload = await medianMs(5, async () => {
     await transit.move({ tenant_inventory_id: DRIVER, source: INVENTORY_ENDPOINT, destination: REPAIR, quantity: 1, serials: null });
     await transit.move({ tenant_inventory_id: DRIVER, source: REPAIR, destination: INVENTORY_ENDPOINT, quantity: 1, serials: null });
-    await loadTransitData(transit, MAIN, session);
+    await loadTransitData();
   });
   console.log(
     [

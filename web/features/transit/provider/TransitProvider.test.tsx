@@ -1,6 +1,7 @@
 import { act, renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { beforeEach, describe, expect, it } from 'vitest';
+import { SessionDataProvider } from '../../../core/data/SessionDataProvider';
 import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
 import { StoreProvider } from '../../../core/session/StoreProvider';
 import type { TransitService } from '../api/TransitService';
@@ -20,6 +21,7 @@ function fixedService() {
     balances: [aBalance('QMH-1042', REPAIR.id, 2), aBalance('QMH-1042', WARRANTY.id, 3), aBalance('QMH-0884', WARRANTY.id, 0)],
     failLoads: false,
     loads: 0,
+    balanceReads: [] as string[],
   };
   const service: TransitService = {
     listLocations: async () => {
@@ -27,7 +29,10 @@ function fixedService() {
       if (state.failLoads) throw transitRefusal('UNAVAILABLE', 'errors.unreachable');
       return state.locations;
     },
-    listBalances: async () => state.balances,
+    listBalances: async (filter) => {
+      state.balanceReads.push(filter?.tenant_inventory_id ?? 'all');
+      return state.balances.filter((balance) => !filter?.tenant_inventory_id || balance.tenant_inventory_id === filter.tenant_inventory_id);
+    },
     listMovements: async () => [MOVEMENT],
     createLocation: async ({ name }) => {
       const created = aLocation('loc-new', name);
@@ -48,7 +53,9 @@ const wrapperWith = (service?: TransitService) =>
     return (
       <ApiSessionProvider value={null}>
         <StoreProvider>
-          <TransitProvider service={service}>{children}</TransitProvider>
+          <SessionDataProvider>
+            <TransitProvider service={service}>{children}</TransitProvider>
+          </SessionDataProvider>
         </StoreProvider>
       </ApiSessionProvider>
     );
@@ -90,6 +97,28 @@ describe('TransitProvider', () => {
       await expect(result.current.renameLocation(REPAIR.id, 'Bench')).rejects.toMatchObject({ code: 'BUILTIN_LOCATION' });
     });
     expect(state.loads).toBe(loads);
+  });
+
+  it.each([
+    { title: 'out of the store into a location', source: INVENTORY_ENDPOINT, destination: REPAIR.id, quantity: 4, available: 14, atRepair: 6 },
+    { title: 'from a location back into the store', source: REPAIR.id, destination: INVENTORY_ENDPOINT, quantity: 2, available: 20, atRepair: 0 },
+  ])('puts a move $title in place: its balances read again, its stock moved, the lists not read again', async ({ source, destination, quantity, available, atRepair }) => {
+    const { service, state } = fixedService();
+    const moved = { ...MOVEMENT, id: 'mv-2', source, destination, quantity };
+    service.move = async () => {
+      state.balances = [aBalance('QMH-1042', REPAIR.id, atRepair), aBalance('QMH-1042', WARRANTY.id, 3), aBalance('QMH-0884', WARRANTY.id, 0)];
+      return moved;
+    };
+    const { result } = renderHook(() => useTransit(), { wrapper: wrapperWith(service) });
+    await waitFor(() => expect(result.current.status).toBe('ready'));
+    const loads = state.loads;
+    await act(async () => {
+      await result.current.move({ tenant_inventory_id: 'QMH-1042', source, destination, quantity });
+    });
+    expect(result.current.movements.map((movement) => movement.id)).toEqual(['mv-2', 'mv-1']);
+    expect(result.current.quantityAt('QMH-1042', REPAIR.id)).toBe(atRepair);
+    expect(result.current.product('QMH-1042')?.available).toBe(available);
+    expect([state.loads, state.balanceReads]).toEqual([loads, ['all', 'QMH-1042']]);
   });
 
   it('keeps the last good data when a reload fails, with the error’s message', async () => {

@@ -1,3 +1,4 @@
+import { byId, indexBy } from '../../../core/data/indexBy';
 import type { TransitBalance } from '../model/TransitBalance';
 import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { transitText } from '../model/transitText';
@@ -17,8 +18,8 @@ function totalsBy(balances: readonly TransitBalance[], keyOf: (balance: TransitB
  * every row and every product option, over thousands of products and balances.
  */
 export function transitLookups({ locations, balances, products }: TransitData): TransitLookups {
-  const productsById = new Map(products.map((candidate) => [candidate.id, candidate]));
-  const locationsById = new Map(locations.map((candidate) => [candidate.id, candidate]));
+  const productsById = indexBy(products, byId);
+  const locationsById = indexBy(locations, byId);
   const byProduct = totalsBy(balances, (balance) => balance.tenant_inventory_id);
   const byLocation = totalsBy(balances, (balance) => balance.transit_location_id);
   const held = totalsBy(balances, (balance) => `${balance.tenant_inventory_id}\n${balance.transit_location_id}`);

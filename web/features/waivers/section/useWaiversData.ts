@@ -1,26 +1,23 @@
 import { useCallback, useMemo } from 'react';
+import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
-import { useSectionData } from '../../../core/section/useSectionData';
+import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
-import { createInvoicesService, type Invoice } from '../../invoices/index';
+import { useInvoiceList, type Invoice } from '../../invoices/index';
 import { createWaiversService } from '../api/createWaiversService';
 import { WaiverError } from '../api/WaiverError';
+import { useWaiverList } from '../list/useWaiverList';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';
 import { waiverText } from '../rules/waiverText';
 
-interface Lists {
-  waivers: WaiverRecord[];
-  invoices: Invoice[];
-}
-
-const NO_LISTS: Lists = { waivers: [], invoices: [] };
-
 const errorText = (failure: unknown) => (failure instanceof WaiverError ? failure.message : waiverText('load.failed'));
 
-export interface WaiversData extends Lists {
+export interface WaiversData {
+  waivers: WaiverRecord[];
+  invoices: Invoice[];
   status: SectionDataStatus;
   error: string | null;
   refresh: () => Promise<void>;
@@ -29,27 +26,30 @@ export interface WaiversData extends Lists {
   void: (waiver: WaiverRecord, reason: string) => Promise<WaiverRecord>;
 }
 
-/** The store's waivers and invoices, loaded together; every change reloads both without hiding the table. */
+/** The store's waivers and invoices, from the session's lists; a change puts the waiver it answered in place. */
 export function useWaiversData(): WaiversData {
   const session = useApiSession();
   const { currentStore } = useStore();
-  const services = useMemo(
-    () => ({ waivers: createWaiversService(currentStore, session), invoices: createInvoicesService(currentStore, session) }),
-    [currentStore, session],
-  );
-  const load = useCallback(async (): Promise<Lists> => {
-    const [waivers, invoices] = await Promise.all([services.waivers.list(), services.invoices.list()]);
-    return { waivers, invoices };
-  }, [services]);
-  const { status, error, data, refresh, afterWrite } = useSectionData({ load, empty: NO_LISTS, errorText });
+  const service = useMemo(() => createWaiversService(currentStore, session), [currentStore, session]);
+  const waivers = useWaiverList(errorText);
+  const invoices = useInvoiceList(errorText);
+  const { status, error } = statusOfAll([waivers, invoices]);
+
+  const { refresh: refreshWaivers, update } = waivers;
+  const { refresh: refreshInvoices } = invoices;
+  const refresh = useCallback(async () => {
+    await Promise.all([refreshWaivers(), refreshInvoices()]);
+  }, [refreshWaivers, refreshInvoices]);
+  const putInPlace = usePutInPlace(update);
 
   return {
     status,
     error,
-    ...data,
+    waivers: waivers.data,
+    invoices: invoices.data,
     refresh,
-    create: useCallback((input) => afterWrite(services.waivers.create(input)), [afterWrite, services]),
-    sign: useCallback((waiver, input) => afterWrite(services.waivers.sign(waiver.id, input, waiver.rowVersion)), [afterWrite, services]),
-    void: useCallback((waiver, reason) => afterWrite(services.waivers.void(waiver.id, reason, waiver.rowVersion)), [afterWrite, services]),
+    create: useCallback((input) => putInPlace(service.create(input)), [putInPlace, service]),
+    sign: useCallback((waiver, input) => putInPlace(service.sign(waiver.id, input, waiver.rowVersion)), [putInPlace, service]),
+    void: useCallback((waiver, reason) => putInPlace(service.void(waiver.id, reason, waiver.rowVersion)), [putInPlace, service]),
   };
 }

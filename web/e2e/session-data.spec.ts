@@ -1,0 +1,114 @@
+import { expect, test, type Page, type Request } from '@playwright/test';
+import { newWorkspaceOwner } from './support/newAccount';
+import { shellToast } from './support/shellToast';
+import { signIn } from './support/standIn';
+
+// The lists a section reads are the session's: a write puts what it changed in place, and the sections that
+// show it agree without reading their lists again. Each flow in a workspace of its own.
+test.describe.configure({ timeout: 60_000 });
+test.use({ viewport: { width: 1280, height: 800 } });
+
+const section = (page: Page, name: string) => page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name, exact: true });
+
+/** The service's requests from now on, as method and path with query. */
+function requestsOf(page: Page) {
+  const seen: string[] = [];
+  page.on('request', (request: Request) => {
+    const url = new URL(request.url());
+    if (url.pathname.startsWith('/api/v1/')) seen.push(`${request.method()} ${url.pathname}${url.search}`);
+  });
+  return seen;
+}
+
+// The whole lists: the catalogue pages through the products 200 at a time; the transit lists carry no filter.
+const LIST_READS = [/^GET \/api\/v1\/products\?limit=200/, /^GET \/api\/v1\/transit\/(balances|movements|locations)$/, /^GET \/api\/v1\/invoices(\?|$)/];
+const listReads = (requests: readonly string[]) => requests.filter((request) => LIST_READS.some((list) => list.test(request)));
+
+test('after a transit move the inventory row, the transit balances and the product’s history show it, no list read again', async ({ page }) => {
+  const owner = await newWorkspaceOwner('sessiondata');
+  const name = 'Porch Light';
+  await owner.api('POST', '/api/v1/products', { sku: `SES-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true });
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  await section(page, 'Transit').click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Transit' })).toBeVisible();
+  await section(page, 'Inventory').click();
+  const productRow = page.getByRole('row', { name: new RegExp(name) });
+  await expect(productRow.locator('.inventory-num strong')).toHaveText('5');
+  await page.waitForLoadState('networkidle');
+
+  const requests = requestsOf(page);
+  await page.getByRole('button', { name: `More actions for ${name}` }).click();
+  await page.getByRole('menuitem', { name: /Move to transit/ }).click();
+  const move = page.getByRole('dialog', { name: 'Move units' });
+  await move.getByRole('spinbutton').fill('2');
+  await move.getByRole('button', { name: /Move 2 units/ }).click();
+  await expect(shellToast(page, `Moved 2 units of ${name} to Repair.`)).toBeVisible();
+  await expect(productRow.locator('.inventory-num strong')).toHaveText('3');
+  await expect(productRow.locator('.transit-count')).toHaveText('2');
+
+  await section(page, 'Transit').click();
+  const held = page.locator('.transit-table tbody tr', { hasText: name });
+  await expect(held).toContainText('2');
+  await page.getByRole('button', { name: `History for ${name}` }).first().click();
+  const history = page.getByRole('dialog', { name });
+  await expect(history.getByText('Sent to transit · 2 units')).toHaveCount(1);
+  await expect(history.getByText('Available').locator('xpath=..')).toContainText('3');
+  await page.waitForLoadState('networkidle');
+
+  expect(listReads(requests)).toEqual([]);
+  expect(requests.filter((request) => request.startsWith('GET /api/v1/transit/balances?'))).toHaveLength(1);
+});
+
+test('after a payment the invoice row and its customer’s outstanding total agree, no list read again', async ({ page }) => {
+  const owner = await newWorkspaceOwner('sessionpay');
+  const name = 'Ada Client';
+  const email = 'ada@shop.example';
+  const customer = (await owner.api('POST', '/api/v1/customers', { name, company: 'Firm 1', email, phone: '+1 215 555-0100', city: 'Erie', state: 'PA', address: null, status: 'ACTIVE' })) as { id: string };
+  const day = (fromToday: number) => new Date(Date.now() + fromToday * 86_400_000).toISOString().slice(0, 10);
+  const invoice = (await owner.api('POST', '/api/v1/invoices', {
+    // A new workspace has no locations yet: its one store is the whole workspace.
+    location_id: null,
+    customer_id: customer.id,
+    invoice_date: day(-3),
+    due_date: day(15),
+    payment_terms: 'Net 18',
+    fallback_tax_rate: '0',
+    delivery_fee: '0',
+    snapshot_customer_name: name,
+    snapshot_customer_email: email,
+    line_items: [{ tenant_inventory_id: null, snapshot_product_name: 'Site survey', snapshot_unit_price: 120, unit_price: 120, quantity: 1, subtotal: 120, serial_units: [], line_tax: 0 }],
+  })) as { id: string; invoice_number: string };
+  await owner.api('POST', `/api/v1/invoices/${invoice.id}/status`, { status: 'sent' });
+  const number = invoice.invoice_number;
+
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  const outstanding = async (amount: string) => {
+    await section(page, 'Customers').click();
+    await page.getByRole('row', { name: new RegExp(name) }).click();
+    const drawer = page.getByRole('dialog', { name: 'Customer details' });
+    await expect(drawer.locator('.cus-amounts > div', { hasText: 'Outstanding balance' })).toContainText(amount);
+    await expect(drawer.getByRole('button', { name: `Open invoice ${number}` })).toContainText(`${amount} due`);
+    await drawer.getByRole('button', { name: 'Close customer details' }).click();
+  };
+  await outstanding('$120.00');
+  await section(page, 'Invoices').click();
+  const invoiceRow = page.getByRole('row').filter({ hasText: number });
+  await expect(invoiceRow).toBeVisible();
+  await page.waitForLoadState('networkidle');
+
+  const requests = requestsOf(page);
+  await invoiceRow.getByRole('button', { name: `Record a payment on ${number}` }).click();
+  const dialog = page.getByRole('dialog', { name: 'Record payment' });
+  await dialog.getByRole('spinbutton', { name: 'Amount (USD)' }).fill('50');
+  await dialog.getByRole('button', { name: 'Record $50.00' }).click();
+  await expect(shellToast(page, `Recorded $50.00 on ${number}. $70.00 remains.`)).toBeVisible();
+  await expect(invoiceRow.getByRole('cell').nth(6)).toHaveText('$70.00');
+  await outstanding('$70.00');
+  await page.waitForLoadState('networkidle');
+
+  expect(listReads(requests)).toEqual([]);
+});
