@@ -17,7 +17,7 @@ jobs=$(( $(nproc) + 1 ))
 (cd "$root" && QMH_SERVICE_BINARY="$root/build/service/qmh-service" QMH_STANDIN_TLS="$root/build/standin-tls" \
   npm run e2e --silent -w web) || status=1
 (cd "$root" && QMH_SERVICE_BINARY="$root/build/service/qmh-service" QMH_STANDIN_TLS="$root/build/standin-tls" \
-  npm run e2e:catalogue --silent -w web) || status=1
+  npm run e2e:testbuild --silent -w web) || status=1
 
 if [[ $status -ne 0 ]]; then echo "test: FAILED"; else echo "test: all passed"; fi
 exit $status

@@ -2,10 +2,12 @@ import { defineConfig } from '@playwright/test';
 
 // Runs against the built app in dist/ (npm run build first), in Debian's Chromium, and the stand-in service
 // on the ports the built app calls (QMH_SERVICE_BINARY and QMH_STANDIN_TLS name its binary and TLS folder).
+/** The flows that run against the test build: playwright.testbuild.config.ts. */
+export const TEST_BUILD_SPECS = ['catalogue-*.spec.ts', 'commerce-*.spec.ts', 'crm-*.spec.ts'];
+
 export default defineConfig({
   testDir: './e2e',
-  // Those run against the test build: playwright.catalogue.config.ts.
-  testIgnore: 'catalogue-*.spec.ts',
+  testIgnore: TEST_BUILD_SPECS,
   globalSetup: './e2e/support/resetStandIn.ts',
   fullyParallel: true,
   workers: process.env.CI ? 2 : undefined,

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
-import { startHarness } from './documents-harness/harnessServer';
+import { startHarness } from './support/harnessServer';
 import { idTokenOf } from './support/idTokenOf';
 
 type Call = { name: string; args: Record<string, unknown> };
@@ -12,7 +12,7 @@ let harness: Awaited<ReturnType<typeof startHarness>>;
 let token: string;
 
 test.beforeAll(async () => {
-  [harness, token] = await Promise.all([startHarness(), idTokenOf('olivia.owner')]);
+  [harness, token] = await Promise.all([startHarness('documents-harness'), idTokenOf('olivia.owner')]);
 });
 test.afterAll(async () => harness?.close());
 

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { startHarness } from './documents-harness/harnessServer';
+import { startHarness } from './support/harnessServer';
 import { idTokenOf } from './support/idTokenOf';
 
 const STAND_IN = 'http://127.0.0.1:8780';
@@ -11,7 +11,7 @@ let harness: Awaited<ReturnType<typeof startHarness>>;
 let token: string;
 
 test.beforeAll(async () => {
-  [harness, token] = await Promise.all([startHarness(), idTokenOf(USER)]);
+  [harness, token] = await Promise.all([startHarness('documents-harness'), idTokenOf(USER)]);
 });
 test.afterAll(async () => harness?.close());
 

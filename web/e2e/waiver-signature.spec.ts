@@ -1,12 +1,12 @@
 import { expect, test } from '@playwright/test';
-import { startHarness } from './documents-harness/harnessServer';
+import { startHarness } from './support/harnessServer';
 
 // The signature's crop for the PDF, on a real canvas: the ink found, widened by 4 pixels, scaled into
 // 660 × 138 at the left edge and flush with the bottom.
 let harness: Awaited<ReturnType<typeof startHarness>>;
 
 test.beforeAll(async () => {
-  harness = await startHarness();
+  harness = await startHarness('documents-harness');
 });
 test.afterAll(async () => harness?.close());
 

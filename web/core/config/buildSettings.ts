@@ -19,3 +19,9 @@ export const BUILD_SETTINGS = Object.freeze({
   searchApiHost: env.VITE_SEARCH_API_HOST ?? '',
   catalogProvider: env.VITE_CATALOG_PROVIDER ?? '',
 });
+
+/**
+ * Test builds only (`.env.fixtures`): opens the applications the catalogue holds back as "coming soon".
+ * Read straight from `import.meta.env` so the shipped build folds it to false and drops what it guards.
+ */
+export const COMING_SOON_APPS_OPEN = import.meta.env.VITE_OPEN_COMING_SOON_APPS === 'true';

@@ -1,11 +1,12 @@
 import { defineConfig } from '@playwright/test';
-import base from './playwright.config';
+import base, { TEST_BUILD_SPECS } from './playwright.config';
 
-// The catalogue flows run against the test build, whose catalogue settings point at the stand-in's
-// fixtures (.env.fixtures), served on a port of its own beside the stand-in.
+// Flows that need the test build (.env.fixtures) run against it, served on a port of its own beside the
+// stand-in: the catalogue's, whose settings point at the stand-in's fixtures, and those of the
+// applications the shipped build holds back as "coming soon".
 export default defineConfig({
   ...base,
-  testMatch: 'catalogue-*.spec.ts',
+  testMatch: TEST_BUILD_SPECS,
   testIgnore: [],
   use: { ...base.use, baseURL: 'http://127.0.0.1:4174' },
   webServer: [

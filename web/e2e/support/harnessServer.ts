@@ -4,12 +4,15 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build, preview } from 'vite';
 
-const root = fileURLToPath(new URL('.', import.meta.url));
 const configFile = fileURLToPath(new URL('../../vite.config.ts', import.meta.url));
 
-/** Builds the harness as the app is built (lazy chunks, the PDF worker as an asset) and serves it on a free port. */
-export async function startHarness(): Promise<{ url: string; close: () => Promise<void> }> {
-  const outDir = mkdtempSync(join(tmpdir(), 'qmh-documents-harness-'));
+/**
+ * Builds a harness page of `web/e2e/<folder>/` as the app is built (lazy chunks, the PDF worker as an
+ * asset) and serves it on a free port.
+ */
+export async function startHarness(folder: string): Promise<{ url: string; close: () => Promise<void> }> {
+  const root = fileURLToPath(new URL(`../${folder}/`, import.meta.url));
+  const outDir = mkdtempSync(join(tmpdir(), `qmh-${folder}-`));
   await build({ configFile, root, logLevel: 'error', build: { outDir, emptyOutDir: true, reportCompressedSize: false } });
   const server = await preview({ configFile, root, logLevel: 'error', build: { outDir }, preview: { host: '127.0.0.1', port: 0 } });
   return {
