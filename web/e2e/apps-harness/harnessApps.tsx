@@ -1,0 +1,7 @@
+import type { ReactElement } from 'react';
+
+/**
+ * The applications the shipped build holds back, mounted without an account or services (demo data),
+ * by `?app=<id>`. Each application adds its one line.
+ */
+export const HARNESS_APPS: Record<string, () => ReactElement> = {};
