@@ -1,4 +1,5 @@
 import { Boxes, Contact, ShoppingBag } from 'lucide-react';
+import type { CSSProperties } from 'react';
 import { useTranslation } from 'react-i18next';
 import { ProductLogo } from '../../core/ui/ProductLogo';
 
@@ -14,13 +15,33 @@ const GRID_PATTERN = {
   backgroundSize: '44px 44px',
 };
 
+type Edge = 'top' | 'right' | 'bottom' | 'left';
+
+/**
+ * A soft glow drawn as a radial gradient: the look of a blurred disc without a blur filter, which the
+ * desktop engine paints in software and which held back the first frame of the sign-in page.
+ * `alphas` are the disc's opacity every 32 px from its centre (a disc blurred by 64 px); `centre` is
+ * its distance from two edges of the column.
+ */
+function glow(color: string, alphas: readonly number[], centre: Partial<Record<Edge, number>>): CSSProperties {
+  const radius = alphas.length * 32;
+  const stops = alphas.map((alpha, index) => `color-mix(in srgb, ${color} ${alpha}%, transparent) ${index * 32}px`);
+  const box: CSSProperties = { width: 2 * radius, height: 2 * radius };
+  for (const [edge, distance] of Object.entries(centre)) box[edge as Edge] = distance - radius;
+  return { ...box, backgroundImage: `radial-gradient(circle closest-side, ${stops.join(', ')}, transparent)` };
+}
+
+// A 320 px disc at 30 % centred 64 px in from the top left, and a 384 px one at 20 % 96 px in from the bottom right.
+const TEAL_GLOW = glow('var(--color-accent-teal)', [28.7, 28.1, 26.4, 23, 18.2, 12.5, 7.4, 3.6, 1.4, 0.5, 0.1], { top: 64, left: 64 });
+const BLUE_GLOW = glow('var(--color-accent-blue)', [19.8, 19.6, 19.1, 17.9, 15.7, 12.5, 8.7, 5.1, 2.5, 1, 0.3], { bottom: 96, right: 96 });
+
 export function BrandColumn() {
   const { t } = useTranslation();
   return (
     <aside className="relative hidden overflow-hidden bg-workspace-navy px-12 py-12 text-slate-100 lg:flex lg:flex-col">
       <div aria-hidden="true" className="absolute inset-0" style={GRID_PATTERN} />
-      <div aria-hidden="true" className="absolute -top-24 -left-24 h-80 w-80 rounded-full bg-accent-teal/30 blur-3xl" />
-      <div aria-hidden="true" className="absolute right-[-6rem] bottom-[-6rem] h-96 w-96 rounded-full bg-accent-blue/20 blur-3xl" />
+      <div aria-hidden="true" className="absolute" style={TEAL_GLOW} />
+      <div aria-hidden="true" className="absolute" style={BLUE_GLOW} />
       <div className="relative flex flex-1 flex-col">
         <ProductLogo onDark className="h-9 w-auto self-start" />
         <div className="my-auto max-w-lg py-12">
