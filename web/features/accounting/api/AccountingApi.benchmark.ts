@@ -3,6 +3,7 @@
 import { beforeAll, expect, it } from 'vitest';
 import { localDateIso } from '../../../core/dates/localDateIso';
 import { createInventoryHostApi } from '../../../core/session/createInventoryHostApi';
+import { sessionRequest } from '../../../core/session/sessionRequest';
 import { medianMs } from '../../../core/session/testing/medianMs';
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
@@ -22,7 +23,7 @@ it('lists 20,000 entries and figures them', async () => {
   const ledger = new AccountingApi(session);
   const [accounts, entries] = [await ledger.listAccounts(), await ledger.listEntries()];
   expect(entries.length).toBeGreaterThan(20_000);
-  const bytes = JSON.stringify(await session.request('/api/v1/journal-entries', { method: 'GET' })).length;
+  const bytes = JSON.stringify(await sessionRequest('/api/v1/journal-entries', session)).length;
   const year = new Date().getFullYear();
   const today = localDateIso(new Date());
   const query = { ...DEFAULT_JOURNAL_FILTERS, query: '1010' };

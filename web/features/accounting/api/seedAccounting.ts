@@ -10,7 +10,7 @@ import { monthRange, monthlyPeriods } from '../rules/fiscalYears';
 import { roundMoney } from '../rules/roundMoney';
 
 /** The demo supplier the restocks are bought from. */
-export const DEMO_SUPPLIER = 'Ridgeline Tool Supply';
+const DEMO_SUPPLIER = 'Ridgeline Tool Supply';
 const SYSTEM_AUTHOR = 'System';
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
 

@@ -1,12 +1,14 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import type { JournalEntryInput } from '../model/LedgerRecords';
-import { anAccount, anEntry, aPeriod } from '../testing/ledgerBuilders';
+import { rangePresetLabel } from '../statements/reportRange';
+import { aLine, anAccount, anEntry, aPeriod } from '../testing/ledgerBuilders';
 import { accountCodeBase, codeRangeHint, nextAccountCode } from './accountCodes';
-import { entryTotals, isReversible } from './entryRules';
+import { entriesForAccount, entryTotals, isReversible } from './entryRules';
 import { fiscalYearRange, monthlyPeriods, validateFiscalYear } from './fiscalYears';
 import { roundMoney } from './roundMoney';
-import { simpleCategoryAccounts, simpleEntryLines, validateSimpleEntry, type SimpleEntry } from './simpleEntries';
+import { linkedSourceLabel } from './linkedSourceLabel';
+import { simpleCategoryAccounts, simpleEntryLines, simpleKindText, validateSimpleEntry, type SimpleEntry } from './simpleEntries';
 import { validateAccount } from './validateAccount';
 import { validateJournalEntry } from './validateJournalEntry';
 
@@ -191,3 +193,23 @@ it.each([
   ['a reversed entry', anEntry({ id: 'a', reversedById: 'b' }), false],
   ['a reversal', anEntry({ id: 'b', reversesId: 'a' }), false],
 ])('isReversible: %s → %s', (_, candidate, reversible) => expect(isReversible(candidate)).toBe(reversible));
+
+describe('labels in both languages', () => {
+  it.each<[string, () => string, string, string]>([
+    ['money out', () => simpleKindText('money-out', 'label'), 'Money out', 'Salida de dinero'],
+    ['money in hint', () => simpleKindText('money-in', 'hint'), 'A sale, a customer payment or a deposit', 'Una venta, un pago de un cliente o un depósito'],
+    ['year to date', () => rangePresetLabel('ytd'), 'Year to date', 'En lo que va del año'],
+    ['custom range', () => rangePresetLabel('custom'), 'Custom range', 'Rango personalizado'],
+    ['a payment', () => linkedSourceLabel('invoice_payment'), 'Payment', 'Pago'],
+    ['a goods receipt', () => linkedSourceLabel('goods_receipt'), 'Goods receipt', 'Recepción de mercancía'],
+  ])('%s', (_, text, english, spanish) => {
+    expect(text()).toBe(english);
+    setModuleLanguage('es');
+    expect(text()).toBe(spanish);
+  });
+});
+
+it('finds the entries with a line on an account, in list order', () => {
+  const entries = [anEntry({ id: 'a', lines: [aLine('6000', 5), aLine('1010', -5)] }), anEntry({ id: 'b', lines: [aLine('6100', 5), aLine('2000', -5)] }), anEntry({ id: 'c', lines: [aLine('1010', 9), aLine('3000', -9)] })];
+  expect(entriesForAccount('acc-1010', entries).map((entry) => entry.id)).toEqual(['a', 'c']);
+});

@@ -6,8 +6,10 @@ import { roundMoney } from './roundMoney';
 export const SIMPLE_ENTRY_KINDS = ['money-out', 'money-in', 'transfer'] as const;
 export type SimpleEntryKind = (typeof SIMPLE_ENTRY_KINDS)[number];
 
-/** The `simpleKind` texts of each kind: `<key>.label` and `<key>.hint`. */
-export const SIMPLE_KIND_KEYS: Readonly<Record<SimpleEntryKind, string>> = { 'money-out': 'moneyOut', 'money-in': 'moneyIn', transfer: 'transfer' };
+const SIMPLE_KIND_KEYS: Readonly<Record<SimpleEntryKind, string>> = { 'money-out': 'moneyOut', 'money-in': 'moneyIn', transfer: 'transfer' };
+
+/** A kind's label or hint in the language shown. */
+export const simpleKindText = (kind: SimpleEntryKind, part: 'label' | 'hint'): string => accountingText(`simpleKind.${SIMPLE_KIND_KEYS[kind]}.${part}`);
 
 export interface SimpleEntry {
   kind: SimpleEntryKind;

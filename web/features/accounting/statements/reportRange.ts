@@ -1,12 +1,12 @@
 import { localDateIso } from '../../../core/dates/localDateIso';
+import { accountingText } from '../rules/accountingText';
 import { monthRange } from '../rules/fiscalYears';
 import type { ReportRange } from './statementRecords';
 
 export const RANGE_PRESETS = ['this-month', 'last-month', 'this-quarter', 'ytd', 'last-year', 'custom'] as const;
 export type RangePreset = (typeof RANGE_PRESETS)[number];
 
-/** The `range` text of each preset. */
-export const RANGE_PRESET_KEYS: Readonly<Record<RangePreset, string>> = {
+const RANGE_PRESET_KEYS: Readonly<Record<RangePreset, string>> = {
   'this-month': 'thisMonth',
   'last-month': 'lastMonth',
   'this-quarter': 'thisQuarter',
@@ -14,6 +14,8 @@ export const RANGE_PRESET_KEYS: Readonly<Record<RangePreset, string>> = {
   'last-year': 'lastYear',
   custom: 'custom',
 };
+
+export const rangePresetLabel = (preset: RangePreset): string => accountingText(`range.${RANGE_PRESET_KEYS[preset]}`);
 
 const span = (first: { start: string }, last: { end: string }): ReportRange => ({ from: first.start, to: last.end });
 

@@ -4,7 +4,7 @@ import { aLine, anAccount, anEntry, aPeriod } from '../testing/ledgerBuilders';
 import { accountBalances } from './accountBalances';
 import { DEFAULT_JOURNAL_FILTERS, filterJournal, journalStatusCounts, type JournalFilters } from './filterJournal';
 import { accountingOverview, monthlyTrend } from './overviewFigures';
-import { reportRange, RANGE_PRESETS } from './reportRange';
+import { reportRange } from './reportRange';
 import { balanceSheetStatement, profitAndLossStatement } from './statements';
 
 afterEach(() => setModuleLanguage('en'));
@@ -78,7 +78,6 @@ describe('reportRange on 15 March', () => {
     [new Date(2026, 0, 15), { from: '2025-12-01', to: '2025-12-31' }],
   ])('last month before %s', (now, range) => expect(reportRange('last-month', now)).toEqual(range));
 
-  it('knows every preset', () => expect(RANGE_PRESETS).toHaveLength(6));
 });
 
 describe('overview figures', () => {
