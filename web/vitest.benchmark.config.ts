@@ -1,7 +1,7 @@
 import { defineConfig } from 'vitest/config';
 
 // Printed figures against a running stand-in, not timed tests: `npm run bench:inventory -w web`,
-// `npm run bench:invoices -w web`.
+// `npm run bench:invoices -w web`, `npm run bench:accounting -w web`.
 export default defineConfig({
   test: {
     environment: 'node',

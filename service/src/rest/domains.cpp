@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "rest/accounting/accounting_routes.h"
+#include "rest/accounting/accounting_schema.h"
+#include "rest/accounting/sample_accounting.h"
 #include "rest/ai/ai_routes.h"
 #include "rest/audits/audits_routes.h"
 #include "rest/audits/audits_schema.h"
@@ -53,6 +56,8 @@ const Domain kDomains[] = {
     {waivers_schema(), install_waivers_routes, sample::seed_waivers},
     // After the invoices, whose lines they take back.
     {returns_schema(), install_returns_routes, sample::seed_returns},
+    // After the invoices and returns, whose sales, payments and store credits its samples book.
+    {accounting_schema(), install_accounting_routes, sample::seed_accounting, install_accounting_test_controls},
     {{"ai", {}}, install_ai_routes, nullptr},
 };
 

@@ -9,3 +9,4 @@ export { linkedReturnSummary } from './rules/linkedReturnSummary';
 export { isReturnableInvoice } from './rules/isReturnableInvoice';
 export { eligibleReturnUnits } from './rules/eligibleReturnUnits';
 export { formatSerialLine } from './rules/formatSerialLine';
+export { returnValue } from './rules/returnValue';
