@@ -23,6 +23,8 @@ export function CrmUserMenu({ account, onExit }: CrmUserMenuProps) {
     setSigningOut(true);
     try {
       await logout();
+    } catch {
+      // A failed sign-out leaves the user signed in; the item only offers it again.
     } finally {
       setSigningOut(false);
     }
