@@ -1,4 +1,4 @@
-import { createElement } from 'react';
+import { createElement, Fragment } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
@@ -24,13 +24,22 @@ function mountFormNearBottom(onDismiss: () => void) {
         { className: 'crm-module theme-dark' },
         createElement(
           ModalDialog,
-          { labelledBy: 'form-title', overlayClassName: 'crm-modal-backdrop', className: 'crm-modal', onDismiss },
-          createElement('h2', { id: 'form-title' }, 'New deal'),
-          createElement(
-            'div',
-            { style: { position: 'fixed', left: 40, bottom: 200 - 38, width: 240 } },
-            createElement(CrmDatePicker, { name: 'expectedClose', defaultValue: '2026-04-09', 'aria-label': 'Expected close' }),
-          ),
+          {
+            labelledBy: 'form-title',
+            overlayClassName: 'crm-modal-backdrop',
+            className: 'crm-modal',
+            onDismiss,
+            children: createElement(
+              Fragment,
+              null,
+              createElement('h2', { id: 'form-title' }, 'New deal'),
+              createElement(
+                'div',
+                { style: { position: 'fixed', left: 40, bottom: 200 - 38, width: 240 } },
+                createElement(CrmDatePicker, { name: 'expectedClose', defaultValue: '2026-04-09', 'aria-label': 'Expected close' }),
+              ),
+            ),
+          },
         ),
       ),
     ),
