@@ -2,9 +2,13 @@ import { useState } from 'react';
 import type { AccountSummary } from '../../../core/account/AccountSummary';
 import { useCrm } from '../data/useCrm';
 import { CURRENT_OWNER_ID } from '../model/demoOwners';
+import { CompanyDetail } from '../detail/CompanyDetail';
+import { ContactDetail } from '../detail/ContactDetail';
+import { DealDetail } from '../detail/DealDetail';
+import { CreateOverlay } from '../forms/CreateOverlay';
 import { crmAccount } from './crmAccount';
-import type { CrmOverlay, CrmSection } from './CrmNav';
-import { CrmPendingOverlay, CrmPendingPage } from './CrmPending';
+import type { CrmSection } from './CrmNav';
+import { CrmPendingPage } from './CrmPending';
 import { CrmShell } from './CrmShell';
 import { useCrmOverlays } from './useCrmOverlays';
 import { useCrmTheme } from './useCrmTheme';
@@ -27,13 +31,6 @@ export function CrmSectionSwitch({ onExit, account }: CrmSectionSwitchProps) {
   const [section, setSection] = useState<CrmSection>('overview');
   const { theme, toggleTheme } = useCrmTheme(account);
   const { nav, overlay, closeOverlay, drawerContactId, closeDrawer } = useCrmOverlays();
-  const drawerContact = crm.contact(drawerContactId ?? undefined);
-
-  const overlayTitle = (shown: CrmOverlay) => {
-    if (shown.kind === 'deal') return crm.deal(shown.dealId)?.title ?? 'Deal';
-    if (shown.kind === 'company') return crm.company(shown.companyId)?.name ?? 'Company';
-    return `New ${shown.create}`;
-  };
 
   return (
     <div className={`crm-module theme-${theme}`}>
@@ -48,8 +45,10 @@ export function CrmSectionSwitch({ onExit, account }: CrmSectionSwitchProps) {
       >
         <CrmPendingPage title={SECTION_TITLES[section]} />
       </CrmShell>
-      {drawerContact && <CrmPendingOverlay title={drawerContact.name} onClose={closeDrawer} />}
-      {overlay && <CrmPendingOverlay title={overlayTitle(overlay)} onClose={closeOverlay} />}
+      <ContactDetail contact={crm.contact(drawerContactId ?? undefined)} nav={nav} onClose={closeDrawer} />
+      {overlay?.kind === 'deal' && <DealDetail dealId={overlay.dealId} nav={nav} onClose={closeOverlay} />}
+      {overlay?.kind === 'company' && <CompanyDetail companyId={overlay.companyId} nav={nav} onClose={closeOverlay} />}
+      {overlay?.kind === 'create' && <CreateOverlay kind={overlay.create} context={overlay.context} onClose={closeOverlay} />}
     </div>
   );
 }
