@@ -123,9 +123,9 @@ describe('CrmProvider', () => {
 
 describe('crmRecordId', () => {
   it.each<[number, string]>([
+    [35, 'DL-Z'],
     [36 ** 7, 'DL-10000000'],
     [36 ** 8 - 1, 'DL-ZZZZZZZZ'],
-    [35, 'DL-Z'],
   ])('at %i ms is %s', (now, id) => {
     expect(crmRecordId('DL', now)).toBe(id);
   });
@@ -133,5 +133,11 @@ describe('crmRecordId', () => {
   it('uses the present time: eight base-36 capitals for present-day times', () => {
     expect(crmRecordId('AC')).toMatch(/^AC-[0-9A-Z]{8}$/);
     expect(crmRecordId('CO')).toBe(`CO-${Date.now().toString(36).toUpperCase()}`);
+  });
+
+  it('gives records of a kind made in one millisecond, or with the clock set back, ids of their own', () => {
+    const now = Date.now();
+    const ids = [crmRecordId('CT', now), crmRecordId('CT', now), crmRecordId('CT', now - 5000), crmRecordId('CO', now + 1)];
+    expect(ids).toEqual([now, now + 1, now + 2, now + 1].map((time, index) => `${index === 3 ? 'CO' : 'CT'}-${time.toString(36).toUpperCase()}`));
   });
 });
