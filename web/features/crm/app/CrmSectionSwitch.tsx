@@ -6,6 +6,8 @@ import { CompanyDetail } from '../detail/CompanyDetail';
 import { ContactDetail } from '../detail/ContactDetail';
 import { DealDetail } from '../detail/DealDetail';
 import { CreateOverlay } from '../forms/CreateOverlay';
+import { CrmOverview } from '../overview/CrmOverview';
+import { PipelinePage } from '../pipeline/PipelinePage';
 import { crmAccount } from './crmAccount';
 import type { CrmSection } from './CrmNav';
 import { CrmPendingPage } from './CrmPending';
@@ -43,7 +45,9 @@ export function CrmSectionSwitch({ onExit, account }: CrmSectionSwitchProps) {
         onExit={onExit}
         account={crmAccount(account, crm.owner(CURRENT_OWNER_ID))}
       >
-        <CrmPendingPage title={SECTION_TITLES[section]} />
+        {section === 'overview' && <CrmOverview nav={nav} onSection={setSection} />}
+        {section === 'pipeline' && <PipelinePage nav={nav} />}
+        {(section === 'contacts' || section === 'companies' || section === 'activities') && <CrmPendingPage title={SECTION_TITLES[section]} />}
       </CrmShell>
       <ContactDetail contact={crm.contact(drawerContactId ?? undefined)} nav={nav} onClose={closeDrawer} />
       {overlay?.kind === 'deal' && <DealDetail dealId={overlay.dealId} nav={nav} onClose={closeOverlay} />}

@@ -1,6 +1,7 @@
 import type { CrmNav } from '../app/CrmNav';
 import { useCrm } from '../data/useCrm';
 import { activityState } from '../format/activityState';
+import { compareText } from '../format/compareText';
 import { crmShortDate, crmTime } from '../format/crmDates';
 import type { CrmActivity } from '../model/crmRecords';
 import { ActivityTypeIcon } from '../view/ActivityTypeIcon';
@@ -10,7 +11,7 @@ import { CrmEmptyState } from '../view/CrmEmptyState';
 export function ActivityTimeline({ activities, nav }: { activities: readonly CrmActivity[]; nav: CrmNav }) {
   const crm = useCrm();
   if (activities.length === 0) return <CrmEmptyState title="No activity yet" text="Log a call, email or meeting to start the history." />;
-  const latestFirst = [...activities].sort((a, b) => (a.due < b.due ? 1 : a.due > b.due ? -1 : 0));
+  const latestFirst = [...activities].sort((a, b) => compareText(b.due, a.due));
   return (
     <ol className="crm-timeline">
       {latestFirst.map((activity) => {
