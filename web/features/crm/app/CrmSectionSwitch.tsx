@@ -6,22 +6,16 @@ import { CompanyDetail } from '../detail/CompanyDetail';
 import { ContactDetail } from '../detail/ContactDetail';
 import { DealDetail } from '../detail/DealDetail';
 import { CreateOverlay } from '../forms/CreateOverlay';
+import { CrmActivitiesPage } from '../lists/CrmActivitiesPage';
+import { CrmCompaniesPage } from '../lists/CrmCompaniesPage';
+import { CrmContactsPage } from '../lists/CrmContactsPage';
 import { CrmOverview } from '../overview/CrmOverview';
 import { PipelinePage } from '../pipeline/PipelinePage';
 import { crmAccount } from './crmAccount';
 import type { CrmSection } from './CrmNav';
-import { CrmPendingPage } from './CrmPending';
 import { CrmShell } from './CrmShell';
 import { useCrmOverlays } from './useCrmOverlays';
 import { useCrmTheme } from './useCrmTheme';
-
-const SECTION_TITLES: Record<CrmSection, string> = {
-  overview: 'Overview',
-  pipeline: 'Pipeline',
-  contacts: 'Contacts',
-  companies: 'Companies',
-  activities: 'Activities',
-};
 
 interface CrmSectionSwitchProps {
   onExit?: () => void;
@@ -47,7 +41,9 @@ export function CrmSectionSwitch({ onExit, account }: CrmSectionSwitchProps) {
       >
         {section === 'overview' && <CrmOverview nav={nav} onSection={setSection} />}
         {section === 'pipeline' && <PipelinePage nav={nav} />}
-        {(section === 'contacts' || section === 'companies' || section === 'activities') && <CrmPendingPage title={SECTION_TITLES[section]} />}
+        {section === 'contacts' && <CrmContactsPage nav={nav} />}
+        {section === 'companies' && <CrmCompaniesPage nav={nav} />}
+        {section === 'activities' && <CrmActivitiesPage nav={nav} />}
       </CrmShell>
       <ContactDetail contact={crm.contact(drawerContactId ?? undefined)} nav={nav} onClose={closeDrawer} />
       {overlay?.kind === 'deal' && <DealDetail dealId={overlay.dealId} nav={nav} onClose={closeOverlay} />}

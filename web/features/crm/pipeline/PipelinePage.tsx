@@ -5,6 +5,7 @@ import { useCrm } from '../data/useCrm';
 import { CrmFilterBar, CrmSearchField, CrmSelect } from '../view/CrmFilterControls';
 import { CrmPageHeading } from '../view/CrmPageHeading';
 import { CrmSegmentedTabs } from '../view/CrmSegmentedTabs';
+import { ownerOptions } from '../lists/ownerOptions';
 import { PipelineBoard } from './PipelineBoard';
 import { boardStages, pipelineDeals, STAGE_FILTERS, type StageFilter } from './pipelineFilter';
 import { PipelineList } from './PipelineList';
@@ -37,7 +38,7 @@ export function PipelinePage({ nav }: { nav: CrmNav }) {
           label="Owner"
           value={ownerId}
           onChange={setOwnerId}
-          options={[{ value: 'all', label: 'All owners' }, ...crm.owners.map((owner) => ({ value: owner.id, label: owner.name }))]}
+          options={ownerOptions(crm.owners)}
         />
         {view === 'board' && <CrmSelect label="Stages" value={stageFilter} onChange={(value) => setStageFilter(value as StageFilter)} options={STAGE_FILTERS} />}
         <button
