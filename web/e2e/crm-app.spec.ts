@@ -66,7 +66,8 @@ for (const language of ['en', 'es'] as const) {
     await expect(bell(page)).toHaveText('');
     await page.getByRole('button', { name: /^Overdue: Send revised proposal/ }).click();
     await expect(sidebar(page).getByRole('button', { name: /^Activities/ })).toHaveAttribute('aria-current', 'page');
-    await expect(page.getByText('This page is not available yet.')).toBeVisible();
+    await expect(page.getByRole('heading', { level: 1, name: 'Activities' })).toBeVisible();
+    await expect(page.getByRole('tab', { name: /^Today/ })).toHaveAttribute('aria-selected', 'true');
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-shell-dark-${language}.png` });
 
     await page.getByRole('button', { name: 'Use light mode' }).click();
