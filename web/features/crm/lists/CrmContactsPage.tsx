@@ -1,7 +1,8 @@
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import type { CrmNav } from '../app/CrmNav';
 import { useCrm } from '../data/useCrm';
-import { dayDiff, dayText } from '../format/crmDates';
+import { dayText } from '../format/crmDates';
+import type { CrmCompany, CrmContact, CrmOwner } from '../model/crmRecords';
 import { LIFECYCLE_STAGES, type LifecycleStage } from '../model/crmVocabulary';
 import { CrmAvatar, CrmOwnerChip } from '../view/CrmAvatar';
 import { CrmEmptyState } from '../view/CrmEmptyState';
@@ -9,7 +10,7 @@ import { CrmFilterBar, CrmSearchField, CrmSelect } from '../view/CrmFilterContro
 import { CrmPageHeading } from '../view/CrmPageHeading';
 import { CrmSegmentedTabs } from '../view/CrmSegmentedTabs';
 import { LifecycleBadge } from '../view/StageBadges';
-import { contactBaseSet, CONTACT_SORTS, shownContacts, type ContactSort } from './listRules';
+import { contactBaseSet, CONTACT_SORTS, longSilent, shownContacts, type ContactSort } from './listRules';
 import { ownerOptions } from './ownerOptions';
 
 type ContactTab = 'All' | LifecycleStage;
@@ -22,7 +23,59 @@ const CONTACT_TAB_LABELS: Record<ContactTab, string> = {
   Customer: 'Customers',
 };
 
-const LONG_SILENCE_DAYS = -10;
+
+interface ContactRowProps {
+  contact: CrmContact;
+  company: CrmCompany | undefined;
+  owner: CrmOwner;
+  nav: CrmNav;
+}
+
+/** Drawn again only when its own props change, so a keystroke in the search redraws only rows that come or go. */
+const ContactRow = memo(function ContactRow({ contact, company, owner, nav }: ContactRowProps) {
+  const silent = longSilent(contact);
+  return (
+    <tr className="crm-row-link" onClick={() => nav.openContact(contact.id)}>
+      <td>
+        <span className="crm-name-cell">
+          <CrmAvatar name={contact.name} />
+          <span>
+            <strong>{contact.name}</strong>
+            <small>{contact.email}</small>
+          </span>
+        </span>
+      </td>
+      <td>
+        {company ? (
+          <button
+            type="button"
+            className="crm-link-button"
+            onClick={(event) => {
+              event.stopPropagation();
+              nav.openCompany(company.id);
+            }}
+          >
+            {company.name}
+          </button>
+        ) : (
+          '—'
+        )}
+        <small>{contact.title}</small>
+      </td>
+      <td>
+        <LifecycleBadge stage={contact.stage} />
+      </td>
+      <td className="crm-nowrap">{contact.phone}</td>
+      <td>{contact.source}</td>
+      <td className={silent ? 'crm-overdue' : undefined} title={silent ? 'No contact in over 10 days' : undefined}>
+        {dayText(contact.lastContacted)}
+      </td>
+      <td>
+        <CrmOwnerChip owner={owner} />
+      </td>
+    </tr>
+  );
+});
 
 export function CrmContactsPage({ nav }: { nav: CrmNav }) {
   const crm = useCrm();
@@ -86,51 +139,9 @@ export function CrmContactsPage({ nav }: { nav: CrmNav }) {
               </tr>
             </thead>
             <tbody>
-              {shown.map((contact) => {
-                const company = crm.company(contact.companyId);
-                const silent = dayDiff(contact.lastContacted) < LONG_SILENCE_DAYS;
-                return (
-                  <tr key={contact.id} className="crm-row-link" onClick={() => nav.openContact(contact.id)}>
-                    <td>
-                      <span className="crm-name-cell">
-                        <CrmAvatar name={contact.name} />
-                        <span>
-                          <strong>{contact.name}</strong>
-                          <small>{contact.email}</small>
-                        </span>
-                      </span>
-                    </td>
-                    <td>
-                      {company ? (
-                        <button
-                          type="button"
-                          className="crm-link-button"
-                          onClick={(event) => {
-                            event.stopPropagation();
-                            nav.openCompany(company.id);
-                          }}
-                        >
-                          {company.name}
-                        </button>
-                      ) : (
-                        '—'
-                      )}
-                      <small>{contact.title}</small>
-                    </td>
-                    <td>
-                      <LifecycleBadge stage={contact.stage} />
-                    </td>
-                    <td>{contact.phone}</td>
-                    <td>{contact.source}</td>
-                    <td className={silent ? 'crm-overdue' : undefined} title={silent ? 'No contact in over 10 days' : undefined}>
-                      {dayText(contact.lastContacted)}
-                    </td>
-                    <td>
-                      <CrmOwnerChip owner={crm.owner(contact.ownerId)} />
-                    </td>
-                  </tr>
-                );
-              })}
+              {shown.map((contact) => (
+                <ContactRow key={contact.id} contact={contact} company={crm.company(contact.companyId)} owner={crm.owner(contact.ownerId)} nav={nav} />
+              ))}
             </tbody>
           </table>
         </div>

@@ -1,7 +1,17 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { CrmActivity, CrmCompany, CrmDeal } from '../model/crmRecords';
 import { demoRecords } from '../model/demoRecords';
-import { activityBaseSet, contactBaseSet, contactCountText, emptyActivitiesTitle, industries, shownActivities, shownCompanies, shownContacts } from './listRules';
+import {
+  activityBaseSet,
+  contactBaseSet,
+  contactCountText,
+  emptyActivitiesTitle,
+  industries,
+  longSilent,
+  shownActivities,
+  shownCompanies,
+  shownContacts,
+} from './listRules';
 
 vi.hoisted(() => {
   process.env.TZ = 'America/New_York';
@@ -31,6 +41,17 @@ describe('contacts', () => {
     ['Recently contacted', 'Lead', ['CT-2010', 'CT-2007', 'CT-2011']],
   ] as const)('sorted by %s on the %s tab', (sort, tab, first) => {
     expect(ids(shownContacts(demo.contacts, tab, sort)).slice(0, first.length)).toEqual(first);
+  });
+});
+
+describe('a contact gone quiet', () => {
+  it.each<[number, number, boolean]>([
+    [10, 9, false],
+    [11, 9, true],
+    [10, 0, false],
+    [11, 23, true],
+  ])('last contacted %i days ago at %i h: %s', (days, hour, silent) => {
+    expect(longSilent({ lastContacted: new Date(2026, 2, 10 - days, hour).toISOString() }, NOW)).toBe(silent);
   });
 });
 

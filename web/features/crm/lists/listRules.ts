@@ -1,5 +1,6 @@
 import { activityState, type ActivityState } from '../format/activityState';
 import { compareText } from '../format/compareText';
+import { dayDiff } from '../format/crmDates';
 import type { CrmActivity, CrmCompany, CrmContact, CrmDeal } from '../model/crmRecords';
 import { isOpenStage, type ActivityType, type LifecycleStage } from '../model/crmVocabulary';
 
@@ -28,6 +29,9 @@ export function shownContacts(base: readonly CrmContact[], tab: 'All' | Lifecycl
   const key = sort === 'Newest first' ? 'createdAt' : 'lastContacted';
   return inTab.sort((a, b) => compareText(b[key], a[key]));
 }
+
+/** Last contacted more than 10 days ago. */
+export const longSilent = (contact: Pick<CrmContact, 'lastContacted'>, now = new Date()) => dayDiff(contact.lastContacted, now) < -10;
 
 /** Distinct industries in code-point order: texts differing only in case are two industries. */
 export const industries = (companies: readonly CrmCompany[]) => [...new Set(companies.map((company) => company.industry))].sort(compareText);

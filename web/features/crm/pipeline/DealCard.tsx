@@ -1,22 +1,23 @@
 import { CalendarDays } from 'lucide-react';
-import { useCrm } from '../data/useCrm';
+import { memo } from 'react';
 import { crmMoney } from '../format/crmMoney';
 import { crmShortDate, dayDiff, dayText } from '../format/crmDates';
-import type { CrmDeal } from '../model/crmRecords';
+import type { CrmDeal, CrmOwner } from '../model/crmRecords';
 import { isOpenStage } from '../model/crmVocabulary';
 import { CrmAvatar } from '../view/CrmAvatar';
 
 interface DealCardProps {
   deal: CrmDeal;
+  companyName: string | undefined;
+  owner: CrmOwner;
   dragged: boolean;
-  onDragStart: () => void;
+  onDragStart: (dealId: string) => void;
   onDragEnd: () => void;
-  onOpen: () => void;
+  onOpen: (dealId: string) => void;
 }
 
-export function DealCard({ deal, dragged, onDragStart, onDragEnd, onOpen }: DealCardProps) {
-  const crm = useCrm();
-  const owner = crm.owner(deal.ownerId);
+/** Drawn again only when its own props change, so a drop redraws the moved card and not the whole board. */
+export const DealCard = memo(function DealCard({ deal, companyName, owner, dragged, onDragStart, onDragEnd, onOpen }: DealCardProps) {
   const open = isOpenStage(deal.stage);
   return (
     <article
@@ -26,16 +27,16 @@ export function DealCard({ deal, dragged, onDragStart, onDragEnd, onOpen }: Deal
       aria-label={`${deal.title}, ${crmMoney(deal.value)}`}
       onDragStart={(event) => {
         event.dataTransfer.effectAllowed = 'move';
-        onDragStart();
+        onDragStart(deal.id);
       }}
       onDragEnd={onDragEnd}
-      onClick={onOpen}
+      onClick={() => onOpen(deal.id)}
       onKeyDown={(event) => {
-        if (event.key === 'Enter') onOpen();
+        if (event.key === 'Enter') onOpen(deal.id);
       }}
     >
       <strong>{deal.title}</strong>
-      <small className="crm-muted">{crm.company(deal.companyId)?.name}</small>
+      <small className="crm-muted">{companyName}</small>
       <span className="crm-deal-card-value">{crmMoney(deal.value)}</span>
       <footer>
         <span className={open && dayDiff(deal.expectedClose) < 0 ? 'crm-overdue' : undefined}>
@@ -48,4 +49,4 @@ export function DealCard({ deal, dragged, onDragStart, onDragEnd, onOpen }: Deal
       </footer>
     </article>
   );
-}
+});

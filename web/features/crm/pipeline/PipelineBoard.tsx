@@ -1,5 +1,5 @@
 import { Plus } from 'lucide-react';
-import { useState } from 'react';
+import { useCallback, useState } from 'react';
 import type { CrmNav } from '../app/CrmNav';
 import { useCrm } from '../data/useCrm';
 import { crmMoneyCompact } from '../format/crmMoney';
@@ -15,13 +15,13 @@ interface PipelineBoardProps {
 
 /** Drops move the board's own dragged card, never data carried by the drag, so only its cards can land. */
 export function PipelineBoard({ stages, deals, nav }: PipelineBoardProps) {
-  const { updateDeal } = useCrm();
+  const { updateDeal, company, owner } = useCrm();
   const [draggedId, setDraggedId] = useState<string | null>(null);
   const [overStage, setOverStage] = useState<DealStage | null>(null);
-  const clearMarks = () => {
+  const clearMarks = useCallback(() => {
     setDraggedId(null);
     setOverStage(null);
-  };
+  }, []);
 
   return (
     <div className="crm-board">
@@ -62,10 +62,12 @@ export function PipelineBoard({ stages, deals, nav }: PipelineBoardProps) {
                 <DealCard
                   key={deal.id}
                   deal={deal}
+                  companyName={company(deal.companyId)?.name}
+                  owner={owner(deal.ownerId)}
                   dragged={draggedId === deal.id}
-                  onDragStart={() => setDraggedId(deal.id)}
+                  onDragStart={setDraggedId}
                   onDragEnd={clearMarks}
-                  onOpen={() => nav.openDeal(deal.id)}
+                  onOpen={nav.openDeal}
                 />
               ))}
               {isOpenStage(stage) && (
