@@ -29,7 +29,7 @@ async function dragOnto(page: Page, source: Locator, target: Locator) {
   await page.mouse.up();
 }
 
-async function pagesWorkflow(page: Page, shots: string) {
+async function pagesWorkflow(page: Page, shots: string, dark = false) {
   await page.waitForLoadState('networkidle');
   const requests: string[] = [];
   page.on('request', (request) => {
@@ -44,8 +44,20 @@ async function pagesWorkflow(page: Page, shots: string) {
   // The board: a column's "Add deal" starts at its stage; a Negotiation card dropped on Won is won.
   await section(page, 'Pipeline').click();
   await column(page, 'Proposal').getByRole('button', { name: 'Add deal' }).click();
-  await expect(page.getByRole('dialog', { name: 'New deal' }).getByLabel('Stage')).toHaveValue('Proposal');
+  const dealForm = page.getByRole('dialog', { name: 'New deal' });
+  await expect(dealForm.getByLabel('Stage')).toHaveValue('Proposal');
+  // Near the window's bottom the picker opens upward, in the CRM's colours although it lies outside the CRM.
+  const trigger = dealForm.getByRole('button', { name: 'Expected close' });
+  await trigger.click();
+  const picker = page.getByRole('dialog', { name: 'Choose date' });
+  await expect(picker).toBeVisible();
+  await expect.poll(async () => (await picker.boundingBox())!.y + (await picker.boundingBox())!.height).toBeLessThan((await trigger.boundingBox())!.y);
+  await expect(picker).toHaveCSS('background-color', dark ? 'rgb(18, 40, 59)' : 'rgb(255, 255, 255)');
   await page.keyboard.press('Escape');
+  await expect(picker).toBeHidden();
+  await expect(dealForm).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(dealForm).toBeHidden();
   await expect(column(page, 'Won').locator('.crm-board-head')).toContainText('$52.5K · 100%');
   if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-board-${shots}.png` });
   const closeBefore = (JSON.parse((await storedKeys(page)).qmh_crm_deals) as { id: string; expectedClose: string }[]).find((deal) => deal.id === 'DL-3011')!.expectedClose;
@@ -133,5 +145,5 @@ test('signed in with the interface in Spanish and the dark theme, the sections s
   await page.evaluate(() => localStorage.setItem('qmh_theme', 'dark'));
   await page.clock.setFixedTime(await page.evaluate(() => Date.now()));
   await page.goto('/suite/crm');
-  await pagesWorkflow(page, 'es-dark');
+  await pagesWorkflow(page, 'es-dark', true);
 });
