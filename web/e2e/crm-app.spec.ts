@@ -1,28 +1,9 @@
 import { expect, test, type Page } from '@playwright/test';
-import { startHarness } from './support/harnessServer';
-import { newWorkspaceOwner } from './support/newAccount';
-import { signIn, storedKeys } from './support/standIn';
+import { CRM_SHOTS as SHOTS, serviceRequests, signInForCrm, useCrmHarness } from './support/crmFlows';
+import { storedKeys } from './support/standIn';
 
 // The CRM keeps everything in this computer's storage: over each run no request leaves for the service.
-test.use({ timezoneId: 'America/New_York', viewport: { width: 1280, height: 800 } });
-
-const SHOTS = process.env.QMH_CRM_SHOTS;
-
-let harness: Awaited<ReturnType<typeof startHarness>>;
-test.beforeAll(async () => {
-  harness = await startHarness('apps-harness');
-});
-test.afterAll(async () => harness?.close());
-
-/** Every request the page sends to the service's addresses from now on. */
-function serviceRequests(page: Page): string[] {
-  const seen: string[] = [];
-  page.on('request', (request) => {
-    const url = new URL(request.url());
-    if (url.port === '8780' || url.port === '8781' || url.hostname.startsWith('api.')) seen.push(`${request.method()} ${url.pathname}`);
-  });
-  return seen;
-}
+const harness = useCrmHarness();
 
 const crmRecordCounts = async (page: Page) => {
   const keys = await storedKeys(page);
@@ -32,16 +13,6 @@ const crmRecordCounts = async (page: Page) => {
 const sidebar = (page: Page) => page.getByRole('navigation', { name: 'CRM' });
 const bell = (page: Page) => page.getByRole('button', { name: /^Notifications/ });
 const profile = (page: Page, name: string | RegExp) => page.getByRole('button', { name });
-
-async function openSignedIn(page: Page, language: 'en' | 'es') {
-  const { username } = await newWorkspaceOwner('crm');
-  await signIn(page, username);
-  await expect(page).toHaveURL(/\/dashboard$/);
-  if (language === 'es') await page.getByRole('button', { name: 'Cambiar a español' }).click();
-  // The sign-in needs the real time; from here on the CRM's day stands still.
-  await page.clock.setFixedTime(await page.evaluate(() => Date.now()));
-  return username;
-}
 
 async function expectDemoShell(page: Page) {
   await expect(sidebar(page).getByRole('button', { name: /^Pipeline\s?9$/ })).toBeVisible();
@@ -53,7 +24,7 @@ async function expectDemoShell(page: Page) {
 for (const language of ['en', 'es'] as const) {
   test(`signed in with the interface in ${language}: the CRM in English, the shared theme and dialogs, notifications and sign-out`, async ({ page }) => {
     const requests = serviceRequests(page);
-    await openSignedIn(page, language);
+    await signInForCrm(page, language);
     await page.evaluate(() => localStorage.setItem('qmh_theme', 'dark'));
     await page.goto('/suite/crm');
     const crm = page.locator('.crm-module');
@@ -107,7 +78,7 @@ for (const language of ['en', 'es'] as const) {
 test('on the harness: the CRM’s own theme key, the demo account, and a storage that is full', async ({ page }) => {
   const requests = serviceRequests(page);
   await page.clock.setFixedTime(new Date('2026-03-10T11:00:00-05:00'));
-  await page.goto(`${harness.url}?app=crm`);
+  await page.goto(harness.url());
   await expectDemoShell(page);
   await expect(page.getByText('My monthly target').locator('..')).toContainText('$26,300 / $60,000');
   expect((await storedKeys(page)).qmh_crm_theme).toBe('light');

@@ -1,18 +1,9 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
-import { startHarness } from './support/harnessServer';
-import { newWorkspaceOwner } from './support/newAccount';
-import { signIn, storedKeys } from './support/standIn';
+import { CRM_SHOTS as SHOTS, signInForCrm, useCrmHarness } from './support/crmFlows';
+import { storedKeys } from './support/standIn';
 
 // The CRM's five sections over the demo data; everything stays in this computer's storage.
-test.use({ timezoneId: 'America/New_York', viewport: { width: 1280, height: 800 } });
-
-const SHOTS = process.env.QMH_CRM_SHOTS;
-
-let harness: Awaited<ReturnType<typeof startHarness>>;
-test.beforeAll(async () => {
-  harness = await startHarness('apps-harness');
-});
-test.afterAll(async () => harness?.close());
+const harness = useCrmHarness();
 
 const section = (page: Page, name: string) => page.getByRole('navigation', { name: 'CRM' }).getByRole('button', { name: new RegExp(`^${name}`) });
 const column = (page: Page, stage: string) => page.getByRole('region', { name: stage, exact: true });
@@ -133,17 +124,13 @@ async function pagesWorkflow(page: Page, shots: string, dark = false) {
 }
 
 test('on the harness: the overview, the board, the lists', async ({ page }) => {
-  await page.goto(`${harness.url}?app=crm`);
+  await page.goto(harness.url());
   await pagesWorkflow(page, 'harness');
 });
 
 test('signed in with the interface in Spanish and the dark theme, the sections stay English', async ({ page }) => {
-  const { username } = await newWorkspaceOwner('crm');
-  await signIn(page, username);
-  await expect(page).toHaveURL(/\/dashboard$/);
-  await page.getByRole('button', { name: 'Cambiar a español' }).click();
+  await signInForCrm(page, 'es');
   await page.evaluate(() => localStorage.setItem('qmh_theme', 'dark'));
-  await page.clock.setFixedTime(await page.evaluate(() => Date.now()));
   await page.goto('/suite/crm');
   await pagesWorkflow(page, 'es-dark', true);
 });

@@ -1,18 +1,9 @@
 import { expect, test, type Page } from '@playwright/test';
-import { startHarness } from './support/harnessServer';
-import { newWorkspaceOwner } from './support/newAccount';
-import { signIn, storedKeys } from './support/standIn';
+import { CRM_SHOTS as SHOTS, signInForCrm, useCrmHarness } from './support/crmFlows';
+import { storedKeys } from './support/standIn';
 
 // The CRM's forms and record views, reached from the shell's notifications; everything stays in storage.
-test.use({ timezoneId: 'America/New_York', viewport: { width: 1280, height: 800 } });
-
-const SHOTS = process.env.QMH_CRM_SHOTS;
-
-let harness: Awaited<ReturnType<typeof startHarness>>;
-test.beforeAll(async () => {
-  harness = await startHarness('apps-harness');
-});
-test.afterAll(async () => harness?.close());
+const harness = useCrmHarness();
 
 type Deal = { id: string; title: string; stage: string; expectedClose: string; contactId: string; companyId: string; value: number };
 type Activity = { id: string; subject: string; done: boolean; dealId?: string; contactId?: string };
@@ -136,16 +127,12 @@ async function recordWorkflow(page: Page, shots: string) {
 }
 
 test('on the harness: stages, forms, the drawer and the timeline', async ({ page }) => {
-  await page.goto(`${harness.url}?app=crm`);
+  await page.goto(harness.url());
   await recordWorkflow(page, 'harness');
 });
 
 test('signed in with the interface in Spanish, the CRM stays English', async ({ page }) => {
-  const { username } = await newWorkspaceOwner('crm');
-  await signIn(page, username);
-  await expect(page).toHaveURL(/\/dashboard$/);
-  await page.getByRole('button', { name: 'Cambiar a español' }).click();
-  await page.clock.setFixedTime(await page.evaluate(() => Date.now()));
+  await signInForCrm(page, 'es');
   await page.goto('/suite/crm');
   await recordWorkflow(page, 'es');
 });

@@ -9,6 +9,7 @@ import { CrmFormField, CrmFormFooter } from '../overlay/CrmModal';
 import { CrmDatePicker } from '../picker/CrmDatePicker';
 import { submittedFields } from './formFields';
 import { OwnerSelect } from './OwnerSelect';
+import { VocabularySelect } from './VocabularySelect';
 
 export function ActivityForm({ context, onClose }: { context: CreateContext; onClose: () => void }) {
   const crm = useCrm();
@@ -43,11 +44,7 @@ export function ActivityForm({ context, onClose }: { context: CreateContext; onC
     >
       <div className="crm-form-grid">
         <CrmFormField label="Type">
-          <select name="type" className="crm-select" defaultValue="Call">
-            {ACTIVITY_TYPES.map((type) => (
-              <option key={type}>{type}</option>
-            ))}
-          </select>
+          <VocabularySelect name="type" values={ACTIVITY_TYPES} defaultValue="Call" />
         </CrmFormField>
         <CrmFormField label="Owner">
           <OwnerSelect />

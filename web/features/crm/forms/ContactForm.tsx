@@ -5,6 +5,7 @@ import { LEAD_SOURCES, LIFECYCLE_STAGES, type LeadSource, type LifecycleStage } 
 import { CrmFormField, CrmFormFooter } from '../overlay/CrmModal';
 import { submittedFields } from './formFields';
 import { OwnerSelect } from './OwnerSelect';
+import { CompanyOptions, VocabularySelect } from './VocabularySelect';
 
 export function ContactForm({ context, onClose }: { context: CreateContext; onClose: () => void }) {
   const { companies, addContact } = useCrm();
@@ -45,26 +46,14 @@ export function ContactForm({ context, onClose }: { context: CreateContext; onCl
         </CrmFormField>
         <CrmFormField label="Company" wide>
           <select name="companyId" className="crm-select" defaultValue={context.companyId ?? companies[0]?.id}>
-            {companies.map((company) => (
-              <option key={company.id} value={company.id}>
-                {company.name}
-              </option>
-            ))}
+            <CompanyOptions />
           </select>
         </CrmFormField>
         <CrmFormField label="Lifecycle stage">
-          <select name="stage" className="crm-select" defaultValue="Lead">
-            {LIFECYCLE_STAGES.map((stage) => (
-              <option key={stage}>{stage}</option>
-            ))}
-          </select>
+          <VocabularySelect name="stage" values={LIFECYCLE_STAGES} defaultValue="Lead" />
         </CrmFormField>
         <CrmFormField label="Lead source">
-          <select name="source" className="crm-select" defaultValue="Website">
-            {LEAD_SOURCES.map((source) => (
-              <option key={source}>{source}</option>
-            ))}
-          </select>
+          <VocabularySelect name="source" values={LEAD_SOURCES} defaultValue="Website" />
         </CrmFormField>
         <CrmFormField label="Owner" wide>
           <OwnerSelect />

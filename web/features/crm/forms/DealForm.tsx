@@ -8,6 +8,7 @@ import { CrmFormField, CrmFormFooter } from '../overlay/CrmModal';
 import { CrmDatePicker } from '../picker/CrmDatePicker';
 import { submittedFields } from './formFields';
 import { OwnerSelect } from './OwnerSelect';
+import { CompanyOptions, VocabularySelect } from './VocabularySelect';
 
 interface DealFormProps {
   context: CreateContext;
@@ -55,11 +56,7 @@ export function DealForm({ context, onClose }: DealFormProps) {
               setContactId(contactOf(event.target.value));
             }}
           >
-            {companies.map((company) => (
-              <option key={company.id} value={company.id}>
-                {company.name}
-              </option>
-            ))}
+            <CompanyOptions />
           </select>
         </CrmFormField>
         <CrmFormField label="Primary contact">
@@ -76,11 +73,7 @@ export function DealForm({ context, onClose }: DealFormProps) {
           <input name="value" type="number" className="crm-input" required min={0} step={100} placeholder="10000" />
         </CrmFormField>
         <CrmFormField label="Stage">
-          <select name="stage" className="crm-select" defaultValue={context.stage ?? 'New'}>
-            {DEAL_STAGES.map((stage) => (
-              <option key={stage}>{stage}</option>
-            ))}
-          </select>
+          <VocabularySelect name="stage" values={DEAL_STAGES} defaultValue={context.stage ?? 'New'} />
         </CrmFormField>
         <CrmFormField label="Expected close">
           <CrmDatePicker name="expectedClose" defaultValue={dateInputFromToday(30)} aria-label="Expected close" />
