@@ -105,4 +105,5 @@ test('the held-back suite apps lead to the dashboard, signed in or not', async (
     await expect(page).toHaveURL(/\/dashboard$/);
     await expect(page.getByText(/, Rita · /)).toBeVisible();
   }
+  expect(Object.keys(await storedKeys(page)).filter((key) => key.startsWith('qmh_crm_'))).toEqual([]);
 });

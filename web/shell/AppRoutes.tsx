@@ -18,6 +18,7 @@ import {
   classicReturnsScreen,
   classicTransitScreen,
   classicWaiversScreen,
+  crmScreen,
   launcherScreen,
   loginScreen,
   onboardingPreviewScreen,
@@ -38,6 +39,7 @@ const { Component: ClassicPageRoute } = classicPageScreen;
 const { Component: ReturnsPage } = classicReturnsScreen;
 const { Component: ClassicTransitPage } = classicTransitScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
+const { Component: CrmAppRoute } = crmScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
 const { Component: OnboardingPage } = onboardingScreen;
@@ -61,13 +63,11 @@ function classicPage(path: string, page: ReactNode) {
 }
 
 /** Held back by the catalogue in this release: the path leads to the dashboard, signed in or not. */
-function suiteApp(appId: string) {
+function suiteApp(appId: string, app: ReactNode = <NotAvailableYet />) {
   return isAppBetaLocked(appId) ? (
     <Navigate to="/dashboard" replace />
   ) : (
-    <RequireAuth>
-      <NotAvailableYet />
-    </RequireAuth>
+    <RequireAuth>{app}</RequireAuth>
   );
 }
 
@@ -101,7 +101,7 @@ export function AppRoutes() {
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
         <Route path="/suite/ecommerce" element={suiteApp('ecommerce')} />
-        <Route path="/suite/crm" element={suiteApp('crm')} />
+        <Route path="/suite/crm" element={suiteApp('crm', <CrmAppRoute />)} />
         <Route path="/suite/inventory" element={<InventoryAppRoute />} />
         <Route
           path="/audit"

@@ -12,6 +12,7 @@ import { installNumberInputHelper } from './installNumberInputHelper';
 
 console.debug('[QMH][shell] API base URL:', `${API_CONFIG.baseURL} (${BUILD_SETTINGS.apiBaseUrl})`);
 console.debug('[QMH][inventory-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
+console.debug('[QMH][crm-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
 
 // The stored language's dictionary comes first; the page document's splash shows meanwhile. The sign-in page's
 // code is fetched beside it rather than after the first render and the session check.

@@ -1,7 +1,10 @@
 import type { ReactElement } from 'react';
+import { CrmApp } from '../../features/crm';
 
 /**
  * The applications the shipped build holds back, mounted without an account or services (demo data),
  * by `?app=<id>`. Each application adds its one line.
  */
-export const HARNESS_APPS: Record<string, () => ReactElement> = {};
+export const HARNESS_APPS: Record<string, () => ReactElement> = {
+  crm: () => <CrmApp />,
+};

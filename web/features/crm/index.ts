@@ -1,0 +1,2 @@
+// What the shell may use of the CRM; everything else stays inside.
+export { CrmApp } from './app/CrmApp';
