@@ -22,6 +22,7 @@
 #include "app/host_services.h"
 #include "capability/gate.h"
 #include "capability/picked_files.h"
+#include "catalogue/catalogue_operations.h"
 #include "operations/register_host_operations.h"
 #include "updater/updater_operations.h"
 
@@ -168,6 +169,8 @@ void run(HostParts& parts, const StartOptions& options) {
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
                         options.save_dialog, printer);
   operations::register_host_operations(operations, services.operations());
+  catalogue::register_catalogue_operations(operations, services.operations().http_client, context.capabilities,
+                                           catalogue::build_catalogue_settings());
   updater::UpdaterServices updater{.config = *updater_config,
                                    .http_client = updater_http,
                                    .resources = services.operations().resources,

@@ -21,6 +21,8 @@ constexpr std::array kGrantedKeys = {
     KeyGrant{"app|register_listener", {}},
     KeyGrant{"app|remove_listener", {}},
     KeyGrant{"app|version", {}},
+    // The catalogue lookups the host makes with its own credentials.
+    KeyGrant{"catalogue|fetch", {}},
     KeyGrant{"dialog|save", {}},
     KeyGrant{"event|emit", {}},
     KeyGrant{"event|emit_to", {}},
