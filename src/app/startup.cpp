@@ -23,6 +23,7 @@
 #include "capability/gate.h"
 #include "capability/picked_files.h"
 #include "catalogue/catalogue_operations.h"
+#include "session/session_operations.h"
 #include "operations/register_host_operations.h"
 #include "updater/updater_operations.h"
 
@@ -171,6 +172,8 @@ void run(HostParts& parts, const StartOptions& options) {
   operations::register_host_operations(operations, services.operations());
   catalogue::register_catalogue_operations(operations, services.operations().http_client, context.capabilities,
                                            catalogue::build_catalogue_settings());
+  session::TokenFile session_tokens(session::session_token_file(g_get_user_data_dir(), context.settings.identifier));
+  session::register_session_operations(operations, session_tokens);
   updater::UpdaterServices updater{.config = *updater_config,
                                    .http_client = updater_http,
                                    .resources = services.operations().resources,

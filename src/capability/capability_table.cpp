@@ -79,6 +79,10 @@ constexpr std::array kGrantedKeys = {
     KeyGrant{"path|resolve_directory", {}},
     KeyGrant{"process|restart", {}},
     KeyGrant{"resources|close", {}},
+    // The session's tokens, kept by the host outside the page's storage.
+    KeyGrant{"session|get_token", {}},
+    KeyGrant{"session|remove_token", {}},
+    KeyGrant{"session|set_token", {}},
     KeyGrant{"shell|open", {}},
     KeyGrant{"tray|get_by_id", {}},
     KeyGrant{"tray|new", {}},
