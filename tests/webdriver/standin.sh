@@ -7,7 +7,9 @@
 #   start_standin <home> <stand-in> <tls dir> [stand-in options]
 start_standin() {
   local home="$1" service="$2" tls="$3"; shift 3
-  "$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 0 "$@" >"$home/service.log" 2>&1 &
+  # The addresses it hands out (pictures) are the app's, which the host leads to these ports.
+  "$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 0 \
+    --public-url https://api.qmh.localhost:8781 "$@" >"$home/service.log" 2>&1 &
   service_pid=$!
   for _ in $(seq 1 100); do grep -q "listening" "$home/service.log" && break; sleep 0.1; done
   if ! grep -q "listening" "$home/service.log"; then
