@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "../../http/tests/tls_test_server.h"
 #include "../../operations/tests/operation_test_support.h"
 #include "bridge/base64.h"
@@ -15,15 +12,7 @@ namespace {
 
 using qmh::testing::TlsTestServer;
 using operations::testing::call;
-
-http::ClientOptions trusting_test_authority() {
-  std::ifstream file(TlsTestServer::authority_pem_path());
-  std::stringstream pem;
-  pem << file.rdbuf();
-  http::ClientOptions options;
-  options.extra_trusted_pem = pem.str();
-  return options;
-}
+using operations::testing::trusting_test_authority;
 
 class CatalogueOperationsTest : public ::testing::Test {
  protected:
