@@ -170,8 +170,10 @@ void run(HostParts& parts, const StartOptions& options) {
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
                         options.save_dialog, printer);
   operations::register_host_operations(operations, services.operations());
+  catalogue::CatalogueSettings catalogue_settings = catalogue::build_catalogue_settings();
+  if (options.adjust_catalogue_settings) options.adjust_catalogue_settings(catalogue_settings);
   catalogue::register_catalogue_operations(operations, services.operations().http_client, context.capabilities,
-                                           catalogue::build_catalogue_settings());
+                                           std::move(catalogue_settings));
   session::TokenFile session_tokens(session::session_token_file(g_get_user_data_dir(), context.settings.identifier));
   session::register_session_operations(operations, session_tokens);
   updater::UpdaterServices updater{.config = *updater_config,

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one flow of web/host-e2e (the inventory drawer's save, the older
-# invoice's print, the older page's labels, the preference buttons' tooltips)
+# invoice's print, the older page's labels, the preference buttons' tooltips,
+# the older scanner's catalogue lookup)
 # on a private X display, with a fresh stand-in on free ports;
 # options after the fifth argument go to the stand-in. With QMH_CUPS_DIR set,
 # the private cupsd there is the host's print server.
