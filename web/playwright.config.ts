@@ -1,7 +1,10 @@
 import { defineConfig } from '@playwright/test';
+import { STAND_IN_HOST_RULES, TEST_PORTS } from './e2e/support/testPorts';
 
 // Runs against the built app in dist/ (npm run build first), in Debian's Chromium, and the stand-in service
-// on the ports the built app calls (QMH_SERVICE_BINARY and QMH_STANDIN_TLS name its binary and TLS folder).
+// (QMH_SERVICE_BINARY and QMH_STANDIN_TLS name its binary and TLS folder), all on free ports: the browser leads
+// the addresses the built app calls to the stand-in's.
+
 /** The flows that run against the test build: playwright.testbuild.config.ts. */
 export const TEST_BUILD_SPECS = ['catalogue-*.spec.ts', 'commerce-*.spec.ts', 'crm-*.spec.ts'];
 
@@ -13,7 +16,7 @@ export default defineConfig({
   workers: process.env.CI ? 2 : undefined,
   reporter: [['list']],
   use: {
-    baseURL: 'http://127.0.0.1:4173',
+    baseURL: `http://127.0.0.1:${TEST_PORTS.preview}`,
     headless: true,
     ignoreHTTPSErrors: true,
     launchOptions: {
@@ -25,19 +28,20 @@ export default defineConfig({
         '--disable-component-update',
         '--disable-sync',
         '--no-first-run',
+        `--host-resolver-rules=${STAND_IN_HOST_RULES}`,
       ],
     },
   },
   webServer: [
     {
-      command: 'npx vite preview --outDir ../dist --host 127.0.0.1 --port 4173 --strictPort',
-      url: 'http://127.0.0.1:4173',
+      command: `npx vite preview --outDir ../dist --host 127.0.0.1 --port ${TEST_PORTS.preview} --strictPort`,
+      url: `http://127.0.0.1:${TEST_PORTS.preview}`,
       reuseExistingServer: !process.env.CI,
       timeout: 60_000,
     },
     {
       command: 'node e2e/support/startStandIn.mjs',
-      url: 'http://127.0.0.1:8780/__test__/faults',
+      url: `http://127.0.0.1:${TEST_PORTS.standInHttp}/__test__/faults`,
       reuseExistingServer: !process.env.CI,
       timeout: 60_000,
       // A signal it can answer, so its data folder is removed; the default is SIGKILL.

@@ -3,8 +3,14 @@ import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 
-export default defineConfig({
+// The bundle the host embeds (the production build) never carries a catalogue credential: inside the host the
+// host holds them. Only a browser build of its own (the dev server, the fixtures test build) takes VITE_ICECAT_* and
+// VITE_SEARCH_API_* into the page.
+const EMBEDDED_BUILD_SETTINGS = ['VITE_API_', 'VITE_COGNITO_', 'VITE_UPDATE_HOST', 'VITE_STORE_', 'VITE_CATALOG_PROVIDER'];
+
+export default defineConfig(({ mode }) => ({
   base: '/',
+  envPrefix: mode === 'production' ? EMBEDDED_BUILD_SETTINGS : 'VITE_',
   plugins: [react(), tailwindcss()],
   // The sign-in library bundles a Node-era Buffer that reads `global` when it loads.
   define: { global: 'globalThis' },
@@ -23,4 +29,4 @@ export default defineConfig({
     // Canvas and image work runs in Chromium: vitest.browser.config.ts.
     exclude: ['node_modules/**', 'e2e/**', '**/*.browser.test.ts'],
   },
-});
+}));

@@ -22,6 +22,8 @@
 #include "app/host_services.h"
 #include "capability/gate.h"
 #include "capability/picked_files.h"
+#include "catalogue/catalogue_operations.h"
+#include "session/session_operations.h"
 #include "operations/register_host_operations.h"
 #include "updater/updater_operations.h"
 
@@ -168,6 +170,12 @@ void run(HostParts& parts, const StartOptions& options) {
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
                         options.save_dialog, printer);
   operations::register_host_operations(operations, services.operations());
+  catalogue::CatalogueSettings catalogue_settings = catalogue::build_catalogue_settings();
+  if (options.adjust_catalogue_settings) options.adjust_catalogue_settings(catalogue_settings);
+  catalogue::register_catalogue_operations(operations, services.operations().http_client, context.capabilities,
+                                           std::move(catalogue_settings));
+  session::TokenFile session_tokens(session::session_token_file(g_get_user_data_dir(), context.settings.identifier));
+  session::register_session_operations(operations, session_tokens);
   updater::UpdaterServices updater{.config = *updater_config,
                                    .http_client = updater_http,
                                    .resources = services.operations().resources,

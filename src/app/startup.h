@@ -9,6 +9,7 @@
 #include "bridge/host_operations.h"
 #include "bridge/native_command.h"
 #include "capability/capability_table.h"
+#include "catalogue/catalogue_settings.h"
 #include "http/http_client.h"
 #include "seams/child_process.h"
 #include "seams/save_dialog.h"
@@ -47,6 +48,8 @@ struct StartOptions {
   std::function<void(capability::CapabilityTable&, http::ClientOptions&)> adjust_capabilities;
   // Changes the updater's settings (endpoint, key) before the updater reads them.
   std::function<void(nlohmann::ordered_json& updater_settings)> adjust_updater_settings;
+  // Changes the catalogue providers' settings before the host's lookups read them.
+  std::function<void(catalogue::CatalogueSettings&)> adjust_catalogue_settings;
   // Answers in place of the desktop's save dialog.
   seams::SaveDialog* save_dialog = nullptr;
 };

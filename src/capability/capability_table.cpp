@@ -21,6 +21,8 @@ constexpr std::array kGrantedKeys = {
     KeyGrant{"app|register_listener", {}},
     KeyGrant{"app|remove_listener", {}},
     KeyGrant{"app|version", {}},
+    // The catalogue lookups the host makes with its own credentials.
+    KeyGrant{"catalogue|fetch", {}},
     KeyGrant{"dialog|save", {}},
     KeyGrant{"event|emit", {}},
     KeyGrant{"event|emit_to", {}},
@@ -77,6 +79,10 @@ constexpr std::array kGrantedKeys = {
     KeyGrant{"path|resolve_directory", {}},
     KeyGrant{"process|restart", {}},
     KeyGrant{"resources|close", {}},
+    // The session's tokens, kept by the host outside the page's storage.
+    KeyGrant{"session|get_token", {}},
+    KeyGrant{"session|remove_token", {}},
+    KeyGrant{"session|set_token", {}},
     KeyGrant{"shell|open", {}},
     KeyGrant{"tray|get_by_id", {}},
     KeyGrant{"tray|new", {}},

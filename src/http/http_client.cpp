@@ -89,6 +89,9 @@ class HttpClient::Engine {
   explicit Engine(ClientOptions options)
       : options_(std::move(options)), trust_(trust_bundle(options_.extra_trusted_pem)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    curl_slist* connect_to = nullptr;
+    for (const auto& entry : options_.connect_to) connect_to = curl_slist_append(connect_to, entry.c_str());
+    connect_to_.reset(connect_to);
     multi_.reset(curl_multi_init());
     // Requests beyond the bound wait in the multi handle for a connection of
     // their host, and a finished one hands its kept connection on.
@@ -224,6 +227,7 @@ class HttpClient::Engine {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &hop);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Engine::on_body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &hop);
+    if (connect_to_) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connect_to_.get());
 
     if (request.method == "HEAD") {
       curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -339,6 +343,7 @@ class HttpClient::Engine {
 
   ClientOptions options_;
   std::string trust_;
+  CurlList connect_to_;
   std::unique_ptr<CURLM, CurlMultiDeleter> multi_;
   std::unique_ptr<CURLSH, CurlShareDeleter> share_;
   std::map<CURL*, std::unique_ptr<Hop>> hops_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/result.h"
 #include "http/exchange.h"
@@ -42,6 +43,10 @@ struct ClientOptions {
   long max_connections_per_host = 6;
   // Body bytes held for the page before the transfer pauses.
   std::size_t body_buffer_limit = 1 << 20;
+  // Test hosts only: "HOST:PORT:CONNECT-HOST:CONNECT-PORT" entries (curl's
+  // connect-to), so a test server on a free port answers an address of the
+  // allow-list, certificate and all, beside an app that holds the real port.
+  std::vector<std::string> connect_to;
 };
 
 class HttpClient {

@@ -2,7 +2,8 @@
 # The run command's start step against the real stand-in and a recording app:
 # a taken port stops it before the app opens, naming the port and how to free
 # it; free ports open the app and closing it stops the stand-in; --reset starts
-# from fresh sample data and without it the data stays.
+# from fresh sample data and without it the data stays. It alone needs the
+# fixed ports: when an app holds them, it is skipped and names the holder.
 # Usage: start_command_test.sh <qmh-service> <standin-tls folder>
 set -uo pipefail
 service="$1"; tls="$2"
@@ -44,6 +45,15 @@ release_ports() {
 port_is_free() {
   ! ss -ltnH "sport = :$1" | grep -q .
 }
+
+for port in 8780 8781; do
+  if ! port_is_free "$port"; then
+    holder="$(ss -ltnpH "sport = :$port" 2>/dev/null | grep -o 'users:(("[^"]*",pid=[0-9]*' | head -1 |
+      sed -E 's/users:\(\("([^"]*)",pid=([0-9]*)/\1 (pid \2)/')"
+    echo "start command: skipped: it needs port $port, which ${holder:-another program} holds (is the app running?)"
+    exit 0
+  fi
+done
 
 # case: port taken | the output names it
 for taken in 8780 8781; do

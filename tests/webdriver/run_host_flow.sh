@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one flow of web/host-e2e (the inventory drawer's save, the older
-# invoice's print, the older page's labels, the preference buttons' tooltips)
-# on a private X display, with a fresh stand-in on the allow-listed port;
+# invoice's print, the older page's labels, the preference buttons' tooltips,
+# the older scanner's catalogue lookup)
+# on a private X display, with a fresh stand-in on free ports;
 # options after the fifth argument go to the stand-in. With QMH_CUPS_DIR set,
 # the private cupsd there is the host's print server.
 #
@@ -20,10 +21,8 @@ rm -rf "$home"; mkdir -p "$home"/{data,cache,config,runtime,service}; chmod 700 
 export QMH_SAVE_PATH="$home/saved/product-sheet.pdf"
 mkdir -p "$home/saved"
 
-"$service" --data-dir "$home/service" --tls-dir "$tls" --http-port 0 --https-port 8781 "$@" >"$home/service.log" 2>&1 &
-service_pid=$!
-for _ in $(seq 1 100); do grep -q "listening" "$home/service.log" && break; sleep 0.1; done
-grep -q "listening" "$home/service.log" || { echo "the stand-in did not start:"; cat "$home/service.log"; kill $service_pid; exit 1; }
+source "$root/tests/webdriver/standin.sh"
+start_standin "$home" "$service" "$tls" "$@" || exit 1
 
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config"
 [[ -f "${QMH_CUPS_DIR:-}/server" ]] && export CUPS_SERVER="$(cat "$QMH_CUPS_DIR/server")"

@@ -140,8 +140,8 @@ for (const { name, host, expectOpened } of [
     // A number with characters a file name must not carry.
     const shown = invoices.fees.invoice_number.replace('-', '/').replace('-', ' ');
     await page.route(`**/api/v1/invoices/${invoices.fees.id}`, async (route) => {
-      // The test runner does not resolve the service's name; the browser does.
-      const response = await route.fetch({ url: route.request().url().replace('//api.qmh.localhost:', '//127.0.0.1:') });
+      // The test runner does not resolve the service's name, nor lead its port to the stand-in's; the browser does.
+      const response = await route.fetch({ url: route.request().url().replace(/^https:\/\/api\.qmh\.localhost:8781/, STAND_IN) });
       await route.fulfill({ response, json: { ...((await response.json()) as WireInvoice), invoice_number: shown } });
     });
     await page.getByLabel('Search').fill(invoices.fees.invoice_number);

@@ -32,30 +32,40 @@ async function expectColouredMark(page: Page, logo: Locator) {
   expect({ r, g, b, teal: g > r + 40 && b > r + 40 && r < 120 }).toMatchObject({ teal: true });
 }
 
-test('restoring a slow session shows the loading state on the dark background from the first frame, then the launcher', async ({ page }) => {
-  await signIn(page, 'olivia.owner');
-  await expectSignedInLanding(page, 'Olivia');
-  // An access token that no longer counts makes the start refresh the session, which the provider holds back.
-  await page.evaluate(() => {
-    localStorage.setItem('qmh_theme', 'dark');
-    localStorage.setItem('qmh_access_token', 'expired');
-  });
-  let release = () => undefined as void;
-  const held = new Promise<void>((resolve) => (release = resolve));
-  await page.route('https://idp.qmh.localhost:8781/', async (route) => {
-    await held;
-    await route.continue();
-  });
+const FIRST_FRAMES = [
+  { theme: 'light', background: 'rgb(247, 249, 252)', drawn: [247, 249, 252] },
+  { theme: 'dark', background: NAVY, drawn: [14, 28, 43] },
+] as const;
 
-  await page.reload({ waitUntil: 'commit' });
-  await expect.poll(() => pageBackground(page)).toBe(NAVY);
-  await expect(page.getByRole('status')).toHaveText('Loading…');
-  await expect(page.getByRole('button', { name: /Sign in|Signing in…/ })).toHaveCount(0);
-  await expect(page.getByRole('heading')).toHaveCount(0);
+for (const { theme, background, drawn } of FIRST_FRAMES) {
+  test(`restoring a slow session shows the loading state on the ${theme} page background from the first frame, then the launcher`, async ({ page }) => {
+    await signIn(page, 'olivia.owner');
+    await expectSignedInLanding(page, 'Olivia');
+    // An access token that no longer counts makes the start refresh the session, which the provider holds back.
+    await page.evaluate((theme) => {
+      localStorage.setItem('qmh_theme', theme);
+      localStorage.setItem('qmh_access_token', 'expired');
+    }, theme);
+    let release = () => undefined as void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route('https://idp.qmh.localhost:8781/', async (route) => {
+      await held;
+      await route.continue();
+    });
 
-  release();
-  await expectSignedInLanding(page, 'Olivia');
-});
+    await page.reload({ waitUntil: 'commit' });
+    await expect.poll(() => pageBackground(page)).toBe(background);
+    const loading = page.getByRole('status');
+    await expect(loading).toHaveText('Loading…');
+    // The body is drawn over the document's background: beside the text, the screen shows the page's surface.
+    expect(await colourAt(page, page.locator('body'), 0.1, 0.1)).toEqual(drawn);
+    await expect(page.getByRole('button', { name: /Sign in|Signing in…/ })).toHaveCount(0);
+    await expect(page.getByRole('heading')).toHaveCount(0);
+
+    release();
+    await expectSignedInLanding(page, 'Olivia');
+  });
+}
 
 test('the logo keeps its coloured mark on the dark sign-in page, the dark launcher and the suite’s sidebar', async ({ page }) => {
   await page.goto('/');

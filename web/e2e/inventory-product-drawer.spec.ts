@@ -3,7 +3,7 @@ import { solidPng } from '../core/testing/solidPng';
 import { addProductPicture } from './support/classicWorkspace';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
-import { withFault } from './support/standIn';
+import { STAND_IN, withFault } from './support/standIn';
 
 // Each flow signs in and runs a whole workflow with uploads: a two-core runner gets a minute for it.
 test.describe.configure({ timeout: 60_000 });
@@ -140,7 +140,7 @@ for (const [language, theme] of [
     expect(saved).toMatchObject({ name, brand: 'Harborline', model_number: 'HL-D12', category_name: 'Camping', quantity: 5 });
     expect(saved.sku).toMatch(/^QMH-\d{4,}$/);
     expect(saved.image_urls).toHaveLength(1);
-    const primary = await fetch(saved.image_url.replace(/^https:\/\/api\.qmh\.localhost:8781/, 'http://127.0.0.1:8780'));
+    const primary = await fetch(saved.image_url.replace(/^https:\/\/api\.qmh\.localhost:8781/, STAND_IN));
     expect(Buffer.from(await primary.arrayBuffer()).equals(LARGE)).toBe(true);
     expect((await api('GET', `/api/v1/products/${saved.id}/serials`)) as unknown[]).toHaveLength(5);
 

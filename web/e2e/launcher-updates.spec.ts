@@ -33,6 +33,7 @@ function fakeUpdaterHost(script: UpdaterHostScript): void {
       return null;
     },
     'plugin:process|restart': () => null,
+    'plugin:session|get_token': () => null,
     'plugin:http|fetch': () => ({ rid: nextId++ }),
     'plugin:http|fetch_send': (args) => ({
       status: 200,

@@ -1,8 +1,8 @@
 import { expect, test, type Page } from '@playwright/test';
 import { startHarness } from './support/harnessServer';
 import { idTokenOf } from './support/idTokenOf';
+import { STAND_IN } from './support/standIn';
 
-const STAND_IN = 'http://127.0.0.1:8780';
 // Max owns Northwind Studio, which no other test changes.
 const USER = 'max.multi';
 const WORKSPACE = 'northwind-studio';

@@ -2,6 +2,8 @@
 // goes through the host's HTTP client and allow-list to the stand-in over
 // HTTPS.
 import assert from 'node:assert/strict';
+import { readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { closeSession, openHostSession, startDriver, testHost } from './hostSession.mjs';
@@ -37,16 +39,30 @@ test('a wrong password shows the message from the identity provider', async () =
   }
 });
 
-test('a sample account signs in, and a restart of the host keeps the session', async () => {
+// Every entry of the page's own storage, for a look at what a script of the page could read.
+const pageStorage = (session) =>
+  session.executeScript(`
+    const all = {};
+    for (const storage of [localStorage, sessionStorage]) for (const key of Object.keys(storage)) all[key] = storage.getItem(key);
+    return all;`);
+
+test('a sample account signs in, no token is in the page’s storage, and a restart of the host keeps the session', async () => {
   const first = await openHostSession(driver.url, testHost());
   try {
     await signIn(first, 'olivia.owner', SAMPLE_PASSWORD);
     await first.wait(async () => (await path(first)) === '/dashboard', 20000);
     assert.equal(await first.executeScript('return typeof window.__QMH_HOST__'), 'object');
+    const stored = await pageStorage(first);
+    assert.deepEqual(Object.keys(stored).filter((key) => /token|username/.test(key)), []);
+    assert.deepEqual(Object.values(stored).filter((value) => /eyJ[\w-]+\.[\w-]+\./.test(value)), []);
   } finally {
     await closeSession(first);
   }
-  // Same user, same profile: the tokens kept in local storage sign the next start in.
+  // The host keeps them in a file only the user reads.
+  const tokens = join(process.env.XDG_DATA_HOME, 'com.quillmarsh.app.session', 'tokens.json');
+  assert.equal(statSync(tokens).mode & 0o777, 0o600);
+  assert.deepEqual(Object.keys(JSON.parse(readFileSync(tokens, 'utf8'))).sort(), ['access_token', 'id_token', 'refresh_token', 'username']);
+  // Same user, same profile: the tokens the host kept sign the next start in.
   const second = await openHostSession(driver.url, testHost());
   try {
     await second.wait(async () => (await path(second)) === '/dashboard', 20000);

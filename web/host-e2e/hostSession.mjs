@@ -52,11 +52,20 @@ export async function startDriver() {
   };
 }
 
+// The addresses the app calls, led to the flow's stand-in on its free port
+// (QMH_STANDIN_HTTPS_PORT), so a flow runs beside an app on the fixed ones.
+const STAND_IN_HOSTS = ['api.qmh.localhost:8781', 'idp.qmh.localhost:8781'];
+function standInAddresses(binary) {
+  const port = process.env.QMH_STANDIN_HTTPS_PORT;
+  if (!port || binary !== process.env.QMH_TEST_HOST_BINARY) return [];
+  return STAND_IN_HOSTS.map((address) => `--test-connect-to=${address}:127.0.0.1:${port}`);
+}
+
 // A session on `binary`; `args` are passed to the host after --automation.
 export async function openHostSession(driverUrl, binary, args = []) {
   const capabilities = {
     browserName: 'QMH',
-    'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] },
+    'webkitgtk:browserOptions': { binary, args: ['--automation', ...standInAddresses(binary), ...args] },
   };
   return new Builder().usingServer(driverUrl).withCapabilities(capabilities).build();
 }

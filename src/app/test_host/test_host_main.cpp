@@ -14,6 +14,7 @@
 #include "app/test_host/slow_commands.h"
 #include "app/test_host/synthetic_click.h"
 #include "app/test_host/test_switches_capability.h"
+#include "app/test_host/test_switches_catalogue.h"
 #include "app/test_host/test_switches_updater.h"
 #include "commands/native_commands.h"
 #include "seams/child_process.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   static TestHost host;
   static qmh::app::CapabilityTestSwitches capability;
   static qmh::app::UpdaterTestParts updater_parts;
+  static qmh::catalogue::CatalogueSettings catalogue_settings = qmh::catalogue::build_catalogue_settings();
   qmh::app::StartOptions options;
   std::optional<std::chrono::milliseconds> slow_print;
   static bool probe_frame = false;
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     const std::string argument = argv[i];
     if (qmh::app::read_capability_test_switch(argument, capability)) continue;
     if (qmh::app::read_updater_test_switch(argument, updater_parts)) continue;
+    if (qmh::app::read_catalogue_test_switch(argument, catalogue_settings)) continue;
     if (auto pause = qmh::app::read_slow_print_switch(argument)) slow_print = pause;
     if (argument == "--automation") options.automation = true;
     if (argument == "--test-first-frame") probe_frame = true;
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
     capability.apply(table, http);
   };
   options.save_dialog = capability.save_dialog.get();
+  options.adjust_catalogue_settings = [](qmh::catalogue::CatalogueSettings& settings) { settings = catalogue_settings; };
   options.adjust_updater_settings = [](nlohmann::ordered_json& settings) {
     qmh::app::apply_updater_test_settings(updater_parts, settings);
   };

@@ -21,6 +21,7 @@ void CapabilityTestSwitches::apply(capability::CapabilityTable& table, http::Cli
     for (std::uint64_t id = 2; id <= 6; ++id) table.operation_scopes[id].allow_entries.push_back({{"url", url}});
   }
   if (!extra_trusted_pem.empty()) options.extra_trusted_pem += "\n" + extra_trusted_pem;
+  options.connect_to.insert(options.connect_to.end(), connect_to.begin(), connect_to.end());
 }
 
 bool read_capability_test_switch(std::string_view argument, CapabilityTestSwitches& switches) {
@@ -34,6 +35,10 @@ bool read_capability_test_switch(std::string_view argument, CapabilityTestSwitch
     std::stringstream pem;
     pem << file.rdbuf();
     switches.extra_trusted_pem += pem.str();
+    return true;
+  }
+  if (take(argument, "--test-connect-to", value)) {
+    switches.connect_to.push_back(value);
     return true;
   }
   if (take(argument, "--test-save-dialog", value)) {

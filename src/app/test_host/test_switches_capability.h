@@ -5,6 +5,8 @@
 //   --test-trust-pem=<file>      one more trusted authority, read at start
 //   --test-save-dialog=<path>    the save dialog answers this path at once
 //   --test-save-dialog=cancel    the save dialog answers a cancel
+//   --test-connect-to=<host>:<port>:<to host>:<to port>
+//                                the HTTP client reaches that address there (repeatable)
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,11 +21,12 @@ namespace qmh::app {
 struct CapabilityTestSwitches {
   std::vector<std::string> extra_allowed_urls;
   std::string extra_trusted_pem;
+  std::vector<std::string> connect_to;
   // Null: the real dialog over the main window.
   std::unique_ptr<seams::SaveDialog> save_dialog;
 
-  // Adds the extra entries to every HTTP operation's scope and the
-  // authorities to the client's trust.
+  // Adds the extra entries to every HTTP operation's scope, the
+  // authorities to the client's trust and the connect-to entries to it.
   void apply(capability::CapabilityTable& table, http::ClientOptions& options) const;
 };
 

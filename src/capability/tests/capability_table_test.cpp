@@ -18,8 +18,9 @@ TEST(CapabilityTable, EveryGrantIsLocalToWindowMainWithItsScopeRef) {
   const std::map<std::string, std::uint64_t> scoped = {
       {"opener|open_path", 1},     {"http|fetch", 2},         {"http|fetch_cancel", 3},
       {"http|fetch_send", 4},      {"http|fetch_read_body", 5}, {"http|fetch_cancel_body", 6}};
-  // The 108 of the grant list and write_text_file beside write_file.
-  EXPECT_EQ(table().grants.size(), 109u);
+  // The 108 of the grant list, write_text_file beside write_file, the host's catalogue lookups and its
+  // session token store.
+  EXPECT_EQ(table().grants.size(), 113u);
   for (const auto& [key, grants] : table().grants) {
     ASSERT_EQ(grants.size(), 1u) << key;
     const auto& grant = grants.front();

@@ -89,6 +89,23 @@ TEST_F(HttpClientTest, AnswersStatusHeadersAndBody) {
   EXPECT_EQ(body_of(*exchange).value(), R"({"hello":"world"})");
 }
 
+TEST_F(HttpClientTest, AConnectToEntryTakesAnAddressToAServerOnAnotherPort) {
+  // Port 9 is a fixed address nothing here listens on; the entry leads it to the test server, whose
+  // certificate still has to name the host asked for.
+  auto options = test_options();
+  options.connect_to = {"tls-test.qmh.localhost:9:127.0.0.1:" + std::to_string(server.port())};
+  HttpClient mapped(options);
+  auto exchange = mapped.start(request_to("https://tls-test.qmh.localhost:9/hello"), allow_all);
+  auto head = head_of(*exchange);
+  ASSERT_TRUE(head.ok()) << head.error();
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->url, "https://tls-test.qmh.localhost:9/hello");
+  EXPECT_EQ(body_of(*exchange).value(), R"({"hello":"world"})");
+
+  auto unmapped = client.start(request_to("https://tls-test.qmh.localhost:9/hello"), allow_all);
+  EXPECT_FALSE(head_of(*unmapped).ok());
+}
+
 TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven) {
   struct Case {
     const char* method;

@@ -45,13 +45,19 @@ TlsTestServer::TlsTestServer(bool trusted_certificate)
   auto echo = [impl](const httplib::Request& request, httplib::Response& response) {
     impl->record(request);
     nlohmann::json headers = nlohmann::json::object();
-    for (const char* name : {"authorization", "x-tenant-id", "content-type", "cookie", "x-custom"}) {
+    for (const char* name : {"authorization", "x-tenant-id", "content-type", "cookie", "x-custom", "accept", "api-token",
+                             "content-token"}) {
       if (request.has_header(name)) headers[name] = request.get_header_value(name);
     }
-    response.set_content(nlohmann::json{{"method", request.method}, {"body", request.body}, {"headers", headers}}.dump(),
+    response.set_content(nlohmann::json{{"method", request.method},
+                                        {"target", request.target},
+                                        {"body", request.body},
+                                        {"headers", headers}}
+                             .dump(),
                          "application/json");
   };
   server.Get("/echo", echo);
+  server.Get("/echo/.*", echo);
   server.Post("/echo", echo);
   server.Put("/echo", echo);
   server.Patch("/echo", echo);

@@ -4,7 +4,7 @@
 // the test authority, or a self-signed one that nobody trusts.
 //
 //   /hello                  200 {"hello":"world"} with X-Test: yes
-//   /echo                   the method, body and a few request headers as JSON
+//   /echo, /echo/...        the method, target, body and a few request headers as JSON
 //   /redirect?status=&to=   a redirect of that status to that address
 //   /large?size=            that many bytes, streamed
 //   /stall                  never answers (until the server stops)

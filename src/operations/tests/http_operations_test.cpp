@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "../../http/tests/tls_test_server.h"
 #include "capability/gate.h"
 #include "operation_test_support.h"
@@ -15,15 +12,7 @@ namespace {
 
 using qmh::testing::TlsTestServer;
 using testing::call;
-
-http::ClientOptions trusting_test_authority() {
-  std::ifstream file(TlsTestServer::authority_pem_path());
-  std::stringstream pem;
-  pem << file.rdbuf();
-  http::ClientOptions options;
-  options.extra_trusted_pem = pem.str();
-  return options;
-}
+using testing::trusting_test_authority;
 
 // The build's table with one more allow-list entry: the test server.
 capability::CapabilityTable table_with(const std::string& extra_entry) {

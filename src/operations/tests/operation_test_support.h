@@ -2,11 +2,25 @@
 // Calls a host operation through the router and waits for its answer,
 // as a plain JSON value (member order aside).
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <sstream>
 
+#include "../../http/tests/tls_test_server.h"
 #include "bridge/host_operations.h"
+#include "http/http_client.h"
 
 namespace qmh::operations::testing {
+
+// A client that trusts the test servers' authority.
+inline http::ClientOptions trusting_test_authority() {
+  std::ifstream file(qmh::testing::TlsTestServer::authority_pem_path());
+  std::stringstream pem;
+  pem << file.rdbuf();
+  http::ClientOptions options;
+  options.extra_trusted_pem = pem.str();
+  return options;
+}
 
 inline bridge::Caller main_page() { return {"main", "main", true, "qmh://app.localhost/"}; }
 

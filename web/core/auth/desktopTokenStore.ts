@@ -1,22 +1,70 @@
+import { invoke } from '../host/hostBridge';
 import { storedKey } from './storedKey';
-import { TOKEN_KEYS } from './tokenKeys';
+import { TOKEN_KEYS, type TokenKey } from './tokenKeys';
 import type { TokenStore } from './tokenStore';
 
-/** Inside the desktop host every entry lives in local storage, so a session survives restarts. */
+// What the host answered or was told, so a request's bearer token costs no call to the host.
+const known = new Map<TokenKey, string | null>();
+
+async function getToken(name: TokenKey): Promise<string | null> {
+  if (!known.has(name)) known.set(name, await invoke<string | null>('plugin:session|get_token', { name }));
+  return known.get(name) ?? null;
+}
+
+async function setToken(name: TokenKey, value: string): Promise<void> {
+  known.delete(name);
+  await invoke('plugin:session|set_token', { name, value });
+  known.set(name, value);
+}
+
+async function removeToken(name: TokenKey): Promise<void> {
+  known.delete(name);
+  await invoke('plugin:session|remove_token', { name });
+  known.set(name, null);
+}
+
+/**
+ * An earlier host kept the entries in local storage, where every script of the page reads them: they move into
+ * the host's store (a value the host holds already wins) and leave the page's storage either way.
+ */
+async function moveOutOfPageStorage(): Promise<void> {
+  for (const key of TOKEN_KEYS) {
+    const stored = localStorage.getItem(storedKey(key));
+    if (stored === null) continue;
+    if ((await getToken(key)) === null) await setToken(key, stored);
+    localStorage.removeItem(storedKey(key));
+  }
+}
+
+let moved: Promise<void> | undefined;
+// Once per page; a move the host refused is tried again by the next call.
+const ready = () =>
+  (moved ??= moveOutOfPageStorage().catch((failure: unknown) => {
+    moved = undefined;
+    throw failure;
+  }));
+
+/** Inside the desktop host the host keeps every entry, outside the page's storage, so a session survives restarts. */
 export const desktopTokenStore: TokenStore = {
   async get(key) {
-    return localStorage.getItem(storedKey(key));
+    await ready();
+    return getToken(key);
   },
   async set(key, value) {
-    localStorage.setItem(storedKey(key), value);
+    await ready();
+    await setToken(key, value);
   },
   async remove(key) {
-    localStorage.removeItem(storedKey(key));
+    await ready();
+    await removeToken(key);
   },
   async clearAll() {
-    for (const key of TOKEN_KEYS) localStorage.removeItem(storedKey(key));
+    await ready();
+    for (const key of TOKEN_KEYS) await removeToken(key);
   },
   async hasTokens() {
-    return TOKEN_KEYS.some((key) => localStorage.getItem(storedKey(key)) !== null);
+    await ready();
+    for (const key of TOKEN_KEYS) if ((await getToken(key)) !== null) return true;
+    return false;
   },
 };

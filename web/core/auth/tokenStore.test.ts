@@ -27,35 +27,102 @@ describe('platform and store choice', () => {
   });
 });
 
+/** A host whose token store is a map, as its file is; the store module is loaded afresh, as a new page loads it. */
+async function desktopStoreOnHost(kept: Map<string, string>) {
+  fake = installFakeHost({
+    'plugin:session|get_token': (args) => kept.get(String(args?.name)) ?? null,
+    'plugin:session|set_token': (args) => {
+      kept.set(String(args?.name), String(args?.value));
+      return null;
+    },
+    'plugin:session|remove_token': (args) => {
+      kept.delete(String(args?.name));
+      return null;
+    },
+  });
+  vi.resetModules();
+  return (await import('./desktopTokenStore')).desktopTokenStore;
+}
+
 describe.each([
-  ['desktop', () => desktopTokenStore, ['qmh_access_token', 'qmh_id_token', 'qmh_refresh_token', 'qmh_username']],
-  ['web', createWebTokenStore, ['qmh_id_token', 'qmh_refresh_token', 'qmh_username']],
-] as const)('the %s store', (_platform, makeStore, keysInStorage) => {
-  it('keeps the four entries under their qmh_ keys, the access token only where the platform allows', async () => {
-    const store = makeStore();
+  { platform: 'desktop', keysInStorage: [], keysInHost: ['access_token', 'id_token', 'refresh_token', 'username'] },
+  { platform: 'web', keysInStorage: ['qmh_id_token', 'qmh_refresh_token', 'qmh_username'], keysInHost: [] },
+] as const)('the $platform store', ({ platform, keysInStorage, keysInHost }) => {
+  let host: Map<string, string>;
+  const makeStore = async () => {
+    host = new Map();
+    return platform === 'desktop' ? desktopStoreOnHost(host) : createWebTokenStore();
+  };
+
+  it('keeps the four entries where the platform allows: in the host, or under qmh_ keys without the access token', async () => {
+    const store = await makeStore();
     for (const key of ['id_token', 'access_token', 'refresh_token', 'username'] as const) await store.set(key, `v-${key}`);
     expect(storedKeys()).toEqual([...keysInStorage]);
+    expect([...host.keys()].sort()).toEqual([...keysInHost]);
     expect(await store.get('access_token')).toBe('v-access_token');
     expect(await store.get('id_token')).toBe('v-id_token');
   });
 
-  it('leaves no token key behind after clearAll', async () => {
-    const store = makeStore();
+  it('leaves no token behind after clearAll', async () => {
+    const store = await makeStore();
     for (const key of ['id_token', 'access_token', 'refresh_token', 'username'] as const) await store.set(key, 'x');
     localStorage.setItem('qmh_theme', 'dark');
     await store.clearAll();
     expect(storedKeys()).toEqual(['qmh_theme']);
+    expect(host.size).toBe(0);
     expect(await store.get('access_token')).toBeNull();
     expect(await store.hasTokens()).toBe(false);
   });
 
   it.each(['id_token', 'access_token', 'refresh_token', 'username'] as const)('has tokens when only %s is present', async (key) => {
-    const store = makeStore();
+    const store = await makeStore();
     expect(await store.hasTokens()).toBe(false);
     await store.set(key, 'x');
     expect(await store.hasTokens()).toBe(true);
     await store.remove(key);
     expect(await store.hasTokens()).toBe(false);
+  });
+});
+
+describe('the desktop store and an earlier host’s entries in local storage', () => {
+  it.each<{ title: string; storage: Record<string, string>; host: Record<string, string>; after: Record<string, string> }>([
+    {
+      title: 'all four move into the host, other keys stay',
+      storage: { qmh_id_token: 'i', qmh_access_token: 'a', qmh_refresh_token: 'r', qmh_username: 'u', qmh_theme: 'dark' },
+      host: {},
+      after: { id_token: 'i', access_token: 'a', refresh_token: 'r', username: 'u' },
+    },
+    { title: 'a value the host holds wins', storage: { qmh_refresh_token: 'old' }, host: { refresh_token: 'new' }, after: { refresh_token: 'new' } },
+  ])('$title, and none is left in the page’s storage', async ({ storage, host, after }) => {
+    for (const [key, value] of Object.entries(storage)) localStorage.setItem(key, value);
+    const kept = new Map(Object.entries(host));
+    const store = await desktopStoreOnHost(kept);
+    expect(await store.hasTokens()).toBe(true);
+    expect(Object.fromEntries(kept)).toEqual(after);
+    expect(storedKeys().filter((key) => key !== 'qmh_theme')).toEqual([]);
+  });
+
+  it('a move the host refused keeps the entries for the next call', async () => {
+    localStorage.setItem('qmh_refresh_token', 'r');
+    const kept = new Map<string, string>();
+    const store = await desktopStoreOnHost(kept);
+    const handlers = { refuse: true };
+    fake?.uninstall();
+    fake = installFakeHost({
+      'plugin:session|get_token': () => {
+        if (handlers.refuse) throw new Error('the session store cannot be written');
+        return kept.get('refresh_token') ?? null;
+      },
+      'plugin:session|set_token': (args) => {
+      kept.set(String(args?.name), String(args?.value));
+      return null;
+    },
+    });
+    await expect(store.get('refresh_token')).rejects.toBe('the session store cannot be written');
+    expect(localStorage.getItem('qmh_refresh_token')).toBe('r');
+    handlers.refuse = false;
+    expect(await store.get('refresh_token')).toBe('r');
+    expect(localStorage.getItem('qmh_refresh_token')).toBeNull();
   });
 });
 

@@ -2,7 +2,8 @@ const env = import.meta.env;
 
 /**
  * Settings fixed when the web application is built (Vite `VITE_*` variables).
- * The defaults point at the local stand-in; catalogue credentials stay empty unless supplied.
+ * The defaults point at the local stand-in; catalogue credentials stay empty unless supplied, and the bundle the
+ * host embeds never takes them (vite.config.ts): inside the host they are the host's settings.
  */
 export const BUILD_SETTINGS = Object.freeze({
   apiBaseUrl: env.VITE_API_BASE_URL ?? 'https://api.qmh.localhost:8781',

@@ -1,11 +1,12 @@
 import { expect, type Page } from '@playwright/test';
 import { installRetryOnClosedConnection } from '../../core/session/testing/retryOnClosedConnection';
+import { TEST_PORTS } from './testPorts';
 
 // Every helper that calls the stand-in from the test worker imports this module.
 installRetryOnClosedConnection();
 
 /** The stand-in's plain-HTTP port, where its test controls answer. */
-export const STAND_IN = 'http://127.0.0.1:8780';
+export const STAND_IN = `http://127.0.0.1:${TEST_PORTS.standInHttp}`;
 export const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const CLIENT_ID = 'qmhlocalclient0000000000';
 

@@ -1,5 +1,5 @@
-// Starts the stand-in service for the browser flows on the ports the built app talks to, with its
-// test controls, on a fresh data folder that is removed again when the run ends.
+// Starts the stand-in service for the browser flows on the free ports their configuration chose
+// (e2e/support/testPorts.ts), with its test controls, on a fresh data folder that is removed again when the run ends.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +14,13 @@ const dataDir = mkdtempSync(join(tmpdir(), 'qmh-e2e-standin-'));
 
 const child = spawn(
   binary,
-  ['--data-dir', dataDir, '--tls-dir', tlsDir, '--http-port', '8780', '--https-port', '8781', '--test-controls'],
+  [
+    '--data-dir', dataDir, '--tls-dir', tlsDir,
+    '--http-port', process.env.QMH_E2E_STANDIN_HTTP_PORT, '--https-port', process.env.QMH_E2E_STANDIN_HTTPS_PORT,
+    // The addresses it hands out are the app's, which the browser leads to these ports.
+    '--public-url', 'https://api.qmh.localhost:8781',
+    '--test-controls',
+  ],
   { stdio: 'inherit' },
 );
 const cleanUp = () => rmSync(dataDir, { recursive: true, force: true });

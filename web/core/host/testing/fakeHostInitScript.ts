@@ -11,7 +11,8 @@ export interface FakeHostScript {
 
 /**
  * For Playwright's `page.addInitScript(fakeHostInitScript, script)`: gives the page a host global
- * before its scripts run and records every call in `window.__QMH_FAKE_HOST_CALLS__`.
+ * before its scripts run and records every call in `window.__QMH_FAKE_HOST_CALLS__`. The session token calls are
+ * always answered, from a store of the fake's own, since every page inside a host keeps its session there.
  * It is serialised into the page, so it must not refer to anything outside itself.
  */
 export function fakeHostInitScript(script: FakeHostScript): void {
@@ -44,12 +45,24 @@ export function fakeHostInitScript(script: FakeHostScript): void {
     }
     return null;
   };
+  // The host's token store, kept across the page's reloads as the host's file keeps it across starts.
+  const SESSION_KEY = '__qmh_fake_host_session';
+  const sessionTokens = (): Record<string, string> => JSON.parse(sessionStorage.getItem(SESSION_KEY) ?? '{}');
+  const session = (name: string, args: { name: string; value?: string }): unknown => {
+    const tokens = sessionTokens();
+    if (name === 'plugin:session|get_token') return tokens[args.name] ?? null;
+    if (name === 'plugin:session|set_token') tokens[args.name] = String(args.value);
+    else delete tokens[args.name];
+    sessionStorage.setItem(SESSION_KEY, JSON.stringify(tokens));
+    return null;
+  };
   Object.defineProperty(window, '__QMH_FAKE_HOST_CALLS__', { value: calls });
   const host = Object.freeze({
     invoke(name: string, args?: object): Promise<unknown> {
       calls.push({ name, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) });
       if (Object.prototype.hasOwnProperty.call(errors, name)) return Promise.reject(errors[name]);
       if (script.passHttp && name.startsWith('plugin:http|')) return passHttp(name, (args ?? {}) as Record<string, unknown>);
+      if (name.startsWith('plugin:session|')) return Promise.resolve(session(name, args as { name: string; value?: string }));
       if (script.joinPaths && name === 'plugin:path|join') return Promise.resolve((args as { paths: string[] }).paths.join('/'));
       if (Object.prototype.hasOwnProperty.call(results, name)) return Promise.resolve(results[name]);
       return Promise.reject(`Command ${name} not found`);

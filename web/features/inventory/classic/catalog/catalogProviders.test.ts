@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installFakeHost } from '../../../../core/host/testing/installFakeHost';
 import {
   CatalogAuthError,
   CatalogConfigError,
@@ -141,6 +142,70 @@ describe('Icecat requests', () => {
     const pending = lookupIcecatByGtin('1').catch((failure) => failure);
     await vi.advanceTimersByTimeAsync(15_000);
     expect((await pending).message).toMatch(/^The Icecat request could not be completed: /);
+    vi.useRealTimers();
+  });
+});
+
+describe('inside the desktop host', () => {
+  const base64 = (text: string) => btoa(String.fromCharCode(...new TextEncoder().encode(text)));
+  const sheet = { msg: 'OK', data: { GeneralInfo: { Title: 'Drill ñ', GTIN: ['0001'] } } };
+  let host: ReturnType<typeof installFakeHost>;
+  let hostAnswer: () => unknown;
+  beforeEach(() => {
+    hostAnswer = () => ({ status: 200, body: base64(JSON.stringify(sheet)) });
+    host = installFakeHost({ 'plugin:catalogue|fetch': () => hostAnswer() });
+  });
+  afterEach(() => host.uninstall());
+
+  it('asks the host with the provider and its query only: no address and no credential of the page leaves it', async () => {
+    expect((await lookupIcecatByGtin(' 4006 ')).title).toBe('Drill ñ');
+    expect((await lookupIcecatByProductCode('Acme', 'X1')).gtin).toBe('0001');
+    hostAnswer = () => ({ status: 200, body: base64(JSON.stringify({ products: [{ product_id: 'p1' }], product_results: { title: 'Saw' } })) });
+    expect((await homeDepotProvider.lookup({ brand: 'Acme', model: 'X1' })).title).toBe('Saw');
+    expect(host.calls.map(({ name, args }) => [name, args])).toEqual([
+      ['plugin:catalogue|fetch', { provider: 'icecat', query: [['GTIN', '4006'], ['lang', 'en']] }],
+      ['plugin:catalogue|fetch', { provider: 'icecat', query: [['Brand', 'Acme'], ['ProductCode', 'X1'], ['lang', 'en']] }],
+      ['plugin:catalogue|fetch', { provider: 'search', query: [['engine', 'home_depot'], ['q', 'Acme X1'], ['country', 'us']] }],
+      ['plugin:catalogue|fetch', { provider: 'search', query: [['engine', 'home_depot_product'], ['product_id', 'p1'], ['country', 'us']] }],
+    ]);
+    const sent = JSON.stringify(host.calls);
+    for (const secret of [CONFIGURED.icecatApiToken, CONFIGURED.icecatContentToken, CONFIGURED.icecatShopname, CONFIGURED.searchApiKey, 'icecat.test']) {
+      expect(sent).not.toContain(secret);
+    }
+    expect(fetchMock).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    [{ missing: ['QMH_ICECAT_API_TOKEN'] }, CatalogConfigError, 'Catalog provider not configured: QMH_ICECAT_API_TOKEN'],
+    [{ status: 404, body: '' }, CatalogNotFoundError, 'No Icecat catalog data was found for this GTIN.'],
+    [{ status: 403, body: '' }, CatalogAuthError, 'Icecat rejected the request credentials (401/403).'],
+    [{ status: 502, body: '' }, CatalogHttpError, 'HTTP 502'],
+    [{ status: 200, body: base64('<html>') }, CatalogNotFoundError, 'No Icecat catalog data was found for this GTIN.'],
+  ])('the host answer %j fails as %o', async (answer, kind, message) => {
+    hostAnswer = () => answer;
+    const error = await icecatProvider.lookup({ gtin: '1' }).catch((failure) => failure);
+    expect(error).toBeInstanceOf(kind);
+    expect(error.message).toBe(message);
+  });
+
+  it('names the settings the host lacks for the search provider, and a refused call is a transport error', async () => {
+    hostAnswer = () => ({ missing: ['QMH_SEARCH_API_KEY', 'QMH_SEARCH_API_HOST'] });
+    const missing = await homeDepotProvider.lookup({ model: 'm' }).catch((failure) => failure);
+    expect(missing).toBeInstanceOf(CatalogConfigError);
+    expect(missing.missing).toEqual(['QMH_SEARCH_API_KEY', 'QMH_SEARCH_API_HOST']);
+    hostAnswer = () => {
+      throw new Error('url not allowed on the configured scope: https://search.test/search.json');
+    };
+    const refused = await homeDepotProvider.lookup({ model: 'm' }).catch((failure) => failure);
+    expect(refused.message).toBe('The SerpAPI request could not be completed: url not allowed on the configured scope: https://search.test/search.json');
+  });
+
+  it('gives up on a host that does not answer within 15 s', async () => {
+    vi.useFakeTimers();
+    hostAnswer = () => new Promise(() => {});
+    const pending = lookupIcecatByGtin('1').catch((failure) => failure);
+    await vi.advanceTimersByTimeAsync(15_000);
+    expect((await pending).message).toBe('The Icecat request could not be completed: no answer within 15 s');
     vi.useRealTimers();
   });
 });

@@ -7,17 +7,13 @@ import {
   CatalogNotFoundError,
   CatalogTransportError,
 } from './catalogErrors';
-import { missingSettings, SEARCH_API_SETTING_NAMES, searchApiSettings } from './catalogSettings';
+import { searchApiSettings } from './catalogSettings';
 import { errorMessageOf, listOf, member, textOf } from './catalogValues';
-import { fetchWithTimeout } from './fetchWithTimeout';
 import { mapHomeDepotProduct } from './mapHomeDepotProduct';
+import { missingCatalogueSettings } from './missingCatalogueSettings';
+import { type CatalogueAnswer, requestCatalogue } from './requestCatalogue';
 
 const LABEL = 'Home Depot (SerpAPI)';
-
-const missingSearchSettings = () => {
-  const { apiKey, host } = searchApiSettings();
-  return missingSettings({ apiKey, host }, SEARCH_API_SETTING_NAMES);
-};
 
 /** With a model, the first hit whose model number matches it ignoring case; else the first hit. */
 export function pickSearchHit(products: unknown, model: string): unknown {
@@ -28,21 +24,20 @@ export function pickSearchHit(products: unknown, model: string): unknown {
 }
 
 async function searchApi(engine: string, parameter: Record<string, string>): Promise<unknown> {
-  const { apiKey, host, country, storeId } = searchApiSettings();
-  const query = new URLSearchParams({ engine, ...parameter, country });
-  if (storeId.trim()) query.set('store_id', storeId);
-  query.set('api_key', apiKey);
-  let response: Response;
+  const { country, storeId } = searchApiSettings();
+  const query: Array<[string, string]> = [['engine', engine], ...Object.entries(parameter), ['country', country]];
+  if (storeId.trim()) query.push(['store_id', storeId]);
+  let answer: CatalogueAnswer;
   try {
-    response = await fetchWithTimeout(`${host.trim().replace(/\/+$/, '')}/search.json?${query}`, {});
+    answer = await requestCatalogue('search', query);
   } catch (failure) {
     throw new CatalogTransportError(`The SerpAPI request could not be completed: ${errorMessageOf(failure)}`);
   }
-  if (response.status === 401 || response.status === 403 || response.status === 429) throw new CatalogAuthError('');
-  if (!response.ok) throw new CatalogHttpError(response.status);
-  const text = await response.text();
+  if ('missing' in answer) throw new CatalogConfigError(answer.missing);
+  if (answer.status === 401 || answer.status === 403 || answer.status === 429) throw new CatalogAuthError('');
+  if (answer.status < 200 || answer.status > 299) throw new CatalogHttpError(answer.status);
   try {
-    return JSON.parse(text);
+    return JSON.parse(answer.text);
   } catch (failure) {
     throw new CatalogTransportError(`The SerpAPI response could not be parsed: ${errorMessageOf(failure)}`);
   }
@@ -52,10 +47,10 @@ export const homeDepotProvider: CatalogProvider = {
   id: 'serpapi-homedepot',
   label: LABEL,
   get isConfigured() {
-    return missingSearchSettings().length === 0;
+    return missingCatalogueSettings('search').length === 0;
   },
   async lookup({ brand, model }) {
-    const missing = missingSearchSettings();
+    const missing = missingCatalogueSettings('search');
     if (missing.length > 0) throw new CatalogConfigError(missing);
     const query = [brand?.trim(), model?.trim()].filter(Boolean).join(' ');
     if (!query) throw new CatalogInputError('A brand and/or model is required to look up a product.');

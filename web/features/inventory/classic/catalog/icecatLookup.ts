@@ -1,7 +1,5 @@
 import type { CatalogRecord } from './CatalogRecord';
-import { ICECAT_SETTING_NAMES, icecatSettings, missingSettings } from './catalogSettings';
 import { errorMessageOf, isObject, listOf, member, textOf } from './catalogValues';
-import { fetchWithTimeout } from './fetchWithTimeout';
 import {
   IcecatAuthError,
   IcecatConfigError,
@@ -12,15 +10,10 @@ import {
   IcecatTransportError,
 } from './icecatErrors';
 import { mapIcecatProduct } from './mapIcecatProduct';
+import { missingCatalogueSettings } from './missingCatalogueSettings';
+import { type CatalogueAnswer, requestCatalogue } from './requestCatalogue';
 
-export const isIcecatConfigured = () => missingSettings(icecatSettings(), ICECAT_SETTING_NAMES).length === 0;
-
-function configuredSettings() {
-  const settings = icecatSettings();
-  const missing = missingSettings(settings, ICECAT_SETTING_NAMES);
-  if (missing.length > 0) throw new IcecatConfigError(missing);
-  return settings;
-}
+export const isIcecatConfigured = () => missingCatalogueSettings('icecat').length === 0;
 
 const isValidPayload = (payload: unknown): boolean => {
   if (!isObject(payload)) return false;
@@ -29,21 +22,20 @@ const isValidPayload = (payload: unknown): boolean => {
 };
 
 /** Sends one Icecat query and answers the payload's `data`, or fails with the Icecat error of the answer. */
-async function requestIcecat(query: Record<string, string>): Promise<unknown> {
-  const settings = configuredSettings();
-  const url = `${settings.baseUrl.trim().replace(/\/+$/, '')}/?${new URLSearchParams({ ...query, lang: 'en', shopname: settings.shopname })}`;
-  let response: Response;
+async function requestIcecat(query: Array<[string, string]>): Promise<unknown> {
+  let answer: CatalogueAnswer;
   try {
-    response = await fetchWithTimeout(url, { 'api-token': settings.apiToken, 'content-token': settings.contentToken });
+    answer = await requestCatalogue('icecat', [...query, ['lang', 'en']]);
   } catch (failure) {
     throw new IcecatTransportError(errorMessageOf(failure));
   }
-  if (response.status === 404) throw new IcecatNotFoundError();
-  if (response.status === 401 || response.status === 403) throw new IcecatAuthError();
-  if (!response.ok) throw new IcecatHttpError(response.status);
+  if ('missing' in answer) throw new IcecatConfigError(answer.missing);
+  if (answer.status === 404) throw new IcecatNotFoundError();
+  if (answer.status === 401 || answer.status === 403) throw new IcecatAuthError();
+  if (answer.status < 200 || answer.status > 299) throw new IcecatHttpError(answer.status);
   let payload: unknown;
   try {
-    payload = await response.json();
+    payload = JSON.parse(answer.text);
   } catch {
     throw new IcecatNotFoundError();
   }
@@ -54,13 +46,16 @@ async function requestIcecat(query: Record<string, string>): Promise<unknown> {
 export async function lookupIcecatByGtin(gtin: string): Promise<CatalogRecord> {
   const trimmed = gtin.trim();
   if (!trimmed) throw new IcecatMissingGtinError();
-  return mapIcecatProduct(await requestIcecat({ GTIN: trimmed }), trimmed);
+  return mapIcecatProduct(await requestIcecat([['GTIN', trimmed]]), trimmed);
 }
 
 export async function lookupIcecatByProductCode(brand: string, productCode: string): Promise<CatalogRecord> {
   const code = productCode.trim();
   if (!code) throw new IcecatMissingMpnError();
-  const data = await requestIcecat({ Brand: brand.trim(), ProductCode: code });
+  const data = await requestIcecat([
+    ['Brand', brand.trim()],
+    ['ProductCode', code],
+  ]);
   const [firstGtin] = listOf(member(member(data, 'GeneralInfo'), 'GTIN'));
   return mapIcecatProduct(data, textOf(firstGtin) ?? '');
 }
