@@ -2,12 +2,14 @@
 // their actor inside their own transaction, the limit's bounds, and the
 // workspace boundary.
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "clock.h"
 #include "rest/insights/sample_insights.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/invoices/sample_invoices.h"
+#include "rest/transit/sample_transit.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -93,6 +95,72 @@ TEST_F(ActivityLogTest, AnInvoiceAndItsStatusChangeAreLoggedNewestFirstWithTheir
     EXPECT_EQ(log[i]["entity_label"], invoice["invoice_number"]);
   }
   EXPECT_EQ(log_of(sample::kTwoWorkspacesId, "", kNorthwind), before_northwind);
+}
+
+// The first record of a list answer (a bare array or {items}) in that status.
+nlohmann::json first_in_status(const std::string& path, const std::string& status) {
+  auto answer = StandInTest::api().get(path, sample::kReadOnlyId).json();
+  for (const auto& record : answer.is_array() ? answer : answer["items"])
+    if (record["status"] == status) return record;
+  ADD_FAILURE() << "no " << status << " record at " << path;
+  return nlohmann::json::object();
+}
+
+TEST_F(ActivityLogTest, EveryKindOfWriteAppendsItsEntry) {
+  const std::string pending_invoice = "5eed0000-0000-4000-8000-0000000f0002";
+  auto invoice_number = api().get(kInvoices + "/" + pending_invoice, sample::kReadOnlyId).json()["invoice_number"];
+  auto waiver = first_in_status("/api/v1/waivers", "pending");
+  auto received = first_in_status("/api/v1/returns", "received");
+  auto send = [](const std::string& method, const std::string& path, const nlohmann::json& body) {
+    return [=] { return StandInTest::api().send(method, path, sample::kStaffId, body); };
+  };
+  nlohmann::json product = {{"sku", "LOG-1"}, {"condition", "NEW"}, {"price", "12.50"}, {"quantity", 4},
+                            {"category_id", nullptr}, {"sales_description", "Brass Gizmo"}};
+  struct Case {
+    const char* name;
+    std::function<Reply()> write;
+    std::string entity_type;
+    nlohmann::json entity_id;  // null: the one the answer names
+    nlohmann::json entity_label;
+    const char* action;
+  };
+  const Case cases[] = {
+      {"a product created", send("POST", "/api/v1/products", product), "TenantInventory", nullptr, "LOG-1", "create"},
+      {"units received", send("POST", "/api/v1/products/" + std::string(sample::kImpactDriverId) + "/receive",
+                              {{"quantity", 2}}),
+       "TenantInventory", sample::kImpactDriverId, "QMH-1042", "receive"},
+      {"a category renamed", send("PUT", "/api/v1/categories/" + std::string(sample::kPowerToolsCategoryId),
+                                  {{"name", "Drivers"}}),
+       "ProductCategory", sample::kPowerToolsCategoryId, "Drivers", "update"},
+      {"a customer created", send("POST", "/api/v1/customers", {{"name", "Rosa Vidal"}}), "Customer", nullptr,
+       "Rosa Vidal", "create"},
+      {"a payment", send("POST", kInvoices + "/" + pending_invoice + "/payments",
+                         {{"amount", 10}, {"paid_at", iso_utc(std::time(nullptr)).substr(0, 10)}, {"method", "Card"}}),
+       "Invoice", pending_invoice, invoice_number, "payment"},
+      {"a waiver voided", send("POST", "/api/v1/waivers/" + waiver["id"].get<std::string>() + "/void",
+                               {{"reason", "Wrong customer"}}),
+       "Waiver", waiver["id"], waiver["waiver_number"], "void"},
+      {"a return's status step", send("POST", "/api/v1/returns/" + received["id"].get<std::string>() + "/status",
+                                      {{"status", "pending-inspection"}}),
+       "Return", received["id"], received["return_number"], "status_change"},
+      {"a transit location created", send("POST", "/api/v1/transit/locations", {{"name", "Dock 9"}}),
+       "TransitLocation", nullptr, "Dock 9", "create"},
+      {"units moved into transit", send("POST", "/api/v1/transit/move",
+                                        {{"tenant_inventory_id", sample::kImpactDriverId}, {"source", "INVENTORY"},
+                                         {"destination", sample::kHarborRepairId}, {"quantity", 1}}),
+       "TenantInventory", sample::kImpactDriverId, "QMH-1042", "transit_move"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply reply = c.write();
+    ASSERT_LT(reply.status, 300) << reply.body;
+    auto newest = log_of(sample::kReadOnlyId, "?limit=1")[0];
+    EXPECT_EQ(newest["entity_type"], c.entity_type);
+    EXPECT_EQ(newest["entity_id"], c.entity_id.is_null() ? reply.json()["id"] : c.entity_id);
+    EXPECT_EQ(newest["entity_label"], c.entity_label);
+    EXPECT_EQ(newest["action"], c.action);
+    EXPECT_EQ(newest["actor_name"], "Sam Staff");
+  }
 }
 
 TEST_F(ActivityLogTest, ARefusedWriteLeavesNoEntry) {

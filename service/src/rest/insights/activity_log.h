@@ -31,6 +31,18 @@ struct ActivityActor {
 // Appends the entry for the request's signed-in user in its workspace at the request's time.
 void log_activity(RequestContext& context, const ActivityEntry& entry);
 
+// The column that names a row of a table, both written in code.
+struct ActivityLabel {
+  const char* table;
+  const char* column;
+};
+
+// Appends the entry of a write that does not hold the entity's label: it is
+// read from the row `entity_id` of the request's workspace, so a delete logs
+// before its row goes.
+void log_row_activity(RequestContext& context, const ActivityLabel& label, const std::string& entity_type,
+                      const std::string& entity_id, const std::string& action);
+
 // Appends an entry as given; the sample data writes its history so.
 void append_activity(SQLite::Database& db, const std::string& workspace_id, const ActivityActor& actor,
                      const ActivityEntry& entry, std::int64_t at);
