@@ -2,6 +2,9 @@
 
 namespace qmh::service {
 
-void install_insights_routes(ApiRouter& router) { install_activity_log_routes(router); }
+void install_insights_routes(ApiRouter& router) {
+  install_activity_log_routes(router);
+  install_revenue_trend_routes(router);
+}
 
 }  // namespace qmh::service

@@ -5,6 +5,7 @@
 namespace qmh::service {
 
 void install_activity_log_routes(ApiRouter& router);
+void install_revenue_trend_routes(ApiRouter& router);
 
 void install_insights_routes(ApiRouter& router);
 
