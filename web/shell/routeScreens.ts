@@ -53,6 +53,10 @@ export const classicReturnsScreen = screen(() =>
   import('../features/returns/classic/page/ReturnsPage').then((module) => module.ReturnsPage),
 );
 
+export const classicStatisticsScreen = screen(() =>
+  import('../features/insights/classic/StatisticsPage').then((module) => module.StatisticsPage),
+);
+
 export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),
 );
