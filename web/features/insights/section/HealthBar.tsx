@@ -12,9 +12,9 @@ export function HealthBar({ label, value, width, tone }: HealthBarProps) {
   return (
     <div className="health-row">
       <span>{label}</span>
-      <span aria-hidden="true">
-        <span className={`health-fill health-fill--${tone}`} style={{ width }} />
-      </span>
+      <div aria-hidden="true">
+        <div className={`health-fill health-fill--${tone}`} style={{ width }} />
+      </div>
       <strong>{value}</strong>
     </div>
   );
