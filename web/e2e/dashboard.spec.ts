@@ -100,7 +100,6 @@ async function openDashboard(page: Page, username: string, language: Language) {
 }
 
 const card = (page: Page, label: string) => page.getByRole('article').filter({ hasText: label });
-const panel = (page: Page, name: string | RegExp) => page.getByRole('region', { name });
 const activityRows = (page: Page) => page.locator('.dash-page table tbody tr');
 
 async function shoot(page: Page, testInfo: TestInfo, name: string) {

@@ -60,3 +60,16 @@ describe('ActivityPanel', () => {
     expect(bodyRows()).toHaveLength(6);
   });
 });
+
+describe('ActivityPanel with rows that read alike', () => {
+  it('shows both under keys of their own, each leading to the invoice', () => {
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const twin = row({ activity: 'Invoice payment', entityType: 'Invoice', entityId: 'i-1', invoiceStatus: 'Sent' });
+    const onNavigate = panel([twin, { ...twin }]);
+    expect(errors.mock.calls.flat().join(' ')).not.toContain('same key');
+    errors.mockRestore();
+    expect(bodyRows()).toHaveLength(2);
+    fireEvent.click(within(bodyRows()[1]).getByRole('button'));
+    expect(onNavigate).toHaveBeenCalledTimes(1);
+  });
+});

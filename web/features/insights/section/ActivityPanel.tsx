@@ -59,9 +59,10 @@ export function ActivityPanel({ rows, ready, failed, onNavigate }: Props) {
                 <td colSpan={COLUMNS.length + 1}>{emptyText}</td>
               </tr>
             ) : (
-              shown.map((row) => {
+              shown.map((row, index) => {
                 const intent = activityNavigation(row);
-                const key = `${row.activity}-${row.reference}-${row.time}`;
+                // Two payments of one invoice in one minute read alike: the place keeps their keys apart.
+                const key = `${row.activity}-${row.reference}-${row.time}-${index}`;
                 const cells = (
                   <>
                     <td>{row.time}</td>
