@@ -4,6 +4,7 @@ import { niceAxisMax } from './niceAxisMax';
 import { monthRevenue, revenueSeries } from './revenueSeries';
 import { revenueWindow } from './revenueWindow';
 import { unitsInTransit } from './unitsInTransit';
+import { firstName } from './firstName';
 import { greetingKey } from './greetingKey';
 
 const ZONE = process.env.TZ;
@@ -99,7 +100,7 @@ describe('revenueWindow', () => {
   });
 });
 
-describe('unitsInTransit and greetingKey', () => {
+describe('unitsInTransit and the greeting', () => {
   const shipment = (status: string, quantity: number, receivedQuantity?: number) => ({
     id: 's', direction: 'Outgoing' as const, product: 'p', sku: 'p', quantity, receivedQuantity, origin: '', destination: '', expectedDate: '', carrier: '', trackingNumber: '', status,
   });
@@ -115,5 +116,14 @@ describe('unitsInTransit and greetingKey', () => {
     [18, 'greeting.evening'],
   ])('hour %s greets with %s', (hour, key) => {
     expect(greetingKey(hour)).toBe(key);
+  });
+
+  it.each([
+    ['Olivia Owner', 'Olivia'],
+    ['  Ana   María Ruiz ', 'Ana'],
+    ['   ', ''],
+    ['', ''],
+  ])('greets "%s" as "%s"', (name, first) => {
+    expect(firstName(name)).toBe(first);
   });
 });

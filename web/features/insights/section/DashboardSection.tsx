@@ -4,6 +4,7 @@ import { useT } from '../../../core/i18n/useT';
 import { SectionFrame } from '../../../core/section/SectionFrame';
 import { useStore } from '../../../core/session/useStore';
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
+import { firstName } from '../rules/firstName';
 import { greetingKey } from '../rules/greetingKey';
 import { ActivityPanel } from './ActivityPanel';
 import { AttentionPanel } from './AttentionPanel';
@@ -27,7 +28,7 @@ export function DashboardSection({ onNavigate, userName = '' }: DashboardSection
   const [range, setRange] = useState<RevenueRange>('30');
   const figures = useMemo(() => dashboardFigures(snapshot), [snapshot]);
   const greeting = t(greetingKey());
-  const firstName = userName.trim().split(/\s+/)[0];
+  const name = firstName(userName);
 
   return (
     <SectionFrame
@@ -35,7 +36,7 @@ export function DashboardSection({ onNavigate, userName = '' }: DashboardSection
       className="dash-page"
       heading={{
         eyebrow: t('eyebrow'),
-        title: firstName ? t('greeting.withName', { greeting, name: firstName }) : greeting,
+        title: name ? t('greeting.withName', { greeting, name }) : greeting,
         subtitle: t('subtitle', { store: currentStore.name }),
       }}
       actions={
