@@ -3,9 +3,12 @@ import type { ActivityRow } from '../../../core/demo/ActivityRow';
 import { recordLocalActivity } from '../../../core/demo/recordLocalActivity';
 import { SAMPLE_ACTIVITY } from '../../../core/demo/sampleActivity';
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
+import { DEMO_STORES } from '../../../core/session/demoStores';
 import type { Store } from '../../../core/session/Store';
 import { anInvoice } from '../../invoices/index';
 import type { Product } from '../../inventory/index';
+import { activityNavigation } from '../rules/activityNavigation';
+import { createActivityFeed } from './createActivityFeed';
 import { LEGACY_ACTIVITY_KEY, LocalActivityFeed } from './LocalActivityFeed';
 
 const STORE = { id: 'store-test', name: 'Test Store' } as Store;
@@ -54,6 +57,17 @@ describe('the demo activity', () => {
     expect(references((await feed().getSnapshot()).activity)[0]).toBe('QMH-1042');
     new WorkspaceStore(STORE.id).update((data) => ({ ...data, activity: [] }));
     expect(references((await feed().getSnapshot()).activity)).toEqual(DEMO_REFERENCES);
+  });
+});
+
+describe('the demo store', () => {
+  it('opens the demo invoice row’s invoice, whose id is written in lower case', async () => {
+    const snapshot = await createActivityFeed(DEMO_STORES[0], null).getSnapshot();
+    const created = snapshot.activity.find((row) => row.activity === 'Invoice created')!;
+    expect(created.reference).toBe(snapshot.invoices[0].id);
+    expect(created.reference).toMatch(/^inv-/);
+    expect(activityNavigation(created)).toEqual({ section: 'invoices', action: 'show-invoice', invoiceId: created.reference });
+    expect(snapshot.revenue.length).toBeGreaterThan(0);
   });
 });
 
