@@ -26,7 +26,7 @@ test('the launcher opens the suite with its eleven sections, and the chosen loca
   await openSuiteFromLauncher(page);
   await expect(sidebar(page).getByRole('button')).toHaveText([...SECTIONS, 'Back to workspace']);
   await expect(sidebar(page).getByRole('button', { name: 'Dashboard' })).toHaveAttribute('aria-current', 'page');
-  await expect(page.getByRole('heading', { level: 1, name: 'Dashboard' })).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: /^Good (morning|afternoon|evening), Olivia$/ })).toBeVisible();
 
   await expect(switcher(page)).toContainText('Harbor Main Store');
   await switcher(page).click();

@@ -115,7 +115,7 @@ describe('the route table and its guards', () => {
     { title: 'a signed-out visit to the suite', path: '/suite/inventory', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a signed-in visit to the sign-in page', path: '/', who: user([]), lands: '/dashboard', shows: 'Your applications' },
     { title: 'the older invoices, signed in', path: '/invoices', who: user([]), lands: '/invoices', shows: 'Invoice Management' },
-    { title: 'an older page, signed in', path: '/statistics', who: user([]), lands: '/statistics', shows: NOT_AVAILABLE },
+    { title: 'the older statistics page, signed in', path: '/statistics', who: user([]), lands: '/statistics', shows: 'Statistics & Analytics' },
     { title: 'the older returns page, signed in', path: '/returns', who: user([]), lands: '/returns', shows: 'Look up the original sale first' },
     { title: 'the older customers page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: 'Customers' },
     { title: 'the older representatives page, signed in', path: '/representatives', who: user([]), lands: '/representatives', shows: 'Representatives' },

@@ -17,6 +17,7 @@ import {
   classicPageScreen,
   classicReturnsScreen,
   classicTransitScreen,
+  classicStatisticsScreen,
   classicWaiversScreen,
   crmScreen,
   launcherScreen,
@@ -40,6 +41,7 @@ const { Component: ReturnsPage } = classicReturnsScreen;
 const { Component: ClassicTransitPage } = classicTransitScreen;
 const { Component: WaiversPage } = classicWaiversScreen;
 const { Component: CrmAppRoute } = crmScreen;
+const { Component: StatisticsPage } = classicStatisticsScreen;
 const { Component: Launcher } = launcherScreen;
 const { Component: LoginPage } = loginScreen;
 const { Component: OnboardingPage } = onboardingScreen;
@@ -49,7 +51,6 @@ const { Component: ProductPage } = productPageScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
-  '/statistics',
   '/accounting',
   '/users/profile',
 ];
@@ -97,6 +98,7 @@ export function AppRoutes() {
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />
+        <Route path="/statistics" element={classicPage('/statistics', <StatisticsPage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

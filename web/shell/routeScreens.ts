@@ -54,6 +54,9 @@ export const classicReturnsScreen = screen(() =>
 );
 
 export const crmScreen = screen(() => import('./suite/CrmAppRoute').then((module) => module.CrmAppRoute));
+export const classicStatisticsScreen = screen(() =>
+  import('../features/insights/classic/StatisticsPage').then((module) => module.StatisticsPage),
+);
 
 export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),

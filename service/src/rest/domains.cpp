@@ -14,6 +14,9 @@
 #include "rest/customers/customers_routes.h"
 #include "rest/customers/customers_schema.h"
 #include "rest/customers/sample_customers.h"
+#include "rest/insights/insights_routes.h"
+#include "rest/insights/insights_schema.h"
+#include "rest/insights/sample_insights.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
@@ -59,6 +62,8 @@ const Domain kDomains[] = {
     // After the invoices and returns, whose sales, payments and store credits its samples book.
     {accounting_schema(), install_accounting_routes, sample::seed_accounting, install_accounting_test_controls},
     {{"ai", {}}, install_ai_routes, nullptr},
+    // Last: its samples name the others' records.
+    {insights_schema(), install_insights_routes, sample::seed_insights},
 };
 
 }  // namespace

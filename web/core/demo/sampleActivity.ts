@@ -1,16 +1,8 @@
+import type { ActivityRow } from './ActivityRow';
 import { staff } from './sampleStaff';
 
-export interface SampleActivityRow {
-  /** Display text. */
-  time: string;
-  activity: string;
-  reference: string;
-  user: string;
-  status: string;
-}
-
 /** The dashboard's activity until a store has its own, newest first. */
-export const SAMPLE_ACTIVITY: readonly SampleActivityRow[] = [
+export const SAMPLE_ACTIVITY: readonly ActivityRow[] = [
   { time: '10:24 AM', activity: 'Invoice created', reference: 'INV-2025-0418', user: staff(2), status: 'Completed' },
   { time: '09:47 AM', activity: 'Stock alert reviewed', reference: 'QMH-2310', user: staff(4), status: 'Completed' },
   { time: '09:12 AM', activity: 'Shipment dispatched', reference: 'SHP-2026-0048', user: staff(3), status: 'Pending' },

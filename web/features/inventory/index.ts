@@ -7,6 +7,7 @@ export { createProductService } from './api/createProductService';
 export { listStoreProducts } from './api/listStoreProducts';
 export { CATALOGUE_LIST, useStoreCatalogue } from './catalogue/useStoreCatalogue';
 export { formatUpdatedAt } from './model/formatUpdatedAt';
+export { inventoryTotals } from './model/inventoryTotals';
 
 // Stock ledger
 export { LocalStockLedger } from './api/LocalStockLedger';

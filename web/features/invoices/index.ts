@@ -3,7 +3,7 @@
 // Invoice lookup
 export type { Invoice, InvoiceLine } from './model/Invoice';
 export type { InvoiceRecord, WireMoney } from './model/InvoiceRecord';
-export type { StoredInvoiceStatus } from './model/InvoiceStatus';
+export type { InvoiceStatus, StoredInvoiceStatus } from './model/InvoiceStatus';
 export type { InvoicesService } from './api/InvoicesService';
 export { createInvoicesService } from './api/createInvoicesService';
 export { INVOICE_LIST, useInvoiceList } from './list/useInvoiceList';
@@ -16,6 +16,11 @@ export { formatInvoiceDate } from './rules/formatInvoiceDate';
 export { invoiceDisplayStatus } from './rules/invoiceDisplayStatus';
 export { invoiceStatusLabel } from './rules/invoiceLabels';
 export { InvoiceStatusBadge } from './components/InvoiceStatusBadge';
+
+// Dashboard rows
+export type { LegacyInvoiceRow } from './rules/LegacyInvoiceRow';
+export { isRevenueRow } from './rules/isRevenueRow';
+export { toDashboardInvoice } from './rules/toDashboardInvoice';
 
 // Test builders
 export { anInvoice } from './testing/anInvoice';

@@ -2,6 +2,7 @@
 
 // Transit service and its state
 export type { TransitService } from './api/TransitService';
+export { TransitApi } from './api/TransitApi';
 export type { TransitStatus } from './provider/TransitContextValue';
 export type { TransitMovement } from './model/TransitMovement';
 export { TransitProvider } from './provider/TransitProvider';

@@ -1,10 +1,19 @@
 import type { ComponentType } from 'react';
 import { lazyComponent } from '../../core/lazy/lazyComponent';
+import { useBusiness } from '../../core/session/useBusiness';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
 import { SectionNotAvailable } from './SectionNotAvailable';
 import type { SectionViewProps } from './SectionViewProps';
 
 // Each built section is its own chunk, fetched when it is first opened.
+const { Component: DashboardSection } = lazyComponent(() =>
+  import('../../features/insights/section/DashboardSection').then((module) => module.DashboardSection),
+);
+
+function DashboardView({ onNavigate }: SectionViewProps) {
+  return <DashboardSection onNavigate={onNavigate} userName={useBusiness().name} />;
+}
+
 const { Component: InventorySection } = lazyComponent(() =>
   import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
 );
@@ -76,7 +85,7 @@ function NotAvailableView({ section }: SectionViewProps) {
 
 /** The component each section id mounts, with the properties that section takes. */
 export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionViewProps>>> = {
-  dashboard: NotAvailableView,
+  dashboard: DashboardView,
   inventory: InventoryView,
   transit: TransitView,
   invoices: InvoicesView,

@@ -12,6 +12,7 @@
 #include "rest/api_error.h"
 #include "rest/customers/customers_routes.h"
 #include "rest/idempotency.h"
+#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/patch_mapping.h"
 #include "rest/versioned_update.h"
@@ -135,6 +136,7 @@ void create(RequestContext& context) {
             value_of(values, "phone"), value_of(values, "city"), value_of(values, "state"),
             value_of(values, "address"), value_of(values, "notes"), value_of(values, "status").value_or("ACTIVE"),
             now, now);
+    log_activity(context, {"Customer", id, value_of(values, "name"), "create"});
     auto answer = customer_answer(context, id);
     if (!context.classic()) answer["matched_existing"] = false;
     return StoredAnswer{201, answer};
@@ -153,11 +155,20 @@ void update(RequestContext& context) {
                                {{"field", "email"}});
     update_versioned(context.db, {"customers", "workspace_id", workspace.id, id}, values,
                      optional_row_version(body), iso_utc(context.now()));
-    return customer_answer(context, id);
+    auto answer = customer_answer(context, id);
+    log_activity(context, {"Customer", id, answer["name"].get<std::string>(), "update"});
+    return answer;
   });
 }
 
-void remove(RequestContext& context) { answer_delete(context, "customers", "No such customer."); }
+void remove(RequestContext& context) {
+  std::string id = context.path_param(1);
+  answer_write_without_body(context, [&] {
+    std::string name = customer_answer(context, id)["name"];
+    execute(context.db, "DELETE FROM customers WHERE id = ? AND workspace_id = ?", id, context.active_workspace().id);
+    log_activity(context, {"Customer", id, name, "delete"});
+  });
+}
 
 }  // namespace
 

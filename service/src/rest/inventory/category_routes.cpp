@@ -10,6 +10,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/insights/activity_log.h"
 #include "rest/inventory/category_fallback.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/json_body.h"
@@ -84,6 +85,7 @@ void create(RequestContext& context) {
     std::string now = iso_utc(context.now());
     execute(context.db, "INSERT INTO categories (id, workspace_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)",
             id, workspace.id, name, now, now);
+    log_activity(context, {"ProductCategory", id, name, "create"});
     return StoredAnswer{201, category_answer(context.db, workspace.id, id)};
   });
 }
@@ -115,6 +117,7 @@ void update(RequestContext& context) {
     }
     update_versioned(context.db, {"categories", "workspace_id", workspace.id, id}, columns,
                      optional_row_version(body), iso_utc(context.now()));
+    log_activity(context, {"ProductCategory", id, name.value_or(category["name"].get<std::string>()), "update"});
     return category_answer(context.db, workspace.id, id);
   });
 }
@@ -137,6 +140,7 @@ void remove(RequestContext& context) {
     if (category["image_s3_key"].is_string())
       delete_stored_object(context.db, workspace.id, category["image_s3_key"].get<std::string>());
     execute(context.db, "DELETE FROM categories WHERE id = ? AND workspace_id = ?", id, workspace.id);
+    log_activity(context, {"ProductCategory", id, category["name"].get<std::string>(), "delete"});
   });
 }
 

@@ -209,6 +209,7 @@ void create_classic_product(RequestContext& context) {
     change_units(context.db, movement_cause(context, "product_created"), id,
                  stock_location(context.db, workspace.id, std::nullopt), write.quantity);
     serials_up_to(context.db, workspace.id, id, write.quantity, now);
+    log_product_activity(context, id, "create");
     return StoredAnswer{201, classic_product_answer(context.db, workspace.id, id)};
   });
 }
@@ -230,6 +231,7 @@ void update_classic_product(RequestContext& context) {
                                                     " units held at the other locations.");
     change_units(context.db, movement_cause(context, "adjustment"), id, primary, write.quantity - elsewhere);
     serials_up_to(context.db, workspace.id, id, write.quantity, now);
+    log_product_activity(context, id, "update");
     return classic_product_answer(context.db, workspace.id, id);
   });
 }

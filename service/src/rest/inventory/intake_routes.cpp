@@ -104,6 +104,7 @@ void intake(RequestContext& context) {
       execute(context.db, "UPDATE products SET upc = ? WHERE id = ? AND upc IS NULL", intake.upc, id);
       touch_product(context.db, id, now);
     }
+    log_product_activity(context, id, existing ? "receive" : "create");
     return StoredAnswer{existing ? 200 : 201, {{"inventory_id", id}, {"created", !existing}}};
   });
 }

@@ -6,6 +6,7 @@
 
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_log.h"
 #include "rest/inventory/classic_product_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
@@ -144,6 +145,10 @@ void require_product(SQLite::Database& db, const std::string& workspace_id, cons
 
 void touch_product(SQLite::Database& db, const std::string& id, const std::string& now_iso) {
   execute(db, "UPDATE products SET row_version = row_version + 1, updated_at = ? WHERE id = ?", now_iso, id);
+}
+
+void log_product_activity(RequestContext& context, const std::string& id, const std::string& action) {
+  log_row_activity(context, {"products", "sku"}, "TenantInventory", id, action);
 }
 
 }  // namespace qmh::service

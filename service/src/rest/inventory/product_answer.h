@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "rest/request_context.h"
+
 namespace qmh::service {
 
 // The products with these ids, in this order; ids of other workspaces are left out.
@@ -24,6 +26,9 @@ nlohmann::json product_answer(SQLite::Database& db, const std::string& workspace
 
 // 404 unless the workspace has a product with this id.
 void require_product(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
+
+// A product write's entry in the activity log, named by the product's SKU.
+void log_product_activity(RequestContext& context, const std::string& id, const std::string& action);
 
 // A change that the product's version must show: row_version + 1, updated_at now.
 void touch_product(SQLite::Database& db, const std::string& id, const std::string& now_iso);

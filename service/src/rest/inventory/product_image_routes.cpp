@@ -93,6 +93,7 @@ void register_image(RequestContext& context) {
       images.push_back(added);
     write_images(context.db, product_id, images);
     touch_product(context.db, product_id, iso_utc(context.now()));
+    log_product_activity(context, product_id, "update");
     return product_answer(context.db, workspace_id, product_id);
   });
 }
@@ -123,6 +124,7 @@ void keep_images(RequestContext& context) {
     }
     write_images(context.db, product_id, kept);
     touch_product(context.db, product_id, iso_utc(context.now()));
+    log_product_activity(context, product_id, "update");
     return product_answer(context.db, workspace_id, product_id);
   });
 }
@@ -141,6 +143,7 @@ void delete_image(RequestContext& context) {
     delete_stored_object(context.db, workspace_id, key);
     write_images(context.db, product_id, kept);
     touch_product(context.db, product_id, iso_utc(context.now()));
+    log_product_activity(context, product_id, "update");
     return nlohmann::json{{"message", "Image deleted"}, {"s3_key", key}};
   });
 }

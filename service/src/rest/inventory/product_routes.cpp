@@ -93,6 +93,7 @@ void create(RequestContext& context) {
     insert.exec();
     change_units(context.db, movement_cause(context, "product_created"), id, location, write.quantity.value_or(0),
                  write.location_id ? std::optional(write.bin_location) : std::nullopt);
+    log_product_activity(context, id, "create");
     return StoredAnswer{201, product_answer(context.db, workspace.id, id, location)};
   });
 }
@@ -131,6 +132,7 @@ void update(RequestContext& context) {
                    write.location_id && write.bin_location_sent ? std::optional(write.bin_location) : std::nullopt);
       if (columns.empty() && *write.quantity - elsewhere != before) touch_product(context.db, id, now);
     }
+    log_product_activity(context, id, "update");
     return product_answer(context.db, workspace.id, id, location);
   });
 }
@@ -140,6 +142,7 @@ void remove(RequestContext& context) {
   std::string id = context.path_param(1);
   answer_write_without_body(context, [&] {
     require_product(context.db, workspace.id, id);
+    log_product_activity(context, id, "delete");
     retire_product_serials(context.db, id, iso_utc(context.now()));
     execute(context.db,
             "DELETE FROM stored_objects WHERE object_key IN (SELECT object_key FROM product_images WHERE product_id = ?)",
@@ -198,6 +201,7 @@ void receive_units(RequestContext& context) {
     cause.note = note;
     change_units(context.db, cause, id, location, units_at(context.db, id, location) + quantity);
     touch_product(context.db, id, iso_utc(context.now()));
+    log_product_activity(context, id, "receive");
     return StoredAnswer{200, product_answer(context.db, workspace.id, id, location)};
   });
 }

@@ -30,6 +30,7 @@ void generate(RequestContext& context) {
   std::string id = context.path_param(1);
   create_once(context, body, [&] {
     require_product(context.db, workspace.id, id);
+    log_product_activity(context, id, "update");
     return StoredAnswer{201, generate_serials(context.db, workspace.id, id, count, iso_utc(context.now()))};
   });
 }
@@ -44,9 +45,11 @@ void retire(RequestContext& context) {
     if (!row.executeStep()) throw ApiError::not_found("No such serial of this product.");
     bool retired = row.getColumn(0).getInt() != 0;
     row.reset();
-    if (!retired)
+    if (!retired) {
       execute(context.db, "UPDATE product_serials SET retired_at = ? WHERE id = ?", iso_utc(context.now()),
               context.path_param(2));
+      log_product_activity(context, id, "update");
+    }
   });
 }
 

@@ -16,7 +16,7 @@ namespace qmh::service {
 namespace {
 
 constexpr int kDefaultLimit = 50;
-constexpr int kMaxLimit = 100;
+constexpr int kMaxLimit = 200;
 
 std::string param(const RequestContext& context, const char* name) {
   return context.request.has_param(name) ? context.request.get_param_value(name) : "";
@@ -30,7 +30,7 @@ int limit_of(const RequestContext& context) {
     if (limit >= 1 && limit <= kMaxLimit) return limit;
   } catch (const std::exception&) {
   }
-  throw ApiError::invalid_field("limit", "must be a whole number from 1 to 100.");
+  throw ApiError::invalid_field("limit", "must be a whole number from 1 to 200.");
 }
 
 std::string like_pattern(const std::string& text) {

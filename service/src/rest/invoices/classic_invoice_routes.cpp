@@ -10,6 +10,7 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_answer.h"
 #include "rest/invoices/classic_invoice_body.h"
 #include "rest/invoices/classic_invoice_routes.h"
@@ -61,6 +62,7 @@ void classic_create_invoice(RequestContext& context) {
   WriteTransaction transaction(db);
   auto input = classic_invoice_input(db, workspace.id, body);
   std::string id = insert_classic_invoice(db, workspace.id, input, iso_utc(context.now()));
+  log_activity(context, {"Invoice", id, invoice_state(db, workspace.id, id).number, "create"});
   auto answer = classic_invoice_answer(db, workspace.id, id);
   transaction.commit();
   context.send_json(201, answer);
@@ -72,9 +74,10 @@ void classic_update_invoice(RequestContext& context) {
   std::string id = context.path_param(1);
   answer_write(context, [&] {
     auto& db = context.db;
-    invoice_state(db, workspace.id, id);
+    auto invoice = invoice_state(db, workspace.id, id);
     update_classic_invoice(db, movement_cause(context, "sale"), id, classic_invoice_input(db, workspace.id, body),
                            iso_utc(context.now()));
+    log_activity(context, {"Invoice", id, invoice.number, "update"});
     return classic_invoice_answer(db, workspace.id, id);
   });
 }
@@ -88,6 +91,7 @@ void classic_delete_invoice(RequestContext& context) {
     if (invoice.stock_taken)
       return_invoice_stock(context.db, movement_cause(context, "sale_cancelled", invoice.number), invoice);
     execute(context.db, "DELETE FROM invoices WHERE id = ? AND workspace_id = ?", id, workspace.id);
+    log_activity(context, {"Invoice", id, invoice.number, "delete"});
   });
 }
 
@@ -112,6 +116,7 @@ void classic_change_status(RequestContext& context) {
             "ELSE sent_at END, paid_at = CASE WHEN ? = 'paid' THEN COALESCE(paid_at, ?) ELSE paid_at END, "
             "updated_at = ?, row_version = row_version + 1 WHERE id = ? AND workspace_id = ?",
             target, hold ? 1 : 0, target, now, target, now, now, id, workspace.id);
+    log_activity(context, {"Invoice", id, invoice.number, "status_change"});
     return classic_invoice_answer(db, workspace.id, id);
   });
 }
@@ -135,6 +140,7 @@ void classic_send_email(RequestContext& context) {
   std::string now = iso_utc(context.now());
   add_to_outbox(db, workspace.id, invoice, recipient, pdf_bytes, now);
   execute(db, "UPDATE invoices SET emailed_at = ?, email_status = 'sent', email_error = NULL WHERE id = ?", now, id);
+  log_activity(context, {"Invoice", id, invoice.number, "send"});
   transaction.commit();
   context.send_json(200, {{"message", "Invoice sent to " + recipient + "."}});
 }

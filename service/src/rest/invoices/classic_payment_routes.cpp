@@ -9,6 +9,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_answer.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/classic_invoice_store.h"
@@ -56,8 +57,8 @@ void classic_record_payment(RequestContext& context) {
   std::string id = context.path_param(1);
   answer_write(context, [&] {
     auto& db = context.db;
-    if (invoice_state(db, workspace.id, id).status == "cancelled")
-      throw ApiError::conflict("invalid_transition", "A cancelled invoice takes no payments.");
+    auto invoice = invoice_state(db, workspace.id, id);
+    if (invoice.status == "cancelled") throw ApiError::conflict("invalid_transition", "A cancelled invoice takes no payments.");
     std::string now = iso_utc(context.now());
     execute(db,
             "INSERT INTO invoice_payments (id, invoice_id, amount_cents, paid_at, method, note, created_by, created_at) "
@@ -65,6 +66,7 @@ void classic_record_payment(RequestContext& context) {
             random_uuid(), id, amount_cents(body), paid_at_of(body, now), optional_text_field(body, "method", kMethodChars),
             optional_text_field(body, "note", kNoteChars), context.signed_in().id, now);
     settle_classic_payments(db, workspace.id, id, now);
+    log_activity(context, {"Invoice", id, invoice.number, "payment"});
     return classic_invoice_answer(db, workspace.id, id);
   });
 }
@@ -77,7 +79,7 @@ void classic_update_payment(RequestContext& context) {
   std::string payment_id = context.path_param(2);
   answer_write(context, [&] {
     auto& db = context.db;
-    invoice_state(db, workspace.id, id);
+    auto invoice = invoice_state(db, workspace.id, id);
     require_payment(db, id, payment_id);
     std::string now = iso_utc(context.now());
     execute(db,
@@ -87,6 +89,7 @@ void classic_update_payment(RequestContext& context) {
             optional_text_field(body, "method", kMethodChars), optional_text_field(body, "note", kNoteChars), payment_id,
             id);
     settle_classic_payments(db, workspace.id, id, now);
+    log_activity(context, {"Invoice", id, invoice.number, "update"});
     return classic_invoice_answer(db, workspace.id, id);
   });
 }
@@ -97,10 +100,11 @@ void classic_delete_payment(RequestContext& context) {
   std::string payment_id = context.path_param(2);
   answer_write(context, [&] {
     auto& db = context.db;
-    invoice_state(db, workspace.id, id);
+    auto invoice = invoice_state(db, workspace.id, id);
     require_payment(db, id, payment_id);
     execute(db, "DELETE FROM invoice_payments WHERE id = ? AND invoice_id = ?", payment_id, id);
     settle_classic_payments(db, workspace.id, id, iso_utc(context.now()));
+    log_activity(context, {"Invoice", id, invoice.number, "update"});
     return classic_invoice_answer(db, workspace.id, id);
   });
 }

@@ -10,6 +10,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"
@@ -51,6 +52,7 @@ void send_email(RequestContext& context) {
   update_versioned(db, row,
                    {{"emailed_at", now}, {"email_attempted_at", now}, {"email_status", "sent"}, {"email_error", std::nullopt}},
                    std::nullopt, now);
+  log_activity(context, {"Invoice", id, invoice.number, "send"});
   transaction.commit();
   context.send_json(200, invoice_answer(db, workspace.id, id));
 }

@@ -14,6 +14,7 @@
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
+#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"
@@ -74,6 +75,7 @@ void record_payment(RequestContext& context) {
       values.push_back({"paid_at", paid_at});
     }
     update_versioned(db, {"invoices", "workspace_id", workspace.id, id}, values, std::nullopt, now);
+    log_activity(context, {"Invoice", id, invoice.number, "payment"});
     return StoredAnswer{201, invoice_answer(db, workspace.id, id)};
   });
 }

@@ -97,6 +97,7 @@ void answer_created(RequestContext& context, const nlohmann::json& body, const N
   create_once(context, body, [&] {
     std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
                                    context.now());
+    log_row_activity(context, kReturnNumber, "Return", id, "create");
     return StoredAnswer{201, classic_return_answer(context.db, workspace.id, id)};
   });
 }

@@ -84,6 +84,7 @@ void create(RequestContext& context) {
   create_once(context, body, [&] {
     std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
                                    context.now());
+    log_row_activity(context, kReturnNumber, "Return", id, "create");
     return StoredAnswer{201, return_answer(context.db, workspace.id, id)};
   });
 }
@@ -91,6 +92,7 @@ void create(RequestContext& context) {
 void remove(RequestContext& context) {
   answer_write_without_body(context,
                             [&] {
+                              log_row_activity(context, kReturnNumber, "Return", context.path_param(1), "delete");
                               delete_return(context.db, context.active_workspace().id, context.path_param(1),
                                             return_actor_name(context.db, context.signed_in().id), context.now());
                             });

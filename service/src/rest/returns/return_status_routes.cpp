@@ -59,6 +59,7 @@ void change_status(RequestContext& context) {
             "UPDATE returns SET status = ?, updated_by_name = ?, row_version = row_version + 1, updated_at = ? "
             "WHERE id = ? AND workspace_id = ?",
             target, return_actor_name(db, context.signed_in().id), iso_utc(context.now()), id, workspace.id);
+    log_activity(context, {"Return", id, current.return_number, "status_change"});
     return return_answer(db, workspace.id, id);
   });
 }

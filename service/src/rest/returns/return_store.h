@@ -9,7 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "rest/insights/activity_log.h"
+
 namespace qmh::service {
+
+// A return's entries in the activity log are named by its number.
+inline constexpr ActivityLabel kReturnNumber{"returns", "return_number"};
 
 struct NewReturn {
   std::string invoice_id;

@@ -49,6 +49,7 @@ void transfer(RequestContext& context) {
     record_stock_movement(context.db, cause("transfer_out"), product, from, available, available - quantity);
     record_stock_movement(context.db, cause("transfer_in"), product, to, received - quantity, received);
     touch_product(context.db, product, iso_utc(context.now()));
+    log_product_activity(context, product, "transfer");
     return StoredAnswer{201,
                         {{"product_id", product},
                          {"from_location_id", from},

@@ -9,6 +9,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/transit/transit_records.h"
 #include "rest/transit/transit_routes.h"
@@ -71,6 +72,7 @@ void create(RequestContext& context) {
             "INSERT INTO transit_locations (id, workspace_id, name, is_builtin, created_at, updated_at) "
             "VALUES (?, ?, ?, 0, ?, ?)",
             id, workspace_id, name, now, now);
+    log_activity(context, {"TransitLocation", id, name, "create"});
     return StoredAnswer{201, transit_location(context.db, workspace_id, id)};
   });
 }
@@ -84,6 +86,7 @@ void rename(RequestContext& context) {
     std::string name = checked_name(context.db, workspace_id, body, id);
     execute(context.db, "UPDATE transit_locations SET name = ?, updated_at = ? WHERE id = ? AND workspace_id = ?", name,
             iso_utc(context.now()), id, workspace_id);
+    log_activity(context, {"TransitLocation", id, name, "update"});
     return transit_location(context.db, workspace_id, id);
   });
 }
@@ -103,6 +106,7 @@ void remove(RequestContext& context) {
                                    (units == 1 ? " unit" : " units") + ". Move them out first.",
                                {{"held_units", units}});
     execute(context.db, "DELETE FROM transit_locations WHERE id = ? AND workspace_id = ?", id, workspace_id);
+    log_activity(context, {"TransitLocation", id, location["name"].get<std::string>(), "delete"});
   });
 }
 

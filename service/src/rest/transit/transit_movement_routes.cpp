@@ -178,6 +178,7 @@ void move(RequestContext& context) {
             "INSERT INTO transit_movements (id, workspace_id, product_id, source, destination, quantity, serials, "
             "actor, location_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             id, workspace_id, product, source, destination, quantity, serials, context.signed_in().username, store, now);
+    log_product_activity(context, product, "transit_move");
     SQLite::Statement row(context.db, std::string("SELECT ") + kMovementColumns + " FROM transit_movements WHERE id = ?");
     bind_all(row, id);
     row.executeStep();

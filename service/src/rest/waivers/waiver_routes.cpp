@@ -11,6 +11,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
+#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/paging.h"
 #include "rest/waivers/waiver_answer.h"
@@ -117,6 +118,7 @@ void create(RequestContext& context) {
             id, workspace.id, sequence, waiver_number(sequence, now), template_id, language,
             invoice ? std::optional(invoice->id) : std::nullopt, invoice ? std::optional(invoice->number) : invoice_number,
             customer, email, phone, address, details.dump(), creator_name(context.db, context.signed_in().id), now, now);
+    log_activity(context, {"Waiver", id, waiver_number(sequence, now), "create"});
     return StoredAnswer{201, waiver_answer(context.db, workspace.id, id)};
   });
 }

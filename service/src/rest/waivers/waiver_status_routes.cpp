@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/versioned_update.h"
 #include "rest/waivers/signature_image.h"
@@ -31,6 +32,10 @@ nlohmann::json current_waiver(RequestContext& context, const nlohmann::json& bod
   auto waiver = waiver_answer(context.db, context.active_workspace().id, context.path_param(1));
   require_current_version(optional_row_version(body), waiver["row_version"].get<std::int64_t>());
   return waiver;
+}
+
+void log_waiver_activity(RequestContext& context, const nlohmann::json& waiver, const std::string& action) {
+  log_activity(context, {"Waiver", waiver["id"], waiver["waiver_number"], action});
 }
 
 void sign(RequestContext& context) {
@@ -60,6 +65,7 @@ void sign(RequestContext& context) {
             "signature_image = ?, row_version = row_version + 1, updated_at = ? WHERE id = ? AND workspace_id = ?",
             signer, now, method.get<std::string>(), image, now, waiver["id"].get<std::string>(),
             context.active_workspace().id);
+    log_waiver_activity(context, waiver, "sign");
     return waiver_answer(context.db, context.active_workspace().id, waiver["id"]);
   });
 }
@@ -76,6 +82,7 @@ void void_waiver(RequestContext& context) {
             "UPDATE waivers SET status = 'voided', void_reason = ?, row_version = row_version + 1, updated_at = ? "
             "WHERE id = ? AND workspace_id = ?",
             reason, iso_utc(context.now()), waiver["id"].get<std::string>(), context.active_workspace().id);
+    log_waiver_activity(context, waiver, "void");
     return waiver_answer(context.db, context.active_workspace().id, waiver["id"]);
   });
 }

@@ -2,7 +2,7 @@ import { Pencil, Printer, Trash2, Truck } from 'lucide-react';
 import { formatDate } from '../../../../core/dates/formatDate';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { SMALL_BUTTON } from '../../../../core/classic/classicButtons';
-import { formatUsd } from './formatUsd';
+import { formatUsd } from '../../../../core/money/formatUsd';
 import { StockBadge } from './StockBadge';
 
 interface ClassicProductCardProps {

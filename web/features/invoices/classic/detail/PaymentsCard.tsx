@@ -1,7 +1,7 @@
 import { Loader2 } from 'lucide-react';
 import { PRIMARY_BUTTON, SMALL_BUTTON } from '../../../../core/classic/classicButtons';
 import { formatDate } from '../../../../core/dates/formatDate';
-import { formatUsd } from '../model/formatUsd';
+import { formatUsd } from '../../../../core/money/formatUsd';
 import type { ClassicPayment, InvoiceRecord } from '../model/InvoiceRecord';
 
 const LONG_DATE: Intl.DateTimeFormatOptions = { year: 'numeric', month: 'long', day: 'numeric' };

@@ -1,7 +1,7 @@
 import { Loader2, Plus } from 'lucide-react';
 import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON, SMALL_BUTTON } from '../../../../core/classic/classicButtons';
 import { formatDate } from '../../../../core/dates/formatDate';
-import { formatUsd } from '../model/formatUsd';
+import { formatUsd } from '../../../../core/money/formatUsd';
 import type { ClassicInvoiceStatus, InvoiceRecord } from '../model/InvoiceRecord';
 import { hasActiveFilter } from './invoiceListModel';
 import { InvoiceReturnsBadge } from './InvoiceReturnsBadge';

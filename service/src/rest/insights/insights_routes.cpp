@@ -1,0 +1,10 @@
+#include "rest/insights/insights_routes.h"
+
+namespace qmh::service {
+
+void install_insights_routes(ApiRouter& router) {
+  install_activity_log_routes(router);
+  install_revenue_trend_routes(router);
+}
+
+}  // namespace qmh::service

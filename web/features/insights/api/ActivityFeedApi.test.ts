@@ -1,0 +1,65 @@
+import { describe, expect, it } from 'vitest';
+import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
+import { anInvoice } from '../../invoices/index';
+import type { Product } from '../../inventory/index';
+import { ACTIVITY_LOG_PATH, ActivityFeedApi } from './ActivityFeedApi';
+
+const entry = (entity_type: string, entity_id: string) => ({
+  actor_name: 'Sam Staff', actor_identity: 'u-1', created_at: '2026-03-15T09:05:00Z', entity_type, entity_id, entity_label: 'L', action: 'create',
+});
+const balance = (id: string, in_transit_quantity: number) => ({
+  id, tenant_id: 'ws-1', tenant_inventory_id: 'p-1', transit_location_id: 'loc-r', in_transit_quantity, created_at: '', updated_at: '2026-03-10T12:00:00Z',
+});
+
+interface Faults {
+  log?: () => unknown;
+  transit?: boolean;
+  invoices?: boolean;
+}
+
+function feedWith(faults: Faults = {}) {
+  const { session, calls } = fakeApiSession((call) => {
+    if (call.path !== ACTIVITY_LOG_PATH) throw new Error(`unexpected ${call.path}`);
+    if (faults.log) return faults.log();
+    return [entry('Invoice', 'inv-1'), entry('Invoice', 'inv-gone'), entry('Customer', 'c-1')];
+  });
+  const feed = new ActivityFeedApi(
+    session,
+    { list: async () => [{ sku: 'QMH-1042' } as Product] },
+    { list: async () => (faults.invoices ? Promise.reject(new Error('invoices down')) : [anInvoice({ id: 'inv-1', status: 'Paid', balanceDue: 0 })]) },
+    { listBalances: async () => (faults.transit ? Promise.reject(new Error('transit down')) : [balance('b-1', 3), balance('b-2', 0)]) },
+  );
+  return { feed, calls };
+}
+
+describe('ActivityFeedApi', () => {
+  it('reads 25 log entries and gives invoice rows the status of the store’s invoice', async () => {
+    const { feed, calls } = feedWith();
+    const snapshot = await feed.getSnapshot();
+    expect(calls.map((call) => call.query)).toEqual([[['limit', '25']]]);
+    expect(snapshot.activityFailed).toBe(false);
+    expect(snapshot.activity.map((row) => row.invoiceStatus)).toEqual(['Paid', undefined, undefined]);
+    expect(snapshot.shipments).toMatchObject([{ id: 'b-1', quantity: 3, status: 'In transit', destination: 'loc-r', expectedDate: '2026-03-10' }]);
+    expect(snapshot.invoices).toHaveLength(1);
+  });
+
+  it.each([
+    ['a failing log', { log: () => Promise.reject(new Error('500')) }],
+    ['a log answer that is no list', { log: () => ({ items: [] }) }],
+  ])('shows %s as an empty, failed activity and keeps the rest', async (_name, faults) => {
+    const snapshot = await feedWith(faults).feed.getSnapshot();
+    expect(snapshot.activity).toEqual([]);
+    expect(snapshot.activityFailed).toBe(true);
+    expect(snapshot.inventory).toHaveLength(1);
+  });
+
+  it('gives no shipments when transit fails', async () => {
+    const snapshot = await feedWith({ transit: true }).feed.getSnapshot();
+    expect(snapshot.shipments).toEqual([]);
+    expect(snapshot.activity).toHaveLength(3);
+  });
+
+  it('fails the picture when the invoices fail', async () => {
+    await expect(feedWith({ invoices: true }).feed.getSnapshot()).rejects.toThrow('invoices down');
+  });
+});

@@ -1,0 +1,98 @@
+import type { ActivityRow } from '../../../core/demo/ActivityRow';
+import { localDateIso } from '../../../core/dates/localDateIso';
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import { sessionRequest } from '../../../core/session/sessionRequest';
+import { withQuery } from '../../../core/session/withQuery';
+import { invoiceDisplayStatus, toDashboardInvoice, type Invoice, type InvoicesService } from '../../invoices/index';
+import type { ProductsService } from '../../inventory/index';
+import type { TransitService } from '../../transit/index';
+import type { ActivityLogEntry } from '../model/ActivityLogEntry';
+import type { DashboardSnapshot } from '../model/DashboardSnapshot';
+import type { FeedActivityRow } from '../model/FeedActivityRow';
+import type { ShipmentRow } from '../model/ShipmentRow';
+import { revenueSeries } from '../rules/revenueSeries';
+import { toActivityRow } from '../rules/toActivityRow';
+
+export const ACTIVITY_LOG_PATH = '/api/v1/activity-log';
+const ACTIVITY_ROWS = 25;
+
+interface ActivityLoad {
+  rows: ActivityRow[];
+  failed: boolean;
+}
+
+/** The dashboard over the REST service: the store's products, invoices and transit, and the service's own log. */
+export class ActivityFeedApi {
+  constructor(
+    private readonly session: InventoryHostApi,
+    private readonly products: Pick<ProductsService, 'list'>,
+    private readonly invoices: Pick<InvoicesService, 'list'>,
+    private readonly transit: Pick<TransitService, 'listBalances'>,
+  ) {}
+
+  /** Products or invoices failing fails the picture; transit and the log fail softly. */
+  async getSnapshot(): Promise<DashboardSnapshot> {
+    const now = new Date();
+    const [inventory, invoices, shipments, activity] = await Promise.all([
+      this.products.list(),
+      this.invoices.list(),
+      this.loadShipments(),
+      this.loadActivity(now),
+    ]);
+    const rows = invoices.map((invoice) => toDashboardInvoice(invoice, now));
+    return {
+      inventory,
+      invoices: rows,
+      shipments,
+      activity: withInvoiceStatus(activity.rows, invoices, now),
+      activityFailed: activity.failed,
+      revenue: revenueSeries(rows),
+    };
+  }
+
+  /** The service keeps its own log. */
+  appendActivity(): void {}
+
+  private async loadShipments(): Promise<ShipmentRow[]> {
+    try {
+      const balances = await this.transit.listBalances();
+      return balances
+        .filter((balance) => balance.in_transit_quantity > 0)
+        .map((balance) => ({
+          id: balance.id,
+          direction: 'Outgoing',
+          product: balance.tenant_inventory_id,
+          sku: balance.tenant_inventory_id,
+          quantity: balance.in_transit_quantity,
+          receivedQuantity: 0,
+          origin: 'Inventory',
+          destination: balance.transit_location_id,
+          expectedDate: localDateIso(new Date(balance.updated_at)),
+          carrier: '',
+          trackingNumber: '',
+          status: 'In transit',
+        }));
+    } catch {
+      return [];
+    }
+  }
+
+  private async loadActivity(now: Date): Promise<ActivityLoad> {
+    try {
+      const entries = await sessionRequest<unknown>(withQuery(ACTIVITY_LOG_PATH, [['limit', ACTIVITY_ROWS]]), this.session);
+      if (!Array.isArray(entries)) return { rows: [], failed: true };
+      return { rows: (entries as ActivityLogEntry[]).map((entry) => toActivityRow(entry, now)), failed: false };
+    } catch {
+      return { rows: [], failed: true };
+    }
+  }
+}
+
+/** An invoice's row shows the invoice's status as the store lists it now; one it no longer lists has none. */
+function withInvoiceStatus(rows: ActivityRow[], invoices: readonly Invoice[], now: Date): FeedActivityRow[] {
+  const byId = new Map(invoices.map((invoice) => [invoice.id, invoice]));
+  return rows.map((row) => {
+    const invoice = row.entityType === 'Invoice' && row.entityId ? byId.get(row.entityId) : undefined;
+    return invoice ? { ...row, invoiceStatus: invoiceDisplayStatus(invoice, now) } : row;
+  });
+}

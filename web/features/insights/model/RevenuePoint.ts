@@ -1,0 +1,6 @@
+export interface RevenuePoint {
+  /** YYYY-MM-DD */
+  date: string;
+  /** US dollars. */
+  value: number;
+}
