@@ -1,8 +1,10 @@
 #pragma once
-// The users domain: /api/v1/users/me.
+// The users domain: /api/v1/users/me and the memberships of users.
 #include "rest/api_router.h"
 
 namespace qmh::service {
+
+void install_membership_routes(ApiRouter& router);
 
 void install_user_routes(ApiRouter& router);
 
