@@ -9,6 +9,7 @@ import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
 import {
+  adminScreen,
   classicInventoryScreen,
   classicInvoicesScreen,
   loginScreen,
@@ -93,6 +94,7 @@ beforeAll(async () => {
   // Each screen is its own chunk; fetched once here, no case waits on a first transform.
   await Promise.all([
     loginScreen.prefetch(),
+    adminScreen.prefetch(),
     onboardingPreviewScreen.prefetch(),
     classicInventoryScreen.prefetch(),
     productPageScreen.prefetch(),
@@ -122,7 +124,7 @@ describe('the route table and its guards', () => {
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
     { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
     { title: 'an accountant deep in the administration', path: '/admin/members', who: user(['Accountants']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
-    { title: 'an admin deep in the administration', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/locations/x', shows: NOT_AVAILABLE },
+    { title: 'an admin at a page the console lacks', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/overview', replaced: true, shows: 'Harbor Goods' },
     { title: 'managers spelt otherwise at the audit', path: '/audit', who: user(['managers']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the e-commerce app, signed in', path: '/suite/ecommerce', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the CRM app, signed in', path: '/suite/crm', who: user([]), lands: '/dashboard', replaced: true, shows: 'Your applications' },
@@ -144,9 +146,9 @@ describe('the route table and its guards', () => {
   // One rule for every guard: an owner passes wherever an admin does. The audit's policy cannot be read
   // here, so it stands at managers only.
   const GUARDS = {
-    '/admin': { shows: NOT_AVAILABLE, refused: { lands: '/dashboard', shows: 'Your applications' } },
-    '/audit': { shows: 'Inventory Audit', refused: { lands: '/dashboard', shows: 'Your applications' } },
-    '/users': { shows: NOT_AVAILABLE, refused: { lands: '/users/profile', shows: NOT_AVAILABLE } },
+    '/admin': { lands: '/admin/overview', shows: 'Harbor Goods', refused: { lands: '/dashboard', shows: 'Your applications' } },
+    '/audit': { lands: '/audit', shows: 'Inventory Audit', refused: { lands: '/dashboard', shows: 'Your applications' } },
+    '/users': { lands: '/users', shows: NOT_AVAILABLE, refused: { lands: '/users/profile', shows: NOT_AVAILABLE } },
   } as const;
   const ADMITTED: Record<string, ReadonlyArray<keyof typeof GUARDS>> = {
     Owners: ['/admin', '/audit', '/users'],
@@ -163,7 +165,7 @@ describe('the route table and its guards', () => {
   )('$group at $path: passes $passes', async ({ group, path, passes }) => {
     renderAt(path, authValue(user([group])));
     const guard = GUARDS[path];
-    const lands = passes ? path : guard.refused.lands;
+    const lands = passes ? guard.lands : guard.refused.lands;
     await waitFor(() => expect(at.path).toBe(lands));
     if (!passes) expect(at.type).toBe('REPLACE');
     expect(await screen.findByRole('heading', { name: passes ? guard.shows : guard.refused.shows }, { timeout: 5000 })).toBeTruthy();

@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  adminScreen,
   catalogScannerScreen,
   classicAuditScreen,
   classicCustomersScreen,
@@ -28,6 +29,7 @@ import {
 } from './routeScreens';
 import { UsersRoute } from './UsersRoute';
 
+const { Component: AdminApp } = adminScreen;
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
@@ -128,7 +130,7 @@ export function AppRoutes() {
           element={
             <RequireAuth>
               <AdminGuard>
-                <NotAvailableYet />
+                <AdminApp />
               </AdminGuard>
             </RequireAuth>
           }

@@ -53,6 +53,8 @@ export const classicReturnsScreen = screen(() =>
   import('../features/returns/classic/page/ReturnsPage').then((module) => module.ReturnsPage),
 );
 
+export const adminScreen = screen(() => import('../features/admin/index').then((module) => module.AdminApp));
+
 export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),
 );
