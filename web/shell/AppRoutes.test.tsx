@@ -2,10 +2,12 @@ import { render, screen, waitFor } from '@testing-library/react';
 import { MemoryRouter, useLocation, useNavigationType } from 'react-router-dom';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AuthContext, type AuthContextValue } from '../core/auth/AuthContext';
+import { authContextValue } from '../core/auth/testing/authContextValue';
 import type { AuthUser } from '../core/auth/AuthUser';
 import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
 import { UpdaterContext } from '../core/updater/UpdaterContext';
-import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/WorkspaceContext';
+import { WorkspaceContext } from '../core/workspace/WorkspaceContext';
+import { workspaceContextValue } from '../core/workspace/testing/workspaceContextValue';
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
 import {
@@ -20,40 +22,9 @@ import {
 
 const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
 
-function authValue(signedIn: AuthUser | null, isLoading = false, isRestoring = false): AuthContextValue {
-  const nothing = async () => undefined;
-  return {
-    user: signedIn,
-    isAuthenticated: signedIn !== null,
-    isLoading,
-    isRestoring,
-    error: null,
-    clearError: () => undefined,
-    newPasswordRequired: false,
-    pendingUsername: null,
-    login: nothing,
-    completeNewPassword: nothing,
-    requestPasswordReset: nothing,
-    confirmPasswordReset: nothing,
-    logout: nothing,
-    refreshTokens: nothing,
-    handleSessionExpiration: () => undefined,
-    setHasUnsavedWork: () => undefined,
-  };
-}
+const authValue = (signedIn: AuthUser | null, isLoading = false, isRestoring = false) => authContextValue(signedIn, { isLoading, isRestoring });
 
-const oneWorkspace: WorkspaceContextValue = {
-  workspaces: [{ id: 'w1', name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }],
-  activeWorkspaceId: 'w1',
-  isMultiWorkspace: false,
-  needsSelection: false,
-  isLoading: false,
-  loaded: true,
-  error: null,
-  selectWorkspace: () => undefined,
-  clearSelection: () => undefined,
-  reload: async () => undefined,
-};
+const oneWorkspace = workspaceContextValue([{ id: 'w1', name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }]);
 
 const updater = {
   status: 'idle',

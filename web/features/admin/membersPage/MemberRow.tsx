@@ -16,6 +16,14 @@ interface MemberRowProps {
   revokingFor: string | null;
 }
 
+function DangerButton({ label, busy, text, busyText, onClick }: { label: string; busy: boolean; text: string; busyText: string; onClick: () => void }) {
+  return (
+    <button type="button" className="adm-button adm-button--danger adm-button--small" aria-label={label} disabled={busy} onClick={onClick}>
+      {busy ? busyText : text}
+    </button>
+  );
+}
+
 export function MemberRow({ entry, canManage, onRoleChange, onRemove, onRevoke, savingRoleFor, removingFor, revokingFor }: MemberRowProps) {
   const { t } = useTranslation();
   const pending = entry.kind === 'pending';
@@ -44,29 +52,25 @@ export function MemberRow({ entry, canManage, onRoleChange, onRemove, onRevoke, 
               ariaLabel={t('admin.members.roleForLabel', { name })}
               onChange={(next) => onRoleChange(entry.member.user_id, next)}
             />
-            <button
-              type="button"
-              className="adm-button adm-button--danger adm-button--small"
-              aria-label={t('admin.members.removeMemberLabel', { name })}
-              disabled={removingFor === entry.member.user_id}
+            <DangerButton
+              label={t('admin.members.removeMemberLabel', { name })}
+              busy={removingFor === entry.member.user_id}
+              text={t('admin.members.remove')}
+              busyText={t('admin.members.removing')}
               onClick={() => onRemove(entry.member.user_id)}
-            >
-              {t(removingFor === entry.member.user_id ? 'admin.members.removing' : 'admin.members.remove')}
-            </button>
+            />
           </>
         ) : (
           <span className="adm-role-text">{t(`admin.roles.${role}`)}</span>
         )}
         {canManage && entry.kind === 'pending' && (
-          <button
-            type="button"
-            className="adm-button adm-button--danger adm-button--small"
-            aria-label={t('admin.members.revokeInviteLabel', { name })}
-            disabled={revokingFor === entry.invitation.id}
+          <DangerButton
+            label={t('admin.members.revokeInviteLabel', { name })}
+            busy={revokingFor === entry.invitation.id}
+            text={t('admin.members.revoke')}
+            busyText={t('admin.members.revoking')}
             onClick={() => onRevoke(entry.invitation.id)}
-          >
-            {t(revokingFor === entry.invitation.id ? 'admin.members.revoking' : 'admin.members.revoke')}
-          </button>
+          />
         )}
       </span>
     </li>

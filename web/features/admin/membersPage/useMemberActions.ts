@@ -1,4 +1,4 @@
-import { useRef, useState, type MutableRefObject } from 'react';
+import { useEffect, useRef, useState, type MutableRefObject } from 'react';
 import { APIClientError } from '../../../core/api/APIClientError';
 import type { WorkspaceRole } from '../../../core/roles/WorkspaceRole';
 import { changeMemberRole, inviteMember, removeMember, revokeInvitation } from '../members/membersApi';
@@ -17,13 +17,6 @@ const isForbidden = (error: unknown) => error instanceof APIClientError && error
 function refusalKey(error: unknown, general: string): string {
   if (isForbidden(error)) return 'admin.permissionDenied';
   return isLastOwnerError(error) ? 'admin.members.lastOwner.server' : general;
-}
-
-/** Gives the focus back to the control that opened a dialog, once the dialog has gone. */
-function returnFocus(opener: MutableRefObject<HTMLElement | null>) {
-  const element = opener.current;
-  opener.current = null;
-  if (element) window.setTimeout(() => element.focus(), 0);
 }
 
 function rememberFocus(opener: MutableRefObject<HTMLElement | null>) {
@@ -47,6 +40,19 @@ export function useMemberActions(roster: MembersRosterState, ownMemberId: string
   const busy = useRef({ inviting: false, savingRole: false });
   const removeOpener = useRef<HTMLElement | null>(null);
   const revokeOpener = useRef<HTMLElement | null>(null);
+  const focusBack = useRef<HTMLElement | null>(null);
+  // The opener is disabled while its action runs: the focus goes back once the dialog and the busy flag are gone.
+  const settled = !memberToRemove && !invitationToRevoke && !removingFor && !revokingFor;
+  useEffect(() => {
+    const element = focusBack.current;
+    if (!element || !settled) return;
+    focusBack.current = null;
+    window.setTimeout(() => element.focus(), 0);
+  });
+  const returnFocus = (opener: MutableRefObject<HTMLElement | null>) => {
+    focusBack.current = opener.current;
+    opener.current = null;
+  };
   const members = roster.data?.members ?? [];
   const error = (key: string) => setNotice({ kind: 'error', key });
 
