@@ -1,6 +1,7 @@
 import { Navigate, Route, Routes } from 'react-router-dom';
 import { API_CONFIG } from '../../core/api/apiConfig';
 import { debugLog } from '../../core/api/debugLog';
+import { LocationsAdminPage } from './locations/LocationsAdminPage';
 import { AdminMembersPage } from './membersPage/AdminMembersPage';
 import { AdminOverviewPage } from './overview/AdminOverviewPage';
 import { AdminShell } from './shell/AdminShell';
@@ -16,6 +17,7 @@ export function AdminApp() {
           <Route index element={<Navigate to="/admin/overview" replace />} />
           <Route path="overview" element={<AdminOverviewPage />} />
           <Route path="members" element={<AdminMembersPage />} />
+          <Route path="locations" element={<LocationsAdminPage />} />
           <Route path="*" element={<Navigate to="/admin/overview" replace />} />
         </Routes>
       </AdminShell>
