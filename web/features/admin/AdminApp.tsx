@@ -4,6 +4,7 @@ import { debugLog } from '../../core/api/debugLog';
 import { LocationsAdminPage } from './locations/LocationsAdminPage';
 import { AdminMembersPage } from './membersPage/AdminMembersPage';
 import { AdminOverviewPage } from './overview/AdminOverviewPage';
+import { WorkspaceProfilePage } from './profile/WorkspaceProfilePage';
 import { AdminShell } from './shell/AdminShell';
 
 debugLog('admin-app', 'API base URL:', API_CONFIG.baseURL);
@@ -16,6 +17,7 @@ export function AdminApp() {
         <Routes>
           <Route index element={<Navigate to="/admin/overview" replace />} />
           <Route path="overview" element={<AdminOverviewPage />} />
+          <Route path="profile" element={<WorkspaceProfilePage />} />
           <Route path="members" element={<AdminMembersPage />} />
           <Route path="locations" element={<LocationsAdminPage />} />
           <Route path="*" element={<Navigate to="/admin/overview" replace />} />
