@@ -18,6 +18,8 @@ import {
   onboardingPreviewScreen,
   prefetchSignedInScreens,
   productPageScreen,
+  profileScreen,
+  userManagementScreen,
 } from './routeScreens';
 
 const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
@@ -66,6 +68,8 @@ beforeAll(async () => {
   await Promise.all([
     loginScreen.prefetch(),
     adminScreen.prefetch(),
+    userManagementScreen.prefetch(),
+    profileScreen.prefetch(),
     onboardingPreviewScreen.prefetch(),
     classicInventoryScreen.prefetch(),
     productPageScreen.prefetch(),
@@ -93,7 +97,7 @@ describe('the route table and its guards', () => {
     { title: 'the older customers page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: 'Customers' },
     { title: 'the older representatives page, signed in', path: '/representatives', who: user([]), lands: '/representatives', shows: 'Representatives' },
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
-    { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
+    { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: 'My Profile' },
     { title: 'an accountant deep in the administration', path: '/admin/members', who: user(['Accountants']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'an admin at a page the console lacks', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/overview', replaced: true, shows: 'Harbor Goods' },
     { title: 'managers spelt otherwise at the audit', path: '/audit', who: user(['managers']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
@@ -119,7 +123,7 @@ describe('the route table and its guards', () => {
   const GUARDS = {
     '/admin': { lands: '/admin/overview', shows: 'Harbor Goods', refused: { lands: '/dashboard', shows: 'Your applications' } },
     '/audit': { lands: '/audit', shows: 'Inventory Audit', refused: { lands: '/dashboard', shows: 'Your applications' } },
-    '/users': { lands: '/users', shows: NOT_AVAILABLE, refused: { lands: '/users/profile', shows: NOT_AVAILABLE } },
+    '/users': { lands: '/users', shows: 'User Management', refused: { lands: '/users/profile', shows: 'My Profile' } },
   } as const;
   const ADMITTED: Record<string, ReadonlyArray<keyof typeof GUARDS>> = {
     Owners: ['/admin', '/audit', '/users'],

@@ -25,6 +25,7 @@ import {
   onboardingScreen,
   prefetchSignedInScreens,
   productPageScreen,
+  profileScreen,
   suiteScreen,
 } from './routeScreens';
 import { UsersRoute } from './UsersRoute';
@@ -46,12 +47,12 @@ const { Component: OnboardingPage } = onboardingScreen;
 const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
+const { Component: ProfilePage } = profileScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/statistics',
   '/accounting',
-  '/users/profile',
 ];
 
 function classicPage(path: string, page: ReactNode) {
@@ -99,6 +100,7 @@ export function AppRoutes() {
         <Route path="/scanner" element={classicPage('/scanner', <CatalogScannerPage />)} />
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />
+        <Route path="/users/profile" element={classicPage('/users/profile', <ProfilePage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}

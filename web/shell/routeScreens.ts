@@ -54,6 +54,8 @@ export const classicReturnsScreen = screen(() =>
 );
 
 export const adminScreen = screen(() => import('../features/admin/index').then((module) => module.AdminApp));
+export const userManagementScreen = screen(() => import('../features/admin/index').then((module) => module.UserManagementPage));
+export const profileScreen = screen(() => import('../features/admin/index').then((module) => module.ProfilePage));
 
 export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),

@@ -2,3 +2,5 @@
 
 export { AdminApp } from './AdminApp';
 export type { WorkspaceMember } from './members/workspaceMember';
+export { ProfilePage } from './classic/ProfilePage';
+export { UserManagementPage } from './classic/UserManagementPage';

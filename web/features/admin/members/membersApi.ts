@@ -20,10 +20,9 @@ export async function inviteMember(workspaceId: string, email: string, role: Wor
   await apiPost(API_ENDPOINTS.members.invitations(segment(workspaceId)), { email, role });
 }
 
-/** The path names no workspace: the service acts in the one of the request's tenant header. */
-export async function changeMemberRole(userId: string, role: WorkspaceRole): Promise<void> {
-  await apiPut(API_ENDPOINTS.users.memberships(segment(userId)), { role });
-}
+/** The path names no workspace: the service acts in the one of the request's tenant header. Answers the membership. */
+export const changeMemberRole = (userId: string, role: WorkspaceRole) =>
+  apiPut<{ workspace_id: string; role: string }>(API_ENDPOINTS.users.memberships(segment(userId)), { role });
 
 export async function removeMember(userId: string): Promise<void> {
   await apiDelete(API_ENDPOINTS.users.memberships(segment(userId)));
