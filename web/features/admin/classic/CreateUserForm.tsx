@@ -1,9 +1,10 @@
 import { useState, type FormEvent } from 'react';
 import { APIClientError } from '../../../core/api/APIClientError';
-import { ERROR_BOX, FOCUS_RING, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../core/classic/classicButtons';
+import { ERROR_BOX, FOCUS_RING, PRIMARY_BUTTON } from '../../../core/classic/classicButtons';
 import { FIELD, FIELD_LABEL, PANEL } from '../../../core/classic/classicPageStyles';
 import type { WorkspaceRole } from '../../../core/roles/WorkspaceRole';
 import { WORKSPACE_ROLES } from '../members/workspaceMember';
+import { BackToUsers } from './BackToUsers';
 import { messageOr } from './messageOr';
 import { roleLabel } from './roleLabel';
 import { createUser } from './usersApi';
@@ -51,9 +52,7 @@ export function CreateUserForm({ initialRole, isProcessing, setIsProcessing, sho
 
   return (
     <div className="flex flex-col gap-4">
-      <button type="button" className={`${SECONDARY_BUTTON} ${FOCUS_RING} self-start`} onClick={onBack}>
-        Back to Users
-      </button>
+      <BackToUsers onClick={onBack} />
       <form className={`${PANEL} flex max-w-xl flex-col gap-4`} noValidate onSubmit={(event) => void submit(event)}>
         <h2 className="text-lg font-semibold text-primary-darkest">Create New User</h2>
         {banner && (

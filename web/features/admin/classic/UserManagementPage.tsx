@@ -1,4 +1,4 @@
-import { ArrowLeft, Search, UserPlus } from 'lucide-react';
+import { Search, UserPlus } from 'lucide-react';
 import { DANGER_BUTTON, ERROR_BOX, FOCUS_RING, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../core/classic/classicButtons';
 import { FIELD, PANEL } from '../../../core/classic/classicPageStyles';
 import { ConfirmDialog } from '../../../core/classic/ConfirmDialog';
@@ -6,20 +6,12 @@ import { formatDateTime } from '../../../core/dates/formatDateTime';
 import { ToastList } from '../../../core/errors/ToastList';
 import type { WorkspaceRole } from '../../../core/roles/WorkspaceRole';
 import { WORKSPACE_ROLES } from '../members/workspaceMember';
+import { BackToUsers } from './BackToUsers';
 import { CreateUserForm } from './CreateUserForm';
 import { roleLabel } from './roleLabel';
 import { useUserManagement } from './useUserManagement';
 
 const BADGE = 'rounded-full bg-slate-100 px-2.5 py-0.5 text-xs font-semibold text-slate-700';
-
-function BackButton({ onClick }: { onClick: () => void }) {
-  return (
-    <button type="button" className={`${SECONDARY_BUTTON} ${FOCUS_RING} self-start`} onClick={onClick}>
-      <ArrowLeft size={16} aria-hidden="true" />
-      Back to Users
-    </button>
-  );
-}
 
 /** The older user-management page: the workspace's members, a user's details and role, and new users. */
 export function UserManagementPage() {
@@ -43,7 +35,7 @@ export function UserManagementPage() {
     );
 
   if (page.view === 'detail') {
-    const back = <BackButton onClick={() => page.backToList(false)} />;
+    const back = <BackToUsers onClick={() => page.backToList(false)} />;
     if (page.detailLoading)
       return (
         <div className="flex flex-col gap-4">
@@ -173,7 +165,7 @@ export function UserManagementPage() {
       ) : page.shown.length === 0 ? (
         <p className="text-sm text-slate-600">No members found</p>
       ) : (
-        <ul className="flex flex-col gap-2">
+        <ul className="flex flex-col gap-2" aria-label="Workspace members">
           {page.shown.map((member) => (
             <li key={member.user_id}>
               <div
