@@ -2,11 +2,8 @@ import { MapPin } from 'lucide-react';
 import { useId, type FormEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { AdminTextField } from '../../../core/forms/AdminTextField';
-import { US_STATE_OPTIONS } from '../../../core/reference/usStateOptions';
-import { Combobox } from '../../../core/ui/Combobox';
+import { StateField } from '../shell/StateField';
 import { LOCATION_FIELD_LIMITS, type LocationForm } from './workspaceLocation';
-
-const STATE_OPTIONS = [...US_STATE_OPTIONS];
 
 interface LocationFormPanelProps {
   values: LocationForm;
@@ -19,7 +16,7 @@ interface LocationFormPanelProps {
 
 export function LocationFormPanel({ values, editing, saving, onChange, onSave, onCancel }: LocationFormPanelProps) {
   const { t } = useTranslation();
-  const stateId = useId();
+  const titleId = useId();
   const set = (field: keyof LocationForm) => (value: string) => onChange({ ...values, [field]: value });
   const submit = (event: FormEvent) => {
     event.preventDefault();
@@ -30,9 +27,9 @@ export function LocationFormPanel({ values, editing, saving, onChange, onSave, o
   );
 
   return (
-    <form className="adm-card adm-panel" noValidate onSubmit={submit} aria-labelledby={`${stateId}-title`}>
+    <form className="adm-card adm-panel" noValidate onSubmit={submit} aria-labelledby={`${titleId}-title`}>
       <div className="adm-panel-head">
-        <h2 id={`${stateId}-title`}>
+        <h2 id={`${titleId}-title`}>
           <MapPin size={18} aria-hidden="true" />
           {t(editing ? 'admin.locations.editTitle' : 'admin.locations.addTitle')}
         </h2>
@@ -41,17 +38,7 @@ export function LocationFormPanel({ values, editing, saving, onChange, onSave, o
         {text('name', 'admin.locations.fields.name', { wide: true, placeholder: t('admin.locations.fields.namePlaceholder'), autoFocus: true })}
         {text('address_line1', 'admin.locations.fields.address', { wide: true })}
         {text('city', 'admin.locations.fields.city')}
-        <div className="adm-field">
-          <label htmlFor={stateId}>{t('admin.locations.fields.state')}</label>
-          <Combobox
-            id={stateId}
-            className="adm-input"
-            options={STATE_OPTIONS}
-            value={values.state}
-            onChange={set('state')}
-            placeholder={t('admin.locations.fields.statePlaceholder')}
-          />
-        </div>
+        <StateField label={t('admin.locations.fields.state')} value={values.state} onChange={set('state')} placeholder={t('admin.locations.fields.statePlaceholder')} />
         {text('postal_code', 'admin.locations.fields.postalCode')}
         {text('phone', 'admin.locations.fields.phone')}
       </div>

@@ -1,10 +1,10 @@
 import { Archive, MapPin, Pencil, Plus, RotateCcw, Star } from 'lucide-react';
-import { useState } from 'react';
+import { useState, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { isOwnerOrAdmin } from '../../../core/roles/isOwnerOrAdmin';
 import { useRole } from '../../../core/roles/useRole';
 import { adminErrorText } from '../shell/adminErrorText';
-import { AdminErrorState, AdminLoadingState } from '../shell/AdminStates';
+import { AdminErrorState, AdminLoadingState, AdminNotice } from '../shell/AdminStates';
 import { LocationFormPanel } from './LocationFormPanel';
 import { formatLocationAddress, locationInput, locationToForm } from './locationForms';
 import { archiveLocation, createLocation, makePrimaryLocation, restoreLocation, updateLocation } from './locationsApi';
@@ -22,6 +22,21 @@ function RowButton({ icon: Icon, label, text, danger, disabled, onClick }: { ico
       <Icon size={14} aria-hidden="true" />
       {text}
     </button>
+  );
+}
+
+function LocationRow({ name, detail, archived = false, children }: { name: string; detail: string; archived?: boolean; children?: ReactNode }) {
+  return (
+    <li className="adm-member-row">
+      <span className={`adm-avatar ${archived ? 'adm-avatar--pending' : 'adm-avatar--soft'}`} aria-hidden="true">
+        <MapPin size={16} />
+      </span>
+      <span className="adm-person-copy">
+        <strong>{name}</strong>
+        <small>{detail}</small>
+      </span>
+      {children}
+    </li>
   );
 }
 
@@ -109,11 +124,7 @@ export function LocationsAdminPage() {
         <>
           {loading && !locations && <AdminLoadingState message={t('admin.locations.loading')} />}
           {loadFailed && !loading && <AdminErrorState message={t('admin.locations.loadError')} retryLabel={t('admin.async.retry')} onRetry={() => void load()} />}
-          {notice && (
-            <p className={`adm-notice adm-notice--${notice.kind}`} role={notice.kind === 'error' ? 'alert' : 'status'}>
-              {notice.text}
-            </p>
-          )}
+          {notice && <AdminNotice kind={notice.kind} text={notice.text} />}
           {form && <LocationFormPanel values={form} editing={editId !== null} saving={busy === 'save'} onChange={setForm} onSave={() => void save()} onCancel={closeForm} />}
           {locations && (
             <>
@@ -124,14 +135,7 @@ export function LocationsAdminPage() {
                 </div>
                 <ul className="adm-member-list" aria-label={t('admin.locations.activeTitle')}>
                   {active.map((location) => (
-                    <li key={location.id} className="adm-member-row">
-                      <span className="adm-avatar adm-avatar--soft" aria-hidden="true">
-                        <MapPin size={16} />
-                      </span>
-                      <span className="adm-person-copy">
-                        <strong>{location.name}</strong>
-                        <small>{detailOf(location) || t('admin.locations.noAddress')}</small>
-                      </span>
+                    <LocationRow key={location.id} name={location.name} detail={detailOf(location) || t('admin.locations.noAddress')}>
                       {location.is_primary && <span className="adm-badge adm-badge--green">{t('admin.locations.primary')}</span>}
                       {canManage && (
                         <span className="adm-member-controls">
@@ -157,7 +161,7 @@ export function LocationsAdminPage() {
                           )}
                         </span>
                       )}
-                    </li>
+                    </LocationRow>
                   ))}
                 </ul>
               </div>
@@ -169,14 +173,7 @@ export function LocationsAdminPage() {
                   </div>
                   <ul className="adm-member-list" aria-label={t('admin.locations.archivedTitle')}>
                     {archived.map((location) => (
-                      <li key={location.id} className="adm-member-row">
-                        <span className="adm-avatar adm-avatar--pending" aria-hidden="true">
-                          <MapPin size={16} />
-                        </span>
-                        <span className="adm-person-copy">
-                          <strong>{location.name}</strong>
-                          <small>{formatLocationAddress(location) || t('admin.locations.noAddress')}</small>
-                        </span>
+                      <LocationRow key={location.id} archived name={location.name} detail={formatLocationAddress(location) || t('admin.locations.noAddress')}>
                         {canManage && (
                           <span className="adm-member-controls">
                             <RowButton
@@ -188,7 +185,7 @@ export function LocationsAdminPage() {
                             />
                           </span>
                         )}
-                      </li>
+                      </LocationRow>
                     ))}
                   </ul>
                 </div>

@@ -8,7 +8,7 @@ import { useWorkspace } from '../../../core/workspace/useWorkspace';
 import { memberDisplayName } from '../members/memberNames';
 import { useMembersRoster } from '../members/useMembersRoster';
 import type { MembersRoster, RosterEntry, WorkspaceMember } from '../members/workspaceMember';
-import { AdminErrorState, AdminLoadingState } from '../shell/AdminStates';
+import { AdminErrorState, AdminLoadingState, AdminNotice } from '../shell/AdminStates';
 import { InviteForm } from './InviteForm';
 import { MemberRow } from './MemberRow';
 import { useMemberActions } from './useMemberActions';
@@ -85,11 +85,7 @@ export function AdminMembersPage() {
                 <InviteForm onInvite={(email, chosen) => void actions.invite(email, chosen)} inviting={actions.inviting} />
               </div>
             )}
-            {notice && (
-              <p className={`adm-notice adm-notice--${notice.kind}`} role={notice.kind === 'error' ? 'alert' : 'status'}>
-                {t(notice.key)}
-              </p>
-            )}
+            {notice && <AdminNotice kind={notice.kind} text={t(notice.key)} />}
             <div className="adm-card adm-panel">
               <div className="adm-panel-head">
                 <h2>{t('admin.members.rosterTitle')}</h2>

@@ -1,21 +1,18 @@
 import { Building2, FileText, Landmark, MapPin, Phone, type LucideIcon } from 'lucide-react';
-import { useId, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useActiveWorkspace } from '../../../core/account/useActiveWorkspace';
 import { workspaceBrand } from '../../../core/account/workspaceBrand';
-import { US_STATE_OPTIONS } from '../../../core/reference/usStateOptions';
 import { isOwnerOrAdmin } from '../../../core/roles/isOwnerOrAdmin';
 import { useRole } from '../../../core/roles/useRole';
-import { Combobox } from '../../../core/ui/Combobox';
 import { useWorkspace } from '../../../core/workspace/useWorkspace';
-import { AdminErrorState, AdminLoadingState } from '../shell/AdminStates';
+import { AdminErrorState, AdminLoadingState, AdminNotice } from '../shell/AdminStates';
+import { StateField } from '../shell/StateField';
 import { BrandPreview } from './BrandPreview';
 import { LogoPanel } from './LogoPanel';
 import { ProfileField } from './ProfileField';
 import { PROFILE_FIELD_LIMITS, profileWithForm, type ProfileFieldName, type ProfileForm } from './profileFields';
 import { useProfileEditor } from './useProfileEditor';
-
-const STATE_OPTIONS = [...US_STATE_OPTIONS];
 
 function Panel({ icon: Icon, title, children }: { icon: LucideIcon; title: string; children: ReactNode }) {
   return (
@@ -40,7 +37,6 @@ export function WorkspaceProfilePage() {
   const workspaceId = canManage && !needsSelection ? (workspace?.id ?? null) : null;
   const editor = useProfileEditor(workspaceId, reload);
   const { cached, form, checks } = editor;
-  const stateId = useId();
 
   const heading = (
     <header className="adm-page-heading">
@@ -60,9 +56,7 @@ export function WorkspaceProfilePage() {
 
   if (!canManage)
     return page(
-      <p className="adm-notice adm-notice--error" role="alert">
-        {t('admin.accessDenied')}
-      </p>,
+      <AdminNotice kind="error" text={t('admin.accessDenied')} />,
     );
   if (needsSelection)
     return page(
@@ -98,11 +92,7 @@ export function WorkspaceProfilePage() {
 
   return page(
     <>
-      {editor.banner && (
-        <p className={`adm-notice adm-notice--${editor.banner.kind}`} role={editor.banner.kind === 'error' ? 'alert' : 'status'}>
-          {editor.banner.text}
-        </p>
-      )}
+      {editor.banner && <AdminNotice kind={editor.banner.kind} text={editor.banner.text} />}
       <div className="adm-profile-grid">
         <form className="adm-profile-form" aria-label={t('admin.profile.formLabel')} noValidate onSubmit={(event) => void editor.save(event)}>
           <Panel icon={Building2} title={t('admin.profile.identity.title')}>
@@ -114,23 +104,14 @@ export function WorkspaceProfilePage() {
             {field('address_line1', 'admin.profile.fields.addressLine1', { wide: true, autoComplete: 'address-line1' })}
             {field('address_line2', 'admin.profile.fields.addressLine2', { wide: true, autoComplete: 'address-line2' })}
             {field('city', 'admin.profile.fields.city', { autoComplete: 'address-level2' })}
-            <div className="adm-field">
-              <label htmlFor={stateId}>{t('admin.profile.fields.state')}</label>
-              <Combobox
-                id={stateId}
-                className="adm-input"
-                options={STATE_OPTIONS}
-                value={form.state}
-                onChange={set('state')}
-                placeholder={t('admin.profile.fields.statePlaceholder')}
-                {...checks.field('state')}
-              />
-              {checks.error('state') && (
-                <small id={checks.messageId('state')} className="adm-field-error">
-                  {checks.error('state')}
-                </small>
-              )}
-            </div>
+            <StateField
+              label={t('admin.profile.fields.state')}
+              value={form.state}
+              onChange={set('state')}
+              placeholder={t('admin.profile.fields.statePlaceholder')}
+              fieldProps={checks.field('state')}
+              error={{ id: checks.messageId('state'), message: checks.error('state') }}
+            />
             {field('postal_code', 'admin.profile.fields.postalCode', { autoComplete: 'postal-code' })}
           </Panel>
           <Panel icon={Phone} title={t('admin.profile.contact.title')}>

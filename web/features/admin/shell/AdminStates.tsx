@@ -27,3 +27,12 @@ export function AdminEmptyState({ message }: { message?: string }) {
   const { t } = useTranslation();
   return <p className="adm-empty">{message ?? t('admin.async.empty')}</p>;
 }
+
+/** A page's one notice: an alert for an error, a status line for information. */
+export function AdminNotice({ kind, text }: { kind: 'info' | 'error'; text: string }) {
+  return (
+    <p className={`adm-notice adm-notice--${kind}`} role={kind === 'error' ? 'alert' : 'status'}>
+      {text}
+    </p>
+  );
+}
