@@ -3,6 +3,7 @@ import { useState, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { isOwnerOrAdmin } from '../../../core/roles/isOwnerOrAdmin';
 import { useRole } from '../../../core/roles/useRole';
+import { AdminPanel } from '../shell/AdminPanel';
 import { adminErrorText } from '../shell/adminErrorText';
 import { AdminErrorState, AdminLoadingState, AdminNotice } from '../shell/AdminStates';
 import { LocationFormPanel } from './LocationFormPanel';
@@ -128,11 +129,7 @@ export function LocationsAdminPage() {
           {form && <LocationFormPanel values={form} editing={editId !== null} saving={busy === 'save'} onChange={setForm} onSave={() => void save()} onCancel={closeForm} />}
           {locations && (
             <>
-              <div className="adm-card adm-panel">
-                <div className="adm-panel-head">
-                  <h2>{t('admin.locations.activeTitle')}</h2>
-                  <span className="adm-count">{active.length}</span>
-                </div>
+              <AdminPanel title={t('admin.locations.activeTitle')} aside={<span className="adm-count">{active.length}</span>}>
                 <ul className="adm-member-list" aria-label={t('admin.locations.activeTitle')}>
                   {active.map((location) => (
                     <LocationRow key={location.id} name={location.name} detail={detailOf(location) || t('admin.locations.noAddress')}>
@@ -164,13 +161,9 @@ export function LocationsAdminPage() {
                     </LocationRow>
                   ))}
                 </ul>
-              </div>
+              </AdminPanel>
               {archived.length > 0 && (
-                <div className="adm-card adm-panel">
-                  <div className="adm-panel-head">
-                    <h2>{t('admin.locations.archivedTitle')}</h2>
-                    <span className="adm-count">{archived.length}</span>
-                  </div>
+                <AdminPanel title={t('admin.locations.archivedTitle')} aside={<span className="adm-count">{archived.length}</span>}>
                   <ul className="adm-member-list" aria-label={t('admin.locations.archivedTitle')}>
                     {archived.map((location) => (
                       <LocationRow key={location.id} archived name={location.name} detail={formatLocationAddress(location) || t('admin.locations.noAddress')}>
@@ -188,7 +181,7 @@ export function LocationsAdminPage() {
                       </LocationRow>
                     ))}
                   </ul>
-                </div>
+                </AdminPanel>
               )}
             </>
           )}

@@ -8,6 +8,7 @@ import { useWorkspace } from '../../../core/workspace/useWorkspace';
 import { memberDisplayName } from '../members/memberNames';
 import { useMembersRoster } from '../members/useMembersRoster';
 import type { MembersRoster, RosterEntry, WorkspaceMember } from '../members/workspaceMember';
+import { AdminPanel } from '../shell/AdminPanel';
 import { AdminErrorState, AdminLoadingState, AdminNotice } from '../shell/AdminStates';
 import { InviteForm } from './InviteForm';
 import { MemberRow } from './MemberRow';
@@ -75,23 +76,20 @@ export function AdminMembersPage() {
         roster.data && (
           <div className="adm-members-grid">
             {canManage && (
-              <div className="adm-card adm-panel">
-                <div className="adm-panel-head">
-                  <h2>
-                    <UserPlus size={18} aria-hidden="true" />
-                    {t('admin.invite.title')}
-                  </h2>
-                </div>
+              <AdminPanel icon={UserPlus} title={t('admin.invite.title')}>
                 <InviteForm onInvite={(email, chosen) => void actions.invite(email, chosen)} inviting={actions.inviting} />
-              </div>
+              </AdminPanel>
             )}
             {notice && <AdminNotice kind={notice.kind} text={t(notice.key)} />}
-            <div className="adm-card adm-panel">
-              <div className="adm-panel-head">
-                <h2>{t('admin.members.rosterTitle')}</h2>
-                <span className="adm-count">{memberCount}</span>
+            <AdminPanel
+              title={t('admin.members.rosterTitle')}
+              aside={
+                <>
+                  <span className="adm-count">{memberCount}</span>
                 <span className="adm-panel-note">{t('admin.members.rosterCount', { count: memberCount })}</span>
-              </div>
+                </>
+              }
+            >
               {entries.length === 0 ? (
                 <p className="adm-empty" role="status">
                   {t('admin.members.empty')}
@@ -113,7 +111,7 @@ export function AdminMembersPage() {
                   ))}
                 </ul>
               )}
-            </div>
+            </AdminPanel>
           </div>
         )
       )}

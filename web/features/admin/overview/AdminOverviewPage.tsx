@@ -4,6 +4,7 @@ import { Link } from 'react-router-dom';
 import { useActiveWorkspace } from '../../../core/account/useActiveWorkspace';
 import { useWorkspace } from '../../../core/workspace/useWorkspace';
 import { useMembersRoster } from '../members/useMembersRoster';
+import { AdminPanel } from '../shell/AdminPanel';
 import { AdminErrorState, AdminLoadingState } from '../shell/AdminStates';
 import { initialsOf } from '../shell/initialsOf';
 import { TEAM_PREVIEW_LIMIT, teamPeople, type TeamPerson } from './teamPeople';
@@ -86,11 +87,7 @@ export function AdminOverviewPage() {
                 note={t('admin.overview.metrics.pendingNote')}
               />
             </div>
-            <div className="adm-card adm-panel">
-              <div className="adm-panel-head">
-                <h2>{t('admin.overview.team.title')}</h2>
-                <span className="adm-count">{people.length}</span>
-              </div>
+            <AdminPanel title={t('admin.overview.team.title')} aside={<span className="adm-count">{people.length}</span>}>
               {people.length === 0 ? (
                 <p className="adm-empty">{t('admin.members.empty')}</p>
               ) : (
@@ -104,7 +101,7 @@ export function AdminOverviewPage() {
                 {hidden > 0 ? t('admin.overview.team.viewAll', { count: people.length }) : t('admin.overview.team.manage')}
                 <ArrowRight size={16} aria-hidden="true" />
               </Link>
-            </div>
+            </AdminPanel>
           </>
         )
       )}

@@ -3,6 +3,7 @@ import { useId, useRef, type ChangeEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { LOGO_MIME_TYPES } from '../../../core/account/logoLimits';
 import type { BrandLogoImage } from '../../../core/branding/DocumentBrand';
+import { AdminPanel } from '../shell/AdminPanel';
 
 interface LogoPanelProps {
   logo?: BrandLogoImage;
@@ -26,13 +27,7 @@ export function LogoPanel({ logo, hasLogo, action, error, onFile, onRemove }: Lo
   };
 
   return (
-    <div className="adm-card adm-panel">
-      <div className="adm-panel-head">
-        <h2>
-          <Image size={18} aria-hidden="true" />
-          {t('admin.profile.logo.title')}
-        </h2>
-      </div>
+    <AdminPanel icon={Image} title={t('admin.profile.logo.title')}>
       <div className="adm-logo-frame">
         {logo ? (
           <img src={logo.dataUrl} alt={t('admin.profile.logo.alt')} />
@@ -73,6 +68,6 @@ export function LogoPanel({ logo, hasLogo, action, error, onFile, onRemove }: Lo
           {error}
         </p>
       )}
-    </div>
+    </AdminPanel>
   );
 }

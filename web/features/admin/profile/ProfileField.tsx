@@ -1,4 +1,5 @@
 import { useId } from 'react';
+import { AdminTextField } from '../../../core/forms/AdminTextField';
 import type { FieldAttributes } from '../../../core/forms/useForm';
 
 interface ProfileFieldProps {
@@ -15,35 +16,32 @@ interface ProfileFieldProps {
   error?: { id: string; message?: string };
 }
 
+/** A profile input with the form's validation marks, described by its message and its hint. */
 export function ProfileField({ label, hint, value, onChange, wide, type = 'text', autoComplete, maxLength, readOnly, fieldProps, error }: ProfileFieldProps) {
-  const id = useId();
-  const hintId = hint ? `${id}-hint` : undefined;
-  const describedBy = [fieldProps?.['aria-describedby'], hintId].filter(Boolean).join(' ') || undefined;
+  const hintId = `${useId()}-hint`;
+  const describedBy = [fieldProps?.['aria-describedby'], hint ? hintId : undefined].filter(Boolean).join(' ') || undefined;
   return (
-    <div className={wide ? 'adm-field adm-field--wide' : 'adm-field'}>
-      <label htmlFor={id}>{label}</label>
-      <input
-        id={id}
-        className="adm-input"
-        type={type}
-        value={value}
-        autoComplete={autoComplete}
-        maxLength={maxLength}
-        readOnly={readOnly}
-        {...fieldProps}
-        aria-describedby={describedBy}
-        onChange={(event) => onChange(event.target.value)}
-      />
-      {error?.message && (
-        <small id={error.id} className="adm-field-error">
-          {error.message}
-        </small>
-      )}
-      {hint && (
-        <small id={hintId} className="adm-field-hint">
-          {hint}
-        </small>
-      )}
-    </div>
+    <AdminTextField
+      label={label}
+      value={value}
+      onChange={onChange}
+      wide={wide}
+      maxLength={maxLength}
+      inputProps={{ type, autoComplete, readOnly, ...fieldProps, 'aria-describedby': describedBy }}
+      below={
+        <>
+          {error?.message && (
+            <small id={error.id} className="adm-field-error">
+              {error.message}
+            </small>
+          )}
+          {hint && (
+            <small id={hintId} className="adm-field-hint">
+              {hint}
+            </small>
+          )}
+        </>
+      }
+    />
   );
 }

@@ -6,6 +6,7 @@ import { workspaceBrand } from '../../../core/account/workspaceBrand';
 import { isOwnerOrAdmin } from '../../../core/roles/isOwnerOrAdmin';
 import { useRole } from '../../../core/roles/useRole';
 import { useWorkspace } from '../../../core/workspace/useWorkspace';
+import { AdminPanel } from '../shell/AdminPanel';
 import { AdminErrorState, AdminLoadingState, AdminNotice } from '../shell/AdminStates';
 import { StateField } from '../shell/StateField';
 import { BrandPreview } from './BrandPreview';
@@ -16,15 +17,9 @@ import { useProfileEditor } from './useProfileEditor';
 
 function Panel({ icon: Icon, title, children }: { icon: LucideIcon; title: string; children: ReactNode }) {
   return (
-    <div className="adm-card adm-panel">
-      <div className="adm-panel-head">
-        <h2>
-          <Icon size={18} aria-hidden="true" />
-          {title}
-        </h2>
-      </div>
+    <AdminPanel icon={Icon} title={title}>
       <div className="adm-field-grid">{children}</div>
-    </div>
+    </AdminPanel>
   );
 }
 
@@ -144,16 +139,10 @@ export function WorkspaceProfilePage() {
             onFile={(file) => void editor.uploadLogo(file)}
             onRemove={() => void editor.removeLogo()}
           />
-          <div className="adm-card adm-panel">
-            <div className="adm-panel-head">
-              <h2>
-                <FileText size={18} aria-hidden="true" />
-                {t('admin.profile.preview.title')}
-              </h2>
-            </div>
+          <AdminPanel icon={FileText} title={t('admin.profile.preview.title')}>
             <p className="adm-field-hint">{t('admin.profile.preview.hint')}</p>
             <BrandPreview brand={brand} />
-          </div>
+          </AdminPanel>
         </aside>
       </div>
     </>,
