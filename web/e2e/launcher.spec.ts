@@ -44,12 +44,12 @@ test('greets the owner by name, shows every application with its lock, and opens
   await expect(page.getByRole('region', { name: 'Recent activity' }).getByText('Opened Inventory Management')).toHaveCount(1);
 
   await card(page, 'Administration').click();
-  await expect(page).toHaveURL(/\/admin$/);
-  await expect(page.getByRole('heading', { name: 'Not available yet' })).toBeVisible();
+  await expect(page).toHaveURL(/\/admin\/overview$/);
+  await expect(page.getByRole('heading', { level: 1, name: 'Harbor Goods' })).toBeVisible();
   await page.goBack();
   await page.getByRole('button', { name: 'Open user menu' }).click();
   await page.getByRole('menuitem', { name: 'Administration' }).click();
-  await expect(page).toHaveURL(/\/admin$/);
+  await expect(page).toHaveURL(/\/admin\/overview$/);
 });
 
 test('looks right in both themes and both languages', async ({ page }, testInfo) => {

@@ -81,7 +81,7 @@ test('a user of one workspace never names a tenant', async ({ page }) => {
 test.describe('administration', () => {
   for (const { user, lands, sees } of [
     { user: 'sam.staff', lands: /\/dashboard$/, sees: 'Your applications' },
-    { user: 'olivia.owner', lands: /\/admin$/, sees: 'Not available yet' },
+    { user: 'olivia.owner', lands: /\/admin\/overview$/, sees: 'Harbor Goods' },
   ]) {
     test(`${user} opening /admin lands on ${lands}`, async ({ page }) => {
       await signIn(page, user);

@@ -2,57 +2,31 @@ import { render, screen, waitFor } from '@testing-library/react';
 import { MemoryRouter, useLocation, useNavigationType } from 'react-router-dom';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AuthContext, type AuthContextValue } from '../core/auth/AuthContext';
+import { authContextValue } from '../core/auth/testing/authContextValue';
 import type { AuthUser } from '../core/auth/AuthUser';
 import { initDefaultI18n } from '../core/i18n/initDefaultI18n';
 import { UpdaterContext } from '../core/updater/UpdaterContext';
-import { WorkspaceContext, type WorkspaceContextValue } from '../core/workspace/WorkspaceContext';
+import { WorkspaceContext } from '../core/workspace/WorkspaceContext';
+import { workspaceContextValue } from '../core/workspace/testing/workspaceContextValue';
 import { AppRoutes } from './AppRoutes';
 import { AuditPolicyProvider } from './audit/AuditPolicyProvider';
 import {
+  adminScreen,
   classicInventoryScreen,
   classicInvoicesScreen,
   loginScreen,
   onboardingPreviewScreen,
   prefetchSignedInScreens,
   productPageScreen,
+  profileScreen,
+  userManagementScreen,
 } from './routeScreens';
 
 const user = (groups: string[]): AuthUser => ({ id: 'u1', username: 'someone', name: 'Someone', email: '', groups });
 
-function authValue(signedIn: AuthUser | null, isLoading = false, isRestoring = false): AuthContextValue {
-  const nothing = async () => undefined;
-  return {
-    user: signedIn,
-    isAuthenticated: signedIn !== null,
-    isLoading,
-    isRestoring,
-    error: null,
-    clearError: () => undefined,
-    newPasswordRequired: false,
-    pendingUsername: null,
-    login: nothing,
-    completeNewPassword: nothing,
-    requestPasswordReset: nothing,
-    confirmPasswordReset: nothing,
-    logout: nothing,
-    refreshTokens: nothing,
-    handleSessionExpiration: () => undefined,
-    setHasUnsavedWork: () => undefined,
-  };
-}
+const authValue = (signedIn: AuthUser | null, isLoading = false, isRestoring = false) => authContextValue(signedIn, { isLoading, isRestoring });
 
-const oneWorkspace: WorkspaceContextValue = {
-  workspaces: [{ id: 'w1', name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }],
-  activeWorkspaceId: 'w1',
-  isMultiWorkspace: false,
-  needsSelection: false,
-  isLoading: false,
-  loaded: true,
-  error: null,
-  selectWorkspace: () => undefined,
-  clearSelection: () => undefined,
-  reload: async () => undefined,
-};
+const oneWorkspace = workspaceContextValue([{ id: 'w1', name: 'Harbor Goods', slug: 'harbor-goods', role: 'owner' }]);
 
 const updater = {
   status: 'idle',
@@ -93,6 +67,9 @@ beforeAll(async () => {
   // Each screen is its own chunk; fetched once here, no case waits on a first transform.
   await Promise.all([
     loginScreen.prefetch(),
+    adminScreen.prefetch(),
+    userManagementScreen.prefetch(),
+    profileScreen.prefetch(),
     onboardingPreviewScreen.prefetch(),
     classicInventoryScreen.prefetch(),
     productPageScreen.prefetch(),
@@ -120,9 +97,9 @@ describe('the route table and its guards', () => {
     { title: 'the older customers page, signed in', path: '/customers', who: user([]), lands: '/customers', shows: 'Customers' },
     { title: 'the older representatives page, signed in', path: '/representatives', who: user([]), lands: '/representatives', shows: 'Representatives' },
     { title: 'the older inventory page, signed in', path: '/inventory', who: user([]), lands: '/inventory', shows: 'Inventory Management' },
-    { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: NOT_AVAILABLE },
+    { title: 'the profile page', path: '/users/profile', who: user([]), lands: '/users/profile', shows: 'My Profile' },
     { title: 'an accountant deep in the administration', path: '/admin/members', who: user(['Accountants']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
-    { title: 'an admin deep in the administration', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/locations/x', shows: NOT_AVAILABLE },
+    { title: 'an admin at a page the console lacks', path: '/admin/locations/x', who: user(['Admins']), lands: '/admin/overview', replaced: true, shows: 'Harbor Goods' },
     { title: 'managers spelt otherwise at the audit', path: '/audit', who: user(['managers']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the e-commerce app, signed in', path: '/suite/ecommerce', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the CRM app, signed in', path: '/suite/crm', who: user([]), lands: '/dashboard', replaced: true, shows: 'Your applications' },
@@ -144,9 +121,9 @@ describe('the route table and its guards', () => {
   // One rule for every guard: an owner passes wherever an admin does. The audit's policy cannot be read
   // here, so it stands at managers only.
   const GUARDS = {
-    '/admin': { shows: NOT_AVAILABLE, refused: { lands: '/dashboard', shows: 'Your applications' } },
-    '/audit': { shows: 'Inventory Audit', refused: { lands: '/dashboard', shows: 'Your applications' } },
-    '/users': { shows: NOT_AVAILABLE, refused: { lands: '/users/profile', shows: NOT_AVAILABLE } },
+    '/admin': { lands: '/admin/overview', shows: 'Harbor Goods', refused: { lands: '/dashboard', shows: 'Your applications' } },
+    '/audit': { lands: '/audit', shows: 'Inventory Audit', refused: { lands: '/dashboard', shows: 'Your applications' } },
+    '/users': { lands: '/users', shows: 'User Management', refused: { lands: '/users/profile', shows: 'My Profile' } },
   } as const;
   const ADMITTED: Record<string, ReadonlyArray<keyof typeof GUARDS>> = {
     Owners: ['/admin', '/audit', '/users'],
@@ -163,7 +140,7 @@ describe('the route table and its guards', () => {
   )('$group at $path: passes $passes', async ({ group, path, passes }) => {
     renderAt(path, authValue(user([group])));
     const guard = GUARDS[path];
-    const lands = passes ? path : guard.refused.lands;
+    const lands = passes ? guard.lands : guard.refused.lands;
     await waitFor(() => expect(at.path).toBe(lands));
     if (!passes) expect(at.type).toBe('REPLACE');
     expect(await screen.findByRole('heading', { name: passes ? guard.shows : guard.refused.shows }, { timeout: 5000 })).toBeTruthy();

@@ -8,6 +8,7 @@ import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
+  adminScreen,
   catalogScannerScreen,
   classicAuditScreen,
   classicCustomersScreen,
@@ -26,10 +27,12 @@ import {
   onboardingScreen,
   prefetchSignedInScreens,
   productPageScreen,
+  profileScreen,
   suiteScreen,
 } from './routeScreens';
 import { UsersRoute } from './UsersRoute';
 
+const { Component: AdminApp } = adminScreen;
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
@@ -48,11 +51,11 @@ const { Component: OnboardingPage } = onboardingScreen;
 const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
+const { Component: ProfilePage } = profileScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
   '/accounting',
-  '/users/profile',
 ];
 
 function classicPage(path: string, page: ReactNode) {
@@ -99,6 +102,7 @@ export function AppRoutes() {
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />
         <Route path="/statistics" element={classicPage('/statistics', <StatisticsPage />)} />
+        <Route path="/users/profile" element={classicPage('/users/profile', <ProfilePage />)} />
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
@@ -130,7 +134,7 @@ export function AppRoutes() {
           element={
             <RequireAuth>
               <AdminGuard>
-                <NotAvailableYet />
+                <AdminApp />
               </AdminGuard>
             </RequireAuth>
           }

@@ -2,10 +2,10 @@ import { useEffect } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { isOwnerOrAdmin } from '../core/roles/isOwnerOrAdmin';
 import { useRole } from '../core/roles/useRole';
-import { NotAvailableYet } from './NotAvailableYet';
-import { classicPageScreen } from './routeScreens';
+import { classicPageScreen, userManagementScreen } from './routeScreens';
 
 const { Component: ClassicPageRoute } = classicPageScreen;
+const { Component: UserManagementPage } = userManagementScreen;
 
 /** User management is for owners and admins, as the administration is; everybody else gets their own profile. */
 export function UsersRoute() {
@@ -18,7 +18,7 @@ export function UsersRoute() {
   if (!admitted) return null;
   return (
     <ClassicPageRoute currentPath="/users">
-      <NotAvailableYet />
+      <UserManagementPage />
     </ClassicPageRoute>
   );
 }

@@ -57,6 +57,9 @@ export const crmScreen = screen(() => import('./suite/CrmAppRoute').then((module
 export const classicStatisticsScreen = screen(() =>
   import('../features/insights/classic/StatisticsPage').then((module) => module.StatisticsPage),
 );
+export const adminScreen = screen(() => import('../features/admin/index').then((module) => module.AdminApp));
+export const userManagementScreen = screen(() => import('../features/admin/index').then((module) => module.UserManagementPage));
+export const profileScreen = screen(() => import('../features/admin/index').then((module) => module.ProfilePage));
 
 export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),

@@ -39,13 +39,15 @@
 #include "rest/waivers/sample_waivers.h"
 #include "rest/waivers/waivers_routes.h"
 #include "rest/waivers/waivers_schema.h"
+#include "rest/workspace/sample_workspace.h"
 #include "rest/workspace/workspace_routes.h"
+#include "rest/workspace/workspace_schema.h"
 
 namespace qmh::service {
 namespace {
 
 const Domain kDomains[] = {
-    {{"workspace", {}}, install_workspace_routes, nullptr},
+    {workspace_schema(), install_workspace_routes, sample::seed_workspace, install_workspace_test_controls},
     {{"users", {}}, install_user_routes, nullptr},
     {inventory_schema(), install_inventory_routes, sample::seed_inventory},
     {stock_movements_schema(), install_stock_movement_routes, nullptr},

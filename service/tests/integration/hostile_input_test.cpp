@@ -28,9 +28,12 @@ TEST_F(HostileInputTest, EveryProfileFieldKeepsItsTextExactly) {
   std::size_t i = 0;
   for (const char* field : fields) {
     std::string text = kHostile[i++ % kHostile.size()];
-    // The limits count characters; keep every value inside the shortest (20).
-    change[field] = field == std::string("postal_code") ? text.substr(0, 20) : text;
+    change[field] = text;
   }
+  // The ZIP code and the e-mail address have patterns of their own: values of those shapes that still carry quotes
+  // and SQL.
+  change["postal_code"] = "04101-0000";
+  change["email"] = "o'neil\";DROP--@shop.example";
   Reply reply = api().send("PATCH", profile, sample::kOwnerId, change);
   ASSERT_EQ(reply.status, 200) << reply.body;
   auto stored = api().get(profile, sample::kStaffId).json();

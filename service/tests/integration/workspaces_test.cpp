@@ -215,6 +215,15 @@ TEST_F(WorkspacesTest, ProfileChangesAreChecked) {
       {"row_version zero", {{"city", "Augusta"}, {"row_version", 0}}, 422, "row_version"},
       {"clearing a line", {{"address_line2", nullptr}}, 200, nullptr},
       {"city of 120 characters", {{"city", std::string(120, 'c')}}, 200, nullptr},
+      {"a ZIP code of four digits", {{"postal_code", "1234"}}, 422, "postal_code"},
+      {"nine digits without the hyphen", {{"postal_code", "123456789"}}, 422, "postal_code"},
+      {"a ZIP code with letters", {{"postal_code", "0410A"}}, 422, "postal_code"},
+      {"five digits", {{"postal_code", "12345"}}, 200, nullptr},
+      {"ZIP+4", {{"postal_code", "12345-6789"}}, 200, nullptr},
+      {"an e-mail without a dot after the at sign", {{"email", "ops@shop"}}, 422, "email"},
+      {"an e-mail with a blank", {{"email", "ops @shop.example"}}, 422, "email"},
+      {"an e-mail", {{"email", "ops@shop.example"}}, 200, nullptr},
+      {"a cleared e-mail", {{"email", nullptr}}, 200, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,6 +233,27 @@ TEST_F(WorkspacesTest, ProfileChangesAreChecked) {
       EXPECT_EQ(reply.json()["details"]["field"], c.field);
     }
   }
+}
+
+TEST_F(WorkspacesTest, OnlyAdminsAndOwnersChangeTheProfileAndTheLogo) {
+  const std::string logo = kHarborProfile + "/logo";
+  struct Change {
+    const char* method;
+    std::string path;
+    std::optional<nlohmann::json> body;
+  };
+  const Change changes[] = {
+      {"PATCH", kHarborProfile, nlohmann::json{{"business_name", "Mine"}}},
+      {"POST", logo + "/upload-url", nlohmann::json{{"content_type", "image/png"}, {"content_length", 100}}},
+      {"PUT", logo, nlohmann::json{{"s3_key", "anything"}}},
+      {"DELETE", logo, std::nullopt},
+  };
+  for (const auto& change : changes)
+    for (const char* user : {sample::kStaffId, sample::kAccountantId, sample::kReadOnlyId}) {
+      SCOPED_TRACE(std::string(change.method) + " " + change.path + " as " + user);
+      EXPECT_EQ(api().send(change.method, change.path, user, change.body).status, 403);
+    }
+  EXPECT_EQ(api().get(kHarborProfile, sample::kStaffId).json()["business_name"], "Harbor Goods");
 }
 
 TEST_F(WorkspacesTest, TheOwnUserNameMustBeFreeAndValid) {

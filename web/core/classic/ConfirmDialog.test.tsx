@@ -28,11 +28,15 @@ describe('ConfirmDialog', () => {
   });
 
   it.each([
-    { isProcessing: false, cancels: 1 },
-    { isProcessing: true, cancels: 0 },
-  ])('cancels on Escape $cancels time(s) while processing is $isProcessing', async ({ isProcessing, cancels }) => {
+    { how: 'Escape', isProcessing: false, cancels: 1 },
+    { how: 'Escape', isProcessing: true, cancels: 0 },
+    { how: 'backdrop', isProcessing: false, cancels: 1 },
+    { how: 'backdrop', isProcessing: true, cancels: 0 },
+  ])('cancels on $how $cancels time(s) while processing is $isProcessing', async ({ how, isProcessing, cancels }) => {
     const { onCancel } = renderDialog(isProcessing);
-    await userEvent.keyboard('{Escape}');
+    if (how === 'Escape') await userEvent.keyboard('{Escape}');
+    // The backdrop is the layer's first child, hidden from assistive technology.
+    else await userEvent.click(screen.getByRole('presentation').firstElementChild as HTMLElement);
     expect(onCancel).toHaveBeenCalledTimes(cancels);
     expect(screen.getByRole('alertdialog', { name: 'Delete transit location', description: 'Sure?' })).toBeTruthy();
   });

@@ -13,6 +13,8 @@ interface ConfirmDialogProps {
   onCancel: () => void;
 }
 
+// The older screens' buttons are drawn light; in the dark theme the cancel button follows the dialog.
+const DARK_SECONDARY = 'dark:border-slate-600 dark:bg-slate-800 dark:text-slate-200 dark:hover:bg-slate-700';
 const FOCUSABLE = 'button:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
 /** A confirmation of the older screens; its owner opens and closes it. */
@@ -57,23 +59,23 @@ export function ConfirmDialog({
   if (!isOpen) return null;
   return (
     <div role="presentation" className="fixed inset-0 z-50 flex items-center justify-center p-4">
-      <div aria-hidden="true" className="absolute inset-0 bg-slate-900/50" onClick={() => !isProcessing && onCancel()} />
+      <div aria-hidden="true" className="absolute inset-0 bg-slate-900/50 dark:bg-black/60" onClick={() => !isProcessing && onCancel()} />
       <div
         ref={box}
         role="alertdialog"
         aria-modal="true"
         aria-labelledby="confirmation-dialog-title"
         aria-describedby="confirmation-dialog-message"
-        className="relative w-full max-w-md rounded-xl bg-white p-6 shadow-xl"
+        className="relative w-full max-w-md rounded-xl bg-white p-6 shadow-xl dark:bg-slate-900 dark:ring-1 dark:ring-slate-700"
       >
-        <h2 id="confirmation-dialog-title" className="text-lg font-semibold text-slate-900">
+        <h2 id="confirmation-dialog-title" className="text-lg font-semibold text-slate-900 dark:text-slate-100">
           {title}
         </h2>
-        <p id="confirmation-dialog-message" className="mt-2 text-sm text-slate-600">
+        <p id="confirmation-dialog-message" className="mt-2 text-sm text-slate-600 dark:text-slate-300">
           {message}
         </p>
         <div className="mt-6 flex justify-end gap-3">
-          <button ref={cancelButton} type="button" className={`${SECONDARY_BUTTON} ${FOCUS_RING}`} disabled={isProcessing} onClick={onCancel}>
+          <button ref={cancelButton} type="button" className={`${SECONDARY_BUTTON} ${DARK_SECONDARY} ${FOCUS_RING}`} disabled={isProcessing} onClick={onCancel}>
             {cancelLabel}
           </button>
           <button type="button" className={`${variant === 'danger' ? DANGER_BUTTON : PRIMARY_BUTTON} ${FOCUS_RING}`} disabled={isProcessing} onClick={onConfirm}>

@@ -1,4 +1,4 @@
-import { useId } from 'react';
+import { useId, type InputHTMLAttributes, type ReactNode } from 'react';
 
 interface AdminTextFieldProps {
   label: string;
@@ -8,9 +8,13 @@ interface AdminTextFieldProps {
   wide?: boolean;
   autoFocus?: boolean;
   maxLength?: number;
+  /** Further attributes of the input (its type, autocompletion, validation marks...). */
+  inputProps?: Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'value' | 'onChange'>;
+  /** What stands under the input: its message and hint. */
+  below?: ReactNode;
 }
 
-export function AdminTextField({ label, value, onChange, placeholder, wide, autoFocus, maxLength }: AdminTextFieldProps) {
+export function AdminTextField({ label, value, onChange, placeholder, wide, autoFocus, maxLength, inputProps, below }: AdminTextFieldProps) {
   const id = useId();
   return (
     <div className={wide ? 'adm-field adm-field--wide' : 'adm-field'}>
@@ -22,8 +26,10 @@ export function AdminTextField({ label, value, onChange, placeholder, wide, auto
         placeholder={placeholder}
         autoFocus={autoFocus}
         maxLength={maxLength}
+        {...inputProps}
         onChange={(event) => onChange(event.target.value)}
       />
+      {below}
     </div>
   );
 }

@@ -5,24 +5,10 @@ import { setModuleLanguage } from '../i18n/moduleLanguage';
 import { DEMO_USER } from '../session/demoUser';
 import type { SuiteAccount } from '../session/SuiteAccount';
 import { UserMenu } from './UserMenu';
-import { userInitials } from './userInitials';
 
 beforeEach(() => setModuleLanguage('en'));
 
 const profileButton = () => screen.getByRole('button', { expanded: false });
-
-describe('userInitials', () => {
-  it.each<[string, string]>([
-    ['Olivia Owner', 'OO'],
-    ['maría josé de la cruz', 'MJ'],
-    ['  ana   lucía  ', 'AL'],
-    ['Prince', 'P'],
-    ['   ', 'QMH'],
-    ['', 'QMH'],
-  ])('"%s" gives %s', (name, initials) => {
-    expect(userInitials(name)).toBe(initials);
-  });
-});
 
 describe('UserMenu', () => {
   it.each<[string, 'en' | 'es', string]>([

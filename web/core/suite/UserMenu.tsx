@@ -3,8 +3,8 @@ import { useRef, useState } from 'react';
 import { roleIdOfLabel } from '../account/roleIdOfLabel';
 import { useT } from '../i18n/useT';
 import type { SuiteAccount } from '../session/SuiteAccount';
+import { initials } from '../ui/initials';
 import { useOutsideDismiss } from './useOutsideDismiss';
-import { userInitials } from './userInitials';
 
 export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: () => void }) {
   const { t } = useT('shell');
@@ -14,7 +14,7 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
   const button = useRef<HTMLButtonElement>(null);
   useOutsideDismiss(root, open, () => setOpen(false));
 
-  const initials = userInitials(session.name);
+  const avatarText = initials(session.name, 'QMH');
   // The chosen item goes away with the menu; its button is where a dialog the item opens gives the focus back.
   const runThenClose = (action: () => void) => () => {
     setOpen(false);
@@ -41,7 +41,7 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
     <div className="user-menu" ref={root}>
       <button ref={button} type="button" className="profile-button" aria-haspopup="menu" aria-expanded={open} onClick={() => setOpen((was) => !was)}>
         <span className="avatar" aria-hidden="true">
-          {initials}
+          {avatarText}
         </span>
         <span className="profile-copy">
           <strong>{session.name}</strong>
@@ -53,7 +53,7 @@ export function UserMenu({ session, onExit }: { session: SuiteAccount; onExit?: 
         <div className="user-menu-popover" role="menu" aria-label={session.name}>
           <div className="user-menu-head">
             <span className="avatar" aria-hidden="true">
-              {initials}
+              {avatarText}
             </span>
             <span className="profile-copy">
               <strong>{session.name}</strong>

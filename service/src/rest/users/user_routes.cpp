@@ -64,6 +64,9 @@ void update_me(RequestContext& context) {
 void install_user_routes(ApiRouter& router) {
   router.get("/api/v1/users/me", Access::signed_in(), read_me);
   router.patch("/api/v1/users/me", Access::signed_in(), update_me);
+  // After /users/me, which the pattern of one user would take for an id.
+  install_user_admin_routes(router);
+  install_membership_routes(router);
 }
 
 }  // namespace qmh::service

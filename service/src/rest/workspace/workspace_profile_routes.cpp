@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
+#include <regex>
 
 #include "clock.h"
 #include "crypto/bytes.h"
@@ -112,6 +113,19 @@ void slug_availability(RequestContext& context) {
   context.send_json(200, {{"available", true}});
 }
 
+// The patterns of the profile form: five digits with an optional ZIP+4, and an address with one "@", no
+// blanks and a dot after it.
+void refuse_malformed_contact(const std::vector<ColumnValue>& values) {
+  static const std::regex kZip(R"(^\d{5}(-\d{4})?$)");
+  static const std::regex kEmail(R"(^[^\s@]+@[^\s@]+\.[^\s@]+$)");
+  auto zip = value_of(values, "postal_code");
+  if (zip && !zip->empty() && !std::regex_match(*zip, kZip))
+    throw ApiError::invalid_field("postal_code", "must be a 5-digit ZIP code or ZIP+4 (12345-6789).");
+  auto email = value_of(values, "email");
+  if (email && !email->empty() && !std::regex_match(*email, kEmail))
+    throw ApiError::invalid_field("email", "must be a valid e-mail address.");
+}
+
 void read_profile(RequestContext& context) {
   context.send_json(200, workspace_profile(context.db, context.active_workspace().id));
 }
@@ -119,6 +133,7 @@ void read_profile(RequestContext& context) {
 void update_profile(RequestContext& context) {
   auto body = json_object_body(context.request);
   auto values = map_patch(body, kProfileFields);
+  refuse_malformed_contact(values);
   auto expected = optional_row_version(body);
   const std::string& id = context.active_workspace().id;
 

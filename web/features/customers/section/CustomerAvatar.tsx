@@ -1,13 +1,6 @@
-export const CUSTOMER_AVATAR_TONES = ['green', 'blue', 'violet', 'amber', 'rose', 'teal'] as const;
+import { initials } from '../../../core/ui/initials';
 
-const initialsOf = (name: string) =>
-  name
-    .split(/\s+/)
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((word) => word[0])
-    .join('')
-    .toUpperCase();
+export const CUSTOMER_AVATAR_TONES = ['green', 'blue', 'violet', 'amber', 'rose', 'teal'] as const;
 
 /** The tone follows the name, so a customer keeps its colour everywhere. */
 const toneOf = (name: string) => CUSTOMER_AVATAR_TONES[[...name].reduce((sum, char) => sum + char.charCodeAt(0), 0) % CUSTOMER_AVATAR_TONES.length];
@@ -15,7 +8,7 @@ const toneOf = (name: string) => CUSTOMER_AVATAR_TONES[[...name].reduce((sum, ch
 export function CustomerAvatar({ name, size = 'md' }: { name: string; size?: 'md' | 'lg' }) {
   return (
     <span className={`cus-avatar cus-avatar--${toneOf(name)}${size === 'lg' ? ' cus-avatar--lg' : ''}`} aria-hidden="true">
-      {initialsOf(name)}
+      {initials(name)}
     </span>
   );
 }

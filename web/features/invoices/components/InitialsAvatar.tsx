@@ -1,9 +1,9 @@
-import { initialsOf } from './initialsOf';
+import { initials } from '../../../core/ui/initials';
 
 export function InitialsAvatar({ name }: { name: string }) {
   return (
     <span className="inv-avatar" aria-hidden="true">
-      {initialsOf(name)}
+      {initials(name)}
     </span>
   );
 }

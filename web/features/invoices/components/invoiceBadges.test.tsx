@@ -5,7 +5,6 @@ import { usdFormatter } from '../../../core/suite/usdFormatter';
 import { usdWholeFormatter } from '../../../core/suite/usdWholeFormatter';
 import type { InvoiceStatus } from '../model/InvoiceStatus';
 import { InvoiceStatusBadge } from './InvoiceStatusBadge';
-import { initialsOf } from './initialsOf';
 
 afterEach(() => setModuleLanguage('en'));
 
@@ -26,17 +25,6 @@ describe('InvoiceStatusBadge', () => {
     setModuleLanguage('es');
     render(<InvoiceStatusBadge status="Cancelled" />);
     expect(screen.getByText('Cancelada')).toBeTruthy();
-  });
-});
-
-describe('initialsOf', () => {
-  it.each([
-    ['Cibao builders group', 'CB'],
-    ['  maría   lópez ', 'ML'],
-    ['Ana', 'A'],
-    ['', ''],
-  ])('%j → %j', (name, expected) => {
-    expect(initialsOf(name)).toBe(expected);
   });
 });
 

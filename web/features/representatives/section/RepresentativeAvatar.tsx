@@ -1,16 +1,9 @@
-const initialsOf = (name: string) =>
-  name
-    .split(' ')
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((word) => word[0])
-    .join('')
-    .toUpperCase();
+import { initials } from '../../../core/ui/initials';
 
 export function RepresentativeAvatar({ name, size = 'md' }: { name: string; size?: 'md' | 'lg' }) {
   return (
     <span className={`rep-avatar rep-avatar--${size}`} aria-hidden="true">
-      {initialsOf(name)}
+      {initials(name)}
     </span>
   );
 }

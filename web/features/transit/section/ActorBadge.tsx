@@ -1,16 +1,9 @@
-const initialsOf = (name: string) =>
-  name
-    .split(/\s+/)
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((word) => word[0])
-    .join('')
-    .toUpperCase();
+import { initials } from '../../../core/ui/initials';
 
 export function ActorBadge({ name }: { name: string }) {
   return (
     <span className="transit-actor">
-      <span aria-hidden="true">{initialsOf(name)}</span>
+      <span aria-hidden="true">{initials(name)}</span>
       {name}
     </span>
   );

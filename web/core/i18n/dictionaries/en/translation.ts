@@ -1,4 +1,5 @@
 // Groups of the default dictionary kept in their own files beside the core's own texts.
+import { ADMIN_EN } from './admin';
 import { AUTH_EN } from './auth';
 import { LAUNCHER_EN } from './launcher';
 import { ONBOARDING_EN } from './onboarding';
@@ -39,6 +40,7 @@ export const CORE_MESSAGES_EN = {
     done: 'Done',
   },
   auth: AUTH_EN,
+  admin: ADMIN_EN,
   onboarding: ONBOARDING_EN,
   ...WORKSPACE_SELECTION_EN,
   ...SHELL_SCREENS_EN,

@@ -1,9 +1,5 @@
 /** Grupos del diccionario predeterminado para los guardias y las pantallas provisionales. */
 export const SHELL_SCREENS_ES = {
-  admin: {
-    loading: 'Cargando…',
-    accessDenied: 'No tienes acceso a la administración del espacio de trabajo. Solo los propietarios y administradores pueden abrir esta área.',
-  },
   routes: {
     loading: 'Cargando…',
   },

@@ -1,4 +1,5 @@
 // Groups of the default dictionary kept in their own files beside the core's own texts.
+import { ADMIN_ES } from './admin';
 import { AUTH_ES } from './auth';
 import { LAUNCHER_ES } from './launcher';
 import { ONBOARDING_ES } from './onboarding';
@@ -39,6 +40,7 @@ export const CORE_MESSAGES_ES = {
     done: 'Listo',
   },
   auth: AUTH_ES,
+  admin: ADMIN_ES,
   onboarding: ONBOARDING_ES,
   ...WORKSPACE_SELECTION_ES,
   ...SHELL_SCREENS_ES,
