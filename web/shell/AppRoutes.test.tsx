@@ -83,8 +83,6 @@ beforeEach(() => {
 });
 afterEach(() => vi.unstubAllGlobals());
 
-const NOT_AVAILABLE = 'Not available yet';
-
 describe('the route table and its guards', () => {
   it.each<{ title: string; path: string; who: AuthUser | null; lands: string; replaced?: boolean; shows: string | null; answer?: unknown }>([
     { title: 'a signed-out visit to an older page', path: '/invoices', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
