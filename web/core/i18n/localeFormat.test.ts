@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { localeDateFormat, localeNumberFormat } from './localeFormat';
+import { localeDateFormat, localeNumberFormat, zonedDateFormat } from './localeFormat';
 import { setModuleLanguage } from './moduleLanguage';
 
 afterEach(() => setModuleLanguage('en'));
@@ -19,5 +19,13 @@ describe('locale formats kept per locale', () => {
     setModuleLanguage(language);
     expect(date(march).replace('.', '')).toBe(day);
     expect(count(2)).toBe(days);
+  });
+});
+
+describe('a zoned date format', () => {
+  it('keeps one formatter per zone, so each date shows in the zone it was asked in', () => {
+    const day = zonedDateFormat({ month: 'short', day: 'numeric' });
+    const lateEvening = new Date(Date.UTC(2026, 2, 6, 3));
+    expect([day(lateEvening, 'UTC'), day(lateEvening, 'America/New_York'), day(lateEvening, 'UTC')]).toEqual(['Mar 6', 'Mar 5', 'Mar 6']);
   });
 });

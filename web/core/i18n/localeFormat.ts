@@ -22,6 +22,20 @@ export function localeDateFormat(options: Intl.DateTimeFormatOptions): (date: Da
   return (date) => formatter().format(date);
 }
 
+/** As localeDateFormat, in a time zone given with each date (none: the device's), one formatter kept per zone. */
+export function zonedDateFormat(options: Intl.DateTimeFormatOptions): (date: Date, timeZone?: string) => string {
+  const byZone = new Map<string, (date: Date) => string>();
+  return (date, timeZone) => {
+    const key = timeZone ?? '';
+    let format = byZone.get(key);
+    if (!format) {
+      format = localeDateFormat({ ...options, timeZone });
+      byZone.set(key, format);
+    }
+    return format(date);
+  };
+}
+
 export function localeNumberFormat(options?: Intl.NumberFormatOptions): (value: number) => string {
   const formatter = perLocale((locale) => new Intl.NumberFormat(locale, options));
   return (value) => formatter().format(value);
