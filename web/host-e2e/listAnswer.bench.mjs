@@ -44,7 +44,7 @@ test('the invoice list of the large store through the host', async () => {
       assert.equal(result.error, undefined, result.error);
       const ms = (key) => median(result.figures.map((run) => run[key])).toFixed(0);
       const mib = (result.figures[0].chars / 1024 / 1024).toFixed(1);
-      console.log(`Invoice list inside the host, ${mib} MiB of JSON, median of ${RUNS}: body ${ms('body')} ms, parsed ${ms('parsed')} ms`);
+      console.log(`Invoice list inside the host, ${mib} MiB of JSON, median of ${RUNS}: head ${ms('head')} ms, body ${ms('body')} ms, parsed ${ms('parsed')} ms`);
     });
   } finally {
     await closeSession(session);

@@ -12,7 +12,7 @@ export function RECORD_LIST_REQUEST(pattern) {
   };
 }
 
-/** Sends the recorded request `runs` times: milliseconds to the whole body and to parsed JSON, and the body's size. */
+/** Sends the recorded request `runs` times: milliseconds to the head, to the whole body and to parsed JSON, and the body's size. */
 export async function TIME_LIST_ANSWER(runs, done) {
   try {
     const { url, headers } = window.__qmhListRequest;
@@ -20,10 +20,11 @@ export async function TIME_LIST_ANSWER(runs, done) {
     for (let run = 0; run < runs; run += 1) {
       const start = performance.now();
       const response = await fetch(url, { headers });
+      const head = performance.now() - start;
       const text = await response.text();
       const body = performance.now() - start;
       JSON.parse(text);
-      figures.push({ body, parsed: performance.now() - start, chars: text.length, encoding: response.headers.get('Content-Encoding') });
+      figures.push({ head, body, parsed: performance.now() - start, chars: text.length, encoding: response.headers.get('Content-Encoding') });
     }
     done({ figures });
   } catch (error) {
