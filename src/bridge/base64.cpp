@@ -18,24 +18,25 @@ constexpr auto kValues = make_values();
 }  // namespace
 
 std::string encode_base64(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  // Written in place into a buffer of the final size: a body crossing the bridge is megabytes long.
+  std::string out((bytes.size() + 2) / 3 * 4, '\0');
+  char* at = out.data();
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
     unsigned n = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
                  static_cast<unsigned char>(bytes[i + 2]);
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += kAlphabet[n & 63];
+    *at++ = kAlphabet[n >> 18];
+    *at++ = kAlphabet[(n >> 12) & 63];
+    *at++ = kAlphabet[(n >> 6) & 63];
+    *at++ = kAlphabet[n & 63];
   }
   if (i < bytes.size()) {
     unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
     if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
+    *at++ = kAlphabet[n >> 18];
+    *at++ = kAlphabet[(n >> 12) & 63];
+    *at++ = i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    *at++ = '=';
   }
   return out;
 }

@@ -41,8 +41,10 @@ struct ClientOptions {
   // As a browser keeps them: more requests to one server wait for one of
   // its connections instead of opening their own.
   long max_connections_per_host = 6;
-  // Body bytes held for the page before the transfer pauses.
-  std::size_t body_buffer_limit = 1 << 20;
+  // Body bytes held for the page before the transfer pauses. Each read
+  // crosses the bridge once: at 1 MiB a 27 MiB list took 27 crossings and
+  // twice Chromium's time.
+  std::size_t body_buffer_limit = 8 << 20;
   // Test hosts only: "HOST:PORT:CONNECT-HOST:CONNECT-PORT" entries (curl's
   // connect-to), so a test server on a free port answers an address of the
   // allow-list, certificate and all, beside an app that holds the real port.

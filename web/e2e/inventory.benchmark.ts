@@ -37,6 +37,7 @@ test('inventory section over 10,000 products', async ({ page }) => {
 
   const search = page.getByRole('searchbox', { name: 'Search inventory' });
   await search.click();
+  const keystroke = await timeKeystrokeInPage(page, '1250 products');
   const typed = Date.now();
   await page.keyboard.type('Valve', { delay: 40 });
   const lastKey = Date.now();
@@ -45,6 +46,7 @@ test('inventory section over 10,000 products', async ({ page }) => {
   const updated = Date.now();
   await expect(rows).toHaveCount(20);
   const searchRequests = requests.slice(openRequests.length).filter((entry) => entry.startsWith('GET /api/v1/products'));
+  const inPage = await keystroke();
 
   console.log(
     [
@@ -52,11 +54,41 @@ test('inventory section over 10,000 products', async ({ page }) => {
       `  open to first rows: ${openMs} ms`,
       `  REST requests to open: ${openRequests.length} (${openRequests.join(', ')})`,
       `  typing "Valve" (${lastKey - typed} ms of keys) to updated rows: ${updated - lastKey} ms after the last key (250 ms of it the debounce)`,
+      `  measured in the page from the last key: rows updated ${inPage.rows} ms; the list request sent at ${inPage.sent} ms, answered at ${inPage.answered} ms`,
       `  list and summary requests for the five keystrokes: ${searchRequests.length}`,
       '  rows in the table: 20',
     ].join('\n'),
   );
 });
+
+/**
+ * Milliseconds, measured in the page from the last keydown, until the result count reads `count`, and when
+ * the search's list request left and was answered (its resource timing), so the debounce, the service and
+ * the page's own work can be told apart.
+ */
+async function timeKeystrokeInPage(page: Page, count: string) {
+  await page.evaluate((count) => {
+    let lastKey = 0;
+    document.addEventListener('keydown', () => (lastKey = performance.now()), { capture: true });
+    (window as unknown as { keystrokeTiming: Promise<{ rows: number; sent: number; answered: number }> }).keystrokeTiming = new Promise((resolve) => {
+      const observer = new MutationObserver(() => {
+        if (document.querySelector('.inventory-result-count')?.textContent !== count) return;
+        observer.disconnect();
+        const rows = performance.now() - lastKey;
+        const search = performance
+          .getEntriesByType('resource')
+          .filter((entry) => entry.name.includes('/api/v1/products?') && entry.name.includes('q=') && entry.startTime >= lastKey)
+          .at(-1) as PerformanceResourceTiming | undefined;
+        resolve({ rows, sent: search ? search.startTime - lastKey : NaN, answered: search ? search.responseEnd - lastKey : NaN });
+      });
+      observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
+  }, count);
+  return async () => {
+    const timing = await page.evaluate(() => (window as unknown as { keystrokeTiming: Promise<{ rows: number; sent: number; answered: number }> }).keystrokeTiming);
+    return { rows: Math.round(timing.rows), sent: Math.round(timing.sent), answered: Math.round(timing.answered) };
+  };
+}
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "http/answer_compression.h"
 #include "http/connection_drop.h"
 #include "http/cors.h"
 #include "http/guarded_server.h"
@@ -209,6 +210,7 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
     response.set_header("X-Content-Type-Options", "nosniff");
     response.set_header("Cache-Control", "no-store");
     add_cors_headers(response);
+    compress_answer(request, response);
   });
   // Unknown routes, and failures that got no body, answer in the REST shape.
   server.set_error_handler(httplib::Server::HandlerWithResponse(

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "rest/inventory/sample_inventory.h"
+#include "support/decompressed.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -301,6 +302,55 @@ TEST(Https, ServesTheCertificateTheLocalCaSigned) {
   untrusting.set_ca_cert_path("/etc/ssl/certs/ca-certificates.crt");
   untrusting.enable_server_certificate_verification(true);
   EXPECT_FALSE(untrusting.Get("/api/v1/workspaces"));
+}
+
+// A list answer as the client asked for it, undecoded.
+httplib::Result raw_list(const std::string& path, const std::string& accept_encoding) {
+  auto client = StandInTest::server().client();
+  client->set_decompress(false);
+  httplib::Headers headers{{"Authorization", "Bearer " + StandInTest::minter().id_token(sample::kOwnerId)}};
+  if (!accept_encoding.empty()) headers.emplace("Accept-Encoding", accept_encoding);
+  return client->Get(path, headers);
+}
+
+TEST_F(ServiceEdgesTest, JsonAnswersLeaveCompressedWhenTheClientAcceptsIt) {
+  const std::string list = "/api/v1/products?limit=200";
+  auto plain = raw_list(list, "");
+  ASSERT_TRUE(plain);
+  ASSERT_GT(plain->body.size(), 4096u) << "the list must be big enough to be compressed";
+  EXPECT_FALSE(plain->has_header("Content-Encoding"));
+  EXPECT_EQ(plain->get_header_value("Vary"), "Accept-Encoding");
+
+  struct Case {
+    const char* accept_encoding;
+    const char* coding;
+    std::optional<std::string> (*decode)(const std::string&);
+  };
+  const Case cases[] = {
+      {"gzip, deflate, br", "br", &unbrotlied},
+      {"gzip, deflate", "gzip", &gunzipped},
+      {"br;q=0, gzip", "gzip", &gunzipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accept_encoding);
+    auto answer = raw_list(list, c.accept_encoding);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->get_header_value("Content-Encoding"), c.coding);
+    EXPECT_EQ(answer->get_header_value("Content-Length"), std::to_string(answer->body.size()));
+    EXPECT_EQ(answer->get_header_value_count("Content-Length"), 1u);
+    EXPECT_LT(answer->body.size(), plain->body.size() / 3);
+    EXPECT_EQ(c.decode(answer->body), plain->body);
+  }
+
+  // A small answer is not worth it; what the client refuses, it does not get.
+  auto me = raw_list("/api/v1/users/me", "gzip, br");
+  ASSERT_TRUE(me);
+  EXPECT_FALSE(me->has_header("Content-Encoding"));
+  auto refused = raw_list(list, "gzip;q=0, deflate");
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->has_header("Content-Encoding"));
+  EXPECT_EQ(refused->body, plain->body);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@ import type { SectionColumn } from './SectionColumn';
 import type { SectionSort } from './SectionSort';
 import { SectionTableRow } from './SectionTableRow';
 import { SortHeader } from './SortHeader';
+import { useRowsInView } from './useRowsInView';
 
 interface Props<Row, SortKey extends string> {
   rows: readonly Row[];
@@ -17,8 +18,9 @@ interface Props<Row, SortKey extends string> {
   onActivate?: (row: Row) => void;
 }
 
-/** A section's table: the frame, a header per column (sortable where the column has a sort key), a row per item. */
+/** A section's table: the frame, a header per column (sortable where the column has a sort key), a row per item, drawn as they come into view. */
 export function SectionTable<Row, SortKey extends string = string>({ rows, columns, rowKey, className, frameClassName, rowClassName, sort, onActivate }: Props<Row, SortKey>) {
+  const inView = useRowsInView(rows);
   return (
     <div className={frameClassName ? `table-wrap ${frameClassName}` : 'table-wrap'}>
       <table className={className}>
@@ -45,11 +47,12 @@ export function SectionTable<Row, SortKey extends string = string>({ rows, colum
           </tr>
         </thead>
         <tbody>
-          {rows.map((row) => (
+          {inView.rows.map((row) => (
             <SectionTableRow key={rowKey(row)} row={row} columns={columns} className={rowClassName} onActivate={onActivate} />
           ))}
         </tbody>
       </table>
+      {inView.end && <div ref={inView.end} className="section-table-end" aria-hidden="true" />}
     </div>
   );
 }

@@ -1,8 +1,4 @@
-import { currentLocale } from '../i18n/moduleLanguage';
+import { localeNumberFormat } from '../i18n/localeFormat';
 
 /** Whole counts in the suite's current locale, the cards' format wherever a count is shown. */
-export const countFormatter = {
-  format(count: number): string {
-    return new Intl.NumberFormat(currentLocale()).format(count);
-  },
-};
+export const countFormatter = { format: localeNumberFormat() };

@@ -1,8 +1,4 @@
-import { currentLocale } from '../i18n/moduleLanguage';
+import { localeNumberFormat } from '../i18n/localeFormat';
 
-/** US dollars in the suite's current locale; a new formatter per call so a language switch shows at once. */
-export const usdFormatter = {
-  format(amount: number): string {
-    return new Intl.NumberFormat(currentLocale(), { style: 'currency', currency: 'USD' }).format(amount);
-  },
-};
+/** US dollars in the suite's current locale, so a language switch shows at once. */
+export const usdFormatter = { format: localeNumberFormat({ style: 'currency', currency: 'USD' }) };

@@ -1,8 +1,4 @@
-import { currentLocale } from '../i18n/moduleLanguage';
+import { localeNumberFormat } from '../i18n/localeFormat';
 
 /** Whole US dollars in the suite's current locale, for key figures. */
-export const usdWholeFormatter = {
-  format(amount: number): string {
-    return new Intl.NumberFormat(currentLocale(), { style: 'currency', currency: 'USD', maximumFractionDigits: 0, minimumFractionDigits: 0 }).format(amount);
-  },
-};
+export const usdWholeFormatter = { format: localeNumberFormat({ style: 'currency', currency: 'USD', maximumFractionDigits: 0, minimumFractionDigits: 0 }) };

@@ -45,6 +45,8 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const [dialog, setDialog] = useState<InventoryDialog>(inventoryDialog.none);
   const scanButton = useRef<HTMLButtonElement>(null);
   const rowMenu = useRowMenu();
+  // Stable, so a keystroke in the search leaves the table's columns and rows as they are.
+  const openDetail = useCallback((sku: string) => setDialog(inventoryDialog.detail(sku)), []);
 
   const onMissing = useCallback(
     (sku: string, reason?: string) => {
@@ -67,11 +69,11 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
       reset,
       setUpdatedRange,
       setSkus,
-      openDetail: (sku) => setDialog(inventoryDialog.detail(sku)),
+      openDetail,
       openAdd: () => setDialog({ kind: 'add' }),
     });
     onIntentHandled();
-  }, [intent, onIntentHandled, setTab, setQuery, reset, setSkus, setUpdatedRange]);
+  }, [intent, onIntentHandled, setTab, setQuery, reset, setSkus, setUpdatedRange, openDetail]);
 
   const canTransfer = session !== null && stores.filter((store) => store.apiLocationId).length > 1;
   const zones = useMemo(() => (session ? [] : zonesOf(list.items)), [session, list.items]);
@@ -136,7 +138,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
               menuSku={rowMenu.menu?.row ?? null}
               inTransitOf={inTransitOf}
               onSort={onSort}
-              onOpen={(sku) => setDialog(inventoryDialog.detail(sku))}
+              onOpen={openDetail}
               onMenu={rowMenu.toggle}
             />
             <InventoryPager page={list.page} pageCount={list.pageCount} total={list.total} onPage={list.setPage} />

@@ -37,7 +37,8 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
   const { show, toast } = useShellToast();
   const [filters, setFilters] = useState<ReturnFilters>(DEFAULT_RETURN_FILTERS);
   const [dialog, setDialog] = useState<ReturnDialog>(returnDialog.none);
-  const onCreated = useCallback((created: ReturnRecord) => setDialog(returnDialog.drawer(created.id)), []);
+  const openDrawer = useCallback((id: string) => setDialog(returnDialog.drawer(id)), []);
+  const onCreated = useCallback((created: ReturnRecord) => openDrawer(created.id), [openDrawer]);
   const actions = useReturnActions(data, show, onCreated);
 
   const filtered = useMemo(() => filterReturns(data.returns, filters), [data.returns, filters]);
@@ -110,7 +111,7 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
             ))}
           </div>
         ) : rows.length > 0 ? (
-          <ReturnTable rows={rows} onOpen={(id) => setDialog(returnDialog.drawer(id))} />
+          <ReturnTable rows={rows} onOpen={openDrawer} />
         ) : (
           <div className="empty-state">
             <RotateCcw size={24} aria-hidden="true" />

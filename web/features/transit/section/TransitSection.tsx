@@ -1,5 +1,5 @@
 import { AlertTriangle, ArrowLeftRight, History, MapPin, PackageSearch, Settings2, Truck, Undo2 } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import type { IntentProps, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
@@ -32,10 +32,13 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
   const [tab, setTab] = useState<Tab>('holdings');
   const [filters, setFilters] = useState<TransitFilters>(CLEAR_FILTERS);
   const [dialog, setDialog] = useState<TransitDialog>(transitDialog.none);
-  const startMove = (preset: MovePreset) => setDialog((current) => transitDialog.move(current, preset));
-  const showHistory = (productId: string) => setDialog(transitDialog.history(productId));
+  // Stable, so the tables' rows stay memoised while a dialog opens and closes.
+  const startMove = useCallback((preset: MovePreset) => setDialog((current) => transitDialog.move(current, preset)), []);
+  const showHistory = useCallback((productId: string) => setDialog(transitDialog.history(productId)), []);
   const closeMove = () => setDialog(transitDialog.closeMove);
-  const now = Date.now();
+  const { balances, movements, product } = transit;
+  // Ages are counted from when the lists last changed, so the rows below are derived once per change.
+  const now = useMemo(() => Date.now(), [balances, movements]);
 
   const applied = useRef<SectionIntent | null>(null);
   useEffect(() => {
@@ -48,9 +51,11 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
 
   const change = (next: Partial<TransitFilters>) => setFilters((current) => ({ ...current, ...next }));
   const clear = () => setFilters(CLEAR_FILTERS);
-  const holdings = holdingRows(transit.balances, filters, transit.product, now);
-  const history = historyRows(transit.movements, filters, transit.product, now);
-  const metrics = transitMetrics(transit.balances, transit.movements, now);
+  const holdings = useMemo(() => holdingRows(balances, filters, product, now), [balances, filters, product, now]);
+  const history = useMemo(() => historyRows(movements, filters, product, now), [movements, filters, product, now]);
+  const metrics = useMemo(() => transitMetrics(balances, movements, now), [balances, movements, now]);
+  const categories = useMemo(() => categoriesOf(balances, product), [balances, product]);
+  const actors = useMemo(() => actorsOf(movements), [movements]);
   const loading = transit.status === 'loading';
   const chosenLocation = filters.location === 'all' ? undefined : transit.location(filters.location);
 
@@ -175,8 +180,8 @@ export function TransitSection({ intent, onIntentHandled }: IntentProps) {
         tab={tab}
         filters={filters}
         onFilters={change}
-        categories={categoriesOf(transit.balances, transit.product)}
-        actors={actorsOf(transit.movements)}
+        categories={categories}
+        actors={actors}
         count={tab === 'holdings' ? holdings.length : history.length}
         onClear={clear}
       />

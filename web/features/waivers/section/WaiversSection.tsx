@@ -1,5 +1,5 @@
 import { Plus, RefreshCw, TriangleAlert } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useAllModuleLanguages } from '../../../core/i18n/useAllModuleLanguages';
 import { useT } from '../../../core/i18n/useT';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
@@ -41,7 +41,9 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
   const record = useRecordActivity();
   const [filters, setFilters] = useState<WaiverFilters>(DEFAULT_WAIVER_FILTERS);
   const [dialog, setDialog] = useState<WaiverDialog>(waiverDialog.none);
-  const openSign = (waiver: WaiverRecord) => setDialog((current) => waiverDialog.sign(current, waiver.id));
+  // Stable, so the table's rows stay memoised while dialogs open and close.
+  const openSign = useCallback((waiver: WaiverRecord) => setDialog((current) => waiverDialog.sign(current, waiver.id)), []);
+  const openDrawer = useCallback((waiver: WaiverRecord) => setDialog(waiverDialog.drawer(waiver.id)), []);
   const ready = data.status === 'ready';
   const loading = data.status === 'loading';
 
@@ -57,7 +59,7 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
 
   // The search matches template titles in the interface language, so a language change filters anew.
   const filtered = useMemo(() => filterWaivers(data.waivers, filters), [data.waivers, filters, language]);
-  const rows = filters.tab === 'All' ? filtered : filtered.filter((waiver) => waiver.status === filters.tab);
+  const rows = useMemo(() => (filters.tab === 'All' ? filtered : filtered.filter((waiver) => waiver.status === filters.tab)), [filtered, filters.tab]);
   const byId = (id: string | null) => data.waivers.find((waiver) => waiver.id === id) ?? null;
   const signing = byId(dialog.kind === 'sign' ? dialog.id : null);
   const previewTemplate = dialog.kind === 'preview' ? getWaiverTemplate(dialog.templateId, language) : null;
@@ -114,7 +116,7 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
           ))}
         </div>
       ) : rows.length > 0 ? (
-        <WaiverTable waivers={rows} onOpen={(waiver) => setDialog(waiverDialog.drawer(waiver.id))} onSign={openSign} />
+        <WaiverTable waivers={rows} onOpen={openDrawer} onSign={openSign} />
       ) : (
         <WaiverEmptyState anyWaivers={data.waivers.length > 0} onClear={() => setFilters(DEFAULT_WAIVER_FILTERS)} onNew={() => setDialog({ kind: 'wizard' })} />
       )}

@@ -1,22 +1,12 @@
 import { BUSINESS_TIME_ZONE } from '../../../core/dates/businessTimeZone';
-import { currentLocale } from '../../../core/i18n/moduleLanguage';
+import { localeDateFormat } from '../../../core/i18n/localeFormat';
 
-/**
- * A date format of the interface locale in the business's zone. Making a zoned formatter costs far more
- * than using one, and a table of 2,000 waivers formats 4,000 dates: one formatter per locale is kept.
- */
+/** A date format of the interface locale in the business's zone; an unreadable date shows nothing. */
 function format(options: Intl.DateTimeFormatOptions): (value: string) => string {
-  const byLocale = new Map<string, Intl.DateTimeFormat>();
+  const formatDate = localeDateFormat({ ...options, timeZone: BUSINESS_TIME_ZONE });
   return (value) => {
     const date = new Date(value);
-    if (Number.isNaN(date.getTime())) return '';
-    const locale = currentLocale();
-    let formatter = byLocale.get(locale);
-    if (!formatter) {
-      formatter = new Intl.DateTimeFormat(locale, { ...options, timeZone: BUSINESS_TIME_ZONE });
-      byLocale.set(locale, formatter);
-    }
-    return formatter.format(date);
+    return Number.isNaN(date.getTime()) ? '' : formatDate(date);
   };
 }
 
