@@ -11,6 +11,9 @@
 #include "rest/customers/customers_routes.h"
 #include "rest/customers/customers_schema.h"
 #include "rest/customers/sample_customers.h"
+#include "rest/insights/insights_routes.h"
+#include "rest/insights/insights_schema.h"
+#include "rest/insights/sample_insights.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
@@ -54,6 +57,8 @@ const Domain kDomains[] = {
     // After the invoices, whose lines they take back.
     {returns_schema(), install_returns_routes, sample::seed_returns},
     {{"ai", {}}, install_ai_routes, nullptr},
+    // Last: its samples name the others' records.
+    {insights_schema(), install_insights_routes, sample::seed_insights},
 };
 
 }  // namespace

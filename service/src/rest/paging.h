@@ -23,6 +23,11 @@ struct PagingRules {
 // maximum is lowered to it.
 Page page_of(const httplib::Request& request, PagingRules rules = {});
 
+// The whole-number query parameter `name` from minimum to maximum, the
+// fallback when it is absent; 422 for anything else.
+std::int64_t bounded_query_number(const httplib::Request& request, const char* name, std::int64_t fallback,
+                                  std::int64_t minimum, std::int64_t maximum);
+
 nlohmann::json page_envelope(nlohmann::json items, std::int64_t total, const Page& page);
 
 }  // namespace qmh::service

@@ -10,6 +10,7 @@
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
+#include "rest/insights/activity_log.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
@@ -115,6 +116,7 @@ void create(RequestContext& context) {
             invoice_cents_field(body, "installation_fee"), tax_rate_field(body),
             flag_field(body, "print_delivery_packet") ? 1 : 0, flag_field(body, "show_msrp") ? 1 : 0, now, now);
     replace_invoice_lines(db, id, lines);
+    log_activity(context, {"Invoice", id, number.text, "create"});
     return StoredAnswer{201, invoice_answer(db, workspace.id, id)};
   });
 }
@@ -170,6 +172,7 @@ void update(RequestContext& context) {
     }
     update_versioned(db, {"invoices", "workspace_id", workspace.id, id}, values, expected, iso_utc(context.now()));
     if (lines) replace_invoice_lines(db, id, *lines);
+    log_activity(context, {"Invoice", id, invoice.number, "update"});
     return invoice_answer(db, workspace.id, id);
   });
 }
@@ -178,8 +181,10 @@ void remove(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   std::string id = context.path_param(1);
   answer_write_without_body(context, [&] {
-    if (invoice_state(context.db, workspace.id, id).status != "draft") throw invalid_transition(kDraftsOnlyDeleted);
+    auto invoice = invoice_state(context.db, workspace.id, id);
+    if (invoice.status != "draft") throw invalid_transition(kDraftsOnlyDeleted);
     execute(context.db, "DELETE FROM invoices WHERE id = ? AND workspace_id = ?", id, workspace.id);
+    log_activity(context, {"Invoice", id, invoice.number, "delete"});
   });
 }
 

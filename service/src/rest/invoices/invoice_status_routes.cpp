@@ -4,6 +4,7 @@
 // comes from payments and e-mailed from sending, never from here.
 #include "clock.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"
@@ -45,6 +46,7 @@ void change_status(RequestContext& context) {
     } else {
       throw cannot_mark(display, target);
     }
+    log_activity(context, {"Invoice", id, invoice.number, "status_change"});
     return invoice_answer(db, workspace.id, id);
   });
 }

@@ -1,0 +1,25 @@
+#include "rest/insights/activity_log.h"
+
+#include "clock.h"
+#include "crypto/bytes.h"
+#include "db/sql.h"
+#include "rest/user_names.h"
+
+namespace qmh::service {
+
+void append_activity(SQLite::Database& db, const std::string& workspace_id, const ActivityActor& actor,
+                     const ActivityEntry& entry, std::int64_t at) {
+  execute(db,
+          "INSERT INTO activity_log (id, workspace_id, actor_identity, actor_name, entity_type, entity_id, "
+          "entity_label, action, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          random_uuid(), workspace_id, actor.identity, actor.name, entry.entity_type, entry.entity_id,
+          entry.entity_label, entry.action, iso_utc(at));
+}
+
+void log_activity(RequestContext& context, const ActivityEntry& entry) {
+  const std::string& user_id = context.signed_in().id;
+  append_activity(context.db, context.active_workspace().id, {user_id, user_display_name(context.db, user_id)}, entry,
+                  context.now());
+}
+
+}  // namespace qmh::service

@@ -1,0 +1,42 @@
+// GET /api/v1/activity-log[?limit]: the workspace's latest entries, newest
+// first, as a bare array; `limit` 25 by default, from 1 to 200.
+#include <SQLiteCpp/Statement.h>
+
+#include "db/sql.h"
+#include "rest/insights/insights_routes.h"
+#include "rest/json_body.h"
+#include "rest/paging.h"
+
+namespace qmh::service {
+namespace {
+
+constexpr std::int64_t kDefaultLimit = 25;
+constexpr std::int64_t kMaxLimit = 200;
+
+void list(RequestContext& context) {
+  std::int64_t limit = bounded_query_number(context.request, "limit", kDefaultLimit, 1, kMaxLimit);
+  SQLite::Statement rows(context.db,
+                         "SELECT id, actor_identity, actor_name, entity_type, entity_id, entity_label, action, "
+                         "created_at FROM activity_log WHERE workspace_id = ? "
+                         "ORDER BY created_at DESC, sequence DESC LIMIT ?");
+  bind_all(rows, context.active_workspace().id, limit);
+  nlohmann::json entries = nlohmann::json::array();
+  while (rows.executeStep())
+    entries.push_back({{"id", rows.getColumn(0).getString()},
+                       {"actor_identity", rows.getColumn(1).getString()},
+                       {"actor_name", text_or_null(optional_text(rows.getColumn(2)))},
+                       {"entity_type", rows.getColumn(3).getString()},
+                       {"entity_id", rows.getColumn(4).getString()},
+                       {"entity_label", text_or_null(optional_text(rows.getColumn(5)))},
+                       {"action", rows.getColumn(6).getString()},
+                       {"created_at", rows.getColumn(7).getString()}});
+  context.send_json(200, entries);
+}
+
+}  // namespace
+
+void install_activity_log_routes(ApiRouter& router) {
+  router.get("/api/v1/activity-log", Access::tenant(Role::read_only), list);
+}
+
+}  // namespace qmh::service

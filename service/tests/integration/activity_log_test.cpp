@@ -1,0 +1,138 @@
+// The activity log: the sample history, writes appending their entry with
+// their actor inside their own transaction, the limit's bounds, and the
+// workspace boundary.
+#include <ctime>
+#include <string>
+
+#include "clock.h"
+#include "rest/insights/sample_insights.h"
+#include "rest/inventory/sample_inventory.h"
+#include "rest/invoices/sample_invoices.h"
+#include "support/standin_fixture.h"
+
+namespace qmh::service::testing {
+namespace {
+
+using ActivityLogTest = StandInTest;
+
+const std::string kLog = "/api/v1/activity-log";
+const std::string kInvoices = "/api/v1/invoices";
+const httplib::Headers kNorthwind = {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}};
+
+nlohmann::json log_of(const std::string& user_id, const std::string& query = "", httplib::Headers headers = {}) {
+  Reply reply = StandInTest::api().get(kLog + query, user_id, std::move(headers));
+  EXPECT_EQ(reply.status, 200) << reply.body;
+  return reply.json();
+}
+
+nlohmann::json draft_body() {
+  std::string today = iso_utc(std::time(nullptr)).substr(0, 10);
+  return {{"invoice_date", today},
+          {"due_date", today},
+          {"location_id", sample::kHarborMainStoreId},
+          {"snapshot_customer_name", "Ozama Facilities"},
+          {"line_items",
+           {{{"tenant_inventory_id", sample::kImpactDriverId},
+             {"snapshot_product_name", "Cordless Impact Driver"},
+             {"unit_price", 189.99},
+             {"quantity", 1}}}}};
+}
+
+nlohmann::json create_draft(const std::string& user_id) {
+  Reply created = StandInTest::api().send("POST", kInvoices, user_id, draft_body());
+  EXPECT_EQ(created.status, 201) << created.body;
+  return created.json();
+}
+
+TEST_F(ActivityLogTest, TheSampleHistoryIsNewestFirstWithItsActors) {
+  auto log = log_of(sample::kReadOnlyId);
+  ASSERT_TRUE(log.is_array());
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(sample::kHarborActivityCount));
+  for (std::size_t i = 1; i < log.size(); ++i)
+    EXPECT_GE(log[i - 1]["created_at"].get<std::string>(), log[i]["created_at"].get<std::string>());
+
+  auto by_actor = [&](const std::string& identity) {
+    for (const auto& entry : log)
+      if (entry["actor_identity"] == identity) return entry;
+    return nlohmann::json();
+  };
+  auto api_key = by_actor(sample::kApiKeyActor);
+  EXPECT_TRUE(api_key["actor_name"].is_null());
+  EXPECT_EQ(api_key["entity_type"], "ProductCategory");
+  EXPECT_EQ(api_key["entity_label"], "Power tools");
+  auto deleted = by_actor(sample::kDeletedUserId);
+  EXPECT_TRUE(deleted["actor_name"].is_null());
+  EXPECT_EQ(deleted["action"], "status_change");
+  EXPECT_EQ(by_actor(sample::kOwnerId)["entity_label"], "QMH-1042");
+  EXPECT_EQ(by_actor(sample::kOwnerId)["entity_type"], "TenantInventory");
+}
+
+TEST_F(ActivityLogTest, AnInvoiceAndItsStatusChangeAreLoggedNewestFirstWithTheirActor) {
+  auto before_northwind = log_of(sample::kTwoWorkspacesId, "", kNorthwind);
+  auto invoice = create_draft(sample::kStaffId);
+  std::string id = invoice["id"];
+  Reply issued = api().send("POST", kInvoices + "/" + id + "/status", sample::kAdminId, nlohmann::json{{"status", "sent"}});
+  ASSERT_EQ(issued.status, 200) << issued.body;
+
+  auto log = log_of(sample::kReadOnlyId);
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(sample::kHarborActivityCount + 2));
+  struct Expected {
+    const char* action;
+    const char* actor_identity;
+    const char* actor_name;
+  };
+  const Expected newest[] = {{"status_change", sample::kAdminId, "Adam Admin"},
+                             {"create", sample::kStaffId, "Sam Staff"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(newest[i].action);
+    EXPECT_EQ(log[i]["action"], newest[i].action);
+    EXPECT_EQ(log[i]["actor_identity"], newest[i].actor_identity);
+    EXPECT_EQ(log[i]["actor_name"], newest[i].actor_name);
+    EXPECT_EQ(log[i]["entity_type"], "Invoice");
+    EXPECT_EQ(log[i]["entity_id"], id);
+    EXPECT_EQ(log[i]["entity_label"], invoice["invoice_number"]);
+  }
+  EXPECT_EQ(log_of(sample::kTwoWorkspacesId, "", kNorthwind), before_northwind);
+}
+
+TEST_F(ActivityLogTest, ARefusedWriteLeavesNoEntry) {
+  auto before = log_of(sample::kReadOnlyId);
+  // Paid is reached by payments only: the change is refused after the invoice was read.
+  Reply refused = api().send("POST", kInvoices + "/5eed0000-0000-4000-8000-0000000f0002/status", sample::kStaffId,
+                             nlohmann::json{{"status", "paid"}});
+  ASSERT_EQ(refused.status, 409) << refused.body;
+  EXPECT_EQ(log_of(sample::kReadOnlyId), before);
+}
+
+TEST_F(ActivityLogTest, AnotherWorkspacesEntriesNeverShow) {
+  auto northwind = log_of(sample::kTwoWorkspacesId, "", kNorthwind);
+  ASSERT_EQ(northwind.size(), 1u);
+  EXPECT_EQ(northwind[0]["actor_name"], "Max Multi");
+  for (const auto& entry : log_of(sample::kTwoWorkspacesId, "", {{"X-Tenant-ID", sample::kHarborWorkspaceId}}))
+    EXPECT_NE(entry["entity_id"], northwind[0]["entity_id"]);
+  EXPECT_EQ(api().get(kLog, sample::kOwnerId, kNorthwind).status, 403);
+}
+
+TEST_F(ActivityLogTest, TheLimitIsBounded) {
+  // 26 entries in all: one more than the default.
+  for (int i = sample::kHarborActivityCount; i < 26; ++i) create_draft(sample::kStaffId);
+  struct Case {
+    const char* query;
+    std::size_t entries;
+  };
+  const Case answered[] = {{"", 25}, {"?limit=1", 1}, {"?limit=200", 26}};
+  for (const auto& c : answered) {
+    SCOPED_TRACE(c.query);
+    EXPECT_EQ(log_of(sample::kReadOnlyId, c.query).size(), c.entries);
+  }
+  EXPECT_EQ(log_of(sample::kReadOnlyId, "?limit=1")[0], log_of(sample::kReadOnlyId)[0]);
+  for (const char* refused : {"?limit=0", "?limit=201", "?limit=-1", "?limit=abc", "?limit=", "?limit=2.5"}) {
+    SCOPED_TRACE(refused);
+    Reply reply = api().get(kLog + refused, sample::kReadOnlyId);
+    EXPECT_EQ(reply.status, 422) << reply.body;
+    EXPECT_EQ(reply.json()["details"]["field"], "limit");
+  }
+}
+
+}  // namespace
+}  // namespace qmh::service::testing
