@@ -1,0 +1,10 @@
+#include "rest/commerce/commerce_routes.h"
+
+namespace qmh::service {
+
+void install_commerce_routes(ApiRouter& router) {
+  install_site_routes(router);
+  install_site_product_routes(router);
+}
+
+}  // namespace qmh::service
