@@ -18,6 +18,7 @@ import {
   classicReturnsScreen,
   classicTransitScreen,
   classicWaiversScreen,
+  ecommerceScreen,
   launcherScreen,
   loginScreen,
   onboardingPreviewScreen,
@@ -44,6 +45,7 @@ const { Component: OnboardingPage } = onboardingScreen;
 const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
+const { Component: EcommerceAppRoute } = ecommerceScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
@@ -61,14 +63,8 @@ function classicPage(path: string, page: ReactNode) {
 }
 
 /** Held back by the catalogue in this release: the path leads to the dashboard, signed in or not. */
-function suiteApp(appId: string) {
-  return isAppBetaLocked(appId) ? (
-    <Navigate to="/dashboard" replace />
-  ) : (
-    <RequireAuth>
-      <NotAvailableYet />
-    </RequireAuth>
-  );
+function suiteApp(appId: string, app: ReactNode = <NotAvailableYet />) {
+  return isAppBetaLocked(appId) ? <Navigate to="/dashboard" replace /> : <RequireAuth>{app}</RequireAuth>;
 }
 
 /**
@@ -100,7 +96,7 @@ export function AppRoutes() {
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
-        <Route path="/suite/ecommerce" element={suiteApp('ecommerce')} />
+        <Route path="/suite/ecommerce" element={suiteApp('ecommerce', <EcommerceAppRoute />)} />
         <Route path="/suite/crm" element={suiteApp('crm')} />
         <Route path="/suite/inventory" element={<InventoryAppRoute />} />
         <Route

@@ -1,7 +1,10 @@
 import type { ReactElement } from 'react';
+import { EcommerceApp } from '../../features/commerce';
 
 /**
  * The applications the shipped build holds back, mounted without an account or services (demo data),
  * by `?app=<id>`. Each application adds its one line.
  */
-export const HARNESS_APPS: Record<string, () => ReactElement> = {};
+export const HARNESS_APPS: Record<string, () => ReactElement> = {
+  ecommerce: () => <EcommerceApp />,
+};
