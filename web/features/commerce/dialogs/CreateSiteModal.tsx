@@ -20,9 +20,7 @@ export function CreateSiteModal({ onClose }: { onClose: () => void }) {
   const { createSite } = useSites();
   const [templateCode, setTemplateCode] = useState(SITE_TEMPLATES[0]!.code);
   const nameSlug = useSiteNameSlug('');
-  const [currency, setCurrency] = useState('USD');
-  const [locale, setLocale] = useState('en-US');
-  const [timezone, setTimezone] = useState(DEFAULT_SITE_TIMEZONE);
+  const [region, setRegion] = useState({ currency: 'USD', locale: 'en-US', timezone: DEFAULT_SITE_TIMEZONE });
   const [contactEmail, setContactEmail] = useState('');
   const { busy, error, setError, submit } = useDialogSubmit(onClose);
 
@@ -35,9 +33,7 @@ export function CreateSiteModal({ onClose }: { onClose: () => void }) {
           name: nameSlug.name.trim(),
           slug: nameSlug.effectiveSlug || undefined,
           templateCode,
-          currency,
-          locale,
-          timezone,
+          ...region,
           contactEmail: contactEmail.trim() || null,
           theme: template ? { ...template.theme } : {},
         }),
@@ -74,7 +70,7 @@ export function CreateSiteModal({ onClose }: { onClose: () => void }) {
             <CommerceFormField label="Slug" hint={slugHint(nameSlug.problem, nameSlug.effectiveSlug)}>
               <input maxLength={SITE_SLUG_MAX} placeholder="brand-name" aria-invalid={nameSlug.problem ? true : undefined} value={nameSlug.slug} onChange={(event) => nameSlug.setSlug(event.target.value)} />
             </CommerceFormField>
-            <SiteRegionFields currency={currency} locale={locale} timezone={timezone} onCurrency={setCurrency} onLocale={setLocale} onTimezone={setTimezone} />
+            <SiteRegionFields values={region} onChange={(change) => setRegion((current) => ({ ...current, ...change }))} />
             <CommerceFormField label="Contact email" hint="Shown on the storefront. You can complete the rest in Settings.">
               <input type="email" placeholder="hello@example.com" value={contactEmail} onChange={(event) => setContactEmail(event.target.value)} />
             </CommerceFormField>

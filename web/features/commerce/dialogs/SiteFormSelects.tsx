@@ -1,46 +1,24 @@
-import { SITE_CURRENCIES, SITE_LOCALES, SITE_TIMEZONES } from '../model/siteValueSets';
 import { CommerceFormField } from '../kit/CommerceFormField';
+import { CommerceSelect, type CommerceSelectOption } from '../kit/CommerceSelect';
+import { SITE_CURRENCIES, SITE_LOCALES, SITE_TIMEZONES } from '../model/siteValueSets';
 
-interface SiteRegionFieldsProps {
-  currency: string;
-  locale: string;
-  timezone: string;
-  onCurrency: (value: string) => void;
-  onLocale: (value: string) => void;
-  onTimezone: (value: string) => void;
-}
+type RegionField = 'currency' | 'locale' | 'timezone';
+
+const REGION_FIELDS: readonly { field: RegionField; label: string; options: readonly CommerceSelectOption[] }[] = [
+  { field: 'currency', label: 'Currency', options: SITE_CURRENCIES },
+  { field: 'locale', label: 'Locale', options: SITE_LOCALES },
+  { field: 'timezone', label: 'Timezone', options: SITE_TIMEZONES },
+];
 
 /** Currency, locale and time zone, as the create and settings forms offer them. */
-export function SiteRegionFields({ currency, locale, timezone, onCurrency, onLocale, onTimezone }: SiteRegionFieldsProps) {
+export function SiteRegionFields({ values, onChange }: { values: Record<RegionField, string>; onChange: (change: Partial<Record<RegionField, string>>) => void }) {
   return (
     <>
-      <CommerceFormField label="Currency">
-        <select value={currency} onChange={(event) => onCurrency(event.target.value)}>
-          {SITE_CURRENCIES.map((option) => (
-            <option key={option.value} value={option.value}>
-              {option.label}
-            </option>
-          ))}
-        </select>
-      </CommerceFormField>
-      <CommerceFormField label="Locale">
-        <select value={locale} onChange={(event) => onLocale(event.target.value)}>
-          {SITE_LOCALES.map((option) => (
-            <option key={option.value} value={option.value}>
-              {option.label}
-            </option>
-          ))}
-        </select>
-      </CommerceFormField>
-      <CommerceFormField label="Timezone">
-        <select value={timezone} onChange={(event) => onTimezone(event.target.value)}>
-          {SITE_TIMEZONES.map((zone) => (
-            <option key={zone} value={zone}>
-              {zone}
-            </option>
-          ))}
-        </select>
-      </CommerceFormField>
+      {REGION_FIELDS.map(({ field, label, options }) => (
+        <CommerceFormField key={field} label={label}>
+          <CommerceSelect value={values[field]} options={options} onChange={(value) => onChange({ [field]: value })} />
+        </CommerceFormField>
+      ))}
     </>
   );
 }

@@ -70,14 +70,7 @@ export function SiteSettingsModal({ site: given, onClose }: { site: Site; onClos
             <CommerceFormField label="Logo URL" hint="Absolute https URL. Image upload lands with the media flow." wide>
               <input type="url" placeholder="https://example.com/logo.png" {...text('logoUrl')} />
             </CommerceFormField>
-            <SiteRegionFields
-              currency={form.currency}
-              locale={form.locale}
-              timezone={form.timezone}
-              onCurrency={(currency) => set({ currency })}
-              onLocale={(locale) => set({ locale })}
-              onTimezone={(timezone) => set({ timezone })}
-            />
+            <SiteRegionFields values={form} onChange={set} />
           </div>
         ) : null}
         {tab === 'Catalog' ? <SettingsCatalogTab form={form} catalog={catalog} onChange={set} /> : null}
