@@ -3,6 +3,7 @@ import { useNavigate } from 'react-router-dom';
 import { useAccountSummary } from '../../../core/account/useAccountSummary';
 import { createCatalogSourceApi } from '../api/CatalogSourceApi';
 import { createSiteCatalogApi } from '../api/SiteCatalogApi';
+import { createSiteCollectionsApi } from '../api/SiteCollectionsApi';
 import { createSitesApi } from '../api/SitesApi';
 import { EcommerceApp } from './EcommerceApp';
 
@@ -14,6 +15,7 @@ export function EcommerceAppRoute() {
     siteService: createSitesApi(),
     catalogSource: createCatalogSourceApi(),
     siteCatalogService: createSiteCatalogApi(),
+    siteCollectionService: createSiteCollectionsApi(),
   }));
   return <EcommerceApp onExit={() => navigate('/dashboard')} session={session} {...services} />;
 }

@@ -3,7 +3,9 @@ import type { CatalogSource } from '../api/CatalogSource';
 import { COMMERCE_KEYS } from '../api/commerceSlot';
 import { createLocalCatalogSource } from '../api/LocalCatalogSource';
 import { createLocalSiteCatalog } from '../api/LocalSiteCatalog';
+import { createLocalSiteCollections } from '../api/LocalSiteCollections';
 import type { SiteCatalogService } from '../api/SiteCatalogService';
+import type { SiteCollectionService } from '../api/SiteCollectionService';
 import type { SiteService } from '../api/SiteService';
 import type { Site } from '../model/Site';
 import { normalizeSiteError, type SiteServiceError } from '../model/SiteServiceError';
@@ -16,11 +18,12 @@ interface SiteProviderProps {
   service: SiteService;
   catalog?: CatalogSource;
   siteCatalog?: SiteCatalogService;
+  siteCollections?: SiteCollectionService;
   children: ReactNode;
 }
 
 /** The sites every page of the e-commerce app reads, through one site service. */
-export function SiteProvider({ service, catalog, siteCatalog, children }: SiteProviderProps) {
+export function SiteProvider({ service, catalog, siteCatalog, siteCollections, children }: SiteProviderProps) {
   const [sites, setSites] = useState<Site[]>([]);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<SiteServiceError | null>(null);
@@ -28,11 +31,10 @@ export function SiteProvider({ service, catalog, siteCatalog, children }: SitePr
   const latestSites = useRef<Site[]>([]);
   const mounted = useRef(true);
 
+  const findLatest = useCallback((id: string) => latestSites.current.find((site) => site.id === id), []);
   const catalogSource = useMemo(() => catalog ?? createLocalCatalogSource(), [catalog]);
-  const siteCatalogService = useMemo(
-    () => siteCatalog ?? createLocalSiteCatalog((id) => latestSites.current.find((site) => site.id === id)),
-    [siteCatalog],
-  );
+  const siteCatalogService = useMemo(() => siteCatalog ?? createLocalSiteCatalog(findLatest), [siteCatalog, findLatest]);
+  const siteCollectionService = useMemo(() => siteCollections ?? createLocalSiteCollections(findLatest), [siteCollections, findLatest]);
 
   const refresh = useCallback(async () => {
     setLoading(true);
@@ -85,6 +87,7 @@ export function SiteProvider({ service, catalog, siteCatalog, children }: SitePr
       mode: service.mode,
       catalogSource,
       siteCatalog: siteCatalogService,
+      siteCollections: siteCollectionService,
       sites,
       templates: SITE_TEMPLATES,
       loading,
@@ -105,7 +108,7 @@ export function SiteProvider({ service, catalog, siteCatalog, children }: SitePr
         }
       },
     };
-  }, [service, catalogSource, siteCatalogService, sites, loading, error, currentSite, selectSite, refresh]);
+  }, [service, catalogSource, siteCatalogService, siteCollectionService, sites, loading, error, currentSite, selectSite, refresh]);
 
   return <SitesContext.Provider value={value}>{children}</SitesContext.Provider>;
 }

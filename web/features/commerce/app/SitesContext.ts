@@ -1,6 +1,7 @@
 import { createContext, useContext } from 'react';
 import type { CatalogSource } from '../api/CatalogSource';
 import type { SiteCatalogService } from '../api/SiteCatalogService';
+import type { SiteCollectionService } from '../api/SiteCollectionService';
 import type { CommerceServiceMode } from '../api/SiteService';
 import type { CloneSiteInput, NewSiteInput, Site, SiteActivityEntry, SitePatch, SiteStatus } from '../model/Site';
 import type { SiteServiceError } from '../model/SiteServiceError';
@@ -10,6 +11,7 @@ export interface SitesContextValue {
   mode: CommerceServiceMode;
   catalogSource: CatalogSource;
   siteCatalog: SiteCatalogService;
+  siteCollections: SiteCollectionService;
   sites: Site[];
   templates: readonly SiteTemplate[];
   loading: boolean;
