@@ -6,6 +6,7 @@ namespace qmh::service {
 
 void install_site_routes(ApiRouter& router);
 void install_site_product_routes(ApiRouter& router);
+void install_site_collection_routes(ApiRouter& router);
 
 void install_commerce_routes(ApiRouter& router);
 

@@ -48,7 +48,30 @@ CREATE TABLE site_products (
 CREATE INDEX site_products_by_product ON site_products(product_id);
 )sql";
 
-constexpr const char* kMigrations[] = {kSites};
+// A site's collections: hand-picked product ids, or rules in their wire form, as JSON text.
+constexpr const char* kCollections = R"sql(
+CREATE TABLE site_collections (
+  id TEXT PRIMARY KEY,
+  site_id TEXT NOT NULL REFERENCES sites(id) ON DELETE CASCADE,
+  slug TEXT NOT NULL,
+  title TEXT NOT NULL,
+  description TEXT,
+  image_url TEXT,
+  kind TEXT NOT NULL CHECK (kind IN ('manual', 'rules')),
+  product_ids TEXT NOT NULL DEFAULT '[]',
+  rules TEXT NOT NULL DEFAULT '{}',
+  sort TEXT NOT NULL,
+  max_products INTEGER,
+  published INTEGER NOT NULL DEFAULT 1,
+  position INTEGER NOT NULL DEFAULT 0,
+  row_version INTEGER NOT NULL DEFAULT 1,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX site_collections_one_slug ON site_collections(site_id, slug);
+)sql";
+
+constexpr const char* kMigrations[] = {kSites, kCollections};
 
 }  // namespace
 

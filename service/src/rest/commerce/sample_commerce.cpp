@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "db/sql.h"
 #include "rest/commerce/site_store.h"
 #include "rest/insights/activity_log.h"
 #include "rest/inventory/sample_inventory.h"
@@ -85,11 +86,23 @@ const SampleSiteEntry kSiteHistory[] = {
 };
 static_assert(sizeof(kSiteHistory) / sizeof(kSiteHistory[0]) == kHarborSiteActivityCount);
 
+// One collection of each kind on the live site.
+void seed_collections(SQLite::Database& db) {
+  const char* at = "2026-09-21T09:10:00.000Z";
+  execute(db,
+          "INSERT INTO site_collections (id, site_id, slug, title, description, kind, product_ids, rules, sort, position, "
+          "created_at, updated_at) VALUES (?, ?, 'staff-picks', 'Staff picks', 'What our counter team reaches for.', 'manual', ?, "
+          "'{}', 'manual', 0, ?, ?), (?, ?, 'power-in-stock', 'Power tools in stock', NULL, 'rules', '[]', ?, 'price_asc', 1, ?, ?)",
+          kManualCollectionId, kLiveSiteId, nlohmann::json::array({kImpactDriverId}).dump(), at, at, kRulesCollectionId,
+          kLiveSiteId, nlohmann::json({{"category_ids", {kPowerToolsCategoryId}}, {"in_stock_only", true}}).dump(), at, at);
+}
+
 }  // namespace
 
 void seed_commerce(SQLite::Database& db, std::int64_t, SampleSize) {
   insert_site(db, kHarborWorkspaceId, live_site());
   insert_site(db, kHarborWorkspaceId, draft_site());
+  seed_collections(db);
   for (const auto& entry : kSiteHistory)
     append_activity(db, kHarborWorkspaceId, {kAdminId, "Adam Admin"},
                     {"Site", entry.site_id, entry.label, entry.action, nlohmann::json::parse(entry.diff)},

@@ -13,8 +13,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/commerce/commerce_routes.h"
-#include "rest/commerce/site_answer.h"
-#include "rest/commerce/stock_display.h"
+#include "rest/commerce/site_scope.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
 #include "rest/paging.h"
@@ -26,27 +25,6 @@ namespace {
 
 constexpr std::size_t kMaxQueryChars = 200;
 constexpr std::size_t kMaxBulkIds = 5000;
-
-// What a site's own record says about its catalogue.
-struct SiteScope {
-  std::string site_id;
-  nlohmann::json visible_categories = nlohmann::json::array();  // empty: all are visible
-  LowStockRule low_stock;
-};
-
-SiteScope site_scope(RequestContext& context) {
-  auto site = site_answer(context.db, context.active_workspace().id, context.path_param(1));
-  SiteScope scope{site["id"], nlohmann::json::array(), low_stock_rule_of(site["stock_rules"])};
-  auto categories = site["catalog_config"].value("categories", nlohmann::json::array());
-  if (categories.is_array())
-    for (const auto& category : categories)
-      if (category.is_string() && !category.get<std::string>().empty()) scope.visible_categories.push_back(category);
-  return scope;
-}
-
-// An uncategorized product is visible only while every category is.
-constexpr const char* kVisible =
-    "(:all_visible = 1 OR IFNULL(p.category_id IN (SELECT value FROM json_each(:visible)), 0))";
 
 const std::string& product_select() {
   static const std::string sql = std::string(
@@ -60,13 +38,6 @@ const std::string& product_select() {
                                  "LEFT JOIN site_products sp ON sp.site_id = :site AND sp.product_id = p.id "
                                  "WHERE p.workspace_id = :workspace";
   return sql;
-}
-
-void bind_scope(SQLite::Statement& statement, const SiteScope& scope, const std::string& workspace_id) {
-  statement.bind(":site", scope.site_id);
-  statement.bind(":workspace", workspace_id);
-  statement.bind(":all_visible", scope.visible_categories.empty() ? 1 : 0);
-  statement.bind(":visible", scope.visible_categories.dump());
 }
 
 nlohmann::json cents_or_null(const SQLite::Column& column) {
@@ -161,8 +132,7 @@ nlohmann::json site_product_answer(RequestContext& context, const SiteScope& sco
 
 nlohmann::json summary_of(RequestContext& context, const SiteScope& scope) {
   SQLite::Statement totals(context.db, "SELECT COUNT(*), IFNULL(SUM(COALESCE(sp.published, " + std::string(kVisible) +
-                                           ")), 0) FROM products p LEFT JOIN site_products sp ON sp.site_id = :site "
-                                           "AND sp.product_id = p.id WHERE p.workspace_id = :workspace");
+                                           ")), 0)" + kSiteProductsFrom);
   bind_scope(totals, scope, context.active_workspace().id);
   totals.executeStep();
   SQLite::Statement overrides(context.db, "SELECT COUNT(published), COUNT(price_override_cents) FROM site_products "
