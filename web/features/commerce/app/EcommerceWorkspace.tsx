@@ -2,6 +2,7 @@ import { Construction } from 'lucide-react';
 import { useState } from 'react';
 import { CommerceEmptyState } from '../kit/CommerceEmptyState';
 import { CommerceModalHost } from '../kit/CommerceModalHost';
+import { SiteCatalogPage } from '../catalog/SiteCatalogPage';
 import { SitesPage } from '../sites/SitesPage';
 import type { CommerceModal } from './CommerceModal';
 import type { CommerceMode, CommerceSection } from './commerceNav';
@@ -34,6 +35,8 @@ export function EcommerceWorkspace({ onExit, session }: EcommerceWorkspaceProps)
             onSettings={(site) => setModal({ type: 'siteSettings', data: site })}
             onDetails={(site) => setModal({ type: 'siteDetails', data: site })}
           />
+        ) : section === 'catalog' ? (
+          <SiteCatalogPage onManageSites={() => navigate('sites')} />
         ) : (
           <CommerceEmptyState
             icon={<Construction size={22} aria-hidden="true" />}

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { APIClientError } from '../../../core/api/APIClientError';
 import { ServiceError } from '../../../core/service/ServiceError';
-import { normalizeSiteError, siteErrorMessage, SiteServiceError, toSiteServiceError } from './SiteServiceError';
+import { entityErrorMessage, normalizeSiteError, siteErrorMessage, SiteServiceError, toSiteServiceError } from './SiteServiceError';
 
 describe('toSiteServiceError', () => {
   it.each([
@@ -44,5 +44,17 @@ describe('siteErrorMessage', () => {
     [undefined, 'Something went wrong. Please try again.'],
   ])('%#', (failure, shown) => {
     expect(siteErrorMessage(failure)).toBe(shown);
+  });
+});
+
+describe('entityErrorMessage', () => {
+  it.each([
+    [new SiteServiceError('conflict', 'A collection with this address already exists on this site.', { slug: 'deals' }), 'A collection with this address already exists on this site.'],
+    [new SiteServiceError('conflict', 'This product changed since you loaded it.', { currentVersion: 2, expectedVersion: 1 }), 'This product changed since you loaded it.'],
+    [new SiteServiceError('not_found', 'Collection not found.', { id: 'c1' }), 'Collection not found.'],
+    [new SiteServiceError('forbidden', 'Admins only.'), "You don't have permission to do that. Ask a workspace owner or admin."],
+    [new SiteServiceError('validation', 'Pick at least one product.'), 'Pick at least one product.'],
+  ])('%#', (failure, shown) => {
+    expect(entityErrorMessage(failure)).toBe(shown);
   });
 });

@@ -78,3 +78,12 @@ export function toSiteServiceError(error: unknown): SiteServiceError {
   const message = error instanceof Error && error.message ? error.message : 'Request failed.';
   return new SiteServiceError('unknown', message);
 }
+
+/**
+ * For failures of one product's or collection's change: a conflict or a missing record in the service's own
+ * words, which name the product or collection; every other kind as `siteErrorMessage` words it.
+ */
+export function entityErrorMessage(error: unknown): string {
+  const failure = normalizeSiteError(error);
+  return failure.kind === 'conflict' || failure.kind === 'not_found' ? failure.message : siteErrorMessage(failure);
+}
