@@ -239,7 +239,10 @@ void update(RequestContext& context) {
   answer_write(context, [&] {
     auto scope = site_scope(context);
     auto stored = collection_answer(context, scope, id);
-    require_current_version(expected_version, stored["row_version"].get<std::int64_t>());
+    std::int64_t version = stored["row_version"];
+    if (expected_version && *expected_version != version)
+      throw ApiError::conflict("concurrency_conflict", "This collection changed since you opened it.",
+                               {{"current_version", version}, {"expected_version", *expected_version}});
     auto next = stored;
     std::vector<ColumnValue> columns;
     auto set = [&](const char* column, const nlohmann::json& wire, std::optional<std::string> value) {

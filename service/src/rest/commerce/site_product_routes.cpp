@@ -17,7 +17,6 @@
 #include "rest/json_body.h"
 #include "rest/money.h"
 #include "rest/paging.h"
-#include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -76,6 +75,7 @@ nlohmann::json site_product_of(SQLite::Statement& row, const SiteScope& scope) {
 const std::map<std::string, std::string>& sort_orders() {
   static const std::map<std::string, std::string> orders = {
       {"title", "p.name COLLATE NOCASE, p.sku"},
+      {"name", "p.name COLLATE NOCASE, p.sku"},
       {"price_asc", "COALESCE(sp.price_override_cents, p.price_cents), p.name COLLATE NOCASE"},
       {"price_desc", "COALESCE(sp.price_override_cents, p.price_cents) DESC, p.name COLLATE NOCASE"},
       {"published", "COALESCE(sp.published, " + std::string(kVisible) + ") DESC, p.name COLLATE NOCASE"},
@@ -203,7 +203,9 @@ void update(RequestContext& context) {
       settings = {stored_number(stored.getColumn(0)), stored_number(stored.getColumn(1)),
                   stored_number(stored.getColumn(2)), stored_number(stored.getColumn(3))};
       version = stored.getColumn(4).getInt64();
-      require_current_version(expected_version, version);
+      if (expected_version && *expected_version != version)
+        throw ApiError::conflict("concurrency_conflict", "This product changed since you loaded it.",
+                                 {{"current_version", version}, {"expected_version", *expected_version}});
     }
     apply_settings_body(body, settings);
     if (settings.empty()) {

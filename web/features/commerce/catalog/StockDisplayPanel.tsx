@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useState, type ReactNode } from 'react';
 import { CommerceFormField } from '../kit/CommerceFormField';
 import { CommercePanel } from '../kit/CommercePanel';
 import { CommerceSegmented } from '../kit/CommerceSegmented';
@@ -19,6 +19,17 @@ const LABEL_FIELDS = [
   ['lowStockLabel', 'Low stock'],
   ['outOfStockLabel', 'Out of stock'],
 ] as const;
+
+/** A choice of buttons under a caption; a label element would name only its first button. */
+function ChoiceField({ label, hint, children }: { label: string; hint: string; children: ReactNode }) {
+  return (
+    <div className="form-field">
+      <span className="form-label">{label}</span>
+      {children}
+      <small className="form-help">{hint}</small>
+    </div>
+  );
+}
 
 export function StockDisplayPanel({ edited, saved, saving, onChange, onSave, onDiscard }: StockDisplayPanelProps) {
   const changed = JSON.stringify(stockRulesToWire(edited)) !== JSON.stringify(stockRulesToWire(saved));
@@ -44,7 +55,7 @@ export function StockDisplayPanel({ edited, saved, saving, onChange, onSave, onD
       }
     >
       <div className="stock-display-grid">
-        <CommerceFormField label="Sold-out products" hint={edited.showOutOfStock ? 'Shoppers see sold-out items, marked as such.' : 'Sold-out items drop out of listings and search. Direct links still open the product page.'}>
+        <ChoiceField label="Sold-out products" hint={edited.showOutOfStock ? 'Shoppers see sold-out items, marked as such.' : 'Sold-out items drop out of listings and search. Direct links still open the product page.'}>
           <CommerceSegmented
             label="Sold-out products"
             value={edited.showOutOfStock ? 'list' : 'hide'}
@@ -54,8 +65,8 @@ export function StockDisplayPanel({ edited, saved, saving, onChange, onSave, onD
               { value: 'hide', label: 'Hide them' },
             ]}
           />
-        </CommerceFormField>
-        <CommerceFormField label="What counts as low stock" hint={LOW_STOCK_MODE_LABELS[edited.lowStockMode]}>
+        </ChoiceField>
+        <ChoiceField label="What counts as low stock" hint={LOW_STOCK_MODE_LABELS[edited.lowStockMode]}>
           <CommerceSegmented<LowStockMode>
             label="What counts as low stock"
             value={edited.lowStockMode}
@@ -66,13 +77,13 @@ export function StockDisplayPanel({ edited, saved, saving, onChange, onSave, onD
               { value: 'off', label: 'Never' },
             ]}
           />
-        </CommerceFormField>
+        </ChoiceField>
         {edited.lowStockMode === 'threshold' ? (
           <CommerceFormField label="Low stock at or below" hint="Units left before the storefront calls it low.">
             <input type="number" min={1} max={9999} value={edited.lowStockThreshold} onChange={(event) => set({ lowStockThreshold: wholeInRange(event.target.value, 1, 9999) })} />
           </CommerceFormField>
         ) : null}
-        <CommerceFormField label="Remaining units" hint="Scarcity persuades, but an exact count also tells competitors what you hold.">
+        <ChoiceField label="Remaining units" hint="Scarcity persuades, but an exact count also tells competitors what you hold.">
           <CommerceSegmented
             label="Remaining units"
             value={edited.showStockCount ? 'show' : 'hide'}
@@ -82,7 +93,7 @@ export function StockDisplayPanel({ edited, saved, saving, onChange, onSave, onD
               { value: 'show', label: 'Show how many' },
             ]}
           />
-        </CommerceFormField>
+        </ChoiceField>
         {edited.showStockCount ? (
           <CommerceFormField label="Only below" hint="Above this many units the count is withheld.">
             <input type="number" min={1} max={999} value={edited.stockCountCeiling} onChange={(event) => set({ stockCountCeiling: wholeInRange(event.target.value, 1, 999) })} />
