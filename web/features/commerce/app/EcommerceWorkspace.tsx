@@ -3,6 +3,7 @@ import { useState } from 'react';
 import { CommerceEmptyState } from '../kit/CommerceEmptyState';
 import { CommerceModalHost } from '../kit/CommerceModalHost';
 import { SiteCatalogPage } from '../catalog/SiteCatalogPage';
+import { CollectionsPage } from '../collections/CollectionsPage';
 import { SitesPage } from '../sites/SitesPage';
 import type { CommerceModal } from './CommerceModal';
 import type { CommerceMode, CommerceSection } from './commerceNav';
@@ -37,6 +38,8 @@ export function EcommerceWorkspace({ onExit, session }: EcommerceWorkspaceProps)
           />
         ) : section === 'catalog' ? (
           <SiteCatalogPage onManageSites={() => navigate('sites')} />
+        ) : section === 'collections' ? (
+          <CollectionsPage onManageSites={() => navigate('sites')} />
         ) : (
           <CommerceEmptyState
             icon={<Construction size={22} aria-hidden="true" />}
