@@ -1,7 +1,16 @@
+import type { CommerceDemoProduct } from '../demo/demoCatalogue';
 import type { Site } from '../model/Site';
+import type { CommerceDemoCustomer, CommerceDemoOrder, CommerceDemoPromotion } from '../operations/demoOperations';
 
-/** The one open dialog of the app. The operations dialogs join with the demo pages. */
+/** The one open dialog of the app. */
 export type CommerceModal =
+  | { type: 'order'; data: CommerceDemoOrder }
+  | { type: 'customer'; data: CommerceDemoCustomer }
+  | { type: 'productDetails'; data: CommerceDemoProduct }
+  | { type: 'promotionDetails'; data: CommerceDemoPromotion }
+  | { type: 'sync' }
+  | { type: 'product' }
+  | { type: 'promotion' }
   | { type: 'siteCreate' }
   | { type: 'siteClone'; data: Site }
   | { type: 'siteSettings'; data: Site }
