@@ -1,7 +1,6 @@
-import { Boxes, EyeOff, Layers, Store, Tags } from 'lucide-react';
+import { Boxes, EyeOff, Layers, Tags } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useSites } from '../app/SitesContext';
-import { CommerceAlert } from '../kit/CommerceAlert';
 import { CommerceBadge } from '../kit/CommerceBadge';
 import { CommerceEmptyState } from '../kit/CommerceEmptyState';
 import { CommerceFilterBar } from '../kit/CommerceFilterBar';
@@ -18,6 +17,8 @@ import { bulkNotice, CATALOG_PAGE_SIZE, CATALOG_SORT_OPTIONS, sitePriceFormat, t
 import { SiteCatalogTable } from './SiteCatalogTable';
 import { StockDisplayPanel } from './StockDisplayPanel';
 import { useSiteCatalogPage, type StatusFilter } from './useSiteCatalogPage';
+import { CommerceNotice } from '../kit/CommerceNotice';
+import { NoSiteYet } from '../kit/NoSiteYet';
 
 const STATUS_OPTIONS: readonly { value: StatusFilter; label: string }[] = [
   { value: 'all', label: 'All' },
@@ -40,16 +41,7 @@ export function SiteCatalogPage({ onManageSites }: { onManageSites: () => void }
     return (
       <div className="commerce-catalog">
         <CommercePageHeading eyebrow={eyebrow} title="Catalog" description="Choose what each storefront sells and what it charges." />
-        <div className="sites-welcome">
-          <Store size={28} aria-hidden="true" />
-          <h2>{sitesLoading ? 'Loading sites…' : 'No site to set up'}</h2>
-          <p>Create a storefront site first; then pick the products it sells and their prices.</p>
-          {sitesLoading ? null : (
-            <button type="button" className="commerce-button primary" onClick={onManageSites}>
-              Go to Sites
-            </button>
-          )}
-        </div>
+        <NoSiteYet loading={sitesLoading} title="No site to set up" text="Create a storefront site first; then pick the products it sells and their prices." onManageSites={onManageSites} />
       </div>
     );
 
@@ -125,11 +117,7 @@ export function SiteCatalogPage({ onManageSites }: { onManageSites: () => void }
           </>
         }
       />
-      {notice ? (
-        <CommerceAlert tone={notice.tone} onDismiss={() => setNotice(null)}>
-          {notice.text}
-        </CommerceAlert>
-      ) : null}
+      <CommerceNotice notice={notice} onDismiss={() => setNotice(null)} />
       <div className="commerce-kpis four">
         <CommerceKpiCard icon={<Boxes size={20} />} tone="green" label="Published" value={dash(summary?.publishedCount)} foot={summary ? `of ${summary.catalogCount} products in Inventory` : 'Loading…'} />
         <CommerceKpiCard

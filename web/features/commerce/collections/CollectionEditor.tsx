@@ -15,6 +15,7 @@ import { entityErrorMessage } from '../model/SiteServiceError';
 import { addressOf, collectionInputOf, formProblem, toCollectionForm, withKind, type CollectionForm } from './collectionForm';
 import { CollectionProductPicker } from './CollectionProductPicker';
 import { CollectionRulesEditor } from './CollectionRulesEditor';
+import { DialogError } from '../dialogs/DialogError';
 
 interface CollectionEditorProps {
   siteId: string;
@@ -64,11 +65,7 @@ export function CollectionEditor({ siteId, collection, categories, onClose, onSa
           extra={<CommerceBadge tone={form.published ? 'green' : 'slate'}>{form.published ? 'Published' : 'Hidden'}</CommerceBadge>}
         />
         <div className="modal-body">
-          {error ? (
-            <CommerceAlert tone="danger" onDismiss={() => setError(null)}>
-              {error}
-            </CommerceAlert>
-          ) : null}
+          <DialogError error={error} onDismiss={() => setError(null)} />
           <div className="form-grid">
             <CommerceFormField label="Title">
               <input autoFocus maxLength={80} placeholder="Workshop essentials" value={form.title} onChange={(event) => set({ title: event.target.value })} />

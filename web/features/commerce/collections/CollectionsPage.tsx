@@ -1,4 +1,4 @@
-import { FolderKanban, Layers, ListChecks, Plus, Store, Trash2, Wand2 } from 'lucide-react';
+import { FolderKanban, Layers, ListChecks, Plus, Trash2, Wand2 } from 'lucide-react';
 import { useCallback, useEffect, useState } from 'react';
 import { useSites } from '../app/SitesContext';
 import { CommerceAlert } from '../kit/CommerceAlert';
@@ -13,11 +13,9 @@ import { describeCollectionRules } from '../model/collectionRules';
 import { entityErrorMessage, siteErrorMessage } from '../model/SiteServiceError';
 import { SITE_STATUS_DISPLAY } from '../model/siteStatus';
 import { CollectionEditor } from './CollectionEditor';
+import { CommerceNotice, type Notice } from '../kit/CommerceNotice';
+import { NoSiteYet } from '../kit/NoSiteYet';
 
-interface Notice {
-  tone: 'info' | 'danger';
-  text: string;
-}
 
 type EditorState = { open: false } | { open: true; collection?: SiteCollection };
 
@@ -64,16 +62,7 @@ export function CollectionsPage({ onManageSites }: { onManageSites: () => void }
     return (
       <div className="commerce-collections">
         <CommercePageHeading eyebrow={eyebrow} title="Collections" description="Group products for shoppers beyond the category tree." />
-        <div className="sites-welcome">
-          <Store size={28} aria-hidden="true" />
-          <h2>{sitesLoading ? 'Loading sites…' : 'No site to curate'}</h2>
-          <p>Create a storefront site first; then group its products into collections.</p>
-          {sitesLoading ? null : (
-            <button type="button" className="commerce-button primary" onClick={onManageSites}>
-              Go to Sites
-            </button>
-          )}
-        </div>
+        <NoSiteYet loading={sitesLoading} title="No site to curate" text="Create a storefront site first; then group its products into collections." onManageSites={onManageSites} />
       </div>
     );
 
@@ -112,11 +101,7 @@ export function CollectionsPage({ onManageSites }: { onManageSites: () => void }
           </>
         }
       />
-      {notice ? (
-        <CommerceAlert tone={notice.tone} onDismiss={() => setNotice(null)}>
-          {notice.text}
-        </CommerceAlert>
-      ) : null}
+      <CommerceNotice notice={notice} onDismiss={() => setNotice(null)} />
       <div className="commerce-kpis four">
         <CommerceKpiCard icon={<FolderKanban size={20} />} tone="blue" label="Collections" value={collections.length} foot={`${published.length} published`} />
         <CommerceKpiCard icon={<Wand2 size={20} />} tone="violet" label="Rule-based" value={ruled} foot="Update themselves as the catalog changes" />

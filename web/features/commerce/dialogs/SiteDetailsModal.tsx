@@ -12,6 +12,7 @@ import { SITE_STATUS_ACTIONS, SITE_STATUS_DISPLAY, type BadgeTone } from '../mod
 import { templateName } from '../model/siteTemplates';
 import { SITE_LEGAL_PAGES } from '../model/siteValueSets';
 import { useLatestSite } from './useLatestSite';
+import { DialogError } from './DialogError';
 
 export const SITE_ACTIVITY_TONES: Readonly<Record<string, BadgeTone>> = {
   create: 'green',
@@ -80,11 +81,7 @@ export function SiteDetailsModal({ site: given, onClose, onSettings, onClone }: 
     <div>
       <CommerceModalHeader eyebrow={template} title={site.name} onClose={onClose} extra={<CommerceBadge tone={status.tone}>{status.label}</CommerceBadge>} />
       <div className="modal-body">
-        {error ? (
-          <CommerceAlert tone="danger" onDismiss={() => setError(null)}>
-            {error}
-          </CommerceAlert>
-        ) : null}
+        <DialogError error={error} onDismiss={() => setError(null)} />
         <div className="status-row">
           <p>{status.hint}</p>
           <div className="status-actions">

@@ -5,6 +5,7 @@ import { CommerceSearchField } from '../kit/CommerceSearchField';
 import { CommerceSelect } from '../kit/CommerceSelect';
 import { COMMERCE_DEMO_CUSTOMERS, type CommerceDemoCustomer } from './demoOperations';
 import { usd } from './operationsFormat';
+import { CommerceClearFilters } from '../kit/CommerceClearFilters';
 
 /** The first characters of the first two words, as written. */
 export function CommerceCustomerAvatar({ name, large = false }: { name: string; large?: boolean }) {
@@ -42,18 +43,13 @@ export function CommerceCustomersPage({ onDetails }: { onDetails: (customer: Com
         <CommerceSearchField value={search} onChange={setSearch} placeholder="Search name, email or city" />
         <CommerceSelect label="Segment" value={segment} onChange={setSegment} options={['All Segments', 'VIP', 'Frequent', 'New', 'Inactive']} />
         <CommerceSelect label="Sort" value={sort} onChange={setSort} options={Object.keys(SORTS)} />
-        <button
-          type="button"
-          className="commerce-button ghost"
-          title="Clear all filters"
-          onClick={() => {
+        <CommerceClearFilters
+          onClear={() => {
             setSearch('');
             setSegment('All Segments');
             setSort('Highest Spend First');
           }}
-        >
-          Clear filters
-        </button>
+        />
         <span className="result-count">{shown.length} customers</span>
       </CommerceFilterBar>
       <div className="site-grid">

@@ -6,6 +6,7 @@ import { CommerceSearchField } from '../kit/CommerceSearchField';
 import { CommerceSelect } from '../kit/CommerceSelect';
 import { CommerceOrdersTable } from './CommerceOrdersTable';
 import type { CommerceDemoOrder } from './demoOperations';
+import { CommerceClearFilters } from '../kit/CommerceClearFilters';
 
 export function CommerceOrdersPage({ orders, onDetails }: { orders: readonly CommerceDemoOrder[]; onDetails: (order: CommerceDemoOrder) => void }) {
   const { currentStore } = useCommerceStore();
@@ -28,18 +29,13 @@ export function CommerceOrdersPage({ orders, onDetails }: { orders: readonly Com
           <span className="sr-only">Date</span>
           <input type="date" aria-label="Date" value={date} onChange={(event) => setDate(event.target.value)} />
         </label>
-        <button
-          type="button"
-          className="commerce-button ghost"
-          title="Clear all filters"
-          onClick={() => {
+        <CommerceClearFilters
+          onClear={() => {
             setSearch('');
             setStatus('All Statuses');
             setDate('');
           }}
-        >
-          Clear filters
-        </button>
+        />
         <span className="result-count">{shown.length} orders</span>
       </CommerceFilterBar>
       <CommerceOrdersTable rows={shown} onDetails={onDetails} />

@@ -7,6 +7,7 @@ import { CommercePageHeading } from '../kit/CommercePageHeading';
 import { CommerceSearchField } from '../kit/CommerceSearchField';
 import { CommerceSelect } from '../kit/CommerceSelect';
 import { usd } from './operationsFormat';
+import { CommerceClearFilters } from '../kit/CommerceClearFilters';
 
 export const LOW_UNITS = 5;
 type StoreId = keyof CommerceDemoProduct['stock'];
@@ -72,18 +73,13 @@ export function CommerceProductsPage({ products, onSync, onNew, onDetails }: { p
         <CommerceSearchField value={search} onChange={setSearch} placeholder="Search title, category or specification" />
         <CommerceSelect label="Category" value={category} onChange={setCategory} options={['All Categories', ...categories]} />
         <CommerceSelect label="Sort" value={sort} onChange={setSort} options={SORTS} />
-        <button
-          type="button"
-          className="commerce-button ghost"
-          title="Clear all filters"
-          onClick={() => {
+        <CommerceClearFilters
+          onClear={() => {
             setSearch('');
             setCategory('All Categories');
             setSort('Featured');
           }}
-        >
-          Clear filters
-        </button>
+        />
         <span className="result-count">{sorted.length} products</span>
       </CommerceFilterBar>
       <div className="product-grid">

@@ -14,6 +14,8 @@ import { siteErrorMessage } from '../model/SiteServiceError';
 import { SITE_STATUS_DISPLAY } from '../model/siteStatus';
 import { countByStatus, filterSites, SITE_SORTS, type SiteSort, type SiteStatusFilter } from './filterSites';
 import { SiteCard } from './SiteCard';
+import { CommerceClearFilters } from '../kit/CommerceClearFilters';
+import { CommerceNotice, type Notice } from '../kit/CommerceNotice';
 
 interface SitesPageProps {
   onCreate: () => void;
@@ -22,10 +24,6 @@ interface SitesPageProps {
   onDetails: (site: Site) => void;
 }
 
-interface Notice {
-  tone: 'info' | 'danger';
-  text: string;
-}
 
 const STATUS_FILTERS: readonly { value: SiteStatusFilter; label: string }[] = [
   { value: 'all', label: 'All' },
@@ -93,11 +91,7 @@ export function SitesPage({ onCreate, onClone, onSettings, onDetails }: SitesPag
         />
         <CommerceKpiCard icon={<Archive size={20} />} tone="violet" label="Archived" value={counts.archived} foot="Retired storefronts" />
       </div>
-      {notice ? (
-        <CommerceAlert tone={notice.tone} onDismiss={() => setNotice(null)}>
-          {notice.text}
-        </CommerceAlert>
-      ) : null}
+      <CommerceNotice notice={notice} onDismiss={() => setNotice(null)} />
       {confirming ? (
         <CommerceAlert tone="danger">
           <span>
@@ -128,18 +122,13 @@ export function SitesPage({ onCreate, onClone, onSettings, onDetails }: SitesPag
           <CommerceSearchField value={search} onChange={setSearch} placeholder="Search name, slug, template or currency" />
           <CommerceSegmented label="Status" value={status} onChange={setStatus} options={STATUS_FILTERS.map((option) => ({ ...option, count: counts[option.value] }))} />
           <CommerceSelect label="Sort" value={sort} onChange={(value) => setSort(value as SiteSort)} options={SITE_SORTS} />
-          <button
-            type="button"
-            className="commerce-button ghost"
-            title="Clear all filters"
-            onClick={() => {
+          <CommerceClearFilters
+            onClear={() => {
               setSearch('');
               setStatus('all');
               setSort('Status');
             }}
-          >
-            Clear filters
-          </button>
+          />
           <span className="result-count">
             {shown.length} {shown.length === 1 ? 'site' : 'sites'}
           </span>
