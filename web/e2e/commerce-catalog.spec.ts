@@ -6,7 +6,9 @@ import { signIn } from './support/standIn';
 // A site's catalogue as a workspace owner runs it, on the stand-in, in the test build.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-test('paging, search, prices in place, bulk notices and the stock display of one site', async ({ page }) => {
+for (const language of ['en', 'es'] as const) {
+  // The app stays English whatever the interface language.
+  test(`paging, search, prices in place, bulk notices and the stock display of one site, interface ${language}`, async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-catalog');
   const category = (await owner.api('POST', '/api/v1/categories', { name: 'Widgets' })) as { id: string };
   await createProducts(
@@ -31,6 +33,7 @@ test('paging, search, prices in place, bulk notices and the stock display of one
 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
+  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/ecommerce');
   await page.getByRole('navigation').getByRole('button', { name: /^Catalog/ }).click();
   await expect(page.getByText('26 products', { exact: true })).toBeVisible();
@@ -89,3 +92,4 @@ test('paging, search, prices in place, bulk notices and the stock display of one
   await expect(page.getByRole('status')).toHaveText('Stock display saved.');
   expect(writes.at(-1)?.postDataJSON()).toEqual({ stock_rules: {}, row_version: 1 });
 });
+}

@@ -6,7 +6,9 @@ import { signIn } from './support/standIn';
 // A site's collections as a workspace owner curates them, on the stand-in, in the test build.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-test('a hand-picked collection, a rules preview, a taken address and a removal', async ({ page }) => {
+for (const language of ['en', 'es'] as const) {
+  // The app stays English whatever the interface language.
+  test(`a hand-picked collection, a rules preview, a taken address and a removal, interface ${language}`, async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-collections');
   await createProducts(owner.api, [
     { sku: 'LMP-1', sales_description: 'Desk Lamp', price: '40.00', quantity: 3, brand: 'Lumen' },
@@ -22,6 +24,7 @@ test('a hand-picked collection, a rules preview, a taken address and a removal',
 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
+  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/ecommerce');
   await page.getByRole('navigation').getByRole('button', { name: /^Collections/ }).click();
   await expect(page.getByText('No collections yet')).toBeVisible();
@@ -74,3 +77,4 @@ test('a hand-picked collection, a rules preview, a taken address and a removal',
   await expect(page.getByRole('status')).toHaveText('“Ofertas de Año” was removed.');
   await expect(page.getByRole('article', { name: 'Ofertas de Año' })).toHaveCount(0);
 });
+}
