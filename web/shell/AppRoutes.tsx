@@ -21,6 +21,7 @@ import {
   classicStatisticsScreen,
   classicWaiversScreen,
   crmScreen,
+  ecommerceScreen,
   launcherScreen,
   loginScreen,
   onboardingPreviewScreen,
@@ -52,6 +53,7 @@ const { Component: OnboardingWizard } = onboardingPreviewScreen;
 const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
 const { Component: ProfilePage } = profileScreen;
+const { Component: EcommerceAppRoute } = ecommerceScreen;
 
 // The older route-per-page screens not built yet; their pages arrive with their subsystems.
 const CLASSIC_PAGES = [
@@ -67,12 +69,8 @@ function classicPage(path: string, page: ReactNode) {
 }
 
 /** Held back by the catalogue in this release: the path leads to the dashboard, signed in or not. */
-function suiteApp(appId: string, app: ReactNode = <NotAvailableYet />) {
-  return isAppBetaLocked(appId) ? (
-    <Navigate to="/dashboard" replace />
-  ) : (
-    <RequireAuth>{app}</RequireAuth>
-  );
+function suiteApp(appId: string, app: ReactNode) {
+  return isAppBetaLocked(appId) ? <Navigate to="/dashboard" replace /> : <RequireAuth>{app}</RequireAuth>;
 }
 
 /**
@@ -106,7 +104,7 @@ export function AppRoutes() {
         {CLASSIC_PAGES.map((path) => (
           <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
         ))}
-        <Route path="/suite/ecommerce" element={suiteApp('ecommerce')} />
+        <Route path="/suite/ecommerce" element={suiteApp('ecommerce', <EcommerceAppRoute />)} />
         <Route path="/suite/crm" element={suiteApp('crm', <CrmAppRoute />)} />
         <Route path="/suite/inventory" element={<InventoryAppRoute />} />
         <Route

@@ -65,6 +65,8 @@ export const classicWaiversScreen = screen(() =>
   import('../features/waivers/classic/WaiversPage').then((module) => module.WaiversPage),
 );
 
+export const ecommerceScreen = screen(() => import('../features/commerce').then((module) => module.EcommerceAppRoute));
+
 /** The suite opens in the stored language, with that language's dictionaries already in. */
 export const suiteScreen = screen(async () => {
   const language = readStoredLanguage();

@@ -11,6 +11,9 @@
 #include "rest/audits/audits_routes.h"
 #include "rest/audits/audits_schema.h"
 #include "rest/audits/sample_audits.h"
+#include "rest/commerce/commerce_routes.h"
+#include "rest/commerce/commerce_schema.h"
+#include "rest/commerce/sample_commerce.h"
 #include "rest/customers/customers_routes.h"
 #include "rest/customers/customers_schema.h"
 #include "rest/customers/sample_customers.h"
@@ -64,6 +67,8 @@ const Domain kDomains[] = {
     // After the invoices and returns, whose sales, payments and store credits its samples book.
     {accounting_schema(), install_accounting_routes, sample::seed_accounting, install_accounting_test_controls},
     {{"ai", {}}, install_ai_routes, nullptr},
+    // After the inventory, whose products its sites sell.
+    {commerce_schema(), install_commerce_routes, sample::seed_commerce},
     // Last: its samples name the others' records.
     {insights_schema(), install_insights_routes, sample::seed_insights},
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "clock.h"
+#include "rest/commerce/sample_commerce.h"
 #include "rest/insights/sample_insights.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/invoices/sample_invoices.h"
@@ -49,7 +50,7 @@ nlohmann::json create_draft(const std::string& user_id) {
 TEST_F(ActivityLogTest, TheSampleHistoryIsNewestFirstWithItsActors) {
   auto log = log_of(sample::kReadOnlyId);
   ASSERT_TRUE(log.is_array());
-  ASSERT_EQ(log.size(), static_cast<std::size_t>(sample::kHarborActivityCount));
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(sample::kHarborActivityCount + sample::kHarborSiteActivityCount));
   for (std::size_t i = 1; i < log.size(); ++i)
     EXPECT_GE(log[i - 1]["created_at"].get<std::string>(), log[i]["created_at"].get<std::string>());
 
@@ -77,7 +78,7 @@ TEST_F(ActivityLogTest, AnInvoiceAndItsStatusChangeAreLoggedNewestFirstWithTheir
   ASSERT_EQ(issued.status, 200) << issued.body;
 
   auto log = log_of(sample::kReadOnlyId);
-  ASSERT_EQ(log.size(), static_cast<std::size_t>(sample::kHarborActivityCount + 2));
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(sample::kHarborActivityCount + sample::kHarborSiteActivityCount + 2));
   struct Expected {
     const char* action;
     const char* actor_identity;
@@ -186,7 +187,7 @@ TEST_F(ActivityLogTest, AnotherWorkspacesEntriesNeverShow) {
 
 TEST_F(ActivityLogTest, TheLimitIsBounded) {
   // 26 entries in all: one more than the default.
-  for (int i = sample::kHarborActivityCount; i < 26; ++i) create_draft(sample::kStaffId);
+  for (int i = sample::kHarborActivityCount + sample::kHarborSiteActivityCount; i < 26; ++i) create_draft(sample::kStaffId);
   struct Case {
     const char* query;
     std::size_t entries;

@@ -1,5 +1,6 @@
 import type { ReactElement } from 'react';
 import { CrmApp } from '../../features/crm';
+import { EcommerceApp } from '../../features/commerce';
 
 /**
  * The applications the shipped build holds back, mounted without an account or services (demo data),
@@ -7,4 +8,5 @@ import { CrmApp } from '../../features/crm';
  */
 export const HARNESS_APPS: Record<string, () => ReactElement> = {
   crm: () => <CrmApp />,
+  ecommerce: () => <EcommerceApp />,
 };

@@ -13,9 +13,11 @@ void append_activity(SQLite::Database& db, const std::string& workspace_id, cons
                      const ActivityEntry& entry, std::int64_t at) {
   execute(db,
           "INSERT INTO activity_log (id, workspace_id, actor_identity, actor_name, entity_type, entity_id, "
-          "entity_label, action, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          "entity_label, action, diff, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
           random_uuid(), workspace_id, actor.identity, actor.name, entry.entity_type, entry.entity_id,
-          entry.entity_label, entry.action, iso_utc(at));
+          entry.entity_label, entry.action,
+          entry.diff.is_null() ? std::optional<std::string>() : std::optional<std::string>(entry.diff.dump()),
+          iso_utc(at));
 }
 
 void log_activity(RequestContext& context, const ActivityEntry& entry) {

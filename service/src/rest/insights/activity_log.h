@@ -4,6 +4,8 @@
 // when its change was committed.
 #include <SQLiteCpp/Database.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ struct ActivityEntry {
   std::optional<std::string> entity_label;
   // "create", "update", "delete", "status_change", "payment", "sign", "void", "send", ...
   std::string action;
+  // {before, after} of the fields the change touched; null when the entry tells no fields.
+  nlohmann::json diff = nullptr;
 };
 
 // Who wrote: the user's id, and the name they had then (none for a user without one).

@@ -1,5 +1,6 @@
-// GET /api/v1/activity-log[?limit]: the workspace's latest entries, newest
-// first, as a bare array; `limit` 25 by default, from 1 to 200.
+// GET /api/v1/activity-log[?limit][&entity_type&entity_id]: the workspace's
+// latest entries, newest first, as a bare array; `limit` 25 by default, from
+// 1 to 200; `entity_type` and `entity_id` keep one kind of entity, or one entity.
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
@@ -13,13 +14,22 @@ namespace {
 constexpr std::int64_t kDefaultLimit = 25;
 constexpr std::int64_t kMaxLimit = 200;
 
+nlohmann::json diff_of(const std::optional<std::string>& stored) {
+  return stored ? nlohmann::json::parse(*stored) : nlohmann::json(nullptr);
+}
+
 void list(RequestContext& context) {
   std::int64_t limit = bounded_query_number(context.request, "limit", kDefaultLimit, 1, kMaxLimit);
+  const auto& request = context.request;
+  std::optional<std::string> entity_type, entity_id;
+  if (request.has_param("entity_type")) entity_type = request.get_param_value("entity_type");
+  if (request.has_param("entity_id")) entity_id = request.get_param_value("entity_id");
   SQLite::Statement rows(context.db,
                          "SELECT id, actor_identity, actor_name, entity_type, entity_id, entity_label, action, "
-                         "created_at FROM activity_log WHERE workspace_id = ? "
+                         "created_at, diff FROM activity_log WHERE workspace_id = ? "
+                         "AND (? IS NULL OR entity_type = ?) AND (? IS NULL OR entity_id = ?) "
                          "ORDER BY created_at DESC, sequence DESC LIMIT ?");
-  bind_all(rows, context.active_workspace().id, limit);
+  bind_all(rows, context.active_workspace().id, entity_type, entity_type, entity_id, entity_id, limit);
   nlohmann::json entries = nlohmann::json::array();
   while (rows.executeStep())
     entries.push_back({{"id", rows.getColumn(0).getString()},
@@ -29,7 +39,8 @@ void list(RequestContext& context) {
                        {"entity_id", rows.getColumn(4).getString()},
                        {"entity_label", text_or_null(optional_text(rows.getColumn(5)))},
                        {"action", rows.getColumn(6).getString()},
-                       {"created_at", rows.getColumn(7).getString()}});
+                       {"created_at", rows.getColumn(7).getString()},
+                       {"diff", diff_of(optional_text(rows.getColumn(8)))}});
   context.send_json(200, entries);
 }
 

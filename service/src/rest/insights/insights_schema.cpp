@@ -22,7 +22,13 @@ CREATE TABLE activity_log (
 CREATE INDEX activity_log_newest_first ON activity_log(workspace_id, created_at DESC, sequence DESC);
 )sql";
 
-constexpr const char* kMigrations[] = {kActivityLog};
+// What a change did to the fields it touched, as JSON {before, after}.
+constexpr const char* kActivityDiff = R"sql(
+ALTER TABLE activity_log ADD COLUMN diff TEXT;
+CREATE INDEX activity_log_by_entity ON activity_log(workspace_id, entity_type, entity_id, created_at DESC, sequence DESC);
+)sql";
+
+constexpr const char* kMigrations[] = {kActivityLog, kActivityDiff};
 
 }  // namespace
 

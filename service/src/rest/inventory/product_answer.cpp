@@ -102,6 +102,8 @@ std::vector<nlohmann::json> product_answers(SQLite::Database& db, const std::str
         {"brand", text(5)},
         {"name", rows.getColumn(6).getString()},
         {"sales_description", text(7)},
+        // Every product of this service is on sale; the catalogue of a storefront reads it.
+        {"status", "ACTIVE"},
         {"category_name", text(8)},
         {"category_id", text(9)},
         {"supplier", text(10)},

@@ -18,6 +18,8 @@ namespace qmh::service {
 namespace {
 
 constexpr std::size_t kMaxSkuFilter = 200;
+// The page of a request without query: every product there is.
+constexpr std::int64_t kWholeCatalogue = 2147483647;
 constexpr std::size_t kMaxQueryChars = 200;
 // The search index holds trigrams: shorter texts are looked for row by row.
 constexpr std::size_t kIndexedQueryChars = 3;
@@ -94,7 +96,8 @@ std::optional<double> parse_iso_instant(const std::string& text) {
 ProductListing list_products(SQLite::Database& db, const std::string& workspace_id,
                              const httplib::Request& request) {
   ProductListing listing;
-  listing.page = page_of(request, {50, 200});
+  // Without any query the whole catalogue, as a storefront's catalogue reads it.
+  listing.page = request.params.empty() ? Page{kWholeCatalogue, 0} : page_of(request, {50, 200});
   if (request.has_param("location_id")) {
     listing.location_id = request.get_param_value("location_id");
     require_location(db, workspace_id, *listing.location_id);

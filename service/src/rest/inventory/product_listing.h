@@ -1,7 +1,7 @@
 #pragma once
 // The suite's product list: GET /api/v1/products with limit, offset, sort,
 // q, category_id, stock, updated_from, updated_to, repeated sku and
-// location_id. The SQL is built from fixed pieces chosen in code; every value
+// location_id; without any of them, the whole catalogue. The SQL is built from fixed pieces chosen in code; every value
 // the request sends is a bound parameter.
 #include <SQLiteCpp/Database.h>
 #include <httplib.h>

@@ -1,0 +1,11 @@
+#include "rest/commerce/commerce_routes.h"
+
+namespace qmh::service {
+
+void install_commerce_routes(ApiRouter& router) {
+  install_site_routes(router);
+  install_site_product_routes(router);
+  install_site_collection_routes(router);
+}
+
+}  // namespace qmh::service

@@ -1,0 +1,13 @@
+#pragma once
+// The e-commerce sites of a workspace and what each sells.
+#include "rest/api_router.h"
+
+namespace qmh::service {
+
+void install_site_routes(ApiRouter& router);
+void install_site_product_routes(ApiRouter& router);
+void install_site_collection_routes(ApiRouter& router);
+
+void install_commerce_routes(ApiRouter& router);
+
+}  // namespace qmh::service

@@ -1,0 +1,80 @@
+import { expect, test, type Request } from '@playwright/test';
+import { newWorkspaceOwner } from './support/newAccount';
+import { createProducts } from './support/openSuiteInventory';
+import { signIn } from './support/standIn';
+
+// A site's collections as a workspace owner curates them, on the stand-in, in the test build.
+test.use({ viewport: { width: 1280, height: 800 } });
+
+for (const language of ['en', 'es'] as const) {
+  // The app stays English whatever the interface language.
+  test(`a hand-picked collection, a rules preview, a taken address and a removal, interface ${language}`, async ({ page }) => {
+  const owner = await newWorkspaceOwner('commerce-collections');
+  await createProducts(owner.api, [
+    { sku: 'LMP-1', sales_description: 'Desk Lamp', price: '40.00', quantity: 3, brand: 'Lumen' },
+    { sku: 'LMP-2', sales_description: 'Floor Lamp', price: '90.00', quantity: 0, brand: 'Lumen' },
+    { sku: 'FAN-1', sales_description: 'Ceiling Fan', price: '150.00', quantity: 2, brand: 'Breeze' },
+  ]);
+  const site = (await owner.api('POST', '/api/v1/sites', { name: 'Lights', template_code: 'classic', currency: 'USD', locale: 'en-US', timezone: 'UTC' })) as { id: string };
+  const posts: Request[] = [];
+  page.on('request', (request) => {
+    if (request.method() === 'POST' && new URL(request.url()).pathname.startsWith(`/api/v1/sites/${site.id}/collections`)) posts.push(request);
+  });
+  const previews = () => posts.filter((request) => request.url().endsWith('/preview'));
+
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
+  await page.goto('/suite/ecommerce');
+  await page.getByRole('navigation').getByRole('button', { name: /^Collections/ }).click();
+  await expect(page.getByText('No collections yet')).toBeVisible();
+
+  await page.getByRole('button', { name: 'New collection' }).click();
+  const editor = page.getByRole('dialog', { name: 'Untitled collection' });
+  await editor.getByLabel('Title', { exact: true }).fill('Ofertas de Año');
+  const dialog = page.getByRole('dialog', { name: 'Ofertas de Año' });
+  await expect(dialog.getByText('Shoppers reach it at /collections/ofertas-de-ano')).toBeVisible();
+  await expect(dialog.getByText('Pick at least one product.')).toBeVisible();
+  await dialog.getByRole('searchbox', { name: 'Search the catalog…' }).fill('lamp');
+  await dialog.getByRole('button', { name: /Desk Lamp/ }).click();
+  await dialog.getByRole('button', { name: /Floor Lamp/ }).click();
+  await dialog.getByRole('button', { name: 'Move up' }).last().click();
+  await dialog.getByRole('button', { name: 'Create collection' }).click();
+  await expect(dialog).toBeHidden();
+  const created = posts.find((request) => request.url().endsWith('/collections'))!.postDataJSON();
+  expect(created).toMatchObject({ title: 'Ofertas de Año', slug: 'ofertas-de-ano', kind: 'manual', rules: {} });
+  expect(created.product_ids).toHaveLength(2);
+  const card = page.getByRole('article', { name: 'Ofertas de Año' });
+  await expect(card).toContainText('/collections/ofertas-de-ano');
+  await expect(card).toContainText('2 picked · The order I set');
+
+  await page.getByRole('button', { name: 'New collection' }).click();
+  const rules = page.getByRole('dialog');
+  await rules.getByRole('tab', { name: 'By rules' }).click();
+  await expect(rules.getByText('Add at least one condition.')).toBeVisible();
+  await expect(rules.getByText(/products? match/)).toBeVisible();
+  const counted = previews().length;
+  // A brand typed without Enter is no condition: the next count, for a checked box, leaves it out.
+  await rules.getByLabel('Add a brand').pressSequentially('Lumen');
+  await rules.getByRole('checkbox', { name: 'Only products in stock' }).check();
+  await expect(rules.getByText('2 products match')).toBeVisible();
+  expect(previews().slice(counted).map((request) => request.postDataJSON().rules)).toEqual([{ in_stock_only: true }]);
+  await rules.getByLabel('Add a brand').press('Enter');
+  await expect(rules.getByText('1 product match')).toBeVisible();
+  expect(previews().at(-1)!.postDataJSON()).toEqual({ rules: { brands: ['Lumen'], in_stock_only: true }, sort: 'featured', sample_size: 6 });
+  await rules.getByLabel('Title', { exact: true }).fill('Ofertas de ano');
+  await rules.getByRole('button', { name: 'Create collection' }).click();
+  await expect(page.getByRole('dialog').getByRole('alert')).toHaveText('A collection with this address already exists on this site.');
+  await page.getByRole('dialog').getByLabel('Address').fill('lumen-in-stock');
+  await page.getByRole('dialog').getByRole('button', { name: 'Create collection' }).click();
+  await expect(page.getByRole('article', { name: 'Ofertas de ano' })).toContainText('Lumen · in stock');
+
+  await card.getByRole('button', { name: 'Remove Ofertas de Año' }).click();
+  await card.getByRole('button', { name: 'Keep' }).click();
+  await expect(card).toBeVisible();
+  await card.getByRole('button', { name: 'Remove Ofertas de Año' }).click();
+  await card.getByRole('button', { name: 'Remove', exact: true }).click();
+  await expect(page.getByRole('status')).toHaveText('“Ofertas de Año” was removed.');
+  await expect(page.getByRole('article', { name: 'Ofertas de Año' })).toHaveCount(0);
+});
+}

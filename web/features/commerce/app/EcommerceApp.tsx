@@ -1,0 +1,36 @@
+import { useState } from 'react';
+import type { CatalogSource } from '../api/CatalogSource';
+import { createLocalSites } from '../api/LocalSites';
+import type { SiteCatalogService } from '../api/SiteCatalogService';
+import type { SiteCollectionService } from '../api/SiteCollectionService';
+import type { SiteService } from '../api/SiteService';
+import { CommerceStoreProvider } from './CommerceStore';
+import type { CommerceSession } from './CommerceSession';
+import { EcommerceWorkspace } from './EcommerceWorkspace';
+import { SiteProvider } from './SiteProvider';
+import { API_CONFIG } from '../../../core/api/apiConfig';
+import { debugLog } from '../../../core/api/debugLog';
+import '../commerce.css';
+
+debugLog('ecommerce-app', 'API base URL:', API_CONFIG.baseURL);
+
+export interface EcommerceAppProps {
+  onExit?: () => void;
+  session?: CommerceSession;
+  siteService?: SiteService;
+  catalogSource?: CatalogSource;
+  siteCatalogService?: SiteCatalogService;
+  siteCollectionService?: SiteCollectionService;
+}
+
+/** The e-commerce app; without services it runs on demo data in the web view's storage. */
+export function EcommerceApp({ onExit, session, siteService, catalogSource, siteCatalogService, siteCollectionService }: EcommerceAppProps) {
+  const [localSites] = useState(() => (siteService ? undefined : createLocalSites()));
+  return (
+    <CommerceStoreProvider>
+      <SiteProvider service={siteService ?? localSites!} catalog={catalogSource} siteCatalog={siteCatalogService} siteCollections={siteCollectionService}>
+        <EcommerceWorkspace onExit={onExit} session={session} />
+      </SiteProvider>
+    </CommerceStoreProvider>
+  );
+}

@@ -1,0 +1,15 @@
+import { useState } from 'react';
+import { writeDemoList } from '../operations/demoListStore';
+import { mergeSeedsById } from './mergeSeedsById';
+
+/** A demo list over its seeds, written whole on every addition; a refused write keeps the list as it was. */
+export function useDemoList<T extends { id: string }>(key: string, seeds: readonly T[]): [T[], (item: T) => boolean] {
+  const [list, setList] = useState(() => mergeSeedsById(key, seeds));
+  const add = (item: T) => {
+    const next = [item, ...list];
+    if (!writeDemoList(key, next)) return false;
+    setList(next);
+    return true;
+  };
+  return [list, add];
+}

@@ -1,0 +1,5 @@
+import type { ReactNode } from 'react';
+
+export function CommerceFilterBar({ children }: { children: ReactNode }) {
+  return <div className="commerce-filters">{children}</div>;
+}
