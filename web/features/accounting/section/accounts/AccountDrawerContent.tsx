@@ -1,5 +1,5 @@
 import { Pencil, Power } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useId, useMemo, useState } from 'react';
 import { localDateIso } from '../../../../core/dates/localDateIso';
 import { FieldError } from '../../../../core/forms/FieldError';
 import { FormErrorSummary } from '../../../../core/forms/FormErrorSummary';
@@ -28,6 +28,7 @@ type ContentProps = Omit<AccountDrawerProps, 'open'>;
 export function AccountDrawerContent({ account, accounts, entries, onClose, onSave, onToggleActive, onOpenEntry }: ContentProps) {
   const { t } = useT('accounting');
   const isNew = account === null;
+  const codeId = useId();
   const [editing, setEditing] = useState(isNew);
   const [values, setValues] = useState<AccountInput>(() => accountStartValues(account, accounts));
   const [running, setRunning] = useState<'save' | 'toggle' | null>(null);
@@ -155,13 +156,14 @@ export function AccountDrawerContent({ account, accounts, entries, onClose, onSa
         )}
         {editing && (
           <div className="acc-account-form">
-            <label className="acc-field">
+            <div className="acc-field">
               <span>
-                {t('accountDrawer.code')}
+                <label htmlFor={codeId}>{t('accountDrawer.code')}</label>
                 <InfoHint label={t('accountDrawer.accountCodeHint')} text={accountingTerm('accountCode')} />
               </span>
               <input
                 {...form.field('code')}
+                id={codeId}
                 type="text"
                 inputMode="numeric"
                 placeholder={nextAccountCode(values.type, values.subtype, [])}
@@ -170,7 +172,7 @@ export function AccountDrawerContent({ account, accounts, entries, onClose, onSa
               />
               <FieldError form={form} name="code" />
               <small>{codeRangeHint(values.type, values.subtype)}</small>
-            </label>
+            </div>
             <label className="acc-field">
               <span>{t('accountDrawer.name')}</span>
               <input {...form.field('name')} id="acc-account-name" type="text" placeholder={t('accountDrawer.namePlaceholder')} value={values.name} onChange={(event) => setValues({ ...values, name: event.target.value })} />
