@@ -4,6 +4,7 @@ import { ACCOUNTING_EN } from '../core/i18n/dictionaries/en/accounting';
 import { ACCOUNTING_ES } from '../core/i18n/dictionaries/es/accounting';
 import { newWorkspaceOwner } from './support/newAccount';
 import { expectToast } from './support/expectToast';
+import { downloadedPdfText } from './support/pdfText';
 import { signIn, withFault } from './support/standIn';
 
 // The accounting section, each flow in a workspace of its own with a small ledger arranged through the
@@ -266,4 +267,22 @@ test('a failed first load shows the banner and Retry recovers', async ({ page })
   await page.locator('.acc-banner').getByRole('button', { name: t.page.retry }).click();
   await expect(page.locator('.acc-banner')).toBeHidden();
   await expect(page.getByRole('button', { name: t.page.newEntry }).first()).toBeEnabled();
+});
+
+test('Download PDF goes through the preview, and the PDF holds the balance sheet with its note', async ({ page }) => {
+  const { owner, ids } = await arrangeLedger('acc-pdf');
+  await entry(owner, day(3, 3), 'Rent paid', [ids.rent, ids.bank], 1234.5);
+  await openAccounting(page, owner.username, 'en');
+  const t = TEXTS.en;
+  await sectionTab(page, 'en', 'reports').click();
+  await page.getByRole('tab', { name: t.reports.balanceSheet }).click();
+  await expect(page.locator('.acc-statement')).toContainText(t.reports.balancedCheck);
+  await page.getByRole('button', { name: t.reports.downloadPdf }).click();
+  const preview = page.getByRole('dialog', { name: t.statement.balanceSheet });
+  await expect(preview.getByRole('img', { name: 'Page 1 of 1' })).toBeVisible({ timeout: 30_000 });
+  const [download] = await Promise.all([page.waitForEvent('download'), preview.getByRole('button', { name: t.reports.downloadPdf }).click()]);
+  expect(download.suggestedFilename()).toMatch(/^Balance sheet - .+ - As of [A-Z][a-z]+ \d{1,2} \d{4}\.pdf$/);
+  const text = await downloadedPdfText(download);
+  for (const part of ['Balance sheet', 'ASSETS', '1010 Bank', 'Current earnings', '($1,234.50)', 'Total liabilities and equity', ACCOUNTING_EN.statement.note]) expect(text).toContain(part);
+  await expectToast(page, fill(t.reports.pdfDownloaded, { title: t.statement.balanceSheet }));
 });
