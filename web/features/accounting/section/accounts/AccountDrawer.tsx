@@ -1,5 +1,5 @@
 import { useT } from '../../../../core/i18n/useT';
-import { SectionDrawer } from '../../../../core/section/SectionDrawer';
+import { AccountingDrawer } from '../AccountingDrawer';
 import type { AccountInput, JournalEntry, LedgerAccount } from '../../model/LedgerRecords';
 import { AccountDrawerContent } from './AccountDrawerContent';
 
@@ -19,20 +19,14 @@ export interface AccountDrawerProps {
 export function AccountDrawer({ open, ...props }: AccountDrawerProps) {
   const { t } = useT('accounting');
   return (
-    <SectionDrawer
+    <AccountingDrawer
       open={open}
       onClose={props.onClose}
-      portal
-      keepMounted={false}
-      className="acc-drawer"
-      openClassName="acc-drawer--open"
-      backdropClassName="acc-drawer-backdrop"
-      backdropOpenClassName="acc-drawer-backdrop--open"
       label={props.account ? t('accountDrawer.accountCode', { code: props.account.code }) : t('accountDrawer.newTitle')}
       initialFocus={props.account ? undefined : '#acc-account-name'}
     >
       {/* Keyed by the account, so another account opens in view mode with its own values. */}
       {open && <AccountDrawerContent key={props.account?.id ?? 'new'} {...props} />}
-    </SectionDrawer>
+    </AccountingDrawer>
   );
 }

@@ -15,6 +15,7 @@ import { validateAccount } from '../../rules/validateAccount';
 import { accountBalances } from '../../statements/accountBalances';
 import { reportRange } from '../../statements/reportRange';
 import { formatMoney, formatShortDate, formatSignedMoney } from '../accountingFormats';
+import { AccountingErrorText } from '../AccountingErrorText';
 import { accountingTerm } from '../accountingTerms';
 import { AccountTypeChip } from '../AccountTypeChip';
 import { accountLabel, accountTypeLabel, subtypeLabel } from '../ledgerLabels';
@@ -222,11 +223,7 @@ export function AccountDrawerContent({ account, accounts, entries, onClose, onSa
             </div>
           </div>
         )}
-        {error && (
-          <p className="acc-error" role="alert">
-            {error}
-          </p>
-        )}
+        <AccountingErrorText error={error} />
       </div>
     </>
   );

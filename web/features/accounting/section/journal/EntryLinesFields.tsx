@@ -2,10 +2,10 @@ import { Plus, Scale, Trash2 } from 'lucide-react';
 import { FieldError } from '../../../../core/forms/FieldError';
 import type { FormState } from '../../../../core/forms/useForm';
 import { useT } from '../../../../core/i18n/useT';
-import { ACCOUNT_TYPES, type LedgerAccount } from '../../model/LedgerRecords';
+import type { LedgerAccount } from '../../model/LedgerRecords';
 import { entryTotals } from '../../rules/entryRules';
 import { formatMoney } from '../accountingFormats';
-import { accountLabel, accountTypeLabel } from '../ledgerLabels';
+import { AccountOptions } from '../AccountOptions';
 import { balanceOffer, emptyLine, readAmount, withLineAmount, type FormLine } from './entryForm';
 
 export interface EntryLinesFieldsProps<V> {
@@ -54,20 +54,7 @@ export function EntryLinesFields<V>({ lines, accounts, form, onChange }: EntryLi
               onChange={(event) => change(index, { ...line, accountId: event.target.value })}
             >
               <option value="">{t('newEntry.chooseAccount')}</option>
-              {ACCOUNT_TYPES.map((type) => {
-                const group = active.filter((account) => account.type === type);
-                return (
-                  group.length > 0 && (
-                    <optgroup key={type} label={accountTypeLabel(type)}>
-                      {group.map((account) => (
-                        <option key={account.id} value={account.id}>
-                          {accountLabel(account)}
-                        </option>
-                      ))}
-                    </optgroup>
-                  )
-                );
-              })}
+              <AccountOptions accounts={active} grouped />
             </select>
             <FieldError form={form} name={`lines.${index}.accountId`} />
           </div>

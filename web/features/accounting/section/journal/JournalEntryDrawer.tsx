@@ -2,7 +2,6 @@ import { ArrowUpRight, FilePenLine, Lock, Send, Trash2, Undo2 } from 'lucide-rea
 import { useState } from 'react';
 import { localDateIso } from '../../../../core/dates/localDateIso';
 import { useT } from '../../../../core/i18n/useT';
-import { SectionDrawer } from '../../../../core/section/SectionDrawer';
 import { SectionDrawerHeader } from '../../../../core/section/SectionDrawerHeader';
 import { DatePicker } from '../../../../core/ui/DatePicker';
 import { InfoHint } from '../../../../core/ui/InfoHint';
@@ -10,6 +9,8 @@ import { AccountingError } from '../../api/AccountingError';
 import type { FiscalPeriod, JournalEntry, LedgerAccount } from '../../model/LedgerRecords';
 import { entryTotals, isReversible, periodForDate } from '../../rules/entryRules';
 import { formatEntryTime, formatMoney, formatMonthYear, formatShortDate } from '../accountingFormats';
+import { AccountingErrorText } from '../AccountingErrorText';
+import { AccountingDrawer } from '../AccountingDrawer';
 import { accountingTerm } from '../accountingTerms';
 import { EntryStatusBadge } from '../EntryStatusBadge';
 import { accountLabel, entrySourceLabel } from '../ledgerLabels';
@@ -31,20 +32,10 @@ export interface JournalEntryDrawerProps {
 
 export function JournalEntryDrawer({ entry, ...props }: JournalEntryDrawerProps) {
   return (
-    <SectionDrawer
-      open={entry !== null}
-      onClose={props.onClose}
-      portal
-      keepMounted={false}
-      className="acc-drawer"
-      openClassName="acc-drawer--open"
-      backdropClassName="acc-drawer-backdrop"
-      backdropOpenClassName="acc-drawer-backdrop--open"
-      label={entry?.number}
-    >
+    <AccountingDrawer open={entry !== null} onClose={props.onClose} label={entry?.number}>
       {/* Keyed by the entry, so another entry starts without the reverse form, its date or an error. */}
       {entry && <EntryDrawerContent key={entry.id} entry={entry} {...props} />}
-    </SectionDrawer>
+    </AccountingDrawer>
   );
 }
 
@@ -222,11 +213,7 @@ function EntryDrawerContent({ entry, entries, accounts, periods, onClose, onPost
             </tr>
           </tfoot>
         </table>
-        {error && (
-          <p className="acc-error" role="alert">
-            {error}
-          </p>
-        )}
+        <AccountingErrorText error={error} />
       </div>
     </>
   );

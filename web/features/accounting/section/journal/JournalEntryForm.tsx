@@ -15,6 +15,7 @@ import { entryTotals, periodForDate } from '../../rules/entryRules';
 import { validateJournalEntry } from '../../rules/validateJournalEntry';
 import { validateSimpleEntry } from '../../rules/simpleEntries';
 import { formatMoney, formatMonthYear } from '../accountingFormats';
+import { AccountingErrorText } from '../AccountingErrorText';
 import { AccountingModal } from '../AccountingModal';
 import { EntryLinesFields } from './EntryLinesFields';
 import { entryInputOf, isEntryFormDirty, startValues, switchedMode, type EntryFormValues, type EntryMode } from './entryForm';
@@ -149,11 +150,7 @@ export function JournalEntryForm({ draft, accounts, periods, onClose, onSubmit }
         {t(values.mode === 'simple' ? 'newEntry.policySimple' : 'newEntry.policyAdvanced')} {t('newEntry.policyDrafts')}
       </p>
       <FormErrorSummary form={form} />
-      {saveError && (
-        <p className="acc-error" role="alert">
-          {saveError}
-        </p>
-      )}
+      <AccountingErrorText error={saveError} />
     </AccountingModal>
   );
 }

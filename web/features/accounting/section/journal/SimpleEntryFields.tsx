@@ -1,10 +1,11 @@
 import { FieldError } from '../../../../core/forms/FieldError';
 import type { FormState } from '../../../../core/forms/useForm';
 import { useT } from '../../../../core/i18n/useT';
-import { ACCOUNT_TYPES, type LedgerAccount } from '../../model/LedgerRecords';
+import type { LedgerAccount } from '../../model/LedgerRecords';
 import { isMoneyAccount, simpleCategoryAccounts, simpleEntryLines, simpleKindText, SIMPLE_ENTRY_KINDS, type SimpleEntry } from '../../rules/simpleEntries';
 import { formatMoney } from '../accountingFormats';
-import { accountLabel, accountTypeLabel } from '../ledgerLabels';
+import { AccountOptions } from '../AccountOptions';
+import { accountLabel } from '../ledgerLabels';
 import { readAmount } from './entryForm';
 
 export interface SimpleEntryFieldsProps<V> {
@@ -30,11 +31,7 @@ export function SimpleEntryFields<V>({ simple, accounts, form, onChange }: Simpl
       <span>{t(MONEY_LABEL[simple.kind])}</span>
       <select {...form.field('moneyAccountId')} value={simple.moneyAccountId} onChange={(event) => set({ moneyAccountId: event.target.value })}>
         <option value="">{t('newEntry.choose')}</option>
-        {moneyAccounts.map((account) => (
-          <option key={account.id} value={account.id}>
-            {accountLabel(account)}
-          </option>
-        ))}
+        <AccountOptions accounts={moneyAccounts} />
       </select>
       <FieldError form={form} name="moneyAccountId" />
     </label>
@@ -44,26 +41,7 @@ export function SimpleEntryFields<V>({ simple, accounts, form, onChange }: Simpl
       <span>{t(CATEGORY_LABEL[simple.kind])}</span>
       <select {...form.field('categoryId')} value={simple.categoryId} onChange={(event) => set({ categoryId: event.target.value })}>
         <option value="">{t('newEntry.choose')}</option>
-        {transfer
-          ? categories.map((account) => (
-              <option key={account.id} value={account.id}>
-                {accountLabel(account)}
-              </option>
-            ))
-          : ACCOUNT_TYPES.map((type) => {
-              const group = categories.filter((account) => account.type === type);
-              return (
-                group.length > 0 && (
-                  <optgroup key={type} label={accountTypeLabel(type)}>
-                    {group.map((account) => (
-                      <option key={account.id} value={account.id}>
-                        {accountLabel(account)}
-                      </option>
-                    ))}
-                  </optgroup>
-                )
-              );
-            })}
+        <AccountOptions accounts={categories} grouped={!transfer} />
       </select>
       <FieldError form={form} name="categoryId" />
     </label>

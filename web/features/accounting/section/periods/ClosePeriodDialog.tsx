@@ -4,6 +4,7 @@ import { useT } from '../../../../core/i18n/useT';
 import { AccountingError } from '../../api/AccountingError';
 import type { FiscalPeriod } from '../../model/LedgerRecords';
 import { formatMonthYear, formatShortDate, formatSignedMoney } from '../accountingFormats';
+import { AccountingErrorText } from '../AccountingErrorText';
 import { AccountingModal } from '../AccountingModal';
 import type { PeriodFigures } from './periodFigures';
 
@@ -64,11 +65,7 @@ export function ClosePeriodDialog({ period, figures, onClose, onConfirm }: Close
         {t('periods.cantUndo')}
       </p>
       <p className="acc-muted">{t('periods.afterClosing')}</p>
-      {error && (
-        <p className="acc-error" role="alert">
-          {error}
-        </p>
-      )}
+      <AccountingErrorText error={error} />
     </AccountingModal>
   );
 }

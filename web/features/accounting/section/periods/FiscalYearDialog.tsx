@@ -8,6 +8,7 @@ import { AccountingError } from '../../api/AccountingError';
 import type { FiscalPeriod } from '../../model/LedgerRecords';
 import { monthRange, validateFiscalYear, type FiscalYearValues } from '../../rules/fiscalYears';
 import { formatMonthYear } from '../accountingFormats';
+import { AccountingErrorText } from '../AccountingErrorText';
 import { AccountingModal } from '../AccountingModal';
 import { defaultFirstYear } from './periodFigures';
 
@@ -97,11 +98,7 @@ export function FiscalYearDialog({ labels, periods, onClose, onSubmit }: FiscalY
       </div>
       {preview && <p className="acc-muted">{preview}</p>}
       <FormErrorSummary form={form} />
-      {error && (
-        <p className="acc-error" role="alert">
-          {error}
-        </p>
-      )}
+      <AccountingErrorText error={error} />
     </AccountingModal>
   );
 }
