@@ -286,3 +286,32 @@ test('Download PDF goes through the preview, and the PDF holds the balance sheet
   for (const part of ['Balance sheet', 'ASSETS', '1010 Bank', 'Current earnings', '($1,234.50)', 'Total liabilities and equity', ACCOUNTING_EN.statement.note]) expect(text).toContain(part);
   await expectToast(page, fill(t.reports.pdfDownloaded, { title: t.statement.balanceSheet }));
 });
+
+// Two flows that only read Harbor Goods' sample ledger: its invoice-linked entries, and a staff member's refused post.
+// The ledger is the workspace's and the invoices list the chosen location's: the section is handed the number,
+// which it opens when the invoice is at this location and searches for otherwise.
+test('an invoice-linked entry hands its invoice number to the invoices section', async ({ page }) => {
+  await openAccounting(page, 'ava.accountant', 'en');
+  const t = TEXTS.en;
+  await sectionTab(page, 'en', 'journal').click();
+  await page.getByLabel(t.journal.source, { exact: true }).selectOption({ label: t.linked.invoice_payment });
+  const row = page.locator('.acc-table tbody tr').first();
+  const invoiceNumber = (await row.locator('td').nth(1).locator('small').textContent())!.split(' · ')[1];
+  await row.click();
+  await page.getByRole('button', { name: fill(t.entryDrawer.openSource, { label: invoiceNumber }) }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Invoices' })).toBeVisible();
+  await expect(page.getByRole('searchbox', { name: 'Search invoices' })).toHaveValue(invoiceNumber);
+});
+
+test('a staff member’s post is refused in the form with the service’s message', async ({ page }) => {
+  await openAccounting(page, 'sam.staff', 'en');
+  const t = TEXTS.en;
+  await page.getByRole('button', { name: t.page.newEntry }).first().click();
+  const form = page.getByRole('dialog', { name: t.newEntry.title });
+  await form.getByLabel(t.newEntry.amount).fill('12');
+  await form.getByLabel(t.newEntry.whatFor).selectOption({ index: 1 });
+  await form.getByLabel(t.newEntry.paidFrom).selectOption({ index: 1 });
+  await form.getByRole('button', { name: t.newEntry.post }).click();
+  await expect(form.getByRole('alert')).toHaveText('Your role doesn’t allow this.');
+  await expect(form.getByRole('button', { name: t.newEntry.post })).toBeEnabled();
+});
