@@ -1,5 +1,6 @@
 import { readFile } from 'node:fs/promises';
 import { expect, test, type Page } from '@playwright/test';
+import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { ACCOUNTING_EN } from '../core/i18n/dictionaries/en/accounting';
 import { ACCOUNTING_ES } from '../core/i18n/dictionaries/es/accounting';
 import { newWorkspaceOwner } from './support/newAccount';
@@ -314,4 +315,23 @@ test('a staff member’s post is refused in the form with the service’s messag
   await form.getByRole('button', { name: t.newEntry.post }).click();
   await expect(form.getByRole('alert')).toHaveText('Your role doesn’t allow this.');
   await expect(form.getByRole('button', { name: t.newEntry.post })).toBeEnabled();
+});
+
+test('Print writes the statement’s PDF to the host’s temporary folder under a safe name and prints it there', async ({ page }) => {
+  const { owner } = await arrangeLedger('acc-print');
+  await page.addInitScript(fakeHostInitScript, {
+    results: { 'plugin:path|resolve_directory': '/tmp/qmh-fake-temp', 'plugin:fs|write_file': null, print_pdf: null },
+    joinPaths: true,
+    passHttp: true,
+  });
+  await openAccounting(page, owner.username, 'en');
+  await sectionTab(page, 'en', 'reports').click();
+  await page.getByRole('button', { name: TEXTS.en.reports.print, exact: true }).click();
+  type Call = { name: string; args: Record<string, unknown> };
+  const calls = () => page.evaluate(() => (window as unknown as { __QMH_FAKE_HOST_CALLS__: Call[] }).__QMH_FAKE_HOST_CALLS__);
+  await expect.poll(async () => (await calls()).some((call) => call.name === 'print_pdf'), { timeout: 30_000 }).toBe(true);
+  const written = (await calls()).find((call) => call.name === 'plugin:fs|write_file')!;
+  expect(written.args.path).toMatch(/^\/tmp\/qmh-fake-temp\/[A-Za-z0-9_-]+\.pdf$/);
+  expect((await calls()).find((call) => call.name === 'print_pdf')!.args).toEqual({ path: written.args.path });
+  await expect(page.getByRole('button', { name: TEXTS.en.reports.print, exact: true })).toBeEnabled();
 });
