@@ -56,7 +56,7 @@ export function JournalTab({ data, filters, onFilters, onOpen, onNew }: JournalT
         </>
       ) : data.entries.length === 0 ? (
         <SectionEmptyState className="panel acc-empty" title={t('journal.noEntries')} hint={t('journal.noEntriesDetail')}>
-          <button type="button" className="button button--primary" onClick={onNew}>
+          <button type="button" className="button button--primary" disabled={data.status !== 'ready'} onClick={onNew}>
             <FilePlus2 size={16} aria-hidden="true" />
             {t('page.newEntry')}
           </button>

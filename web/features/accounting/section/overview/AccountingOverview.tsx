@@ -169,7 +169,7 @@ export function AccountingOverview({ data, onOpenEntry, onShowDrafts, onShowPeri
             <div className="acc-empty-inline">
               <strong>{t('overview.noEntries')}</strong>
               <p>{t('overview.noEntriesDetail')}</p>
-              <button type="button" className="button button--primary button--sm" onClick={onNewEntry}>
+              <button type="button" className="button button--primary button--sm" disabled={data.status !== 'ready'} onClick={onNewEntry}>
                 <FilePlus2 size={14} aria-hidden="true" />
                 {t('page.newEntry')}
               </button>
