@@ -1,7 +1,8 @@
 export interface SectionTab<Value extends string> {
   value: Value;
   label: string;
-  count: number;
+  /** Left out where a tab names a choice rather than a share of the rows. */
+  count?: number;
   /** Shown on hover, e.g. what the status means. */
   title?: string;
 }

@@ -26,7 +26,9 @@ export function SectionTabs<Value extends string>({ className, label, tabs, sele
           title={tab.title}
           onClick={() => onSelect(tab.value)}
         >
-          {countAs === 'b' ? (
+          {tab.count === undefined ? (
+            tab.label
+          ) : countAs === 'b' ? (
             <>
               {tab.label} <b className={countClassName}>{tab.count}</b>
             </>

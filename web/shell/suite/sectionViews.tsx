@@ -79,6 +79,14 @@ function AuditView({ onNavigate }: SectionViewProps) {
   return <AuditSection onNavigate={onNavigate} />;
 }
 
+const { Component: AccountingSection } = lazyComponent(() =>
+  import('../../features/accounting/section/AccountingSection').then((module) => module.AccountingSection),
+);
+
+function AccountingView({ onNavigate }: SectionViewProps) {
+  return <AccountingSection onNavigate={onNavigate} />;
+}
+
 function NotAvailableView({ section }: SectionViewProps) {
   return <SectionNotAvailable section={section} />;
 }
@@ -94,6 +102,6 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   returns: ReturnsView,
   waivers: WaiversView,
   statistics: NotAvailableView,
-  accounting: NotAvailableView,
+  accounting: AccountingView,
   audit: AuditView,
 };

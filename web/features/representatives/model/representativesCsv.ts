@@ -1,3 +1,4 @@
+import { spreadsheetText } from '../../../core/csv/spreadsheetText';
 import type { Representative } from './Representative';
 import type { RepPerformance } from './RepActivity';
 import { repRoleLabel } from './repRoleLabel';
@@ -13,18 +14,15 @@ const COLUMNS = ['name', 'email', 'phone', 'role', 'status', 'sales', 'collected
 
 const quoted = (value: string) => `"${value.replaceAll('"', '""')}"`;
 
-// A spreadsheet runs a cell that starts like a formula; typed text must stay text.
-const asText = (value: string) => (/^[=+\-@]/.test(value) ? `'${value}` : value);
-
 const money = (amount: number) => amount.toFixed(2);
 
 function cells({ representative: r, metrics: m }: RepresentativeRow): string[] {
   return [
-    asText(r.name),
-    asText(r.email),
-    asText(r.phone),
-    asText(repRoleLabel(r.role)),
-    asText(repStatusLabel(r.status)),
+    spreadsheetText(r.name),
+    spreadsheetText(r.email),
+    spreadsheetText(r.phone),
+    spreadsheetText(repRoleLabel(r.role)),
+    spreadsheetText(repStatusLabel(r.status)),
     money(m.sales),
     money(m.collected),
     money(m.returned),

@@ -1,0 +1,68 @@
+import { apiDelete, apiGet, apiPost, apiPut } from '../../../../core/api/apiMethods';
+import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import type {
+  AccountingAccount,
+  AccountingCategory,
+  AccountingDashboardSummary,
+  AccountingTransaction,
+  ClassicAccountType,
+  ProfitLossSummary,
+  TaxSummary,
+  TransactionFormValues,
+} from '../model/ClassicAccountingRecords';
+import { createTransactionBody, updateTransactionBody } from '../model/transactionBodies';
+
+const paths = API_ENDPOINTS.accounting;
+const id = encodeURIComponent;
+
+/** An answer without its list field is an empty list, not a failure. */
+const listOf = <T>(answer: unknown, field: string): T[] => {
+  const list = (answer as Record<string, unknown> | null)?.[field];
+  return Array.isArray(list) ? (list as T[]) : [];
+};
+
+const figure = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
+
+export async function fetchDashboardSummary(): Promise<AccountingDashboardSummary> {
+  const answer = (await apiGet<Record<string, unknown> | null>(paths.dashboard)) ?? {};
+  return {
+    current_month_income: figure(answer.current_month_income),
+    current_month_expenses: figure(answer.current_month_expenses),
+    current_month_net: figure(answer.current_month_net),
+    ytd_net: figure(answer.ytd_net),
+  };
+}
+
+export const listTransactions = async (limit?: number): Promise<AccountingTransaction[]> =>
+  listOf(await apiGet(paths.transactions.list, limit === undefined ? undefined : { limit: String(limit) }), 'transactions');
+
+export const createTransaction = (values: TransactionFormValues) => apiPost(paths.transactions.create, createTransactionBody(values));
+
+export const updateTransaction = (transaction: AccountingTransaction, values: TransactionFormValues) =>
+  apiPut(paths.transactions.update(id(transaction.transaction_id)), updateTransactionBody(values, transaction));
+
+export const deleteTransaction = (transactionId: string) => apiDelete(paths.transactions.delete(id(transactionId)));
+
+export const listAccounts = async (): Promise<AccountingAccount[]> => listOf(await apiGet(paths.accounts.list), 'accounts');
+
+export const createAccount = (name: string, accountType: ClassicAccountType) => apiPost(paths.accounts.create, { name: name.trim(), account_type: accountType });
+
+export const updateAccount = (accountId: string, name: string, accountType: ClassicAccountType) =>
+  apiPut(paths.accounts.update(id(accountId)), { name: name.trim(), account_type: accountType });
+
+export const deleteAccount = (accountId: string) => apiDelete(paths.accounts.delete(id(accountId)));
+
+export const listCategories = async (): Promise<AccountingCategory[]> => listOf(await apiGet(paths.categories.list), 'categories');
+
+export const createCategory = (name: string) => apiPost(paths.categories.create, { name: name.trim() });
+
+export const updateCategory = (categoryId: string, name: string) => apiPut(paths.categories.update(id(categoryId)), { name: name.trim() });
+
+export const deleteCategory = (categoryId: string) => apiDelete(paths.categories.delete(id(categoryId)));
+
+export const fetchProfitLoss = (startDate: string, endDate: string) => apiGet<ProfitLossSummary>(paths.reports.profitLoss, { start_date: startDate, end_date: endDate });
+
+export const fetchTaxSummary = (taxYear: number) => apiGet<TaxSummary>(paths.reports.taxSummary, { tax_year: String(taxYear) });
+
+/** A server report's body as text, decoded as UTF-8 by the client. */
+export const fetchServerReport = (endpoint: string) => apiGet<string>(endpoint);
