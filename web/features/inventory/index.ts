@@ -2,6 +2,8 @@
 
 // Products lookup
 export type { Product } from './model/Product';
+export type { ProductCategory } from './model/ProductCategory';
+export { MAX_SKU_FILTER } from './model/productLimits';
 export type { ProductsService } from './api/ProductsService';
 export { createProductService } from './api/createProductService';
 export { listStoreProducts } from './api/listStoreProducts';
