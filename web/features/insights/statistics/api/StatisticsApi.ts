@@ -4,7 +4,7 @@ import { withQuery, type Query } from '../../../../core/session/withQuery';
 import type { ProductCategory, ProductsService } from '../../../inventory/index';
 import type { StatisticsOverview, StatisticsRange } from '../model/StatisticsOverview';
 import type { StatisticsOverviewWire } from '../model/StatisticsOverviewWire';
-import { statisticsError } from '../model/statisticsError';
+import { statisticsError } from '../model/statisticsFailure';
 import { statisticsOverviewFromWire } from '../model/statisticsOverviewFromWire';
 import type { StatisticsService } from './StatisticsService';
 

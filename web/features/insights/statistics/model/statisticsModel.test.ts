@@ -2,7 +2,7 @@ import { afterAll, describe, expect, it } from 'vitest';
 import { APIClientError } from '../../../../core/api/APIClientError';
 import { ApiError } from '../../../../core/session/ApiError';
 import { StatisticsError } from './StatisticsError';
-import { statisticsError } from './statisticsError';
+import { statisticsError } from './statisticsFailure';
 import type { StatisticsOverviewWire } from './StatisticsOverviewWire';
 import { statisticsOverviewFromWire } from './statisticsOverviewFromWire';
 import { addDays, daysInRange, periodRange, type StatisticsPeriod } from './statisticsPeriods';
