@@ -70,6 +70,14 @@ function AuditView({ onNavigate }: SectionViewProps) {
   return <AuditSection onNavigate={onNavigate} />;
 }
 
+const { Component: StatisticsSection } = lazyComponent(() =>
+  import('../../features/insights/statistics/section/StatisticsSection').then((module) => module.StatisticsSection),
+);
+
+function StatisticsView({ onNavigate }: SectionViewProps) {
+  return <StatisticsSection onNavigate={onNavigate} />;
+}
+
 function NotAvailableView({ section }: SectionViewProps) {
   return <SectionNotAvailable section={section} />;
 }
@@ -84,7 +92,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   representatives: RepresentativesView,
   returns: ReturnsView,
   waivers: WaiversView,
-  statistics: NotAvailableView,
+  statistics: StatisticsView,
   accounting: NotAvailableView,
   audit: AuditView,
 };

@@ -1,4 +1,5 @@
 export const STATISTICS_EN = {
+  eyebrow: 'Insights',
   title: 'Statistics',
   subtitle: 'Sales, inventory performance and operational insights.',
   periodLabel: 'Statistics period',

@@ -1,4 +1,5 @@
 export const STATISTICS_ES = {
+  eyebrow: 'Análisis',
   title: 'Estadísticas',
   subtitle: 'Ventas, rendimiento del inventario e indicadores operativos.',
   periodLabel: 'Periodo de las estadísticas',
