@@ -11,6 +11,7 @@
 #include "rest/customers/customers_routes.h"
 #include "rest/customers/customers_schema.h"
 #include "rest/customers/sample_customers.h"
+#include "rest/insights/statistics_routes.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
@@ -54,6 +55,7 @@ const Domain kDomains[] = {
     // After the invoices, whose lines they take back.
     {returns_schema(), install_returns_routes, sample::seed_returns},
     {{"ai", {}}, install_ai_routes, nullptr},
+    {{"statistics", {}}, install_statistics_routes, nullptr},
 };
 
 }  // namespace
