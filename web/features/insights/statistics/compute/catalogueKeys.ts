@@ -11,10 +11,14 @@ export function productLookup(products: readonly Product[]): (productId: string)
   return (productId) => byKey.get(productId);
 }
 
+// The products' own text for a product without category: no category, not one named so.
+const NO_CATEGORY_TEXT = 'Uncategorized';
+
 /** A product's category: its id, else its category's name, else none. */
 export function categoryKeyOf(product: Product | undefined): string | null {
   if (!product) return null;
-  return product.categoryId || product.category || null;
+  if (product.categoryId) return product.categoryId;
+  return product.category && product.category !== NO_CATEGORY_TEXT ? product.category : null;
 }
 
 export function categoryNaming(categories: readonly ProductCategory[]): (key: string | null) => string {

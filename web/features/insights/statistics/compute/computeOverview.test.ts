@@ -64,16 +64,17 @@ describe('computeOverview: the category filter', () => {
     expect(overview.inventory.totalProducts).toBe(1);
   });
 
-  it('lists every category with sales in either period, a line of an unknown product as uncategorised', () => {
+  it('lists every category with sales in either period; an unknown product and one without category as uncategorised', () => {
     const before = aSale({ id: 'old', invoiceDate: '2026-02-10', lines: [aLine('p-9', 1, 5)] });
-    const overview = overviewOf([mixed, paintOnly, before], {
+    const none = aSale({ id: 'none', lines: [aLine('p-0', 1, 3)] });
+    const overview = overviewOf([mixed, paintOnly, before, none], {
       range: { ...MARCH, categoryId: 'cat-tools' },
-      products: [DRILL, PAINT, aStatsProduct({ id: 'p-9', sku: 'SKU-9', categoryId: undefined, category: 'Garden' })],
+      products: [DRILL, PAINT, aStatsProduct({ id: 'p-9', sku: 'SKU-9', categoryId: undefined, category: 'Garden' }), aStatsProduct({ id: 'p-0', sku: 'SKU-0', categoryId: undefined, category: 'Uncategorized' })],
     });
     expect(overview.categories).toEqual([
       { categoryId: 'cat-paint', name: 'Paint', revenue: 45, previousRevenue: 0 },
       { categoryId: 'cat-tools', name: 'Tools', revenue: 40, previousRevenue: 0 },
-      { categoryId: null, name: 'Uncategorized', revenue: 7, previousRevenue: 0 },
+      { categoryId: null, name: 'Uncategorized', revenue: 10, previousRevenue: 0 },
       { categoryId: 'Garden', name: 'Garden', revenue: 0, previousRevenue: 5 },
     ]);
   });

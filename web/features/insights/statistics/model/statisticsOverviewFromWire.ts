@@ -1,3 +1,4 @@
+import { translate } from '../../../../core/i18n/translate';
 import { numberOrZero } from '../../../../core/money/numberOrZero';
 import type { InventoryRisk, InventoryRiskItem, StatisticsOverview, StockRiskStatus } from './StatisticsOverview';
 import type { InventoryRiskItemWire, InventoryRiskWire, StatisticsOverviewWire, StockRiskStatusWire } from './StatisticsOverviewWire';
@@ -54,7 +55,8 @@ export function statisticsOverviewFromWire(wire: StatisticsOverviewWire): Statis
     previousUnitsSold: wire.previous_units_sold,
     categories: wire.categories.map((category) => ({
       categoryId: category.category_id,
-      name: category.name,
+      // The service names sales without category in English; the screen names them in its language.
+      name: category.category_id === null ? translate('statistics', 'uncategorized') : category.name,
       revenue: numberOrZero(category.revenue),
       previousRevenue: numberOrZero(category.previous_revenue),
     })),
