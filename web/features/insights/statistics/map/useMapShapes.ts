@@ -1,7 +1,8 @@
-import { useEffect, useState } from 'react';
-import { loadMapLibraries } from '../../../../core/lazy/loadMapLibraries';
+import { useEffect, useMemo, useState } from 'react';
+import type { Topology } from 'topojson-specification';
 import { loadStatesTopology } from './statesTopology';
 import { stateShapesOf, type MapLibraries, type StateShapes } from './stateShapes';
+import { useMapLibraries } from './useMapLibraries';
 
 export interface MapShapes {
   libraries: MapLibraries;
@@ -10,12 +11,13 @@ export interface MapShapes {
 
 /** The drawing libraries and the state shapes, fetched on first use; null until both are in or when they fail. */
 export function useMapShapes(): MapShapes | null {
-  const [shapes, setShapes] = useState<MapShapes | null>(null);
+  const libraries = useMapLibraries();
+  const [topology, setTopology] = useState<Topology | null>(null);
   useEffect(() => {
     let live = true;
-    Promise.all([loadMapLibraries(), loadStatesTopology()])
-      .then(([libraries, topology]) => {
-        if (live) setShapes({ libraries, states: stateShapesOf(libraries, topology) });
+    loadStatesTopology()
+      .then((loaded) => {
+        if (live) setTopology(loaded);
       })
       .catch(() => {
         // The ranking beside the map still shows every market.
@@ -24,5 +26,5 @@ export function useMapShapes(): MapShapes | null {
       live = false;
     };
   }, []);
-  return shapes;
+  return useMemo(() => (libraries && topology ? { libraries, states: stateShapesOf(libraries, topology) } : null), [libraries, topology]);
 }

@@ -1,14 +1,13 @@
-import { arc, pie, type PieArcDatum } from 'd3-shape';
+import type { PieArcDatum } from 'd3-shape';
 import { useMemo, useState, type KeyboardEvent } from 'react';
 import { useT } from '../../../../core/i18n/useT';
 import type { CategoryMixEntry } from '../insights/categoryMix';
 import { compactMoneyFormat } from '../insights/moneyFormat';
+import { useMapLibraries } from '../map/useMapLibraries';
 
 export const SEGMENT_COLORS = ['#16875e', '#1677e8', '#e69a08', '#47545d', '#c93243', '#8a63d2'] as const;
 
 export const segmentColor = (index: number) => SEGMENT_COLORS[index % SEGMENT_COLORS.length];
-
-const drawArc = arc<PieArcDatum<CategoryMixEntry>>().innerRadius(56).outerRadius(100);
 
 interface CategoryDonutProps {
   mix: CategoryMixEntry[];
@@ -22,14 +21,19 @@ interface CategoryDonutProps {
 export function CategoryDonut({ mix, chosen, choosable, onToggle }: CategoryDonutProps) {
   const { t } = useT('statistics');
   const [hovered, setHovered] = useState<number | null>(null);
-  const arcs = useMemo(() => pie<CategoryMixEntry>().value((entry) => entry.revenue).sort(null).padAngle(0.012)(mix), [mix]);
+  const shape = useMapLibraries()?.shape;
+  const drawn = useMemo(() => {
+    if (!shape) return null;
+    const drawArc = shape.arc<PieArcDatum<CategoryMixEntry>>().innerRadius(56).outerRadius(100);
+    return { arcs: shape.pie<CategoryMixEntry>().value((entry) => entry.revenue).sort(null).padAngle(0.012)(mix), drawArc };
+  }, [shape, mix]);
   const total = mix.reduce((sum, entry) => sum + entry.revenue, 0);
   const focus = hovered === null ? null : mix[hovered];
 
   return (
     <svg className="stats-donut" viewBox="-110 -110 220 220" role="group" aria-label={t('category.donutLabel')}>
       <circle className="stats-donut-track" r={78} />
-      {arcs.map((segment, index) => {
+      {drawn?.arcs.map((segment, index) => {
         const entry = segment.data;
         const isChosen = entry.categoryId !== null && entry.categoryId === chosen;
         const acts = entry.categoryId !== null && choosable.has(entry.categoryId);
@@ -44,7 +48,7 @@ export function CategoryDonut({ mix, chosen, choosable, onToggle }: CategoryDonu
         return (
           <path
             key={`${entry.categoryId ?? ''}|${index}`}
-            d={drawArc(segment) ?? undefined}
+            d={drawn.drawArc(segment) ?? undefined}
             fill={segmentColor(index)}
             className={`stats-donut-segment${chosen && !isChosen ? ' is-faded' : ''}`}
             transform={isChosen ? 'scale(1.05)' : undefined}
