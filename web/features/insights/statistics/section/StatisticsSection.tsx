@@ -109,16 +109,16 @@ export function StatisticsSection({ onNavigate }: { onNavigate: OnNavigate }) {
               onMenu={toggleMenu('category')}
               onExport={exportAs('category')}
             />
+            <RiskPanel
+              overview={overview}
+              onOpenProduct={openProduct}
+              onViewInInventory={(skus) => onNavigate('inventory', { section: 'inventory', action: 'filter-attention', skus })}
+            />
             <RecommendationsPanel
               recommendations={derived.recommendations}
               scope={categoryName ? categoryName.toLowerCase() : t('allCategoriesLower')}
               period={periodLabel(period)}
               onAct={act}
-            />
-            <RiskPanel
-              overview={overview}
-              onOpenProduct={openProduct}
-              onViewInInventory={(skus) => onNavigate('inventory', { section: 'inventory', action: 'filter-attention', skus })}
             />
           </div>
         </div>
