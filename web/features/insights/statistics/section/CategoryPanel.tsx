@@ -3,6 +3,7 @@ import type { CategoryMixEntry } from '../insights/categoryMix';
 import { formatChange } from '../insights/changeFigures';
 import { CategoryDonut, segmentColor } from './CategoryDonut';
 import { ExportMenu, type ReportFormat } from './ExportMenu';
+import { StatisticsPanel } from './StatisticsPanel';
 
 interface CategoryPanelProps {
   mix: CategoryMixEntry[];
@@ -18,14 +19,12 @@ interface CategoryPanelProps {
 export function CategoryPanel({ mix, chosen, chosenName, choosable, onToggle, menuOpen, onMenu, onExport }: CategoryPanelProps) {
   const { t } = useT('statistics');
   return (
-    <section className="panel stats-panel stats-category" aria-labelledby="stats-category-title">
-      <header className="stats-panel-head stats-panel-head--actions">
-        <div>
-          <h2 id="stats-category-title">{t('category.title')}</h2>
-          <p>{chosenName ? t('category.descriptionHighlighted', { category: chosenName }) : t('category.description')}</p>
-        </div>
-        <ExportMenu label={t('category.download')} disabled={mix.length === 0} open={menuOpen} onToggle={onMenu} onPick={onExport} />
-      </header>
+    <StatisticsPanel
+      className="stats-category"
+      title={t('category.title')}
+      description={chosenName ? t('category.descriptionHighlighted', { category: chosenName }) : t('category.description')}
+      actions={<ExportMenu label={t('category.download')} disabled={mix.length === 0} open={menuOpen} onToggle={onMenu} onPick={onExport} />}
+    >
       {mix.length === 0 ? (
         <p className="stats-empty">{t('category.empty')}</p>
       ) : (
@@ -54,6 +53,6 @@ export function CategoryPanel({ mix, chosen, chosenName, choosable, onToggle, me
           </table>
         </div>
       )}
-    </section>
+    </StatisticsPanel>
   );
 }

@@ -2,6 +2,7 @@ import { useT } from '../../../../core/i18n/useT';
 import { compactMoneyFormat, moneyFormat } from '../insights/moneyFormat';
 import { MarketsMap } from '../map/MarketsMap';
 import type { StatisticsOverview } from '../model/StatisticsOverview';
+import { StatisticsPanel } from './StatisticsPanel';
 
 /** Markets in the ranking beside the map. */
 const RANKED_MARKETS = 8;
@@ -10,11 +11,7 @@ export function MarketsPanel({ overview, homeState }: { overview: StatisticsOver
   const { t } = useT('statistics');
   const ranked = overview.markets.slice(0, RANKED_MARKETS);
   return (
-    <section className="panel stats-panel stats-markets" aria-labelledby="stats-markets-title">
-      <header className="stats-panel-head">
-        <h2 id="stats-markets-title">{t('markets.title')}</h2>
-        <p>{t('markets.description')}</p>
-      </header>
+    <StatisticsPanel className="stats-markets" title={t('markets.title')} description={t('markets.description')}>
       <div className="stats-markets-body">
         <MarketsMap markets={overview.markets} homeState={homeState} />
         <div className="stats-ranking">
@@ -44,6 +41,6 @@ export function MarketsPanel({ overview, homeState }: { overview: StatisticsOver
           )}
         </div>
       </div>
-    </section>
+    </StatisticsPanel>
   );
 }

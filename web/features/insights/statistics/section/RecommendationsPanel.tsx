@@ -1,6 +1,7 @@
 import { useT } from '../../../../core/i18n/useT';
 import type { Recommendation, RecommendationAction } from '../insights/Recommendation';
 import { priorityLabel } from '../insights/statisticsLabels';
+import { StatisticsPanel } from './StatisticsPanel';
 
 const ACTION_KEYS: Readonly<Record<RecommendationAction['kind'], string>> = {
   product: 'recommendations.openProduct',
@@ -18,11 +19,7 @@ interface RecommendationsPanelProps {
 export function RecommendationsPanel({ recommendations, scope, period, onAct }: RecommendationsPanelProps) {
   const { t } = useT('statistics');
   return (
-    <section className="panel stats-panel stats-recommendations" aria-labelledby="stats-recommendations-title">
-      <header className="stats-panel-head">
-        <h2 id="stats-recommendations-title">{t('recommendations.title')}</h2>
-        <p>{t('recommendations.description')}</p>
-      </header>
+    <StatisticsPanel className="stats-recommendations" title={t('recommendations.title')} description={t('recommendations.description')}>
       <div className="stats-explainer">
         <strong>{t('recommendations.whatThisShows')}</strong>
         <p>{t('recommendations.explanation', { scope, period: period.toLowerCase() })}</p>
@@ -46,6 +43,6 @@ export function RecommendationsPanel({ recommendations, scope, period, onAct }: 
           ))}
         </ul>
       )}
-    </section>
+    </StatisticsPanel>
   );
 }

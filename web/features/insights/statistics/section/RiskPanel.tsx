@@ -2,6 +2,7 @@ import { useT } from '../../../../core/i18n/useT';
 import { attentionCoversAll, attentionSkuList, needingAttention } from '../insights/attentionList';
 import { riskStatusDetail, riskStatusLabel } from '../insights/statisticsLabels';
 import type { StatisticsOverview, StockRiskStatus } from '../model/StatisticsOverview';
+import { StatisticsPanel } from './StatisticsPanel';
 
 const badgeClassOf = (status: StockRiskStatus) => `risk-badge risk-badge--${status.toLowerCase().replace(/ /g, '-')}`;
 
@@ -17,16 +18,16 @@ export function RiskPanel({ overview, onOpenProduct, onViewInInventory }: RiskPa
   const skus = attentionSkuList(overview);
   const total = needingAttention(overview);
   return (
-    <section className="panel stats-panel stats-risk" aria-labelledby="stats-risk-title">
-      <header className="stats-panel-head stats-panel-head--actions">
-        <div>
-          <h2 id="stats-risk-title">{t('risk.title')}</h2>
-          <p>{t('risk.description')}</p>
-        </div>
+    <StatisticsPanel
+      className="stats-risk"
+      title={t('risk.title')}
+      description={t('risk.description')}
+      actions={
         <button type="button" className="button button--secondary" disabled={skus.length === 0} onClick={() => onViewInInventory(skus)}>
           {attentionCoversAll(overview) ? t('risk.viewAll') : t('risk.viewThese')}
         </button>
-      </header>
+      }
+    >
       <div className="stats-explainer">
         <strong>{t('risk.summary')}</strong>
         <p>{t('risk.summaryText', { count: total, total: totalProducts })}</p>
@@ -51,6 +52,6 @@ export function RiskPanel({ overview, onOpenProduct, onViewInInventory }: RiskPa
         </ul>
       )}
       {items.length < total && <p className="stats-note">{t('risk.showing', { shown: items.length, total })}</p>}
-    </section>
+    </StatisticsPanel>
   );
 }
