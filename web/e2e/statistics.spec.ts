@@ -73,7 +73,7 @@ async function shoot(page: Page, testInfo: TestInfo, name: string) {
 
 /** The window at each part of the section in turn, the page scrolled back to its top afterwards. */
 async function shootSection(page: Page, testInfo: TestInfo, name: string) {
-  for (const part of ['.stats-page', '.stats-markets', '.stats-category', '.stats-risk']) {
+  for (const part of ['.stats-page', '.stats-markets', '.stats-category', '.stats-recommendations']) {
     await page.locator(part).evaluate((element) => element.scrollIntoView({ block: 'start' }));
     await shoot(page, testInfo, `${name}${part.replace('.stats', '')}`);
   }
