@@ -1,4 +1,5 @@
-import { afterAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { setModuleLanguage } from '../../../../core/i18n/moduleLanguage';
 import { APIClientError } from '../../../../core/api/APIClientError';
 import { ApiError } from '../../../../core/session/ApiError';
 import { StatisticsError } from './StatisticsError';
@@ -67,7 +68,11 @@ const WIRE: StatisticsOverviewWire = {
 };
 
 describe('the overview answer', () => {
-  const overview = statisticsOverviewFromWire(WIRE);
+  // Read inside each case, once the dictionaries are in.
+  let overview: ReturnType<typeof statisticsOverviewFromWire>;
+  beforeEach(() => {
+    overview = statisticsOverviewFromWire(WIRE);
+  });
 
   it('reads money given as text, as a number or unreadable', () => {
     expect([overview.revenue, overview.previousRevenue, overview.unassignedMarketRevenue, overview.inventory.slowMovingValue]).toEqual([1234.5, 900, 0, 0]);
@@ -80,6 +85,12 @@ describe('the overview answer', () => {
       [null, 0, 'Low stock'],
       [60, 12.5, 'Slow moving'],
     ]);
+  });
+
+  it('names sales without category in the language shown', async () => {
+    setModuleLanguage('es');
+    await vi.waitFor(() => expect(statisticsOverviewFromWire(WIRE).categories[0].name).toBe('Sin categoría'));
+    setModuleLanguage('en');
   });
 
   it('has attention SKUs only when the answer sends them', () => {
