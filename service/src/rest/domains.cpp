@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "rest/ai/ai_chat.h"
 #include "rest/ai/ai_routes.h"
 #include "rest/audits/audits_routes.h"
 #include "rest/audits/audits_schema.h"
@@ -54,7 +55,7 @@ const Domain kDomains[] = {
     {waivers_schema(), install_waivers_routes, sample::seed_waivers},
     // After the invoices, whose lines they take back.
     {returns_schema(), install_returns_routes, sample::seed_returns},
-    {{"ai", {}}, install_ai_routes, nullptr},
+    {{"ai", {}}, install_ai_routes, nullptr, install_ai_test_controls},
     {{"statistics", {}}, install_statistics_routes, nullptr},
 };
 
