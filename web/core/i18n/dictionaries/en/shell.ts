@@ -1,4 +1,7 @@
+import { ASSISTANT_EN } from './shellAssistant';
+
 export const SHELL_EN = {
+  assistant: ASSISTANT_EN,
   nav: {
     main: 'Main',
     open: 'Open navigation',

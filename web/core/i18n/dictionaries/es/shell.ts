@@ -1,4 +1,7 @@
+import { ASSISTANT_ES } from './shellAssistant';
+
 export const SHELL_ES = {
+  assistant: ASSISTANT_ES,
   nav: {
     main: 'Principal',
     open: 'Abrir la navegación',
