@@ -47,7 +47,9 @@ export function AssistantPanel({ onNavigate, storeName }: { onNavigate?: OnNavig
     return () => document.removeEventListener('keydown', onKey);
   }, [open]);
 
-  useEffect(() => end.current?.scrollIntoView?.({ block: 'end' }), [chat.messages, chat.thinking]);
+  useEffect(() => {
+    end.current?.scrollIntoView?.({ block: 'end' });
+  }, [chat.messages, chat.thinking]);
 
   const askTopic = (topic: AssistantTopic) => void chat.ask(t(`assistant.prompts.${TOPIC_PROMPT_KEYS[topic]}`), topic);
   const send = () => {

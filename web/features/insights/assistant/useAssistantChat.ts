@@ -45,7 +45,9 @@ export function useAssistantChat({ ai, storeId, localReply }: AssistantChatOptio
     conversation.current = newConversationId();
   }, []);
 
-  useEffect(reset, [storeId, reset]);
+  useEffect(() => {
+    reset();
+  }, [storeId, reset]);
 
   const streamed = useCallback(
     async (client: AiClient, text: string, owner: number): Promise<boolean> => {
