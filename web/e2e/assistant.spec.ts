@@ -60,6 +60,12 @@ for (const language of ['en', 'es'] as const) {
       await again.getByRole('button', { name: text.replies.seeLowStock }).click();
       await expect(again).toBeHidden();
       await expect(page.locator('.inventory-table tbody tr')).toHaveCount(7);
+      // Beside an open product drawer the launcher moves to the left.
+      const launcherX = async () => (await page.getByRole('button', { name: text.open }).boundingBox())?.x ?? -1;
+      expect(await launcherX()).toBeGreaterThan(1000);
+      await page.locator('.inventory-table tbody tr').first().click();
+      await expect(page.locator('.inventory-drawer.open')).toBeVisible();
+      await expect.poll(launcherX).toBeLessThan(100);
     });
 
     test('free text streams into one message; an interrupted stream offers "Try again"; a failure says so', async ({ page }) => {
