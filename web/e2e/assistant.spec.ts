@@ -137,3 +137,24 @@ test('a store change clears the conversation', async ({ page }) => {
   await expect(reopened.locator('.assistant-message')).toHaveCount(0);
   await expect(reopened.getByText(ASSISTANT_EN.welcomeTitle)).toBeVisible();
 });
+
+test('the stock, sales and transit starters answer from the sample store’s figures', async ({ page }) => {
+  await signIn(page, 'olivia.owner');
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  const panel = await openAssistant(page, 'en');
+  const answers = panel.locator('.assistant-message--assistant');
+  await panel.getByRole('button', { name: ASSISTANT_EN.starters.stock }).click();
+  await expect(answers.first()).toContainText(/^Harbor Main Store has \d+ units on hand across \d+ products, worth \$[\d,.]+ at list price\./);
+  await expect(answers.first().locator('.assistant-items li')).toHaveCount(3);
+  await panel.getByRole('button', { name: ASSISTANT_EN.prompts.lowStock }).click();
+  await expect(answers).toHaveCount(2);
+  // The sample's two recent sales at Main, of 3 multimeters and one floor jack.
+  await page.getByRole('button', { name: ASSISTANT_EN.newConversation }).click();
+  await panel.getByRole('button', { name: ASSISTANT_EN.starters.sales }).click();
+  await expect(answers.first()).toContainText(/^Harbor Main Store made \$[\d,.]+ in the last 30 days.*from 2 sales and 4 units\./);
+  await expect(answers.first().getByRole('button', { name: ASSISTANT_EN.replies.openStatistics })).toBeVisible();
+  await page.getByRole('button', { name: ASSISTANT_EN.newConversation }).click();
+  await panel.getByRole('button', { name: ASSISTANT_EN.starters.transit }).click();
+  await expect(answers.first()).toContainText(/^Harbor Main Store has (\d+ units? in transit|nothing in transit)/);
+});
