@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { ASSISTANT_EN } from '../core/i18n/dictionaries/en/shellAssistant';
 import { ASSISTANT_ES } from '../core/i18n/dictionaries/es/shellAssistant';
 import { newWorkspaceOwner } from './support/newAccount';
@@ -157,4 +158,24 @@ test('the stock, sales and transit starters answer from the sample store’s fig
   await page.getByRole('button', { name: ASSISTANT_EN.newConversation }).click();
   await panel.getByRole('button', { name: ASSISTANT_EN.starters.transit }).click();
   await expect(answers.first()).toContainText(/^Harbor Main Store has (\d+ units? in transit|nothing in transit)/);
+});
+
+test('inside the desktop host free text goes to the plain chat, and a read answer lists its items', async ({ page }) => {
+  await page.addInitScript(fakeHostInitScript, { passHttp: true });
+  const chats: Array<{ stream: unknown; accept: string }> = [];
+  page.on('request', (request) => {
+    if (request.url().endsWith('/api/ai/chat') && request.method() === 'POST')
+      chats.push({ stream: (request.postDataJSON() as { stream?: unknown }).stream, accept: request.headers().accept ?? '' });
+  });
+  await signIn(page, 'olivia.owner');
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/suite/inventory');
+  const panel = await openAssistant(page, 'en');
+  const box = panel.getByRole('textbox', { name: ASSISTANT_EN.message });
+  await box.fill('show the items');
+  await box.press('Enter');
+  const answer = panel.locator('.assistant-message--assistant').first();
+  await expect(answer).toContainText('Items (2):');
+  await expect(answer.locator('.assistant-items li')).toHaveText([/Cordless Drill\s*Qty: 4/, /Shop Rags\s*Qty: 12/]);
+  expect(chats).toEqual([{ stream: false, accept: expect.not.stringContaining('text/event-stream') }]);
 });
