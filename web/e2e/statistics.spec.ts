@@ -1,5 +1,6 @@
 import { strFromU8, unzipSync } from 'fflate';
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
+import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { STATISTICS_EN } from '../core/i18n/dictionaries/en/statistics';
 import { STATISTICS_ES } from '../core/i18n/dictionaries/es/statistics';
 import { expectToast } from './support/expectToast';
@@ -191,3 +192,28 @@ for (const language of ['en', 'es'] as const) {
     });
   });
 }
+
+test('a cancelled save dialog says nothing, and a report that cannot be drawn says so with the preview still open', async ({ page }) => {
+  const owner = await arrange('en');
+  const text = DICTIONARY.en;
+  await page.addInitScript(fakeHostInitScript, { passHttp: true, results: { 'plugin:dialog|save': null } });
+  await openStatistics(page, owner, 'en');
+  await page.getByRole('button', { name: text.export.button }).click();
+  await page.getByRole('menuitem', { name: text.export.excel }).click();
+  const dialog = page.getByRole('dialog', { name: text.export.reportTitle });
+  const download = dialog.getByRole('button', { name: text.preview.downloadExcel });
+  await download.click();
+  await expect(download).toBeEnabled();
+  const calls = await page.evaluate(() => (window as unknown as { __QMH_FAKE_HOST_CALLS__: Array<{ name: string; args: Record<string, unknown> }> }).__QMH_FAKE_HOST_CALLS__);
+  expect(calls.find((call) => call.name === 'plugin:dialog|save')?.args).toMatchObject({ filters: [{ name: 'Excel', extensions: ['xlsx'] }] });
+  await expect(page.locator('.qmh-toast')).toHaveCount(0);
+  await dialog.getByRole('button', { name: text.preview.close }).click();
+
+  // The PDF engine cannot be fetched: the report is not drawn.
+  await page.route(/\/assets\/pdfmake-.*\.js$/, (route) => route.abort());
+  await page.getByRole('button', { name: text.export.button }).click();
+  await page.getByRole('menuitem', { name: text.export.pdf }).click();
+  await dialog.getByRole('button', { name: text.preview.downloadPdf }).click();
+  await expectToast(page, fill(text.toast.downloadFailed, { title: text.export.reportTitle.toLowerCase() }), { role: 'alert' });
+  await expect(dialog).toBeVisible();
+});
