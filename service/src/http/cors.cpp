@@ -11,7 +11,7 @@ void answer_preflight(httplib::Response& response) {
   response.status = 204;
   response.set_header("Access-Control-Allow-Methods", "GET, POST, PUT, PATCH, DELETE, OPTIONS");
   response.set_header("Access-Control-Allow-Headers",
-                      "Authorization, Content-Type, X-Tenant-ID, X-Workspace-Id, Idempotency-Key, X-Amz-Target, "
+                      "Authorization, Content-Type, Accept, X-Tenant-ID, X-Workspace-Id, Idempotency-Key, X-Amz-Target, "
                       "X-Amz-User-Agent, Cache-Control, api-token, content-token");
   response.set_header("Access-Control-Max-Age", "600");
 }

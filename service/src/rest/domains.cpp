@@ -7,6 +7,7 @@
 #include "rest/accounting/accounting_routes.h"
 #include "rest/accounting/accounting_schema.h"
 #include "rest/accounting/sample_accounting.h"
+#include "rest/ai/ai_chat.h"
 #include "rest/ai/ai_routes.h"
 #include "rest/audits/audits_routes.h"
 #include "rest/audits/audits_schema.h"
@@ -20,6 +21,7 @@
 #include "rest/insights/insights_routes.h"
 #include "rest/insights/insights_schema.h"
 #include "rest/insights/sample_insights.h"
+#include "rest/insights/statistics_routes.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/inventory_schema.h"
 #include "rest/inventory/sample_inventory.h"
@@ -66,7 +68,8 @@ const Domain kDomains[] = {
     {returns_schema(), install_returns_routes, sample::seed_returns},
     // After the invoices and returns, whose sales, payments and store credits its samples book.
     {accounting_schema(), install_accounting_routes, sample::seed_accounting, install_accounting_test_controls},
-    {{"ai", {}}, install_ai_routes, nullptr},
+    {{"ai", {}}, install_ai_routes, nullptr, install_ai_test_controls},
+    {{"statistics", {}}, install_statistics_routes, nullptr},
     // After the inventory, whose products its sites sell.
     {commerce_schema(), install_commerce_routes, sample::seed_commerce},
     // Last: its samples name the others' records.

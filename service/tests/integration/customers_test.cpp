@@ -37,15 +37,16 @@ TEST_F(CustomersTest, TheListIsTheWorkspacesWholeDirectoryByName) {
   std::vector<std::string> names;
   for (const auto& customer : list) names.push_back(customer["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"Amara Osei", "Cibao Builders Group", "Colm & Aoife Brennan",
-                                             "Dana Whitfield", "Luis Ortega", "Malecon Auto Repair", "Mei Tanaka",
-                                             "Ruth Calloway", "Yaque Machinery"}));
+                                             "Dana Whitfield", "Hanna Kowalski", "Luis Ortega", "Malecon Auto Repair",
+                                             "Mei Tanaka", "Ruth Calloway", "Walt Pruitt", "Yaque Machinery"}));
   const auto& amara = list[0];
   EXPECT_TRUE(amara["email"].is_null());
   EXPECT_TRUE(amara["address"].is_null());
   EXPECT_EQ(amara["city"], "Westbrook");
   EXPECT_EQ(amara["state"], "ME");
   EXPECT_EQ(amara["status"], "ACTIVE");
-  EXPECT_EQ(list[7]["status"], "INACTIVE");
+  EXPECT_EQ(list[8]["status"], "INACTIVE");
+  EXPECT_TRUE(list[9]["city"].is_null());
 
   auto northwind = api().get(kCustomers, sample::kTwoWorkspacesId, kInNorthwind).json();
   ASSERT_EQ(northwind.size(), 1u);

@@ -3,6 +3,8 @@ import type { AiCallOptions, AiClient, EnhancedImage, RawUpload } from '../sessi
 import { aiBaseUrl } from './aiBaseUrl';
 import { AI_ENDPOINTS } from './aiEndpoints';
 import { aiRequest } from './aiRequest';
+import { chatResultOf } from './chatResultOf';
+import { canStream, chatStream } from './chatStream';
 
 /** An answer wrapped in `data` is read from inside it. */
 function unwrapped(body: unknown): unknown {
@@ -18,6 +20,9 @@ function post(path: string, body: unknown, options: AiCallOptions = {}): Promise
 export function createAiClient(getAvailability: () => AiAvailability): AiClient {
   return {
     availability: getAvailability,
+    chat: (request, options) => post(AI_ENDPOINTS.chat, { ...request, stream: false }, options).then(chatResultOf),
+    chatStream,
+    canStream,
     presignRawUpload: (options) => post(AI_ENDPOINTS.enhanceImageUploadUrl, undefined, options) as Promise<RawUpload>,
     enhanceImage: (body, options) => post(AI_ENDPOINTS.enhanceImage, body, options) as Promise<EnhancedImage>,
   };

@@ -11,6 +11,7 @@ import type { OnNavigate } from '../../core/suite/SectionIntent';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
 import { useOutsideDismiss } from '../../core/suite/useOutsideDismiss';
 import { UserMenu } from '../../core/suite/UserMenu';
+import { AssistantPanel } from '../../features/insights/assistant/AssistantPanel';
 import { INVENTORY_NAV_GROUPS } from './inventoryNavGroups';
 import { NotificationsMenu } from './NotificationsMenu';
 import { ShellThemeButton } from './ShellThemeButton';
@@ -120,6 +121,7 @@ export function InventoryShell({ activeSection, onNavigate, onExit, session = DE
         </header>
         {children}
       </main>
+      <AssistantPanel onNavigate={onNavigate} storeName={storeName(currentStore)} />
     </div>
   );
 }

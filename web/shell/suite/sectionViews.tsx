@@ -2,7 +2,6 @@ import type { ComponentType } from 'react';
 import { lazyComponent } from '../../core/lazy/lazyComponent';
 import { useBusiness } from '../../core/session/useBusiness';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
-import { SectionNotAvailable } from './SectionNotAvailable';
 import type { SectionViewProps } from './SectionViewProps';
 
 // Each built section is its own chunk, fetched when it is first opened.
@@ -87,8 +86,12 @@ function AccountingView({ onNavigate }: SectionViewProps) {
   return <AccountingSection onNavigate={onNavigate} />;
 }
 
-function NotAvailableView({ section }: SectionViewProps) {
-  return <SectionNotAvailable section={section} />;
+const { Component: StatisticsSection } = lazyComponent(() =>
+  import('../../features/insights/statistics/section/StatisticsSection').then((module) => module.StatisticsSection),
+);
+
+function StatisticsView({ onNavigate }: SectionViewProps) {
+  return <StatisticsSection onNavigate={onNavigate} />;
 }
 
 /** The component each section id mounts, with the properties that section takes. */
@@ -101,7 +104,7 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   representatives: RepresentativesView,
   returns: ReturnsView,
   waivers: WaiversView,
-  statistics: NotAvailableView,
+  statistics: StatisticsView,
   accounting: AccountingView,
   audit: AuditView,
 };

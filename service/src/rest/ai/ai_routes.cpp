@@ -6,6 +6,7 @@
 
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/ai/ai_chat.h"
 #include "rest/ai/ai_routes.h"
 #include "rest/ai/picture_enhancement.h"
 #include "rest/api_error.h"
@@ -64,6 +65,7 @@ void install_ai_routes(ApiRouter& router) {
   router.post("/api/ai/enhance-image/upload-url", Access::ai_workspace(Role::staff), upload_url);
   router.post("/api/ai/enhance-image", Access::ai_workspace(Role::staff), enhance);
   router.get("/media/ai/([0-9a-f-]{36})\\.png", Access::anyone(), enhanced_picture);
+  install_ai_chat_routes(router);
 }
 
 }  // namespace qmh::service

@@ -20,7 +20,7 @@ inline constexpr const char* kCibaoId = "5eed0000-0000-4000-8000-000000010007";
 inline constexpr const char* kMaleconId = "5eed0000-0000-4000-8000-000000010008";
 inline constexpr const char* kYaqueId = "5eed0000-0000-4000-8000-000000010009";
 
-inline constexpr int kHarborCustomerCount = 9;
+inline constexpr int kHarborCustomerCount = 11;
 // The large size adds these to Harbor Goods for benchmarks.
 inline constexpr int kLargeCustomerCount = 2000;
 

@@ -86,7 +86,7 @@ describe('the older customers page’s calls in classic mode', () => {
 
   it('reads the envelope, and treats SQL-looking and % searches as plain text', async () => {
     await saveClassicCustomer(null, { name: '100% Parts', email: 'parts@example.com', phone: '', address: '', notes: '' });
-    expect((await listClassicCustomers('')).length).toBe(10);
+    expect((await listClassicCustomers('')).length).toBe(12);
     expect((await listClassicCustomers('  whit ')).map((customer) => customer.name)).toEqual(['Dana Whitfield']);
     expect((await listClassicCustomers('%')).map((customer) => customer.name)).toEqual(['100% Parts']);
     expect(await listClassicCustomers("' OR '1'='1")).toEqual([]);

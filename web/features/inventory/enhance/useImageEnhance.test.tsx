@@ -12,6 +12,9 @@ function fakeAi(over: Partial<AiClient> = {}): AiClient {
     availability: () => READY,
     presignRawUpload: vi.fn(async () => ({ assetId: 'a-1', uploadUrl: 'https://up.test/u' })),
     enhanceImage: vi.fn(async () => ({ enhancedUrl: 'https://media.test/e.png' })),
+    chat: vi.fn(),
+    chatStream: vi.fn(),
+    canStream: () => false,
     ...over,
   };
 }

@@ -1,4 +1,7 @@
+import { ASSISTANT_EN } from './shellAssistant';
+
 export const SHELL_EN = {
+  assistant: ASSISTANT_EN,
   nav: {
     main: 'Main',
     open: 'Open navigation',
@@ -63,10 +66,6 @@ export const SHELL_EN = {
     errorText: 'Inventory needs them to show and save each store’s data. Check your connection and try again.',
     retry: 'Try again',
     loading: 'Loading your locations…',
-  },
-  unavailable: {
-    title: 'Not available yet',
-    text: '{{section}} is not part of this build yet. The other sections stay at hand in the sidebar.',
   },
   enhance: {
     action: 'Enhance with AI',

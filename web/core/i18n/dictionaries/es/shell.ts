@@ -1,4 +1,7 @@
+import { ASSISTANT_ES } from './shellAssistant';
+
 export const SHELL_ES = {
+  assistant: ASSISTANT_ES,
   nav: {
     main: 'Principal',
     open: 'Abrir la navegación',
@@ -63,10 +66,6 @@ export const SHELL_ES = {
     errorText: 'Inventario las necesita para mostrar y guardar los datos de cada tienda. Revisa tu conexión e inténtalo de nuevo.',
     retry: 'Reintentar',
     loading: 'Cargando tus ubicaciones…',
-  },
-  unavailable: {
-    title: 'Aún no disponible',
-    text: '{{section}} todavía no forma parte de esta versión. Las demás secciones siguen a mano en la barra lateral.',
   },
   enhance: {
     action: 'Mejorar con IA',
