@@ -21,8 +21,10 @@ function requestsOf(page: Page) {
 }
 
 // The whole lists: the catalogue pages through the products 200 at a time; the transit lists carry no filter.
-const LIST_READS = [/^GET \/api\/v1\/products\?limit=200/, /^GET \/api\/v1\/transit\/(balances|movements|locations)$/, /^GET \/api\/v1\/invoices(\?|$)/];
-const listReads = (requests: readonly string[]) => requests.filter((request) => LIST_READS.some((list) => list.test(request)));
+const CATALOGUE_READ = /^GET \/api\/v1\/products\?limit=200/;
+const INVOICE_LIST_READ = /^GET \/api\/v1\/invoices(\?|$)/;
+const LIST_READS = [CATALOGUE_READ, /^GET \/api\/v1\/transit\/(balances|movements|locations)$/, INVOICE_LIST_READ];
+const listReads = (requests: readonly string[], lists = LIST_READS) => requests.filter((request) => lists.some((list) => list.test(request)));
 
 test('after a transit move the inventory row, the transit balances and the product’s history show it, no list read again', async ({ page }) => {
   const owner = await newWorkspaceOwner('sessiondata');
@@ -61,12 +63,12 @@ test('after a transit move the inventory row, the transit balances and the produ
   expect(requests.filter((request) => request.startsWith('GET /api/v1/transit/balances?'))).toHaveLength(1);
 });
 
-test('after a payment the invoice row and its customer’s outstanding total agree, no list read again', async ({ page }) => {
-  const owner = await newWorkspaceOwner('sessionpay');
-  const name = 'Ada Client';
-  const email = 'ada@shop.example';
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
+const day = (fromToday: number) => new Date(Date.now() + fromToday * 86_400_000).toISOString().slice(0, 10);
+
+/** A customer's sent invoice of $120, three days old; its number. */
+async function sentInvoice(owner: Owner, name: string, email: string) {
   const customer = (await owner.api('POST', '/api/v1/customers', { name, company: 'Firm 1', email, phone: '+1 215 555-0100', city: 'Erie', state: 'PA', address: null, status: 'ACTIVE' })) as { id: string };
-  const day = (fromToday: number) => new Date(Date.now() + fromToday * 86_400_000).toISOString().slice(0, 10);
   const invoice = (await owner.api('POST', '/api/v1/invoices', {
     // A new workspace has no locations yet: its one store is the whole workspace.
     location_id: null,
@@ -81,7 +83,50 @@ test('after a payment the invoice row and its customer’s outstanding total agr
     line_items: [{ tenant_inventory_id: null, snapshot_product_name: 'Site survey', snapshot_unit_price: 120, unit_price: 120, quantity: 1, subtotal: 120, serial_units: [], line_tax: 0 }],
   })) as { id: string; invoice_number: string };
   await owner.api('POST', `/api/v1/invoices/${invoice.id}/status`, { status: 'sent' });
-  const number = invoice.invoice_number;
+  return invoice.invoice_number;
+}
+
+test('the dashboard’s catalogue and invoices are the sections’ own: Inventory and Invoices read neither again, and a payment shows on the dashboard', async ({ page }) => {
+  const owner = await newWorkspaceOwner('sessiondash');
+  const name = 'Garden Hose';
+  await owner.api('POST', '/api/v1/products', { sku: `DSH-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true });
+  const number = await sentInvoice(owner, 'Bea Client', 'bea@shop.example');
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  const requests = requestsOf(page);
+  await page.goto('/suite/inventory');
+  const card = (label: string) => page.getByRole('article').filter({ hasText: label });
+  await expect(card('Total units')).toContainText('5');
+  await expect(card('Open invoices')).toContainText('1');
+  await page.waitForLoadState('networkidle');
+  // One read of each, the suite's and the dashboard's together: a store this small has one page of products.
+  expect([listReads(requests, [CATALOGUE_READ]), listReads(requests, [INVOICE_LIST_READ])].map((reads) => reads.length)).toEqual([1, 1]);
+
+  requests.length = 0;
+  await section(page, 'Inventory').click();
+  await expect(page.getByRole('row', { name: new RegExp(name) })).toBeVisible();
+  await section(page, 'Invoices').click();
+  const invoiceRow = page.getByRole('row').filter({ hasText: number });
+  await invoiceRow.getByRole('button', { name: `Record a payment on ${number}` }).click();
+  const dialog = page.getByRole('dialog', { name: 'Record payment' });
+  await dialog.getByRole('spinbutton', { name: 'Amount (USD)' }).fill('120');
+  await dialog.getByRole('button', { name: 'Record $120.00' }).click();
+  await expect(shellToast(page, `${number} is now paid in full.`)).toBeVisible();
+  await section(page, 'Dashboard').click();
+  await expect(card('Open invoices')).toContainText('0');
+  await expect(card('Total units')).toContainText('5');
+  await page.waitForLoadState('networkidle');
+
+  // The dashboard reads its transit and activity again on each opening, the catalogue and the invoice list never;
+  // the one invoice read is the customer list's own, counting each customer's invoices.
+  expect(listReads(requests, [CATALOGUE_READ])).toEqual([]);
+  expect(listReads(requests, [INVOICE_LIST_READ])).toHaveLength(1);
+});
+
+test('after a payment the invoice row and its customer’s outstanding total agree, no list read again', async ({ page }) => {
+  const owner = await newWorkspaceOwner('sessionpay');
+  const name = 'Ada Client';
+  const number = await sentInvoice(owner, name, 'ada@shop.example');
 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);

@@ -2,10 +2,18 @@
 // appearing first with the invoice's status, and another workspace's log kept apart.
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createInventoryHostApi } from '../../../core/session/createInventoryHostApi';
+import type { Store } from '../../../core/session/Store';
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR, MAIN, NORTHWIND, NORTHWIND_SHOP } from '../../../core/session/testing/standInStores';
 import { createActivityFeed } from './createActivityFeed';
+import { snapshotOf, storeListsOf } from './testing/snapshotOf';
+
+/** One opening of the dashboard of a store of a signed-in workspace. */
+async function dashboardOf(store: Store, tenantId: string) {
+  const session = createInventoryHostApi(tenantId);
+  return snapshotOf(createActivityFeed(store, session), await storeListsOf(store, session));
+}
 
 const PENDING_INVOICE = '5eed0000-0000-4000-8000-0000000f0002';
 
@@ -16,7 +24,7 @@ beforeEach(async () => {
 describe('the dashboard feed against the stand-in', () => {
   it('shows the sample log newest first, naming API keys and deleted users', async () => {
     await signInToStandIn('rita.readonly', HARBOR);
-    const snapshot = await createActivityFeed(MAIN, createInventoryHostApi(HARBOR)).getSnapshot();
+    const snapshot = await dashboardOf(MAIN, HARBOR);
     expect(snapshot.activityFailed).toBe(false);
     expect(snapshot.activity.map((row) => row.activity)).toEqual([
       'Invoice payment',
@@ -40,13 +48,13 @@ describe('the dashboard feed against the stand-in', () => {
       method: 'POST',
       body: JSON.stringify({ amount: 5, paid_at: new Date().toISOString().slice(0, 10), method: 'Card', note: null }),
     });
-    const [newest] = (await createActivityFeed(MAIN, session).getSnapshot()).activity;
+    const [newest] = (await dashboardOf(MAIN, HARBOR)).activity;
     expect(newest).toMatchObject({ activity: 'Invoice payment', user: 'Sam Staff', entityType: 'Invoice', entityId: PENDING_INVOICE, invoiceStatus: 'Pending' });
   });
 
   it('keeps another workspace’s log apart', async () => {
     await signInToStandIn('max.multi', NORTHWIND);
-    const snapshot = await createActivityFeed(NORTHWIND_SHOP, createInventoryHostApi(NORTHWIND)).getSnapshot();
+    const snapshot = await dashboardOf(NORTHWIND_SHOP, NORTHWIND);
     expect(snapshot.activity.map((row) => [row.activity, row.user])).toEqual([['Invoice created', 'Max Multi']]);
   });
 });

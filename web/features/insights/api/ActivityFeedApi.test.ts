@@ -3,6 +3,7 @@ import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
 import { anInvoice } from '../../invoices/index';
 import type { Product } from '../../inventory/index';
 import { ACTIVITY_LOG_PATH, ActivityFeedApi } from './ActivityFeedApi';
+import { snapshotOf } from './testing/snapshotOf';
 
 const entry = (entity_type: string, entity_id: string) => ({
   actor_name: 'Sam Staff', actor_identity: 'u-1', created_at: '2026-03-15T09:05:00Z', entity_type, entity_id, entity_label: 'L', action: 'create',
@@ -14,8 +15,9 @@ const balance = (id: string, in_transit_quantity: number) => ({
 interface Faults {
   log?: () => unknown;
   transit?: boolean;
-  invoices?: boolean;
 }
+
+const LISTS = { products: [{ sku: 'QMH-1042' } as Product], invoices: [anInvoice({ id: 'inv-1', status: 'Paid', balanceDue: 0 })] };
 
 function feedWith(faults: Faults = {}) {
   const { session, calls } = fakeApiSession((call) => {
@@ -23,19 +25,16 @@ function feedWith(faults: Faults = {}) {
     if (faults.log) return faults.log();
     return [entry('Invoice', 'inv-1'), entry('Invoice', 'inv-gone'), entry('Customer', 'c-1')];
   });
-  const feed = new ActivityFeedApi(
-    session,
-    { list: async () => [{ sku: 'QMH-1042' } as Product] },
-    { list: async () => (faults.invoices ? Promise.reject(new Error('invoices down')) : [anInvoice({ id: 'inv-1', status: 'Paid', balanceDue: 0 })]) },
-    { listBalances: async () => (faults.transit ? Promise.reject(new Error('transit down')) : [balance('b-1', 3), balance('b-2', 0)]) },
-  );
-  return { feed, calls };
+  const feed = new ActivityFeedApi(session, {
+    listBalances: async () => (faults.transit ? Promise.reject(new Error('transit down')) : [balance('b-1', 3), balance('b-2', 0)]),
+  });
+  return { feed, calls, snapshot: () => snapshotOf(feed, LISTS) };
 }
 
 describe('ActivityFeedApi', () => {
   it('reads 25 log entries and gives invoice rows the status of the store’s invoice', async () => {
-    const { feed, calls } = feedWith();
-    const snapshot = await feed.getSnapshot();
+    const { snapshot: open, calls } = feedWith();
+    const snapshot = await open();
     expect(calls.map((call) => call.query)).toEqual([[['limit', '25']]]);
     expect(snapshot.activityFailed).toBe(false);
     expect(snapshot.activity.map((row) => row.invoiceStatus)).toEqual(['Paid', undefined, undefined]);
@@ -47,19 +46,25 @@ describe('ActivityFeedApi', () => {
     ['a failing log', { log: () => Promise.reject(new Error('500')) }],
     ['a log answer that is no list', { log: () => ({ items: [] }) }],
   ])('shows %s as an empty, failed activity and keeps the rest', async (_name, faults) => {
-    const snapshot = await feedWith(faults).feed.getSnapshot();
+    const snapshot = await feedWith(faults).snapshot();
     expect(snapshot.activity).toEqual([]);
     expect(snapshot.activityFailed).toBe(true);
     expect(snapshot.inventory).toHaveLength(1);
   });
 
   it('gives no shipments when transit fails', async () => {
-    const snapshot = await feedWith({ transit: true }).feed.getSnapshot();
+    const snapshot = await feedWith({ transit: true }).snapshot();
     expect(snapshot.shipments).toEqual([]);
     expect(snapshot.activity).toHaveLength(3);
   });
 
-  it('fails the picture when the invoices fail', async () => {
-    await expect(feedWith({ invoices: true }).feed.getSnapshot()).rejects.toThrow('invoices down');
+  it('gives an invoice row the status of the list it is shown over, without reading the log again', async () => {
+    const { feed, calls } = feedWith();
+    const reads = await feed.readActivity();
+    const paid = feed.snapshot(LISTS, reads, new Date());
+    const reopened = feed.snapshot({ ...LISTS, invoices: [anInvoice({ id: 'inv-1', status: 'Cancelled' })] }, reads, new Date());
+    expect([paid, reopened].map((snapshot) => snapshot.activity[0].invoiceStatus)).toEqual(['Paid', 'Cancelled']);
+    expect(reopened.invoices[0]).toMatchObject({ id: 'inv-1' });
+    expect(calls).toHaveLength(1);
   });
 });

@@ -3,13 +3,14 @@ import { localDateIso } from '../../../core/dates/localDateIso';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { sessionRequest } from '../../../core/session/sessionRequest';
 import { withQuery } from '../../../core/session/withQuery';
-import { invoiceDisplayStatus, toDashboardInvoice, type Invoice, type InvoicesService } from '../../invoices/index';
-import type { ProductsService } from '../../inventory/index';
+import { invoiceDisplayStatus, toDashboardInvoice, type Invoice } from '../../invoices/index';
 import type { TransitService } from '../../transit/index';
 import type { ActivityLogEntry } from '../model/ActivityLogEntry';
 import type { DashboardSnapshot } from '../model/DashboardSnapshot';
 import type { FeedActivityRow } from '../model/FeedActivityRow';
+import type { FeedReads } from '../model/FeedReads';
 import type { ShipmentRow } from '../model/ShipmentRow';
+import type { StoreLists } from '../model/StoreLists';
 import { revenueSeries } from '../rules/revenueSeries';
 import { toActivityRow } from '../rules/toActivityRow';
 
@@ -21,31 +22,26 @@ interface ActivityLoad {
   failed: boolean;
 }
 
-/** The dashboard over the REST service: the store's products, invoices and transit, and the service's own log. */
+/** The dashboard over the REST service: the store's lists, its transit and the service's own log. */
 export class ActivityFeedApi {
   constructor(
     private readonly session: InventoryHostApi,
-    private readonly products: Pick<ProductsService, 'list'>,
-    private readonly invoices: Pick<InvoicesService, 'list'>,
     private readonly transit: Pick<TransitService, 'listBalances'>,
   ) {}
 
-  /** Products or invoices failing fails the picture; transit and the log fail softly. */
-  async getSnapshot(): Promise<DashboardSnapshot> {
-    const now = new Date();
-    const [inventory, invoices, shipments, activity] = await Promise.all([
-      this.products.list(),
-      this.invoices.list(),
-      this.loadShipments(),
-      this.loadActivity(now),
-    ]);
+  async readActivity(): Promise<FeedReads> {
+    const [shipments, activity] = await Promise.all([this.loadShipments(), this.loadActivity(new Date())]);
+    return { shipments, activity: activity.rows, activityFailed: activity.failed };
+  }
+
+  snapshot({ products, invoices }: StoreLists, reads: FeedReads, now: Date): DashboardSnapshot {
     const rows = invoices.map((invoice) => toDashboardInvoice(invoice, now));
     return {
-      inventory,
+      inventory: products,
       invoices: rows,
-      shipments,
-      activity: withInvoiceStatus(activity.rows, invoices, now),
-      activityFailed: activity.failed,
+      shipments: reads.shipments,
+      activity: withInvoiceStatus(reads.activity, invoices, now),
+      activityFailed: reads.activityFailed,
       revenue: revenueSeries(rows),
     };
   }

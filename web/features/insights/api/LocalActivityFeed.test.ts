@@ -10,18 +10,18 @@ import type { Product } from '../../inventory/index';
 import { activityNavigation } from '../rules/activityNavigation';
 import { createActivityFeed } from './createActivityFeed';
 import { LEGACY_ACTIVITY_KEY, LocalActivityFeed } from './LocalActivityFeed';
+import { snapshotOf, storeListsOf } from './testing/snapshotOf';
 
 const STORE = { id: 'store-test', name: 'Test Store' } as Store;
 const FIRST_INVOICE = 'inv-main-4101';
 
 const rowOf = (activity: string, reference: string, user = 'Rosa'): ActivityRow => ({ time: '9:00 AM', activity, reference, user, status: 'Completed' });
 const stored = () => new WorkspaceStore(STORE.id).read().activity as ActivityRow[] | undefined;
-const feed = () =>
-  new LocalActivityFeed(
-    STORE,
-    { list: async () => [{ sku: 'QMH-1042' } as Product] },
-    { list: async () => [anInvoice({ id: FIRST_INVOICE, number: 'INV-2026-4101' }), anInvoice({ id: 'inv-2', number: 'INV-2026-0002' })] },
-  );
+const LISTS = {
+  products: [{ sku: 'QMH-1042' } as Product],
+  invoices: [anInvoice({ id: FIRST_INVOICE, number: 'INV-2026-4101' }), anInvoice({ id: 'inv-2', number: 'INV-2026-0002' })],
+};
+const shown = () => snapshotOf(new LocalActivityFeed(STORE), LISTS);
 const references = (rows: readonly ActivityRow[]) => rows.map((row) => row.reference);
 const DEMO_REFERENCES = SAMPLE_ACTIVITY.map((row) => (row.reference.startsWith('INV-') ? FIRST_INVOICE : row.reference));
 
@@ -29,7 +29,7 @@ beforeEach(() => localStorage.clear());
 
 describe('the demo activity', () => {
   it('shows the demo rows, their invoice row naming the first invoice, and writes them back', async () => {
-    const { activity } = await feed().getSnapshot();
+    const { activity } = await shown();
     expect(references(activity)).toEqual(DEMO_REFERENCES);
     expect(stored()).toEqual(activity);
   });
@@ -39,14 +39,14 @@ describe('the demo activity', () => {
       ...data,
       activity: [rowOf('Units received', 'QMH-1042'), rowOf('Product deleted', 'QMH-GONE'), rowOf('Invoice paid', 'INV-2026-0002'), rowOf('Transfer', 'SHP-2026-0047')],
     }));
-    const { activity } = await feed().getSnapshot();
+    const { activity } = await shown();
     expect(references(activity)).toEqual(['QMH-1042', 'INV-2026-0002', 'SHP-2026-0047', ...DEMO_REFERENCES]);
   });
 
   it('keeps a stored row with a demo twin at its own place with the demo content', async () => {
     const demo = SAMPLE_ACTIVITY[4];
     new WorkspaceStore(STORE.id).update((data) => ({ ...data, activity: [rowOf('Units received', 'QMH-1042'), { ...demo, user: 'Someone else' }] }));
-    const { activity } = await feed().getSnapshot();
+    const { activity } = await shown();
     expect(activity[1]).toEqual(demo);
     expect(activity.filter((row) => row.reference === demo.reference)).toHaveLength(1);
     expect(activity).toHaveLength(1 + SAMPLE_ACTIVITY.length);
@@ -54,15 +54,16 @@ describe('the demo activity', () => {
 
   it('reads the older list only when the field is missing', async () => {
     localStorage.setItem(LEGACY_ACTIVITY_KEY + STORE.id, JSON.stringify([rowOf('Units received', 'QMH-1042')]));
-    expect(references((await feed().getSnapshot()).activity)[0]).toBe('QMH-1042');
+    expect(references((await shown()).activity)[0]).toBe('QMH-1042');
     new WorkspaceStore(STORE.id).update((data) => ({ ...data, activity: [] }));
-    expect(references((await feed().getSnapshot()).activity)).toEqual(DEMO_REFERENCES);
+    expect(references((await shown()).activity)).toEqual(DEMO_REFERENCES);
   });
 });
 
 describe('the demo store', () => {
   it('opens the demo invoice row’s invoice, whose id is written in lower case', async () => {
-    const snapshot = await createActivityFeed(DEMO_STORES[0], null).getSnapshot();
+    const store = DEMO_STORES[0];
+    const snapshot = await snapshotOf(createActivityFeed(store, null), await storeListsOf(store, null));
     const created = snapshot.activity.find((row) => row.activity === 'Invoice created')!;
     expect(created.reference).toBe(snapshot.invoices[0].id);
     expect(created.reference).toMatch(/^inv-/);

@@ -4,10 +4,11 @@ import { SAMPLE_ACTIVITY } from '../../../core/demo/sampleActivity';
 import { SAMPLE_SHIPMENTS } from '../../../core/demo/sampleShipments';
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import type { Store } from '../../../core/session/Store';
-import { toDashboardInvoice, type Invoice, type InvoicesService, type LegacyInvoiceRow } from '../../invoices/index';
-import type { ProductsService } from '../../inventory/index';
+import { toDashboardInvoice, type LegacyInvoiceRow } from '../../invoices/index';
 import type { DashboardSnapshot } from '../model/DashboardSnapshot';
+import type { FeedReads } from '../model/FeedReads';
 import type { ShipmentRow } from '../model/ShipmentRow';
+import type { StoreLists } from '../model/StoreLists';
 import { revenueSeries } from '../rules/revenueSeries';
 
 export const LEGACY_ACTIVITY_KEY = 'qmh_dashboard_activity_';
@@ -30,30 +31,29 @@ export class LocalActivityFeed {
 
   constructor(
     private readonly store: Store,
-    private readonly products: Pick<ProductsService, 'list'>,
-    private readonly invoices: Pick<InvoicesService, 'list'>,
     private readonly storage: Storage = localStorage,
   ) {
     this.workspace = new WorkspaceStore(store.id, storage);
   }
 
-  async getSnapshot(): Promise<DashboardSnapshot> {
-    const inventory = await this.products.list();
-    const invoices: Invoice[] = await this.invoices.list();
-    const now = new Date();
+  readActivity(): Promise<FeedReads> {
+    return Promise.resolve({ shipments: this.shipments(), activity: this.storedRows() });
+  }
+
+  /** Keeps the rows it shows, so a row recorded later goes before them and never beside a second demo twin. */
+  snapshot({ products, invoices }: StoreLists, { shipments, activity: storedRows }: FeedReads, now: Date): DashboardSnapshot {
     const rows = invoices.map((invoice) => toDashboardInvoice(invoice, now));
-    const shipments = this.shipments();
     const known = new Set([
-      ...inventory.map((product) => product.sku),
+      ...products.map((product) => product.sku),
       ...rows.map((row) => row.id),
       ...invoices.map((invoice) => invoice.number),
       ...shipments.map((shipment) => shipment.id),
       DEMO_CUSTOMER,
     ]);
-    const stored = this.storedRows().filter((row) => known.has(row.reference));
+    const stored = storedRows.filter((row) => known.has(row.reference));
     const activity = mergeRows([...stored, ...demoRows(rows)]);
     this.workspace.update((data) => ({ ...data, activity }));
-    return { inventory, invoices: rows, shipments, activity, revenue: revenueSeries(rows) };
+    return { inventory: products, invoices: rows, shipments, activity, revenue: revenueSeries(rows) };
   }
 
   appendActivity(row: ActivityRow): void {

@@ -1,8 +1,6 @@
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { remoteOrLocal } from '../../../core/session/remoteOrLocal';
 import type { Store } from '../../../core/session/Store';
-import { createInvoicesService } from '../../invoices/index';
-import { createProductService } from '../../inventory/index';
 import { TransitApi } from '../../transit/index';
 import type { ActivityFeed } from './ActivityFeed';
 import { ActivityFeedApi } from './ActivityFeedApi';
@@ -12,8 +10,7 @@ import { LocalActivityFeed } from './LocalActivityFeed';
 export function createActivityFeed(store: Store, session: InventoryHostApi | null | undefined): ActivityFeed {
   return remoteOrLocal<ActivityFeed>(
     session,
-    (api) =>
-      new ActivityFeedApi(api, createProductService(store, api), createInvoicesService(store, api), new TransitApi(api, store.apiLocationId)),
-    () => new LocalActivityFeed(store, createProductService(store, null), createInvoicesService(store, null)),
+    (api) => new ActivityFeedApi(api, new TransitApi(api, store.apiLocationId)),
+    () => new LocalActivityFeed(store),
   );
 }

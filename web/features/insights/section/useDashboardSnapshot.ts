@@ -1,23 +1,40 @@
 import { useCallback, useMemo } from 'react';
+import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
+import { useInvoiceList } from '../../invoices/index';
+import { useStoreCatalogue } from '../../inventory/index';
 import { createActivityFeed } from '../api/createActivityFeed';
 import { EMPTY_SNAPSHOT } from '../model/DashboardSnapshot';
+import { NO_FEED_READS } from '../model/FeedReads';
 import { dashboardText } from './dashboardText';
 
 const errorText = (failure: unknown) =>
   failure instanceof Error && failure.message ? failure.message : dashboardText('loadError.fallback');
 
-/** The store's picture, read again for a new store or session and on retry; a late answer of an older read is dropped. */
+/**
+ * The store's picture: the catalogue and the invoices from the session's lists (one read shared with the other
+ * sections, a write put in place there showing here), transit and the activity read on each opening.
+ */
 export function useDashboardSnapshot() {
   const session = useApiSession();
   const { currentStore } = useStore();
   const feed = useMemo(() => createActivityFeed(currentStore, session), [currentStore, session]);
-  const load = useCallback(() => feed.getSnapshot(), [feed]);
-  const data = useSectionData({ load, empty: EMPTY_SNAPSHOT, errorText });
+  const catalogue = useStoreCatalogue(errorText);
+  const invoices = useInvoiceList(errorText);
+  const load = useCallback(() => feed.readActivity(), [feed]);
+  const activity = useSectionData({ load, empty: NO_FEED_READS, errorText });
+  const reads = [catalogue, invoices, activity];
+  const { status, error, reading } = statusOfAll(reads);
   // While a retry reads, the section waits as it did at first instead of showing the failure.
-  const failed = data.status === 'error' && !data.reading;
-  const ready = data.status === 'ready';
-  return { snapshot: ready ? data.data : EMPTY_SNAPSHOT, ready, failed, error: failed ? data.error : null, retry: data.refresh };
+  const failed = status === 'error' && !reading;
+  const ready = status === 'ready';
+  const snapshot = useMemo(
+    () => (ready ? feed.snapshot({ products: catalogue.data, invoices: invoices.data }, activity.data, new Date()) : EMPTY_SNAPSHOT),
+    [ready, feed, catalogue.data, invoices.data, activity.data],
+  );
+  // Only what failed is read again: a list that came is the session's and stays.
+  const retry = () => Promise.all(reads.filter((read) => read.status === 'error').map((read) => read.refresh()));
+  return { snapshot, ready, failed, error: failed ? error : null, retry };
 }
