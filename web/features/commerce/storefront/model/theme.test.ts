@@ -28,7 +28,7 @@ describe('theme resolution', () => {
     ['colours and fonts given as lists', { colors: ['#000000'], fonts: ['Lora'] }],
     ['an unknown radius and header', { radius: 'xl', header: 'floating' }],
   ])('falls back to the classic values for %s', (_, raw) => {
-    const { preset, primary, radius, header, colors, fonts } = THEME_PRESETS.classic;
+    const { primary, radius, header, colors, fonts } = THEME_PRESETS.classic;
     expect(resolveStorefrontTheme(raw)).toEqual({ preset: 'classic', primary, radius, header, colors, fonts, faviconUrl: null });
   });
 
