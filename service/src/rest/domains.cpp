@@ -61,7 +61,7 @@ const Domain kDomains[] = {
     {returns_schema(), install_returns_routes, sample::seed_returns},
     {{"ai", {}}, install_ai_routes, nullptr},
     // After the inventory, whose products its sites sell.
-    {commerce_schema(), install_commerce_routes, sample::seed_commerce},
+    {commerce_schema(), install_commerce_routes, sample::seed_commerce, install_commerce_test_controls},
     // Last: its samples name the others' records.
     {insights_schema(), install_insights_routes, sample::seed_insights},
 };
