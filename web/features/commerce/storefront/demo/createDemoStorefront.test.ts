@@ -1,6 +1,9 @@
 import { describe, expect, it } from 'vitest';
+import { parseStorefrontNavigation } from '../model/navigation';
+import { parseStorefrontPages } from '../model/pages';
 import type { StorefrontSite } from '../model/StorefrontSite';
 import { createDemoStorefront, paginateList } from './createDemoStorefront';
+import { DEMO_SITE_NAVIGATION, DEMO_SITE_PAGES } from './demoSiteContent';
 import { DEMO_PRODUCTS } from './demoStorefrontCatalogue';
 
 const site = (catalogConfig: Record<string, unknown> = {}, stockRules: Record<string, unknown> = {}): StorefrontSite => ({
@@ -105,5 +108,26 @@ describe('demo storefront cart', () => {
     expect((await api.cart())?.lines[0].issues).toEqual(['out_of_stock']);
     expect((await api.removeFromCart('QMH-2310')).lines).toEqual([]);
     expect(await api.cart()).toBeNull();
+  });
+});
+
+describe('demo site content', () => {
+  it('parses whole: every stored page, section and navigation item survives', () => {
+    const pages = parseStorefrontPages(DEMO_SITE_PAGES);
+    expect(pages.map((p) => [p.slug, p.sections.length])).toEqual(DEMO_SITE_PAGES.map((p) => [p.slug, (p.sections as unknown[]).length]));
+    const navigation = parseStorefrontNavigation(DEMO_SITE_NAVIGATION);
+    expect(navigation.header).toHaveLength(6);
+    expect(navigation.footer.map((column) => column.items.length)).toEqual([4, 2, 3]);
+  });
+
+  it('links only to pages, categories and collections the demo has', async () => {
+    const api = demo();
+    const pages = parseStorefrontPages(DEMO_SITE_PAGES);
+    const { header, footer } = parseStorefrontNavigation(DEMO_SITE_NAVIGATION);
+    for (const { link } of [...header, ...footer.flatMap((column) => column.items)]) {
+      if (link.type === 'page') expect(pages.map((p) => p.slug)).toContain(link.target);
+      if (link.type === 'category') expect(await api.category(link.target!)).not.toBeNull();
+      if (link.type === 'collection') expect(await api.collection(link.target!)).not.toBeNull();
+    }
   });
 });
