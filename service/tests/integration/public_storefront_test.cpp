@@ -150,5 +150,14 @@ TEST_F(PublicStorefrontTest, ACartBelongsToItsSite) {
   EXPECT_EQ(other.status, 404) << other.body;
 }
 
+TEST_F(PublicStorefrontTest, TheDemoPhotosAreServedWithTheirSizingQuery) {
+  Reply photo = api().get("/cdn/demo/driver.svg?auto=format&fit=crop&q=80&w=400", std::nullopt);
+  ASSERT_EQ(photo.status, 200);
+  EXPECT_EQ(photo.header("Content-Type"), "image/svg+xml");
+  EXPECT_NE(photo.body.find("<svg"), std::string::npos);
+  EXPECT_EQ(api().get("/cdn/demo/reel.svg", std::nullopt).status, 404);  // the reel is shown with the light's photo
+  EXPECT_EQ(api().get("/cdn/demo/..%2Fsecret.svg", std::nullopt).status, 404);
+}
+
 }  // namespace
 }  // namespace qmh::service::testing

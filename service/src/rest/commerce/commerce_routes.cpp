@@ -8,6 +8,7 @@ void install_commerce_routes(ApiRouter& router) {
   install_site_collection_routes(router);
   install_public_catalog_routes(router);
   install_public_cart_routes(router);
+  install_demo_photo_routes(router);
 }
 
 }  // namespace qmh::service

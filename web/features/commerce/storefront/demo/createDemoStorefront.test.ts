@@ -3,6 +3,8 @@ import { parseStorefrontNavigation } from '../model/navigation';
 import { parseStorefrontPages } from '../model/pages';
 import type { StorefrontSite } from '../model/StorefrontSite';
 import { createDemoStorefront, paginateList } from './createDemoStorefront';
+import { imageUrlForWidth } from '../model/imageUrls';
+import { DEMO_PHOTOS } from './demoPhotos';
 import { DEMO_SITE_NAVIGATION, DEMO_SITE_PAGES } from './demoSiteContent';
 import { DEMO_PRODUCTS } from './demoStorefrontCatalogue';
 
@@ -108,6 +110,13 @@ describe('demo storefront cart', () => {
     expect((await api.cart())?.lines[0].issues).toEqual(['out_of_stock']);
     expect((await api.removeFromCart('QMH-2310')).lines).toEqual([]);
     expect(await api.cart()).toBeNull();
+  });
+});
+
+describe('demo photos', () => {
+  it('are all on the image CDN, so they take sizing parameters', () => {
+    for (const address of Object.values(DEMO_PHOTOS)) expect(imageUrlForWidth(address, 400)).toContain('w=400');
+    expect(DEMO_PHOTOS.reel).toBe(DEMO_PHOTOS.light);
   });
 });
 

@@ -8,5 +8,5 @@ const FILE_OF: Partial<Record<DemoPhotoName, string>> = { reel: 'light' };
 
 /** The demo photographs, served by the image CDN so they are resized like any other CDN image. */
 export const DEMO_PHOTOS: Readonly<Record<DemoPhotoName, string>> = Object.fromEntries(
-  PHOTO_NAMES.map((name) => [name, `${BUILD_SETTINGS.imageCdnHost.replace(/\/+$/, '')}/demo/${FILE_OF[name] ?? name}.jpg`]),
+  PHOTO_NAMES.map((name) => [name, `${BUILD_SETTINGS.imageCdnHost.replace(/\/+$/, '')}/demo/${FILE_OF[name] ?? name}.svg`]),
 ) as Record<DemoPhotoName, string>;
