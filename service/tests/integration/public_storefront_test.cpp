@@ -159,5 +159,21 @@ TEST_F(PublicStorefrontTest, TheDemoPhotosAreServedWithTheirSizingQuery) {
   EXPECT_EQ(api().get("/cdn/demo/..%2Fsecret.svg", std::nullopt).status, 404);
 }
 
+TEST_F(PublicStorefrontTest, TheFontStylesheetNamesFilesItServes) {
+  Reply css = api().get("/fonts/css2?family=Playfair+Display:wght@400;500;600;700;800&family=Poppins:wght@400;700&display=swap",
+                        std::nullopt);
+  ASSERT_EQ(css.status, 200) << css.body;
+  EXPECT_NE(css.body.find("font-family: 'Playfair Display';\n  font-style: normal;\n  font-weight: 400 800;"), std::string::npos) << css.body;
+  EXPECT_NE(css.body.find("url(/fonts/files/poppins-latin-700-normal.woff2)"), std::string::npos) << css.body;
+  Reply font = api().get("/fonts/files/playfair-display-latin-wght-normal.woff2", std::nullopt);
+  ASSERT_EQ(font.status, 200);
+  EXPECT_EQ(font.body.substr(0, 4), "wOF2");
+  EXPECT_EQ(font.header("Access-Control-Allow-Origin"), "*");
+  for (const char* refused : {"/fonts/files/poppins-latin-750-normal.woff2", "/fonts/files/inter-latin-wght-normal.woff2",
+                              "/fonts/files/..%2F..%2Fpackage.woff2"})
+    EXPECT_EQ(api().get(refused, std::nullopt).status, 404) << refused;
+  EXPECT_EQ(api().get("/fonts/css2?family=Comic+Sans:wght@400", std::nullopt).status, 422);
+}
+
 }  // namespace
 }  // namespace qmh::service::testing

@@ -10,6 +10,7 @@ void install_site_collection_routes(ApiRouter& router);
 void install_public_catalog_routes(ApiRouter& router);
 void install_public_cart_routes(ApiRouter& router);
 void install_demo_photo_routes(ApiRouter& router);
+void install_storefront_font_routes(ApiRouter& router);
 
 void install_commerce_routes(ApiRouter& router);
 void install_commerce_test_controls(ApiRouter& router);
