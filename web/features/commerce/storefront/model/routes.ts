@@ -78,6 +78,10 @@ export function stripBasePath(path: string, basePath: string): string {
   return path.slice(basePath.length) || '/';
 }
 
-export function sameRoute(a: StorefrontRoute, b: StorefrontRoute): boolean {
-  return routePath(a) === routePath(b);
+/** Whether a navigation entry is the current page: only home, a category or a content page is ever marked. */
+export function sameRoute(item: StorefrontRoute, current: StorefrontRoute): boolean {
+  if (item.name === 'home') return current.name === 'home';
+  if (item.name === 'category') return current.name === 'category' && current.id === item.id;
+  if (item.name === 'page') return current.name === 'page' && current.slug === item.slug;
+  return false;
 }

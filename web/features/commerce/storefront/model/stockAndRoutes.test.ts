@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { DEFAULT_STOCK_DISPLAY, normalizeStockDisplay } from '../../model/stockDisplay';
 import { imageSrcSet, imageUrlForWidth } from './imageUrls';
-import { parseRoutePath, routePath, type StorefrontRoute, stripBasePath } from './routes';
+import { parseRoutePath, routePath, sameRoute, type StorefrontRoute, stripBasePath } from './routes';
 import { availabilityLabel, stockNote } from './stockWording';
 
 describe('stock wording', () => {
@@ -69,6 +69,21 @@ describe('storefront routes', () => {
     ['/c/1', '', '/c/1'],
   ])('%s under %s is %s', (path, base, stripped) => {
     expect(stripBasePath(path, base)).toBe(stripped);
+  });
+});
+
+describe('current navigation entry', () => {
+  it.each<[StorefrontRoute, StorefrontRoute, boolean]>([
+    [{ name: 'home' }, { name: 'home' }, true],
+    [{ name: 'category', id: 'a' }, { name: 'category', id: 'a' }, true],
+    [{ name: 'category', id: 'a' }, { name: 'category', id: 'b' }, false],
+    [{ name: 'page', slug: 'about' }, { name: 'page', slug: 'about' }, true],
+    [{ name: 'page', slug: 'about' }, { name: 'category', id: 'about' }, false],
+    [{ name: 'collection', slug: 'sale' }, { name: 'collection', slug: 'sale' }, false],
+    [{ name: 'search', q: '' }, { name: 'search', q: '' }, false],
+    [{ name: 'cart' }, { name: 'cart' }, false],
+  ])('%j marked on %j: %s', (item, current, marked) => {
+    expect(sameRoute(item, current)).toBe(marked);
   });
 });
 
