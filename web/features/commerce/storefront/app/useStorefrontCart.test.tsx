@@ -2,13 +2,10 @@ import { act, renderHook, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import type { StorefrontService } from '../api/StorefrontService';
 import { createDemoStorefront } from '../demo/createDemoStorefront';
-import type { StorefrontSite } from '../model/StorefrontSite';
+import { storefrontSiteFixture } from '../testing/storefrontSiteFixture';
 import { useStorefrontCart } from './useStorefrontCart';
 
-const SITE: StorefrontSite = {
-  id: 'site-1', name: 'Shop', slug: 'shop', logoUrl: null, currency: 'USD', locale: 'en-US', theme: {}, legalPages: {},
-  contactEmail: null, contactPhone: null, contactAddress: null, catalogConfig: {}, stockRules: {}, pages: [], navigation: {},
-};
+const SITE = storefrontSiteFixture();
 
 describe('storefront cart state', () => {
   it('replaces the cart with each answer and keeps it when a change fails', async () => {

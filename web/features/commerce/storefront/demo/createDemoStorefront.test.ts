@@ -1,19 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import { parseStorefrontNavigation } from '../model/navigation';
 import { parseStorefrontPages } from '../model/pages';
-import type { StorefrontSite } from '../model/StorefrontSite';
+import { storefrontSiteFixture } from '../testing/storefrontSiteFixture';
 import { createDemoStorefront, paginateList } from './createDemoStorefront';
 import { imageUrlForWidth } from '../model/imageUrls';
 import { DEMO_PHOTOS } from './demoPhotos';
 import { DEMO_SITE_NAVIGATION, DEMO_SITE_PAGES } from './demoSiteContent';
 import { DEMO_PRODUCTS } from './demoStorefrontCatalogue';
 
-const site = (catalogConfig: Record<string, unknown> = {}, stockRules: Record<string, unknown> = {}): StorefrontSite => ({
-  id: 'site-1', name: 'Shop', slug: 'shop', logoUrl: null, currency: 'USD', locale: 'en-US', theme: {}, legalPages: {},
-  contactEmail: null, contactPhone: null, contactAddress: null, catalogConfig, stockRules, pages: [], navigation: {},
-});
-
-const demo = (catalogConfig?: Record<string, unknown>, stockRules?: Record<string, unknown>) => createDemoStorefront(site(catalogConfig, stockRules), 0);
+const demo = (catalogConfig: Record<string, unknown> = {}, stockRules: Record<string, unknown> = {}) =>
+  createDemoStorefront(storefrontSiteFixture({ catalogConfig, stockRules }), 0);
 const skus = (items: { sku: string }[]) => items.map((item) => item.sku);
 
 describe('demo storefront catalogue', () => {
