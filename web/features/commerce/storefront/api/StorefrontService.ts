@@ -66,8 +66,7 @@ export interface StockEntry {
   inStock: boolean;
 }
 
-export const PRODUCT_SORTS = ['featured', 'newest', 'price_asc', 'price_desc', 'name'] as const;
-export type ProductSort = (typeof PRODUCT_SORTS)[number];
+export type ProductSort = 'featured' | 'newest' | 'price_asc' | 'price_desc' | 'name';
 
 export interface ProductQuery {
   q?: string;

@@ -8,7 +8,7 @@ const valueOn = (product: StorefrontProduct, axis: string) => (axis === COLOR_AX
  * The axes a group's members differ on: Color, then attribute names in the order first met, each used only
  * when every member has a value for it and at least two values differ.
  */
-export function variantAxes(members: readonly StorefrontProduct[]): string[] {
+function variantAxes(members: readonly StorefrontProduct[]): string[] {
   if (members.length < 2) return [];
   const candidates = new Set<string>();
   if (members.some((m) => m.color)) candidates.add(COLOR_AXIS);

@@ -1,6 +1,6 @@
 import { BUILD_SETTINGS } from '../../../../core/config/buildSettings';
 
-export const SRCSET_WIDTHS = [400, 800, 1200] as const;
+const SRCSET_WIDTHS = [400, 800, 1200] as const;
 
 /** Only https addresses under the image CDN take resizing parameters. */
 function cdnUrl(address: string, cdnBase: string): URL | null {
