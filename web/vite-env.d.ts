@@ -14,6 +14,8 @@ interface ImportMetaEnv {
   readonly VITE_SEARCH_API_KEY?: string;
   readonly VITE_SEARCH_API_HOST?: string;
   readonly VITE_CATALOG_PROVIDER?: string;
+  readonly VITE_STOREFRONT_FONTS_URL?: string;
+  readonly VITE_IMAGE_CDN_HOST?: string;
   readonly VITE_OPEN_COMING_SOON_APPS?: string;
 }
 

@@ -12,7 +12,7 @@ void answer_preflight(httplib::Response& response) {
   response.set_header("Access-Control-Allow-Methods", "GET, POST, PUT, PATCH, DELETE, OPTIONS");
   response.set_header("Access-Control-Allow-Headers",
                       "Authorization, Content-Type, Accept, X-Tenant-ID, X-Workspace-Id, Idempotency-Key, X-Amz-Target, "
-                      "X-Amz-User-Agent, Cache-Control, api-token, content-token");
+                      "X-Amz-User-Agent, Cache-Control, api-token, content-token, X-Cart-Token");
   response.set_header("Access-Control-Max-Age", "600");
 }
 

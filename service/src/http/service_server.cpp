@@ -46,9 +46,16 @@ constexpr std::size_t kMaxUploadBytes = 10 * 1024 * 1024;
 constexpr std::size_t kMaxDrainedBytes = 16 * 1024 * 1024;
 constexpr int kListenBacklog = 512;
 
-bool is_upload(const httplib::Request& request) { return request.path.rfind("/uploads/", 0) == 0; }
+// A shopper's cart change carries a few fields and no token: its body stays small.
+constexpr std::size_t kMaxPublicBodyBytes = 4 * 1024;
 
-std::size_t body_cap_of(const httplib::Request& request) { return is_upload(request) ? kMaxUploadBytes : kMaxBodyBytes; }
+bool is_upload(const httplib::Request& request) { return request.path.rfind("/uploads/", 0) == 0; }
+bool is_public_storefront(const httplib::Request& request) { return request.path.rfind("/api/v1/public/", 0) == 0; }
+
+std::size_t body_cap_of(const httplib::Request& request) {
+  if (is_public_storefront(request)) return kMaxPublicBodyBytes;
+  return is_upload(request) ? kMaxUploadBytes : kMaxBodyBytes;
+}
 
 bool has_body(const httplib::Request& request) {
   return request.has_header("Transfer-Encoding") ||
@@ -80,9 +87,10 @@ void answered_before_body(const httplib::Request& request, httplib::Response& re
     stream->drop_unread_body(length ? (*length <= kMaxDrainedBytes ? *length : 0) : body_cap_of(request));
 }
 
-// Every body under /api/ goes to a route that needs a token: none, or a bad one, is refused before the body is read.
+// Every body under /api/ but the public storefront's goes to a route that needs a token: none, or a bad one,
+// is refused before the body is read.
 std::optional<ApiError> refusal_before_body(ServiceState& state, const httplib::Request& request) {
-  if (request.path.rfind("/api/", 0) != 0 || !has_body(request)) return std::nullopt;
+  if (request.path.rfind("/api/", 0) != 0 || is_public_storefront(request) || !has_body(request)) return std::nullopt;
   try {
     auto lease = state.db.lease();
     authenticate(request, state.tokens, state.signed_in_users, *lease, state.clock.now_seconds());

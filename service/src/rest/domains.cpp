@@ -71,7 +71,7 @@ const Domain kDomains[] = {
     {{"ai", {}}, install_ai_routes, nullptr, install_ai_test_controls},
     {{"statistics", {}}, install_statistics_routes, nullptr},
     // After the inventory, whose products its sites sell.
-    {commerce_schema(), install_commerce_routes, sample::seed_commerce},
+    {commerce_schema(), install_commerce_routes, sample::seed_commerce, install_commerce_test_controls},
     // Last: its samples name the others' records.
     {insights_schema(), install_insights_routes, sample::seed_insights},
 };

@@ -19,6 +19,8 @@ export const BUILD_SETTINGS = Object.freeze({
   searchApiKey: env.VITE_SEARCH_API_KEY ?? '',
   searchApiHost: env.VITE_SEARCH_API_HOST ?? '',
   catalogProvider: env.VITE_CATALOG_PROVIDER ?? '',
+  storefrontFontsUrl: env.VITE_STOREFRONT_FONTS_URL ?? 'https://api.qmh.localhost:8781/fonts',
+  imageCdnHost: env.VITE_IMAGE_CDN_HOST ?? 'https://api.qmh.localhost:8781/cdn',
 });
 
 /**

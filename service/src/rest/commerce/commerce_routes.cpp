@@ -6,6 +6,10 @@ void install_commerce_routes(ApiRouter& router) {
   install_site_routes(router);
   install_site_product_routes(router);
   install_site_collection_routes(router);
+  install_public_catalog_routes(router);
+  install_public_cart_routes(router);
+  install_demo_photo_routes(router);
+  install_storefront_font_routes(router);
 }
 
 }  // namespace qmh::service

@@ -7,7 +7,12 @@ namespace qmh::service {
 void install_site_routes(ApiRouter& router);
 void install_site_product_routes(ApiRouter& router);
 void install_site_collection_routes(ApiRouter& router);
+void install_public_catalog_routes(ApiRouter& router);
+void install_public_cart_routes(ApiRouter& router);
+void install_demo_photo_routes(ApiRouter& router);
+void install_storefront_font_routes(ApiRouter& router);
 
 void install_commerce_routes(ApiRouter& router);
+void install_commerce_test_controls(ApiRouter& router);
 
 }  // namespace qmh::service

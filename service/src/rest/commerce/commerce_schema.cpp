@@ -71,7 +71,27 @@ CREATE TABLE site_collections (
 CREATE UNIQUE INDEX site_collections_one_slug ON site_collections(site_id, slug);
 )sql";
 
-constexpr const char* kMigrations[] = {kSites, kCollections};
+// Shoppers' carts: the token is kept only as its digest; expires_at in seconds since the epoch.
+// A line outlives its product, which then shows as no longer sold.
+constexpr const char* kCarts = R"sql(
+CREATE TABLE storefront_carts (
+  id TEXT PRIMARY KEY,
+  site_id TEXT NOT NULL REFERENCES sites(id) ON DELETE CASCADE,
+  token_hash BLOB NOT NULL UNIQUE,
+  created_at INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL
+);
+CREATE TABLE storefront_cart_lines (
+  cart_id TEXT NOT NULL REFERENCES storefront_carts(id) ON DELETE CASCADE,
+  product_id TEXT NOT NULL,
+  quantity INTEGER NOT NULL CHECK (quantity BETWEEN 1 AND 999),
+  snapshot_cents INTEGER NOT NULL,
+  added_at INTEGER NOT NULL,
+  PRIMARY KEY (cart_id, product_id)
+);
+)sql";
+
+constexpr const char* kMigrations[] = {kSites, kCollections, kCarts};
 
 }  // namespace
 

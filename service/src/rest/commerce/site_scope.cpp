@@ -17,7 +17,10 @@ nlohmann::json texts_of(const nlohmann::json& config, const char* member) {
 }  // namespace
 
 SiteScope site_scope(RequestContext& context) {
-  auto site = site_answer(context.db, context.active_workspace().id, context.path_param(1));
+  return scope_of_site(site_answer(context.db, context.active_workspace().id, context.path_param(1)));
+}
+
+SiteScope scope_of_site(const nlohmann::json& site) {
   const auto& config = site["catalog_config"];
   return {site["id"].get<std::string>(), texts_of(config, "categories"), texts_of(config, "featured_product_ids"),
           low_stock_rule_of(site["stock_rules"])};

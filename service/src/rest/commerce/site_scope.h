@@ -23,6 +23,9 @@ struct SiteScope {
 // The site named by the route's first capture, in the request's workspace; 404 when it has none.
 SiteScope site_scope(RequestContext& context);
 
+// The scope a site answer (site_answer) describes.
+SiteScope scope_of_site(const nlohmann::json& site);
+
 // Whether the site shows a product's category; an uncategorized product only while every category is.
 inline constexpr const char* kVisible =
     "(:all_visible = 1 OR IFNULL(p.category_id IN (SELECT value FROM json_each(:visible)), 0))";

@@ -1,4 +1,5 @@
 import type { Site, SiteActivityEntry } from '../model/Site';
+import { DEMO_SITE_NAVIGATION, DEMO_SITE_PAGES } from '../storefront/demo/demoSiteContent';
 
 export const DEMO_LIVE_SITE_ID = 'site-demo-live';
 export const DEMO_DRAFT_SITE_ID = 'site-demo-draft';
@@ -28,8 +29,8 @@ export const DEMO_SITES: readonly Site[] = [
     theme: { preset: 'classic', primary: '#16875e', radius: 'md', header: 'sticky' },
     catalogConfig: { categories: ['cat-power', 'cat-auto', 'cat-safety'], priceList: 'retail' },
     stockRules: {},
-    pages: [],
-    navigation: {},
+    pages: [...DEMO_SITE_PAGES],
+    navigation: { ...DEMO_SITE_NAVIGATION },
     clonedFromSiteId: null,
     rowVersion: 4,
     createdAt: '2026-06-12T14:20:00.000Z',
