@@ -5,6 +5,8 @@ import { fileURLToPath } from 'node:url';
 import { build, preview } from 'vite';
 
 const configFile = fileURLToPath(new URL('../../vite.config.ts', import.meta.url));
+// The app's own public files (the logo), which a harness folder as root would not have.
+const publicDir = fileURLToPath(new URL('../../public', import.meta.url));
 
 /**
  * Builds a harness page of `web/e2e/<folder>/` as the app is built (lazy chunks, the PDF worker as an
@@ -13,7 +15,7 @@ const configFile = fileURLToPath(new URL('../../vite.config.ts', import.meta.url
 export async function startHarness(folder: string): Promise<{ url: string; close: () => Promise<void> }> {
   const root = fileURLToPath(new URL(`../${folder}/`, import.meta.url));
   const outDir = mkdtempSync(join(tmpdir(), `qmh-${folder}-`));
-  await build({ configFile, root, logLevel: 'error', build: { outDir, emptyOutDir: true, reportCompressedSize: false } });
+  await build({ configFile, root, publicDir, logLevel: 'error', build: { outDir, emptyOutDir: true, reportCompressedSize: false } });
   const server = await preview({ configFile, root, logLevel: 'error', build: { outDir }, preview: { host: '127.0.0.1', port: 0 } });
   return {
     url: server.resolvedUrls!.local[0],
