@@ -118,9 +118,9 @@ test('the dashboard’s catalogue and invoices are the sections’ own: Inventor
   await page.waitForLoadState('networkidle');
 
   // The dashboard reads its transit and activity again on each opening, the catalogue and the invoice list never;
-  // the one invoice read is the customer list's own, counting each customer's invoices.
+  // the customer list Invoices opens counts each customer's invoices over the session's list too.
   expect(listReads(requests, [CATALOGUE_READ])).toEqual([]);
-  expect(listReads(requests, [INVOICE_LIST_READ])).toHaveLength(1);
+  expect(listReads(requests, [INVOICE_LIST_READ])).toEqual([]);
 });
 
 test('after a payment the invoice row and its customer’s outstanding total agree, no list read again', async ({ page }) => {
@@ -131,8 +131,10 @@ test('after a payment the invoice row and its customer’s outstanding total agr
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/suite/inventory');
+  const opening = requestsOf(page);
   const outstanding = async (amount: string) => {
     await section(page, 'Customers').click();
+    await expect(page.getByRole('row', { name: new RegExp(name) }).locator('.cus-num')).toHaveText('1');
     await page.getByRole('row', { name: new RegExp(name) }).click();
     const drawer = page.getByRole('dialog', { name: 'Customer details' });
     await expect(drawer.locator('.cus-amounts > div', { hasText: 'Outstanding balance' })).toContainText(amount);
@@ -144,6 +146,8 @@ test('after a payment the invoice row and its customer’s outstanding total agr
   const invoiceRow = page.getByRole('row').filter({ hasText: number });
   await expect(invoiceRow).toBeVisible();
   await page.waitForLoadState('networkidle');
+  // The customer's invoice count, the drawer and Invoices: one read of the invoice list for the three.
+  expect(listReads(opening, [INVOICE_LIST_READ])).toHaveLength(1);
 
   const requests = requestsOf(page);
   await invoiceRow.getByRole('button', { name: `Record a payment on ${number}` }).click();

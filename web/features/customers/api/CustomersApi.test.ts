@@ -39,6 +39,14 @@ describe('CustomersApi.list', () => {
     expect((await new CustomersApi(session).list()).map((customer) => customer.totalInvoices)).toEqual([0, 0]);
   });
 
+  it('counts the invoices it is given without reading them itself, and counts nothing when they fail', async () => {
+    const { session, calls } = directory(() => []);
+    const api = new CustomersApi(session);
+    expect((await api.list(async () => ['c-2', undefined, 'c-1', 'c-2'])).map((customer) => customer.totalInvoices)).toEqual([1, 2]);
+    expect((await api.list(() => Promise.reject(new Error('boom')))).map((customer) => customer.totalInvoices)).toEqual([0, 0]);
+    expect(calls.map((call) => call.path)).toEqual(['/api/v1/customers', '/api/v1/customers']);
+  });
+
   it('fails when the directory itself fails, with the domain’s error in its own words', async () => {
     const { session } = fakeApiSession((call) =>
       call.path === '/api/v1/customers' ? Promise.reject(Object.assign(new Error('Your role does not allow this.'), { statusCode: 403, errorCode: 'forbidden' })) : [],

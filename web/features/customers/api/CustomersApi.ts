@@ -8,14 +8,13 @@ import type { CustomerRecord } from '../model/CustomerRecord';
 import { customerToWire } from '../model/customerToWire';
 import { CUSTOMER_PATHS } from './customerPaths';
 import { CUSTOMERS_ERROR_VOCABULARY } from './customersErrorVocabulary';
-import type { CustomersService } from './CustomersService';
+import type { CustomersService, InvoiceCustomers } from './CustomersService';
 
-/** Invoices per customer id over every invoice of the workspace; any failure counts nothing rather than failing the list. */
-async function invoiceCounts(request: SessionCall): Promise<Map<string, number>> {
+/** Invoices per customer id; any failure counts nothing rather than failing the list. */
+async function invoiceCounts(invoiceCustomers: InvoiceCustomers): Promise<Map<string, number>> {
   const counts = new Map<string, number>();
   try {
-    const invoices = await request<Array<{ customer_id?: string | null }>>(CUSTOMER_PATHS.invoices);
-    for (const invoice of invoices) if (invoice.customer_id) counts.set(invoice.customer_id, (counts.get(invoice.customer_id) ?? 0) + 1);
+    for (const customerId of await invoiceCustomers()) if (customerId) counts.set(customerId, (counts.get(customerId) ?? 0) + 1);
   } catch {
     counts.clear();
   }
@@ -30,9 +29,14 @@ export class CustomersApi implements CustomersService {
     this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, CUSTOMERS_ERROR_VOCABULARY));
   }
 
-  async list(): Promise<Customer[]> {
-    const [records, counts] = await Promise.all([this.request<CustomerRecord[]>(CUSTOMER_PATHS.customers), invoiceCounts(this.request)]);
+  async list(invoiceCustomers: InvoiceCustomers = () => this.readInvoiceCustomers()): Promise<Customer[]> {
+    const [records, counts] = await Promise.all([this.request<CustomerRecord[]>(CUSTOMER_PATHS.customers), invoiceCounts(invoiceCustomers)]);
     return records.map((record) => ({ ...customerFromWire(record), totalInvoices: counts.get(record.id) ?? 0 }));
+  }
+
+  private async readInvoiceCustomers(): Promise<Array<string | null | undefined>> {
+    const invoices = await this.request<Array<{ customer_id?: string | null }>>(CUSTOMER_PATHS.invoices);
+    return invoices.map((invoice) => invoice.customer_id);
   }
 
   async create(customer: CustomerInput): Promise<Customer> {

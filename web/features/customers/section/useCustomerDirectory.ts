@@ -6,6 +6,7 @@ import { useSectionData } from '../../../core/section/useSectionData';
 import { CustomerError } from '../api/CustomerError';
 import type { CustomersService } from '../api/CustomersService';
 import { CUSTOMER_LIST } from '../list/useCustomerList';
+import { useCustomersRead } from '../list/useCustomersRead';
 import type { Customer } from '../model/Customer';
 
 export interface CustomerDirectory {
@@ -25,7 +26,7 @@ const errorText = (failure: unknown) => (failure instanceof CustomerError ? fail
 
 /** The directory of the service, the session's customers list; a failed read shows no customers. */
 export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
-  const load = useCallback(() => service.list(), [service]);
+  const load = useCustomersRead(service);
   const { status, error, data, reading, refresh, update } = useSectionData({ load, empty: NO_CUSTOMERS, errorText, share: CUSTOMER_LIST });
   const putInPlace = usePutInPlace(update);
   const takeOut = useCallback(

@@ -6,7 +6,7 @@ import type { Invoice } from '../model/Invoice';
 /** The session's name for the store's invoice list. */
 export const INVOICE_LIST = 'invoices';
 
-const readInvoices: StoreListRead<Invoice> = (store, session) => createInvoicesService(store, session).list();
+export const readInvoices: StoreListRead<Invoice> = (store, session) => createInvoicesService(store, session).list();
 
 /** Every invoice of the current store, read once for the session and shared by every section and dialog. */
 export function useInvoiceList(errorText: (failure: unknown) => string): SectionData<Invoice[]> {
