@@ -34,6 +34,11 @@ describe('the dashboard feed against the stand-in', () => {
       'Invoice created',
       'Category updated',
       'Product created',
+      // The workspace's storefront sites write to the same log.
+      'Site updated',
+      'Site created',
+      'Site status changed',
+      'Site created',
     ]);
     expect(snapshot.activity.find((row) => row.activity === 'Category updated')?.user).toBe('API key');
     expect(snapshot.activity.find((row) => row.activity === 'Invoice status changed')?.user).toBe('Unknown user');
