@@ -2,6 +2,7 @@ import { CalendarDays, ChevronLeft, ChevronRight, X } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent } from 'react';
 import { createPortal } from 'react-dom';
 import { localDateIso } from '../dates/localDateIso';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 import { addDays, addMonths, dayOf, isoOf, monthGrid, parseIsoDay } from './calendarDays';
 import { DATE_POPOVER_WIDTH, datePickerPosition } from './datePickerPosition';
 import { useRepositionWhileOpen } from './useRepositionWhileOpen';
@@ -133,6 +134,18 @@ export function CalendarPicker({
     if (!shown || view !== 'days') return;
     popoverRef.current?.querySelector<HTMLElement>(`[data-day="${isoOf(focused)}"]`)?.focus({ preventScroll: true });
   }, [shown, view, focused]);
+
+  // On the overlay stack while open, so Escape closes the picker, not the dialog around it, also before
+  // the focus has reached a day.
+  const onTopmostEscape = useOverlayLayer(open, open ? closeAndReturn : undefined);
+  useEffect(() => {
+    if (!onTopmostEscape) return;
+    const onKeyDown = (event: globalThis.KeyboardEvent) => {
+      if (event.key === 'Escape') onTopmostEscape();
+    };
+    document.addEventListener('keydown', onKeyDown);
+    return () => document.removeEventListener('keydown', onKeyDown);
+  }, [onTopmostEscape]);
 
   useEffect(() => {
     if (!open) return;
