@@ -135,16 +135,18 @@ export function CalendarPicker({
     popoverRef.current?.querySelector<HTMLElement>(`[data-day="${isoOf(focused)}"]`)?.focus({ preventScroll: true });
   }, [shown, view, focused]);
 
-  // On the overlay stack while open, so Escape closes the picker, not the dialog around it, also before
-  // the focus has reached a day.
+  // On the overlay stack while open, and first to hear Escape (capture), so Escape closes the picker and
+  // not the dialog around it, also before the focus has reached a day.
   const onTopmostEscape = useOverlayLayer(open, open ? closeAndReturn : undefined);
   useEffect(() => {
     if (!onTopmostEscape) return;
     const onKeyDown = (event: globalThis.KeyboardEvent) => {
-      if (event.key === 'Escape') onTopmostEscape();
+      if (event.key !== 'Escape') return;
+      event.stopPropagation();
+      onTopmostEscape();
     };
-    document.addEventListener('keydown', onKeyDown);
-    return () => document.removeEventListener('keydown', onKeyDown);
+    document.addEventListener('keydown', onKeyDown, true);
+    return () => document.removeEventListener('keydown', onKeyDown, true);
   }, [onTopmostEscape]);
 
   useEffect(() => {

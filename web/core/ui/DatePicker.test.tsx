@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../i18n/moduleLanguage';
 import { addMonths, isoOf, monthGrid, parseIsoDay } from './calendarDays';
 import { DatePicker } from './DatePicker';
+import { ModalDialog } from './ModalDialog';
 import { datePickerPosition } from './datePickerPosition';
 import type { ZoomAwareRect } from './zoomAwareRect';
 
@@ -135,6 +136,25 @@ describe('DatePicker', () => {
     await userEvent.keyboard('{Escape}');
     expect(screen.queryByRole('dialog')).toBeNull();
     expect(document.activeElement).toBe(trigger());
+  });
+
+  it('inside a dialog, Escape closes only the picker, also while the focus is still outside the days', async () => {
+    const dismissed = vi.fn();
+    render(
+      <ModalDialog labelledBy="t" onDismiss={dismissed}>
+        <h2 id="t">New deal</h2>
+        <Harness />
+      </ModalDialog>,
+    );
+    await userEvent.click(trigger());
+    expect(screen.getByRole('dialog', { name: 'Choose date' })).toBeTruthy();
+    trigger().focus();
+    await userEvent.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog', { name: 'Choose date' })).toBeNull();
+    expect(screen.getByRole('dialog', { name: 'New deal' })).toBeTruthy();
+    expect(dismissed).not.toHaveBeenCalled();
+    await userEvent.keyboard('{Escape}');
+    expect(dismissed).toHaveBeenCalledTimes(1);
   });
 
   it('switches to the months view, where the arrows move by a year', async () => {
