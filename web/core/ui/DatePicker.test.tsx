@@ -141,7 +141,7 @@ describe('DatePicker', () => {
   it('inside a dialog, Escape closes only the picker, also while the focus is still outside the days', async () => {
     const dismissed = vi.fn();
     render(
-      <ModalDialog labelledBy="t" onDismiss={dismissed}>
+      <ModalDialog labelledBy="t" overlayClassName="backdrop" className="dialog" onDismiss={dismissed}>
         <h2 id="t">New deal</h2>
         <Harness />
       </ModalDialog>,
