@@ -226,11 +226,6 @@ export function CalendarPicker({
             aria-label={texts.choose}
             className={`${classPrefix}-popover`}
             style={{ ...carried, top: position.top, left: position.left, width: DATE_POPOVER_WIDTH }}
-            onKeyDown={(event) => {
-              if (event.key !== 'Escape') return;
-              event.stopPropagation();
-              closeAndReturn();
-            }}
           >
             <div className={`${classPrefix}-header`}>
               <button

@@ -9,5 +9,7 @@ export interface ActivityFeed {
   readActivity(): Promise<FeedReads>;
   /** Made again whenever a list changes, so a write put in place shows without reading anything. */
   snapshot(lists: StoreLists, reads: FeedReads, now: Date): DashboardSnapshot;
+  /** Called once a snapshot is shown: the demo feed keeps the rows it showed, the service's log needs nothing. */
+  keepShown(activity: readonly ActivityRow[]): void;
   appendActivity(row: ActivityRow): void;
 }

@@ -47,6 +47,8 @@ export class ActivityFeedApi {
   }
 
   /** The service keeps its own log. */
+  keepShown(): void {}
+
   appendActivity(): void {}
 
   private async loadShipments(): Promise<ShipmentRow[]> {

@@ -40,7 +40,6 @@ export class LocalActivityFeed {
     return Promise.resolve({ shipments: this.shipments(), activity: this.storedRows() });
   }
 
-  /** Keeps the rows it shows, so a row recorded later goes before them and never beside a second demo twin. */
   snapshot({ products, invoices }: StoreLists, { shipments, activity: storedRows }: FeedReads, now: Date): DashboardSnapshot {
     const rows = invoices.map((invoice) => toDashboardInvoice(invoice, now));
     const known = new Set([
@@ -52,8 +51,12 @@ export class LocalActivityFeed {
     ]);
     const stored = storedRows.filter((row) => known.has(row.reference));
     const activity = mergeRows([...stored, ...demoRows(rows)]);
-    this.workspace.update((data) => ({ ...data, activity }));
     return { inventory: products, invoices: rows, shipments, activity, revenue: revenueSeries(rows) };
+  }
+
+  /** Keeps the rows it showed, so a row recorded later goes before them and never beside a second demo twin. */
+  keepShown(activity: readonly ActivityRow[]): void {
+    this.workspace.update((data) => ({ ...data, activity: [...activity] }));
   }
 
   appendActivity(row: ActivityRow): void {

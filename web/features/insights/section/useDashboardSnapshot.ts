@@ -1,4 +1,4 @@
-import { useCallback, useMemo } from 'react';
+import { useCallback, useEffect, useMemo } from 'react';
 import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
@@ -34,6 +34,9 @@ export function useDashboardSnapshot() {
     () => (ready ? feed.snapshot({ products: catalogue.data, invoices: invoices.data }, activity.data, new Date()) : EMPTY_SNAPSHOT),
     [ready, feed, catalogue.data, invoices.data, activity.data],
   );
+  useEffect(() => {
+    if (ready) feed.keepShown(snapshot.activity);
+  }, [ready, feed, snapshot]);
   // Only what failed is read again: a list that came is the session's and stays.
   const retry = () => Promise.all(reads.filter((read) => read.status === 'error').map((read) => read.refresh()));
   return { snapshot, ready, failed, error: failed ? error : null, retry };

@@ -8,7 +8,9 @@ import type { ActivityFeed } from '../ActivityFeed';
 
 /** What one opening of the dashboard shows over the given lists. */
 export async function snapshotOf(feed: ActivityFeed, lists: StoreLists): Promise<DashboardSnapshot> {
-  return feed.snapshot(lists, await feed.readActivity(), new Date());
+  const snapshot = feed.snapshot(lists, await feed.readActivity(), new Date());
+  feed.keepShown(snapshot.activity);
+  return snapshot;
 }
 
 /** The store's lists as the session reads them for every section. */
