@@ -18,8 +18,10 @@ const get = vi.mocked(apiGet);
 const decoded = (base64: string) => new TextDecoder().decode(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
 const written = () => host.mock.calls.filter(([name]) => name === 'plugin:fs|write_file').map(([, args]) => args as { path: string; data: string });
 
+type HostAnswers = Record<string, (args: unknown) => unknown>;
+
 /** Answers host commands by name; a function answer may throw, as the host rejects. */
-function hostAnswers(answers: Record<string, (args: unknown) => unknown>) {
+function hostAnswers(answers: HostAnswers) {
   host.mockImplementation(async (name, args) => {
     const answer = answers[name];
     if (!answer) throw `Command ${name} not found`;
@@ -67,7 +69,7 @@ describe('exportReportCsv', () => {
     expect(written()).toEqual([]);
   });
 
-  it.each([
+  it.each<[string, HostAnswers]>([
     ['the dialog', { 'plugin:dialog|save': () => Promise.reject('dialog broke') }],
     ['the write', { 'plugin:dialog|save': () => '/read-only/x.csv', 'plugin:fs|write_file': () => Promise.reject('Permission denied') }],
     ['a host without the command', {}],
@@ -99,7 +101,7 @@ describe('ProfitLossReport', () => {
     expect(decoded(written()[0].data)).toContain('Income,Year sales,900.00');
   });
 
-  it.each([
+  it.each<[string, HostAnswers, number]>([
     ['a failed write shows its text', { 'plugin:dialog|save': () => '/d/pnl.csv', 'plugin:fs|write_file': () => Promise.reject('disk full') }, 1],
     ['a cancel shows nothing', { 'plugin:dialog|save': () => null }, 0],
   ])('%s', async (_title, answers, alerts) => {
@@ -173,7 +175,7 @@ describe('downloadServerReport', () => {
     expect(result.current).toMatchObject({ status: 'Invoice summary report downloaded successfully.', savedPath: null });
   });
 
-  it.each([
+  it.each<[string, () => Promise<unknown>, HostAnswers]>([
     ['another first column', async () => 'Type,Item Name\n', {}],
     ['a JSON answer', async () => ({ rows: [] }), {}],
     ['a failed request', async () => Promise.reject(new Error('HTTP 500')), {}],
