@@ -34,7 +34,7 @@ export function BookRow({ noun, name, isDefault, total, onRecord, onEdit, onDele
         <button type="button" className={SMALL_BUTTON} aria-label={`Edit ${noun} ${name}`} onClick={onEdit}>
           Edit
         </button>
-        <button type="button" className={`${SMALL_BUTTON} text-red-600`} aria-label={`Delete ${noun} ${name}`} onClick={onDelete}>
+        <button type="button" className={SMALL_BUTTON} aria-label={`Delete ${noun} ${name}`} onClick={onDelete}>
           Delete
         </button>
       </div>

@@ -50,7 +50,7 @@ export function TransactionTable({ rows, page, pageCount, onPage, onEdit, onDele
                       <button type="button" className={SMALL_BUTTON} aria-label="Edit transaction" onClick={() => onEdit(row)}>
                         Edit
                       </button>
-                      <button type="button" className={`${SMALL_BUTTON} text-red-600`} aria-label="Delete transaction" onClick={() => onDelete(row)}>
+                      <button type="button" className={SMALL_BUTTON} aria-label="Delete transaction" onClick={() => onDelete(row)}>
                         Delete
                       </button>
                     </div>
