@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { PRIMARY_BUTTON, SECONDARY_BUTTON, SMALL_BUTTON } from '../../../../core/classic/classicButtons';
 import { FIELD } from '../../../../core/classic/classicPageStyles';
 import { totalsLine, type RecordTotal } from '../model/recordTotals';
-import { fieldLook } from '../transactions/FormField';
+import { fieldLook } from '../page/classicAccountingLooks';
 
 interface BookRowProps {
   /** "account" or "category", for the buttons' names. */
@@ -57,7 +57,7 @@ export function BookEditRow({ noun, name, onName, error, onSave, onCancel, child
   return (
     <li className="flex flex-col gap-1 py-3">
       <div className="flex flex-wrap items-center gap-3">
-        <input className={`${fieldLook(FIELD, error ?? undefined)} max-w-sm flex-1`} aria-label={`Edit ${noun} name`} value={name} onChange={(event) => onName(event.target.value)} />
+        <input className={`${fieldLook(FIELD, error)} max-w-sm flex-1`} aria-label={`Edit ${noun} name`} value={name} onChange={(event) => onName(event.target.value)} />
         {children}
         <button type="button" className={PRIMARY_BUTTON} onClick={onSave}>
           Save

@@ -13,5 +13,3 @@ export function FormField({ label, error, children }: { label: string; error?: s
     </div>
   );
 }
-
-export const fieldLook = (base: string, error?: string) => (error ? `${base} border-red-500 ring-1 ring-red-500` : base);

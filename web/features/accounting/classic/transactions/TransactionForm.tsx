@@ -7,8 +7,8 @@ import { createTransaction, updateTransaction } from '../api/classicAccountingAp
 import type { AccountingAccount, AccountingCategory, AccountingTransaction, TransactionFormValues, TransactionType } from '../model/ClassicAccountingRecords';
 import { readAmount, startingValues, validateTransactionForm, type TransactionFormErrors } from '../model/transactionForm';
 import { ErrorBanner } from '../page/ErrorBanner';
-import { CARD, CARD_TITLE, LINK_BUTTON } from '../page/classicAccountingLooks';
-import { fieldLook, FormField } from './FormField';
+import { CARD, CARD_TITLE, fieldLook, LINK_BUTTON } from '../page/classicAccountingLooks';
+import { FormField } from './FormField';
 
 interface TransactionFormProps {
   accounts: readonly AccountingAccount[];
