@@ -25,6 +25,10 @@ RouteHandler by_shape(RouteHandler suite, RouteHandler classic) {
   };
 }
 
+RouteHandler classic_only(RouteHandler classic) {
+  return by_shape([](RequestContext&) { throw ApiError::not_found(); }, std::move(classic));
+}
+
 httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) const {
   // The router may be gone by the time requests arrive: capture what lasts.
   return [&service = service_, &public_url = public_url_, access, handler = std::move(handler)](

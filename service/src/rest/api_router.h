@@ -39,6 +39,8 @@ using RouteHandler = std::function<void(RequestContext&)>;
 
 // One route answered in the suite's shape or, for a workspace in classic mode, the older screens' shape.
 RouteHandler by_shape(RouteHandler suite, RouteHandler classic);
+// A route only the older screens have: 404 in the suite's shape.
+RouteHandler classic_only(RouteHandler classic);
 
 class ApiRouter {
  public:

@@ -1,5 +1,7 @@
 #include "rest/accounting/accounting_routes.h"
 
+#include "rest/accounting/classic_tracker_routes.h"
+
 namespace qmh::service {
 
 void install_accounting_routes(ApiRouter& router) {
@@ -7,6 +9,9 @@ void install_accounting_routes(ApiRouter& router) {
   install_journal_entry_routes(router);
   install_fiscal_routes(router);
   install_ledger_report_routes(router);
+  install_tracker_category_routes(router);
+  install_tracker_report_routes(router);
+  install_csv_report_routes(router);
 }
 
 }  // namespace qmh::service

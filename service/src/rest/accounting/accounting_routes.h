@@ -1,6 +1,7 @@
 #pragma once
 // The ledger of each workspace: its chart of accounts, journal entries,
-// fiscal years with their monthly periods, and statement totals.
+// fiscal years with their monthly periods, and statement totals; beside it
+// the older page's single-entry tracker and its reports.
 #include "rest/api_router.h"
 
 namespace qmh::service {

@@ -80,7 +80,53 @@ CREATE TABLE ledger_clock (
 );
 )sql";
 
-constexpr const char* kMigrations[] = {kLedger};
+// The older page's single-entry tracker, apart from the ledger: accounts of
+// three types, optional categories (one workspace's "Miscellaneous" is the
+// default, which takes the transactions of a deleted category), and
+// transactions of an unsigned amount in whole cents whose type gives the
+// direction. Only `active` rows count in the figures; the list is read by
+// date and then the order the rows were written (rowid).
+constexpr const char* kTracker = R"sql(
+CREATE TABLE tracker_accounts (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  account_type TEXT NOT NULL CHECK (account_type IN ('income', 'expense', 'cost_of_goods_sold')),
+  is_default INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX tracker_accounts_one_name ON tracker_accounts(workspace_id, name COLLATE NOCASE);
+CREATE TABLE tracker_categories (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  is_default INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE UNIQUE INDEX tracker_categories_one_name ON tracker_categories(workspace_id, name COLLATE NOCASE);
+CREATE TABLE tracker_transactions (
+  id TEXT PRIMARY KEY,
+  workspace_id TEXT NOT NULL REFERENCES workspaces(id) ON DELETE CASCADE,
+  transaction_date TEXT NOT NULL,
+  description TEXT NOT NULL,
+  amount_cents INTEGER NOT NULL CHECK (amount_cents > 0),
+  transaction_type TEXT NOT NULL CHECK (transaction_type IN ('income', 'expense')),
+  account_id TEXT NOT NULL REFERENCES tracker_accounts(id),
+  category_id TEXT REFERENCES tracker_categories(id),
+  reference_note TEXT,
+  linked_invoice_id TEXT,
+  status TEXT NOT NULL DEFAULT 'active' CHECK (status IN ('active', 'void')),
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE INDEX tracker_transactions_by_date ON tracker_transactions(workspace_id, transaction_date);
+CREATE INDEX tracker_transactions_by_account ON tracker_transactions(account_id);
+CREATE INDEX tracker_transactions_by_category ON tracker_transactions(category_id);
+)sql";
+
+constexpr const char* kMigrations[] = {kLedger, kTracker};
 
 }  // namespace
 

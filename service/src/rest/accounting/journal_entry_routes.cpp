@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/accounting/accounting_routes.h"
+#include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/journal_entries.h"
 #include "rest/accounting/ledger_refusal.h"
 #include "rest/day_field.h"
@@ -129,10 +130,10 @@ void reverse(RequestContext& context) {
 }  // namespace
 
 void install_journal_entry_routes(ApiRouter& router) {
-  router.get("/api/v1/journal-entries", Access::tenant(Role::read_only), list);
-  router.post("/api/v1/journal-entries", Access::tenant(Role::accountant), create);
-  router.put(R"(/api/v1/journal-entries/([^/]+))", Access::tenant(Role::accountant), update);
-  router.del(R"(/api/v1/journal-entries/([^/]+))", Access::tenant(Role::accountant), remove);
+  router.get("/api/v1/journal-entries", Access::tenant(Role::read_only), by_shape(list, classic_list_transactions));
+  router.post("/api/v1/journal-entries", Access::tenant(Role::accountant), by_shape(create, classic_create_transaction));
+  router.put(R"(/api/v1/journal-entries/([^/]+))", Access::tenant(Role::accountant), by_shape(update, classic_update_transaction));
+  router.del(R"(/api/v1/journal-entries/([^/]+))", Access::tenant(Role::accountant), by_shape(remove, classic_delete_transaction));
   router.post(R"(/api/v1/journal-entries/([^/]+)/post)", Access::tenant(Role::accountant), post);
   router.post(R"(/api/v1/journal-entries/([^/]+)/reverse)", Access::tenant(Role::accountant), reverse);
 }

@@ -15,6 +15,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/accounting/accounting_routes.h"
+#include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/ledger_accounts.h"
 #include "rest/accounting/ledger_refusal.h"
 #include "rest/idempotency.h"
@@ -152,9 +153,10 @@ void deactivate(RequestContext& context) {
 }  // namespace
 
 void install_ledger_account_routes(ApiRouter& router) {
-  router.get("/api/v1/accounts", Access::tenant(Role::read_only), list);
-  router.post("/api/v1/accounts", Access::tenant(Role::accountant), create);
-  router.put(R"(/api/v1/accounts/([^/]+))", Access::tenant(Role::accountant), update);
+  router.get("/api/v1/accounts", Access::tenant(Role::read_only), by_shape(list, classic_list_accounts));
+  router.post("/api/v1/accounts", Access::tenant(Role::accountant), by_shape(create, classic_create_account));
+  router.put(R"(/api/v1/accounts/([^/]+))", Access::tenant(Role::accountant), by_shape(update, classic_update_account));
+  router.del(R"(/api/v1/accounts/([^/]+))", Access::tenant(Role::accountant), classic_only(classic_delete_account));
   router.post(R"(/api/v1/accounts/([^/]+)/deactivate)", Access::tenant(Role::accountant), deactivate);
 }
 

@@ -8,6 +8,7 @@
 
 #include "db/sql.h"
 #include "rest/accounting/accounting_routes.h"
+#include "rest/accounting/classic_tracker_routes.h"
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/money.h"
@@ -59,7 +60,7 @@ void balance_sheet(RequestContext& context) {
 }  // namespace
 
 void install_ledger_report_routes(ApiRouter& router) {
-  router.get("/api/v1/reports/profit-and-loss", Access::tenant(Role::read_only), profit_and_loss);
+  router.get("/api/v1/reports/profit-and-loss", Access::tenant(Role::read_only), by_shape(profit_and_loss, classic_profit_and_loss));
   router.get("/api/v1/reports/balance-sheet", Access::tenant(Role::read_only), balance_sheet);
 }
 

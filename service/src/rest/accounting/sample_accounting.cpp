@@ -13,6 +13,7 @@
 #include "db/sql.h"
 #include "rest/accounting/journal_entries.h"
 #include "rest/accounting/ledger_days.h"
+#include "rest/accounting/sample_tracker.h"
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/sample_invoices.h"
 
@@ -270,6 +271,7 @@ void seed_ledger(SQLite::Database& db, const std::string& workspace_id, std::int
 void seed_accounting(SQLite::Database& db, std::int64_t now, SampleSize size) {
   seed_ledger(db, kHarborWorkspaceId, now, size == SampleSize::large);
   seed_ledger(db, kNorthwindWorkspaceId, now, false);
+  seed_tracker(db, now, size);
 }
 
 }  // namespace qmh::service::sample

@@ -5,8 +5,9 @@
 // balances, each month's sales summary and rent to date, the sample
 // invoices' sales and payments, the store credits of the sample returns, a
 // mis-posting reversed, and two drafts of today. The large size adds
-// kLargeEntryCount posted entries to Harbor Goods for benchmarks. README.md
-// lists them.
+// kLargeEntryCount posted entries to Harbor Goods for benchmarks. Beside
+// the ledgers it seeds the older page's tracker (sample_tracker.h).
+// README.md lists them.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>

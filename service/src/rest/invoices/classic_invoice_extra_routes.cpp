@@ -1,18 +1,10 @@
 // Routes only the older screens use: editing and deleting a payment, a
 // payment's receipt and an invoice's return history. The suite's shape has
 // none of them.
-#include "rest/api_error.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoices_routes.h"
 
 namespace qmh::service {
-namespace {
-
-void not_in_suite(RequestContext&) { throw ApiError::not_found(); }
-
-RouteHandler classic_only(RouteHandler handler) { return by_shape(not_in_suite, std::move(handler)); }
-
-}  // namespace
 
 void install_classic_invoice_routes(ApiRouter& router) {
   router.put("/api/v1/invoices/([^/]+)/payments/([^/]+)", Access::tenant(Role::staff), classic_only(classic_update_payment));
