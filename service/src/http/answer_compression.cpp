@@ -119,4 +119,21 @@ void compress_answer(const httplib::Request& request, httplib::Response& respons
   }
 }
 
+void set_text_answer(const httplib::Request& request, httplib::Response& response, std::string body,
+                     const std::string& content_type) {
+  response.set_header("Vary", "Accept-Encoding");
+  auto encoding = accepted_encoding(request.get_header_value("Accept-Encoding"));
+  if (encoding && body.size() > kMinCompressedBytes) {
+    if (auto packed = compressed(body, *encoding)) {
+      body = std::move(*packed);
+      response.set_header("Content-Encoding", coding_name(*encoding));
+    }
+  }
+  auto shared = std::make_shared<const std::string>(std::move(body));
+  response.set_content_provider(shared->size(), content_type,
+                                [shared](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  return sink.write(shared->data() + offset, length);
+                                });
+}
+
 }  // namespace qmh::service

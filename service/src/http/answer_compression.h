@@ -22,4 +22,11 @@ std::optional<std::string> compressed(std::string_view body, AnswerEncoding enco
 // accepts it, and says the answer varies by Accept-Encoding.
 void compress_answer(const httplib::Request& request, httplib::Response& response);
 
+// Sets a text answer of another type (a CSV report), compressed here as a JSON
+// answer would be. The server library would compress a text/ type itself, at
+// its slowest Brotli setting (seconds for a few MiB); an answer given as
+// content of a known length is left as it is.
+void set_text_answer(const httplib::Request& request, httplib::Response& response, std::string body,
+                     const std::string& content_type);
+
 }  // namespace qmh::service

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "rest/insights/new_york_day.h"
+#include "support/decompressed.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -193,6 +194,40 @@ TEST_F(ClassicAccountingReportsTest, TheCsvReportsStartWithTheirHeadersAndGuardF
   // One summary row per invoice, as many as the suite lists.
   auto invoices = api().get("/api/v1/invoices", sample::kAccountantId).json();
   EXPECT_EQ(crlf_lines(api().get("/api/v1/reports/invoices", sample::kAccountantId).body).size(), invoices.size() + 1);
+}
+
+// A report as the client asked for it, undecoded.
+httplib::Result raw_report(const std::string& path, const std::string& accept_encoding) {
+  auto client = StandInTest::server().client();
+  client->set_decompress(false);
+  httplib::Headers headers{{"Authorization", "Bearer " + StandInTest::minter().id_token(sample::kAccountantId)}};
+  if (!accept_encoding.empty()) headers.emplace("Accept-Encoding", accept_encoding);
+  return client->Get(path, headers);
+}
+
+TEST_F(ClassicAccountingReportsTest, ACsvReportLeavesCompressedAsTheServiceCompressesJson) {
+  const std::string report = "/api/v1/reports/invoices/detail";
+  auto plain = raw_report(report, "");
+  ASSERT_TRUE(plain);
+  ASSERT_GT(plain->body.size(), 4096u) << "the report must be big enough to be compressed";
+  EXPECT_FALSE(plain->has_header("Content-Encoding"));
+  struct Case {
+    const char* accept_encoding;
+    const char* coding;
+    std::optional<std::string> (*decode)(const std::string&);
+  };
+  const Case cases[] = {{"gzip, deflate, br", "br", &unbrotlied}, {"gzip, deflate", "gzip", &gunzipped}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accept_encoding);
+    auto answer = raw_report(report, c.accept_encoding);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->get_header_value("Content-Type"), "text/csv; charset=utf-8");
+    EXPECT_EQ(answer->get_header_value("Content-Encoding"), c.coding);
+    EXPECT_EQ(answer->get_header_value_count("Content-Encoding"), 1u);
+    EXPECT_EQ(answer->get_header_value("Vary"), "Accept-Encoding");
+    EXPECT_EQ(answer->get_header_value("Content-Length"), std::to_string(answer->body.size()));
+    EXPECT_EQ(c.decode(answer->body), plain->body);
+  }
 }
 
 TEST_F(ClassicAccountingReportsTest, ReportsAreForAccountantsAndAbove) {

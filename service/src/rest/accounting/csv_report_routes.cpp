@@ -1,6 +1,7 @@
 // GET /api/v1/reports/inventory, /invoices, /invoices/detail and /returns:
 // the older accounting page's CSV reports, the same in both shapes, for
 // accountants and up.
+#include "http/answer_compression.h"
 #include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/csv_reports.h"
 
@@ -12,7 +13,8 @@ using CsvReport = std::string (*)(SQLite::Database&, const std::string&);
 RouteHandler csv_answer(CsvReport report) {
   return [report](RequestContext& context) {
     context.response.status = 200;
-    context.response.set_content(report(context.db, context.active_workspace().id), "text/csv; charset=utf-8");
+    set_text_answer(context.request, context.response, report(context.db, context.active_workspace().id),
+                    "text/csv; charset=utf-8");
   };
 }
 
