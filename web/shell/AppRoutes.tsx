@@ -4,11 +4,11 @@ import { useAuth } from '../core/auth/useAuth';
 import { AdminGuard } from '../core/roles/AdminGuard';
 import { AuditGuard } from './audit/AuditGuard';
 import { isAppBetaLocked } from './launcher/isAppBetaLocked';
-import { NotAvailableYet } from './NotAvailableYet';
 import { RequireAuth } from './RequireAuth';
 import { RouteLoading } from './RouteLoading';
 import {
   adminScreen,
+  classicAccountingScreen,
   catalogScannerScreen,
   classicAuditScreen,
   classicCustomersScreen,
@@ -34,6 +34,7 @@ import {
 import { UsersRoute } from './UsersRoute';
 
 const { Component: AdminApp } = adminScreen;
+const { Component: AccountingPage } = classicAccountingScreen;
 const { Component: ClassicInventoryPage } = classicInventoryScreen;
 const { Component: ClassicCustomersPage } = classicCustomersScreen;
 const { Component: ClassicRepresentativesPage } = classicRepresentativesScreen;
@@ -54,11 +55,6 @@ const { Component: InventoryAppRoute } = suiteScreen;
 const { Component: ProductPage } = productPageScreen;
 const { Component: ProfilePage } = profileScreen;
 const { Component: EcommerceAppRoute } = ecommerceScreen;
-
-// The older route-per-page screens not built yet; their pages arrive with their subsystems.
-const CLASSIC_PAGES = [
-  '/accounting',
-];
 
 function classicPage(path: string, page: ReactNode) {
   return (
@@ -100,10 +96,8 @@ export function AppRoutes() {
         <Route path="/invoices" element={classicPage('/invoices', <ClassicInvoicesPage />)} />
         <Route path="/transit" element={classicPage('/transit', <ClassicTransitPage />)} />
         <Route path="/statistics" element={classicPage('/statistics', <StatisticsPage />)} />
+        <Route path="/accounting" element={classicPage('/accounting', <AccountingPage />)} />
         <Route path="/users/profile" element={classicPage('/users/profile', <ProfilePage />)} />
-        {CLASSIC_PAGES.map((path) => (
-          <Route key={path} path={path} element={classicPage(path, <NotAvailableYet />)} />
-        ))}
         <Route path="/suite/ecommerce" element={suiteApp('ecommerce', <EcommerceAppRoute />)} />
         <Route path="/suite/crm" element={suiteApp('crm', <CrmAppRoute />)} />
         <Route path="/suite/inventory" element={<InventoryAppRoute />} />

@@ -54,6 +54,9 @@ export const classicReturnsScreen = screen(() =>
 );
 
 export const crmScreen = screen(() => import('./suite/CrmAppRoute').then((module) => module.CrmAppRoute));
+export const classicAccountingScreen = screen(() =>
+  import('../features/accounting/classic/page/AccountingPage').then((module) => module.AccountingPage),
+);
 export const classicStatisticsScreen = screen(() =>
   import('../features/insights/classic/StatisticsPage').then((module) => module.StatisticsPage),
 );

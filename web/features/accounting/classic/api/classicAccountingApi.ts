@@ -60,9 +60,30 @@ export const updateCategory = (categoryId: string, name: string) => apiPut(paths
 
 export const deleteCategory = (categoryId: string) => apiDelete(paths.categories.delete(id(categoryId)));
 
-export const fetchProfitLoss = (startDate: string, endDate: string) => apiGet<ProfitLossSummary>(paths.reports.profitLoss, { start_date: startDate, end_date: endDate });
+export async function fetchProfitLoss(startDate: string, endDate: string): Promise<ProfitLossSummary> {
+  const answer = (await apiGet<Record<string, unknown> | null>(paths.reports.profitLoss, { start_date: startDate, end_date: endDate })) ?? {};
+  return {
+    income_rows: listOf(answer, 'income_rows'),
+    cogs_rows: listOf(answer, 'cogs_rows'),
+    expense_rows: listOf(answer, 'expense_rows'),
+    total_income: figure(answer.total_income),
+    total_cogs: figure(answer.total_cogs),
+    gross_profit: figure(answer.gross_profit),
+    total_expenses: figure(answer.total_expenses),
+    net_profit: figure(answer.net_profit),
+  };
+}
 
-export const fetchTaxSummary = (taxYear: number) => apiGet<TaxSummary>(paths.reports.taxSummary, { tax_year: String(taxYear) });
+export async function fetchTaxSummary(taxYear: number): Promise<TaxSummary> {
+  const answer = (await apiGet<Record<string, unknown> | null>(paths.reports.taxSummary, { tax_year: String(taxYear) })) ?? {};
+  return {
+    gross_income: figure(answer.gross_income),
+    deductible_expenses: listOf(answer, 'deductible_expenses'),
+    total_deductible_expenses: figure(answer.total_deductible_expenses),
+    total_cogs: figure(answer.total_cogs),
+    net_taxable_income: figure(answer.net_taxable_income),
+  };
+}
 
 /** A server report's body as text, decoded as UTF-8 by the client. */
 export const fetchServerReport = (endpoint: string) => apiGet<string>(endpoint);
