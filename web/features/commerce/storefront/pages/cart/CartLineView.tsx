@@ -24,7 +24,7 @@ export function CartLineView({ line }: { line: StorefrontCartLine }) {
           ) : (
             <span className="sf-cart-line-title">{line.title}</span>
           )}
-          <button type="button" className="sf-icon-button" aria-label={`Remove ${line.title}`} disabled={cartBusy} onClick={() => void removeFromCart(line.productId)}>
+          <button type="button" className="sf-cart-remove" aria-label={`Remove ${line.title}`} disabled={cartBusy} onClick={() => void removeFromCart(line.productId)}>
             <X size={16} aria-hidden="true" />
           </button>
         </div>
