@@ -53,7 +53,9 @@ export function ListingLayout({ breadcrumbs, eyebrow, title, description, imageU
       ) : (
         <ProductGrid products={data?.items ?? []} loading={loading} />
       )}
-      {data && <Pagination page={data.page} pageSize={data.pageSize} total={data.total} onChange={onPage} />}
+      {data && (
+        <Pagination page={data.page} pageSize={data.pageSize} total={data.total} onChange={(page) => page !== data.page && onPage(page)} />
+      )}
     </div>
   );
 }

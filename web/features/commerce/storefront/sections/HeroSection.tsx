@@ -6,7 +6,8 @@ import { CallToActionLink } from './CallToActionLink';
 
 export function HeroSection({ section }: { section: HeroSectionFields }) {
   const { site, theme, categories } = useStorefront();
-  const image = section.image_url ?? categories.find((category) => category.imageUrl)?.imageUrl ?? null;
+  // The wholesale look shows no image, so none is fetched for it.
+  const image = theme.preset === 'wholesale' ? null : (section.image_url ?? categories.find((category) => category.imageUrl)?.imageUrl ?? null);
   const title = section.title || `Welcome to ${site.name}`;
   const { primary_cta: primary, secondary_cta: secondary } = section;
   return (

@@ -50,6 +50,7 @@ export function StorefrontProductPage({ id }: { id: string }) {
     return (
       <div className="sf-container sf-page">
         <ProductSkeleton />
+        {relatedSection}
       </div>
     );
   }
