@@ -24,7 +24,9 @@ const main = (page: Page) => page.locator('#sf-main');
 
 async function shoot(page: Page, name: string) {
   if (!SHOTS) return;
-  await page.evaluate(() => document.fonts.ready);
+  // A picture of the page as loaded: no placeholder left, every photo in.
+  await expect(page.locator('#sf-main .sf-skeleton')).toHaveCount(0);
+  await page.waitForFunction(() => [...document.images].every((image) => image.complete) && document.fonts.status === 'loaded');
   await page.screenshot({ path: `${SHOTS}/storefront-${name}.png` });
 }
 
@@ -85,7 +87,7 @@ for (const language of ['en', 'es'] as const) {
   });
 }
 
-test('the grouped product changes SKU, price and stock with its Color, and its gallery wraps around', async ({ page }) => {
+test('the gallery wraps around, and the grouped product changes SKU, price, stock and photos with its Color', async ({ page }) => {
   await openStorefront(page);
   await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Power Tools' }).click();
   await main(page).getByRole('article', { name: 'Cordless Impact Driver' }).getByRole('link', { name: 'Choose an option' }).click();
@@ -95,13 +97,6 @@ test('the grouped product changes SKU, price and stock with its Color, and its g
   await expect(colors.getByRole('radio', { name: 'Black' })).toHaveAttribute('aria-checked', 'true');
   await expect(info.locator('.sf-buy-box .sf-price-now')).toHaveText('$189.99');
   await shoot(page, 'product');
-
-  await colors.getByRole('radio', { name: 'Blue' }).click();
-  await expect(info.locator('.sf-product-meta')).toHaveText('SKU QMH-1043 · Power Tools');
-  await expect(info.locator('.sf-buy-box .sf-price-now')).toHaveText('$194.99');
-  await expect(info.locator('.sf-buy-box .sf-availability')).toHaveText('Low stock');
-  await expect(info.locator('.sf-variant-axis-label')).toHaveText('Color: Blue');
-  await expect(page.getByRole('heading', { level: 1, name: 'Cordless Impact Driver' })).toBeVisible();
 
   const gallery = main(page).locator('.sf-gallery');
   const caption = gallery.locator('.sf-gallery-caption');
@@ -113,8 +108,17 @@ test('the grouped product changes SKU, price and stock with its Color, and its g
   await expect(caption).toHaveText('1 / 2');
   await gallery.getByRole('button', { name: 'Next image' }).press('ArrowLeft');
   await expect(caption).toHaveText('2 / 2');
-  await gallery.getByRole('tab').first().click();
-  await expect(caption).toHaveText('1 / 2');
+  await expect(gallery.locator('.sf-gallery-main img')).toHaveAttribute('src', /\/demo\/bench\.svg\?/);
+
+  // The blue one has a photo of its own, shown from the first.
+  await colors.getByRole('radio', { name: 'Blue' }).click();
+  await expect(info.locator('.sf-product-meta')).toHaveText('SKU QMH-1043 · Power Tools');
+  await expect(info.locator('.sf-buy-box .sf-price-now')).toHaveText('$194.99');
+  await expect(info.locator('.sf-buy-box .sf-availability')).toHaveText('Low stock');
+  await expect(info.locator('.sf-variant-axis-label')).toHaveText('Color: Blue');
+  await expect(page.getByRole('heading', { level: 1, name: 'Cordless Impact Driver' })).toBeVisible();
+  await expect(caption).toHaveCount(0);
+  await expect(gallery.locator('.sf-gallery-main img')).toHaveAttribute('src', /\/demo\/driver\.svg\?/);
 });
 
 test('a rich text holding markup shows it as text', async ({ page }) => {
