@@ -23,25 +23,40 @@ test.afterAll(async () => {
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-/** Milliseconds from the click to the first card showing `firstTitle`'s change, measured in the page. */
+/**
+ * Milliseconds from the click event to the change in which the listing shows its cards (another first card than
+ * `before` when given, and no grid dimmed for a reload), watched in the page itself.
+ */
 async function clickToCards(page: Page, click: () => Promise<void>, before: string | null): Promise<number> {
-  await page.evaluate(() => {
-    (window as unknown as { clickedAt: number }).clickedAt = performance.now();
-  });
+  await page.evaluate((previous) => {
+    const state = window as unknown as { shownAt?: Promise<number> };
+    let startedAt = performance.now();
+    document.addEventListener('click', () => (startedAt = performance.now()), { capture: true, once: true });
+    state.shownAt = new Promise((resolve) => {
+      const shown = () => {
+        const main = document.getElementById('sf-main')!;
+        const title = main.querySelector('.sf-product-card:not(.sf-product-card-skeleton) .sf-product-card-title');
+        return !!title && title.textContent !== previous && !main.querySelector('.sf-reloading');
+      };
+      new MutationObserver((_, observer) => {
+        if (!shown()) return;
+        observer.disconnect();
+        resolve(performance.now() - startedAt);
+      }).observe(document.getElementById('sf-main')!, { childList: true, subtree: true, attributes: true, characterData: true });
+    });
+  }, before);
   await click();
-  const cards = page.locator('#sf-main .sf-product-card:not(.sf-product-card-skeleton)');
-  await expect(cards.first()).toBeVisible({ timeout: 30_000 });
-  if (before !== null) await expect(cards.first().locator('.sf-product-card-title')).not.toHaveText(before, { timeout: 30_000 });
-  await expect(page.locator('#sf-main .sf-product-grid.sf-reloading')).toHaveCount(0, { timeout: 30_000 });
-  return page.evaluate(() => performance.now() - (window as unknown as { clickedAt: number }).clickedAt);
+  await expect(page.locator('#sf-main .sf-product-card:not(.sf-product-card-skeleton)').first()).toBeVisible({ timeout: 30_000 });
+  return page.evaluate(() => (window as unknown as { shownAt: Promise<number> }).shownAt);
 }
 
 test('opening a category of the large catalogue, and its next page, to the cards', async ({ page }) => {
   test.setTimeout(300_000);
   await page.setViewportSize({ width: 1280, height: 800 });
-  const listingBytes: number[] = [];
-  page.on('response', async (response) => {
-    if (new URL(response.url()).pathname.endsWith('/products')) listingBytes.push((await response.body()).byteLength);
+  const listingBytes: Array<Promise<number>> = [];
+  page.on('response', (response) => {
+    const url = new URL(response.url());
+    if (url.pathname.endsWith('/products') && url.searchParams.has('category_id')) listingBytes.push(response.body().then((body) => body.byteLength));
   });
   const design = JSON.stringify({ navigation: {} });
   await page.goto(`${harness.url}?${new URLSearchParams({ app: 'storefront', workspace: 'harbor-goods', slug: 'harbor-tools', design })}`);
@@ -59,12 +74,13 @@ test('opening a category of the large catalogue, and its next page, to the cards
     next.push(await clickToCards(page, () => page.getByRole('button', { name: 'Next page' }).click(), first));
   }
   const count = await page.locator('#sf-main .sf-result-count').textContent();
+  const bytes = await Promise.all(listingBytes);
   console.log(
     [
       `storefront in Chromium, large seed on the live site, category "${category}" (${count})`,
       `  open the category to its cards: median ${median(open).toFixed(0)} ms (${open.map((ms) => ms.toFixed(0)).join(', ')})`,
       `  its next page to the new cards: median ${median(next).toFixed(0)} ms (${next.map((ms) => ms.toFixed(0)).join(', ')})`,
-      `  one listing answer: ${(median(listingBytes) / 1024).toFixed(1)} KiB`,
+      `  one listing answer: ${(median(bytes) / 1024).toFixed(1)} KiB`,
     ].join('\n'),
   );
 });
