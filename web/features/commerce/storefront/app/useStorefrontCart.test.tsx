@@ -11,9 +11,9 @@ describe('storefront cart state', () => {
   it('replaces the cart with each answer and keeps it when a change fails', async () => {
     const service = createDemoStorefront(SITE, 0);
     const { result } = renderHook(() => useStorefrontCart(service));
-    await act(() => result.current.addToCart('QMH-1042', 2));
+    expect(await act(() => result.current.addToCart('QMH-1042', 2))).toBe(true);
     expect(result.current.cart?.itemCount).toBe(2);
-    await act(() => result.current.setCartQuantity('QMH-0000', 1));
+    expect(await act(() => result.current.setCartQuantity('QMH-0000', 1))).toBe(false);
     expect(result.current).toMatchObject({ cartError: 'This product is not in the cart.', cartBusy: false });
     expect(result.current.cart?.itemCount).toBe(2);
     await act(() => result.current.addToCart('QMH-1042'));

@@ -7,10 +7,11 @@ export interface StorefrontCartState {
   cart: StorefrontCart | null;
   cartBusy: boolean;
   cartError: string | null;
-  addToCart(productId: string, quantity?: number): Promise<void>;
-  setCartQuantity(productId: string, quantity: number): Promise<void>;
-  removeFromCart(productId: string): Promise<void>;
-  clearCart(): Promise<void>;
+  /** Each change resolves to whether it went through; a failure is held in `cartError`, never thrown. */
+  addToCart(productId: string, quantity?: number): Promise<boolean>;
+  setCartQuantity(productId: string, quantity: number): Promise<boolean>;
+  removeFromCart(productId: string): Promise<boolean>;
+  clearCart(): Promise<boolean>;
 }
 
 /** The shopper's cart of one service: read once, then replaced by every change's answer. */
@@ -37,8 +38,10 @@ export function useStorefrontCart(service: StorefrontService): StorefrontCartSta
     setCartError(null);
     try {
       setCart(await run());
+      return true;
     } catch (failure) {
       setCartError(failure instanceof Error && failure.message ? failure.message : CART_FAILURE);
+      return false;
     } finally {
       setCartBusy(false);
     }
