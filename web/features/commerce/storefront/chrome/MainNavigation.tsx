@@ -1,6 +1,7 @@
 import { useStorefront } from '../app/StorefrontContext';
 import { StorefrontLink } from '../app/StorefrontLink';
 import { sameRoute } from '../model/routes';
+import { SkeletonBar } from '../views/SkeletonBar';
 import { NavEntry } from './NavEntry';
 
 const SKELETON_BARS = 4;
@@ -21,7 +22,7 @@ export function MainNavigation() {
           : categoriesLoading && categories.length === 0
             ? Array.from({ length: SKELETON_BARS }, (_, index) => (
                 <li key={index} aria-hidden>
-                  <span className="sf-skeleton sf-nav-skeleton" />
+                  <SkeletonBar className="sf-nav-skeleton" />
                 </li>
               ))
             : categories.map((category) => {
