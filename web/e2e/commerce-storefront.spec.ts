@@ -48,6 +48,21 @@ test('the header follows the storefront’s own width: a menu at 800 px, no head
   await expect(page.getByRole('dialog', { name: 'Menu' })).toBeHidden();
 });
 
+test('an embedded storefront scrolls inside its frame: the header stays at its top, a new page starts at the top', async ({ page }) => {
+  await open(page, '/', { app: 'storefront', frame: '800' });
+  const frame = page.locator('.sf-frame');
+  await expect(page.getByRole('heading', { name: 'New arrivals' })).toBeVisible();
+  await frame.evaluate((element) => element.scrollTo(0, 900));
+  await expect.poll(() => frame.evaluate((element) => element.scrollTop)).toBeGreaterThan(0);
+  const frameTop = (await page.getByTestId('storefront-frame').boundingBox())!.y;
+  await expect.poll(async () => Math.round((await page.locator('.sf-header').boundingBox())!.y - frameTop)).toBeLessThanOrEqual(1);
+
+  await page.getByRole('contentinfo').getByRole('link', { name: 'About us' }).click();
+  await expect(page.getByRole('heading', { name: 'About us', level: 1 })).toBeVisible();
+  await expect.poll(() => frame.evaluate((element) => element.scrollTop)).toBe(0);
+  expect(await page.evaluate(() => window.scrollY)).toBe(0);
+});
+
 test('in memory mode the storefront’s links never change the address, on the live site too', async ({ page }) => {
   await open(page, '/', { app: 'storefront', workspace: 'harbor-goods', slug: 'harbor-tools', design: JSON.stringify({ navigation: {} }) });
   const address = page.url();
@@ -87,6 +102,16 @@ test('in url mode the address follows the storefront, back and forward included,
   await page.goForward();
   await expect(page).toHaveURL(/\/shop\/about$/);
   await expect(mainNav(page).getByRole('link', { name: 'Power Tools' })).not.toHaveAttribute('aria-current', 'page');
+
+  // The page scrolls under the sticky header, and a new page starts at the top.
+  await page.getByRole('link', { name: 'QMH Tools home' }).click();
+  await expect(page.getByRole('heading', { name: 'New arrivals' })).toBeVisible();
+  await page.evaluate(() => window.scrollTo(0, 900));
+  await expect.poll(() => page.evaluate(() => window.scrollY)).toBeGreaterThan(0);
+  await expect.poll(async () => (await page.locator('.sf-header').boundingBox())!.y).toBe(0);
+  await page.getByRole('contentinfo').getByRole('link', { name: 'Terms of service' }).click();
+  await expect(page).toHaveURL(/\/shop\/legal\/terms$/);
+  await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
 
   // An address opened afresh names its page.
   await open(page, '/shop/c/cat-safety');
