@@ -1,6 +1,7 @@
 import type { ReactElement } from 'react';
 import { CrmApp } from '../../features/crm';
 import { EcommerceApp } from '../../features/commerce';
+import { StorefrontHarness } from './StorefrontHarness';
 
 /**
  * The applications the shipped build holds back, mounted without an account or services (demo data),
@@ -9,4 +10,5 @@ import { EcommerceApp } from '../../features/commerce';
 export const HARNESS_APPS: Record<string, () => ReactElement> = {
   crm: () => <CrmApp />,
   ecommerce: () => <EcommerceApp />,
+  storefront: () => <StorefrontHarness />,
 };

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import type { StorefrontCart, StorefrontService } from '../api/StorefrontService';
 
 const CART_FAILURE = 'Something went wrong with your cart.';
@@ -44,13 +44,12 @@ export function useStorefrontCart(service: StorefrontService): StorefrontCartSta
     }
   }, []);
 
-  return {
-    cart,
-    cartBusy,
-    cartError,
-    addToCart: useCallback((id, quantity = 1) => change(() => service.addToCart(id, quantity)), [change, service]),
-    setCartQuantity: useCallback((id, quantity) => change(() => service.setCartQuantity(id, quantity)), [change, service]),
-    removeFromCart: useCallback((id) => change(() => service.removeFromCart(id)), [change, service]),
-    clearCart: useCallback(() => change(() => service.clearCart()), [change, service]),
-  };
+  const addToCart = useCallback((id: string, quantity = 1) => change(() => service.addToCart(id, quantity)), [change, service]);
+  const setCartQuantity = useCallback((id: string, quantity: number) => change(() => service.setCartQuantity(id, quantity)), [change, service]);
+  const removeFromCart = useCallback((id: string) => change(() => service.removeFromCart(id)), [change, service]);
+  const clearCart = useCallback(() => change(() => service.clearCart()), [change, service]);
+  return useMemo(
+    () => ({ cart, cartBusy, cartError, addToCart, setCartQuantity, removeFromCart, clearCart }),
+    [cart, cartBusy, cartError, addToCart, setCartQuantity, removeFromCart, clearCart],
+  );
 }

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { parseRoutePath, routePath, type StorefrontRoute, stripBasePath } from '../model/routes';
 
 export type StorefrontMode = 'url' | 'memory';
@@ -35,5 +35,5 @@ export function useStorefrontRouter(mode: StorefrontMode, basePath = ''): Storef
     [mode, href],
   );
 
-  return { route, navigate, href };
+  return useMemo(() => ({ route, navigate, href }), [route, navigate, href]);
 }

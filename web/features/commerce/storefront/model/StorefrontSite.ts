@@ -38,3 +38,6 @@ export function toStorefrontSite(site: Site): StorefrontSite {
     navigation: site.navigation,
   };
 }
+
+/** The page language: the locale's part before the first hyphen. */
+export const pageLanguageOf = (locale: string): string => locale.split('-')[0] || 'en';

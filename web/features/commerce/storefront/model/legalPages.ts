@@ -10,3 +10,7 @@ export function legalPageTitle(key: string): string {
   const words = key.replace(/[-_]/g, ' ');
   return words.charAt(0).toUpperCase() + words.slice(1);
 }
+
+/** Keys of the legal pages a site publishes: those whose text is not blank. */
+export const publishedLegalKeys = (legalPages: Record<string, string>): string[] =>
+  Object.keys(legalPages).filter((key) => typeof legalPages[key] === 'string' && legalPages[key].trim() !== '');

@@ -59,3 +59,5 @@ export function resolveLink(link: StorefrontLinkTarget): StorefrontRoute | Exter
       return { href: target || '#', external: WEB_ADDRESS.test(target) };
   }
 }
+
+export const isExternalAddress = (resolved: StorefrontRoute | ExternalAddress): resolved is ExternalAddress => 'href' in resolved;
