@@ -129,3 +129,19 @@ describe('editor inputs', () => {
     expect(bodyLengthHint(1234, 'en-US')).toBe('Plain text; leave a blank line between paragraphs. 1,234 / 20,000');
   });
 });
+
+describe('link pickers', () => {
+  it('lists an address shared by two pages once and names a missing one', () => {
+    const pages = [...defaultSitePages('Shop'), { id: 'x', slug: 'about', title: 'Also about', kind: 'standard' as const, sections: [] }];
+    render(
+      <SectionEditor
+        section={{ ...createSection('hero'), primary_cta: { label: 'Go', link: { type: 'page', target: 'gone' } } } as StorefrontSection}
+        pages={pages}
+        categories={[]}
+        collections={[]}
+        onChange={vi.fn()}
+      />,
+    );
+    expect(optionTexts(select('Page'))).toEqual(['Choose a page…', 'About us · /about', 'Contact · /contact', 'Missing page: /gone']);
+  });
+});
