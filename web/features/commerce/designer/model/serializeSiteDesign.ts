@@ -122,7 +122,7 @@ export function serializeSection(section: StorefrontSection): JsonObject {
   }
 }
 
-const serializePage = (page: StorefrontContentPage): JsonObject => ({
+export const serializePage = (page: StorefrontContentPage): JsonObject => ({
   id: page.id,
   slug: page.kind === 'home' ? '' : page.slug.trim(),
   title: page.title.trim(),
@@ -132,7 +132,7 @@ const serializePage = (page: StorefrontContentPage): JsonObject => ({
 
 const serializeFooterColumn = (column: FooterColumn): JsonObject => ({ title: column.title.trim(), items: column.items.map(serializeNavItem) });
 
-const serializeNavigation = (navigation: StorefrontNavigation): JsonObject => ({
+export const serializeNavigation = (navigation: StorefrontNavigation): JsonObject => ({
   header: navigation.header.map(serializeNavItem),
   footer: navigation.footer.map(serializeFooterColumn),
 });

@@ -39,6 +39,17 @@ describe('siteDesignPatch', () => {
     expect((patch?.pages as { id: string }[]).map((page) => page.id)).toEqual(['home', 'about']);
   });
 
+  it('sees an edit inside one page and its undoing', () => {
+    const stored = designSiteFixture({ pages: storedPages });
+    const design = toEditableDesign(stored);
+    const withBody = (body: string): EditableDesign => ({
+      ...design,
+      pages: design.pages.map((page) => ({ ...page, sections: page.sections.map((section) => (section.type === 'rich_text' ? { ...section, body } : section)) })),
+    });
+    expect(siteDesignPatch(withBody('Hello!'), stored)).toMatchObject({ rowVersion: 3, pages: [{ sections: [{ body: 'Hello!' }] }] });
+    expect(siteDesignPatch(withBody('Hello '), stored)).toBeNull();
+  });
+
   it('compares against the site it is given, so an edit undone elsewhere leaves no patch', () => {
     const before = designSiteFixture();
     const edited = { ...toEditableDesign(before), theme: { ...toEditableDesign(before).theme, radius: 'lg' as const } };
