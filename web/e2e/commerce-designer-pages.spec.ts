@@ -1,45 +1,33 @@
 import { expect, test, type Page } from '@playwright/test';
+import { arrangeSite, designTab, openDesign, saveButton, storedSite, type Language, type Owner } from './support/designerPage';
 import { newWorkspaceOwner } from './support/newAccount';
-import { signIn } from './support/standIn';
 
 // The designer's Pages and Menus tabs as a workspace owner builds a site's pages, on the stand-in, in the test build.
 // The e-commerce app stays English whatever the interface language.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-type Api = Awaited<ReturnType<typeof newWorkspaceOwner>>['api'];
-interface StoredSite {
-  id: string;
-  row_version: number;
-  pages: { id: string; slug: string; title: string; sections: { id: string; type: string }[] }[];
-  navigation: { header?: { label: string; link: { type: string; target?: string } }[] };
+interface StoredDesign {
+  pages: { slug: string }[];
+  navigation: { header?: { label: string }[] };
 }
 
 const standardPage = (slug: string, title: string) => ({ id: `page-${slug}`, slug, title, kind: 'standard', sections: [{ id: `text-${slug}`, type: 'rich_text', body: `About ${title}.`, align: 'left' }] });
 const homePage = { id: 'home', slug: '', title: 'Home', kind: 'home', sections: [{ id: 'hero', type: 'hero', title: 'Welcome', align: 'left' }] };
 
-async function siteWith(api: Api, name: string, design: Record<string, unknown> = {}): Promise<StoredSite> {
-  const site = (await api('POST', '/api/v1/sites', { name, template_code: 'classic', currency: 'USD', locale: 'en-US', timezone: 'UTC' })) as StoredSite;
-  if (Object.keys(design).length === 0) return site;
-  return (await api('PUT', `/api/v1/sites/${site.id}`, { ...design, row_version: site.row_version })) as StoredSite;
+async function openTab(page: Page, owner: Owner, language: Language, tab: 'Pages' | 'Menus') {
+  await openDesign(page, owner, language);
+  await designTab(page, tab).click();
 }
 
-async function openDesignTab(page: Page, username: string, language: 'en' | 'es', tab: 'Pages' | 'Menus') {
-  await signIn(page, username);
-  await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
-  await page.goto('/suite/ecommerce');
-  await page.getByRole('navigation').getByRole('button', { name: /^Design/ }).click();
-  await page.getByRole('tab', { name: new RegExp(`^${tab}`) }).click();
-}
-
-const storedSite = async (api: Api, id: string) => ((await api('GET', '/api/v1/sites')) as StoredSite[]).find((site) => site.id === id)!;
+const storedDesign = async (owner: Owner, id: string) => (await storedSite(owner, id)) as unknown as StoredDesign;
+const savedNotice = (page: Page) => page.getByRole('status').filter({ hasText: 'Design saved.' });
 const pageChips = (page: Page) => page.getByRole('tablist', { name: 'Pages' }).getByRole('tab');
 
 for (const language of ['en', 'es'] as const) {
   test(`new pages take free addresses and a typed address becomes a slug, saved, interface ${language}`, async ({ page }) => {
     const owner = await newWorkspaceOwner('designer-pages');
-    const site = await siteWith(owner.api, 'Harbor Tools');
-    await openDesignTab(page, owner.username, language, 'Pages');
+    const site = await arrangeSite(owner, 'Harbor Tools');
+    await openTab(page, owner, language, 'Pages');
 
     for (let round = 0; round < 2; round += 1) {
       await page.getByRole('button', { name: 'Add page' }).click();
@@ -58,17 +46,17 @@ for (const language of ['en', 'es'] as const) {
     await address.pressSequentially('about us');
     await expect(address).toHaveValue('about-us');
 
-    await page.getByRole('button', { name: 'Save changes' }).click();
-    await expect(page.getByRole('status').filter({ hasText: 'Design saved.' })).toBeVisible();
-    const stored = await storedSite(owner.api, site.id);
+    await saveButton(page).click();
+    await expect(savedNotice(page)).toBeVisible();
+    const stored = await storedDesign(owner, site.id);
     expect(stored.pages.map((entry) => entry.slug)).toEqual(['', 'about-us', 'contact', 'shipping-returns', 'shipping-returns-2']);
   });
 }
 
 test('the third section dragged onto the first row leads the page, and a page holds at most 20 sections', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-sections');
-  await siteWith(owner.api, 'Harbor Tools');
-  await openDesignTab(page, owner.username, 'es', 'Pages');
+  await arrangeSite(owner, 'Harbor Tools');
+  await openTab(page, owner, 'es', 'Pages');
 
   const rows = page.locator('.dz-section-row');
   await expect(rows).toHaveCount(4);
@@ -90,8 +78,8 @@ test('the third section dragged onto the first row leads the page, and a page ho
 
 test('a site of 30 pages takes no more, and a fresh quote blocks saving until it has text and an author', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-limits');
-  await siteWith(owner.api, 'Harbor Tools', { pages: [homePage, ...Array.from({ length: 29 }, (_, n) => standardPage(`info-${n + 1}`, `Info ${n + 1}`))] });
-  await openDesignTab(page, owner.username, 'en', 'Pages');
+  await arrangeSite(owner, 'Harbor Tools', { extra: { pages: [homePage, ...Array.from({ length: 29 }, (_, n) => standardPage(`info-${n + 1}`, `Info ${n + 1}`))] } });
+  await openTab(page, owner, 'en', 'Pages');
 
   const addPage = page.getByRole('button', { name: 'Add page' });
   await expect(pageChips(page)).toHaveCount(30);
@@ -101,7 +89,7 @@ test('a site of 30 pages takes no more, and a fresh quote blocks saving until it
   await page.getByRole('button', { name: 'Add section' }).click();
   await page.getByRole('menuitem', { name: /^Testimonials/ }).click();
   await page.getByRole('button', { name: 'Add quote' }).click();
-  const save = page.getByRole('button', { name: 'Save changes' });
+  const save = saveButton(page);
   await expect(save).toBeDisabled();
   await expect(save).toHaveAttribute('title', 'Fix the highlighted issues first');
   await expect(page.getByText('One thing to fix before saving: Home › testimonials: quote 2 needs text and an author.')).toBeVisible();
@@ -116,11 +104,13 @@ test('a site of 30 pages takes no more, and a fresh quote blocks saving until it
 test('a header of 7 links takes the missing pages up to 8, saved', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-menus');
   const header = [{ label: 'Shipping', link: { type: 'page', target: 'shipping' } }, ...Array.from({ length: 6 }, (_, n) => ({ label: `Search ${n + 1}`, link: { type: 'search', target: `tool ${n + 1}` } }))];
-  const site = await siteWith(owner.api, 'Harbor Tools', {
-    pages: [homePage, standardPage('shipping', 'Shipping'), standardPage('warranty', 'Warranty'), standardPage('faq', 'FAQ'), standardPage('stores', 'Our stores')],
-    navigation: { header, footer: [] },
+  const site = await arrangeSite(owner, 'Harbor Tools', {
+    extra: {
+      pages: [homePage, standardPage('shipping', 'Shipping'), standardPage('warranty', 'Warranty'), standardPage('faq', 'FAQ'), standardPage('stores', 'Our stores')],
+      navigation: { header, footer: [] },
+    },
   });
-  await openDesignTab(page, owner.username, 'en', 'Menus');
+  await openTab(page, owner, 'en', 'Menus');
 
   const headerMenu = page.getByRole('region', { name: 'Header menu' });
   await expect(headerMenu.getByText('7 / 8')).toBeVisible();
@@ -130,8 +120,8 @@ test('a header of 7 links takes the missing pages up to 8, saved', async ({ page
   await expect(headerMenu.getByRole('button', { name: /^Add .*page/ })).toHaveCount(0);
   await expect(headerMenu.getByRole('button', { name: 'Add link' })).toBeDisabled();
 
-  await page.getByRole('button', { name: 'Save changes' }).click();
-  await expect(page.getByRole('status').filter({ hasText: 'Design saved.' })).toBeVisible();
-  const stored = await storedSite(owner.api, site.id);
+  await saveButton(page).click();
+  await expect(savedNotice(page)).toBeVisible();
+  const stored = await storedDesign(owner, site.id);
   expect(stored.navigation.header?.map((item) => item.label)).toEqual([...header.map((item) => item.label), 'Warranty']);
 });
