@@ -50,6 +50,16 @@ describe('validateSiteDesign', () => {
       ['Header link 1 (Web): the URL must start with http(s)://, mailto: or tel:.'],
     ],
     [
+      'a fresh external link and a chosen collection',
+      withHeader({ label: 'Web', link: { type: 'url', target: 'https://' } }, { label: 'Sale', link: { type: 'collection', target: 'spring-sale' } }, { label: 'Tel', link: { type: 'url', target: 'TEL:+1555' } }),
+      [],
+    ],
+    [
+      'a collection not chosen yet',
+      withHeader({ label: 'Sale', link: { type: 'collection', target: '' } }),
+      ['Header link 1 (Sale): choose a collection.'],
+    ],
+    [
       'a quote without author',
       withPages(page('p1', 'reviews', 'Reviews', [{ id: 't1', type: 'testimonials', title: null, items: [{ quote: 'Great', author: ' ', role: null, avatar_url: null }] }])),
       ['Reviews › testimonials: quote 1 needs text and an author.'],
