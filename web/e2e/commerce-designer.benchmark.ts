@@ -54,7 +54,7 @@ test('a keystroke in a text section of a design at the limits, to the preview', 
   await page.locator('.dz-section-main').first().click();
   const text = page.getByRole('textbox', { name: /^Text/ });
   await text.focus();
-  await text.press('End');
+  await text.evaluate((area: HTMLTextAreaElement) => area.setSelectionRange(area.value.length, area.value.length));
   const times: number[] = [];
   let typed = '';
   for (const key of 'abcdefghijklmno') {
