@@ -38,7 +38,10 @@ for (const language of ['en', 'es'] as const) {
     await expect(page.getByLabel('Secondary color')).toHaveValue('#aabbcc');
     await saveButton(page).click();
     await expect(page.getByRole('status').filter({ hasText: 'Design saved. It goes live when the site is published from Sites.' })).toBeVisible();
+    // Stored as typed and read back as the designer reads it: nothing is left to save.
     await expect(page.getByText('Unsaved changes')).toBeHidden();
+    await expect(saveButton(page)).toBeDisabled();
+    await expect(page.getByLabel('Secondary hex')).toHaveValue('#abc');
 
     expect(puts).toHaveLength(1);
     expect(Object.keys(puts[0]!.postDataJSON())).toEqual(['row_version', 'theme']);
@@ -131,6 +134,27 @@ test('switching site with unsaved edits says so once and shows the other site de
   await chooseSite(page, 'Harbor South');
   await expect(page.getByRole('radio', { name: /Flash Sale/ })).toHaveAttribute('aria-checked', 'true');
   await expect(notice).toHaveCount(0);
+});
+
+test('selecting a page shows it in the preview, and selecting it again brings the preview back to it', async ({ page }) => {
+  const owner = await newWorkspaceOwner('commerce-designer');
+  await arrangeSite(owner, 'Harbor Pages');
+  await openDesign(page, owner);
+  const frame = previewFrame(page);
+  const about = frame.getByText('Tell shoppers who you are, what you sell and why they should buy from you.');
+  await designTab(page, 'Pages').click();
+  await expect(frame.getByRole('heading', { name: 'Welcome to Harbor Pages' })).toBeVisible();
+
+  const chips = page.getByRole('tablist', { name: 'Pages' });
+  await chips.getByRole('tab', { name: /About us/ }).click();
+  await expect(about).toBeVisible();
+  await frame.getByRole('link', { name: 'Harbor Pages home' }).click();
+  await expect(about).toBeHidden();
+  await chips.getByRole('tab', { name: /About us/ }).click();
+  await expect(about).toBeVisible();
+  // Other tabs leave the preview where the shopper side took it.
+  await designTab(page, 'Menus').click();
+  await expect(about).toBeVisible();
 });
 
 test.describe('the preview on a wide screen', () => {

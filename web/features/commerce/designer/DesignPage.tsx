@@ -12,7 +12,7 @@ import { SITE_STATUS_DISPLAY } from '../model/siteStatus';
 import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import type { StorefrontRoute } from '../storefront/model/routes';
 import { BrandTab } from './brand/BrandTab';
-import { discardEdits, EMPTY_DESIGN_STATE, followSite, type DesignState } from './designState';
+import { afterSave, discardEdits, EMPTY_DESIGN_STATE, followSite, patchTarget, type DesignState } from './designState';
 import { DESIGN_TAB_LABELS, DESIGN_TABS, issueWarning, type DesignTab } from './designTabs';
 import { designDescription, designEyebrow, savedNotice } from './designTexts';
 import { MenusTab } from './menus/MenusTab';
@@ -46,7 +46,8 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
   const { categories, collections } = useDesignSideData(catalogSource, siteCollections, site?.id);
 
   const { working } = state;
-  const patch = useMemo(() => (working && site ? siteDesignPatch(working, site) : null), [working, site]);
+  const target = site ? patchTarget(state, site) : null;
+  const patch = useMemo(() => (working && target ? siteDesignPatch(working, target) : null), [working, target]);
   const issues = useMemo(() => (working ? validateSiteDesign(working) : []), [working]);
   const counts = issueCountsByTab(issues);
 
@@ -69,10 +70,12 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
   const save = async () => {
     if (!patch || saving || issues.length > 0) return;
     const wasLive = site.status === 'live';
+    const saved = working;
     setSaving(true);
     setNotice(null);
     try {
-      await updateSite(site.id, patch);
+      const answer = await updateSite(site.id, patch);
+      setState((current) => afterSave(current, saved, answer));
       setNotice({ tone: 'info', text: savedNotice(wasLive) });
     } catch (failure) {
       setNotice({ tone: 'danger', text: siteErrorMessage(failure) });
@@ -98,7 +101,7 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
           <>
             <CommerceBadge tone={status.tone}>{status.label}</CommerceBadge>
             {patch ? <span className="dz-unsaved">Unsaved changes</span> : null}
-            <button type="button" className="commerce-button secondary" disabled={!patch || saving} onClick={() => setState(discardEdits(state, site))}>
+            <button type="button" className="commerce-button secondary" disabled={!patch || saving} onClick={() => setState(discardEdits(state, target ?? site))}>
               <Undo2 size={15} aria-hidden="true" /> Discard
             </button>
             <button

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { DEMO_SITES } from '../demo/demoSites';
 import type { Site } from '../model/Site';
-import { discardEdits, EMPTY_DESIGN_STATE, followSite, SWITCHED_SITE_NOTICE, type DesignState } from './designState';
+import { afterSave, discardEdits, EMPTY_DESIGN_STATE, followSite, patchTarget, SWITCHED_SITE_NOTICE, type DesignState } from './designState';
+import { siteDesignPatch } from './model/siteDesignPatch';
 
 const [live, draft] = DEMO_SITES as [Site, Site];
 const opened = (site: Site) => followSite(EMPTY_DESIGN_STATE, site);
@@ -70,5 +71,38 @@ describe('the working copy following the current site', () => {
     const switched = followSite(withLogo(opened(live), 'https://cdn.example.com/mine.png'), draft);
     const dismissed = { ...switched, notice: null };
     expect(followSite(dismissed, reloaded(draft)).notice).toBeNull();
+  });
+});
+
+describe('after a save', () => {
+  // A colour typed in capitals is stored as typed and read back in lower case.
+  const typedSecondary = (state: DesignState): DesignState => {
+    const working = state.working!;
+    return { ...state, working: { ...working, theme: { ...working.theme, colors: { ...working.theme.colors, secondary: '#ABC' } } } };
+  };
+  const answered = (site: Site): Site => ({ ...site, rowVersion: site.rowVersion + 1, theme: { ...site.theme, colors: { secondary: '#ABC' } } });
+
+  it('follows what was stored: nothing is left unsaved, also before the site list has caught up', () => {
+    const edited = typedSecondary(opened(live));
+    const answer = answered(live);
+    expect(siteDesignPatch(edited.working!, answer)).not.toBeNull();
+    const saved = afterSave(edited, edited.working!, answer);
+    expect(saved.working!.theme.colors.secondary).toBe('#abc');
+    // The list read that was already on its way still holds the older version: it neither wins nor counts.
+    expect(followSite(saved, live)).toBe(saved);
+    expect(patchTarget(saved, live)).toBe(answer);
+    expect(siteDesignPatch(saved.working!, patchTarget(saved, live))).toBeNull();
+    // Once the list has it, the copy follows that value.
+    const reloadedAnswer = { ...answer };
+    expect(followSite(saved, reloadedAnswer)).toMatchObject({ base: reloadedAnswer, working: { theme: { colors: { secondary: '#abc' } } } });
+    expect(patchTarget(followSite(saved, reloadedAnswer), reloadedAnswer)).toBe(reloadedAnswer);
+  });
+
+  it('keeps what was typed while the save ran', () => {
+    const edited = typedSecondary(opened(live));
+    const typedOn = withLogo(edited, 'https://cdn.example.com/later.png');
+    const saved = afterSave(typedOn, edited.working!, answered(live));
+    expect(saved.working).toBe(typedOn.working);
+    expect(siteDesignPatch(saved.working!, saved.base!)).toMatchObject({ logoUrl: 'https://cdn.example.com/later.png' });
   });
 });

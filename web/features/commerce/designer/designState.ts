@@ -24,6 +24,8 @@ const hasEditsAgainst = (working: EditableDesign | null, base: Site | null) => B
  */
 export function followSite(state: DesignState, site: Site | null): DesignState {
   if (!site) return { ...state, working: null, base: null };
+  // A list read before the last save answered: the copy already follows a newer version.
+  if (state.base?.id === site.id && site.rowVersion < state.base.rowVersion) return state;
   const edited = hasEditsAgainst(state.working, state.base);
   if (!state.base || state.base.id !== site.id) {
     return {
@@ -34,6 +36,19 @@ export function followSite(state: DesignState, site: Site | null): DesignState {
     };
   }
   return { ...state, working: edited ? state.working : toEditableDesign(site), base: site };
+}
+
+/**
+ * A save of `saved` answered with `site`: the copy follows the stored design from here, as the designer reads it
+ * (a colour typed in capitals reads back in lower case), unless it was edited while the save ran.
+ */
+export function afterSave(state: DesignState, saved: EditableDesign, site: Site): DesignState {
+  return { ...state, working: state.working === saved ? toEditableDesign(site) : state.working, base: site };
+}
+
+/** The site a patch is computed against: the last save's answer until the site list has caught up with it. */
+export function patchTarget(state: DesignState, site: Site): Site {
+  return state.base?.id === site.id && state.base.rowVersion > site.rowVersion ? state.base : site;
 }
 
 /** Discard: the working copy from the current site again, and no notice. */

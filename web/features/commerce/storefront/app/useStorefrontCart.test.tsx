@@ -1,6 +1,6 @@
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import type { StorefrontService } from '../api/StorefrontService';
+import type { StorefrontCart, StorefrontService } from '../api/StorefrontService';
 import { createDemoStorefront } from '../demo/createDemoStorefront';
 import { storefrontSiteFixture } from '../testing/storefrontSiteFixture';
 import { useStorefrontCart } from './useStorefrontCart';
@@ -11,9 +11,9 @@ describe('storefront cart state', () => {
   it('replaces the cart with each answer and keeps it when a change fails', async () => {
     const service = createDemoStorefront(SITE, 0);
     const { result } = renderHook(() => useStorefrontCart(service));
-    await act(() => result.current.addToCart('QMH-1042', 2));
+    expect(await act(() => result.current.addToCart('QMH-1042', 2))).toBe(true);
     expect(result.current.cart?.itemCount).toBe(2);
-    await act(() => result.current.setCartQuantity('QMH-0000', 1));
+    expect(await act(() => result.current.setCartQuantity('QMH-0000', 1))).toBe(false);
     expect(result.current).toMatchObject({ cartError: 'This product is not in the cart.', cartBusy: false });
     expect(result.current.cart?.itemCount).toBe(2);
     await act(() => result.current.addToCart('QMH-1042'));
@@ -35,5 +35,18 @@ describe('storefront cart state', () => {
     const { result } = renderHook(() => useStorefrontCart(service));
     await waitFor(() => expect(result.current.cartBusy).toBe(false));
     expect(result.current).toMatchObject({ cart: null, cartError: null });
+  });
+
+  it('drops a change answered after the storefront moved to another service', async () => {
+    const first = createDemoStorefront(SITE, 0);
+    let answer: (cart: StorefrontCart) => void = () => undefined;
+    const slow = { ...first, addToCart: () => new Promise<StorefrontCart>((resolve) => (answer = resolve)) } as StorefrontService;
+    const { result, rerender } = renderHook(({ service }) => useStorefrontCart(service), { initialProps: { service: slow } });
+    let change: Promise<boolean> | undefined;
+    act(() => void (change = result.current.addToCart('QMH-1042')));
+    rerender({ service: createDemoStorefront(SITE, 0) });
+    await act(async () => answer(await first.addToCart('QMH-1042', 5)));
+    expect(await change).toBe(true);
+    expect(result.current.cart).toBeNull();
   });
 });

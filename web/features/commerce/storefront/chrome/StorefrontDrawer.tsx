@@ -3,7 +3,7 @@ import { type PointerEvent, type ReactNode, useEffect, useRef } from 'react';
 import { useStorefront } from '../app/StorefrontContext';
 import { StorefrontLink } from '../app/StorefrontLink';
 import { legalPageTitle, publishedLegalKeys } from '../model/legalPages';
-import { sameRoute } from '../model/routes';
+import { CategoryLink } from './CategoryLink';
 import { HeaderSearch } from './HeaderSearch';
 import { NavEntry } from './NavEntry';
 import { StorefrontBrand } from './StorefrontBrand';
@@ -26,7 +26,7 @@ function DrawerGroup({ title, children }: { title: string; children: ReactNode }
 
 /** The menu beside the storefront: search, the header entries, every category and the information pages. */
 export function StorefrontDrawer({ id, search, onSearchChange, onClose }: StorefrontDrawerProps) {
-  const { site, navigation, categories, pages, router } = useStorefront();
+  const { site, navigation, categories, pages } = useStorefront();
   const closeButton = useRef<HTMLButtonElement>(null);
   useEffect(() => closeButton.current?.focus(), []);
 
@@ -59,18 +59,15 @@ export function StorefrontDrawer({ id, search, onSearchChange, onClose }: Storef
           </DrawerGroup>
         )}
         <DrawerGroup title="Categories">
-          {categories.map((category) => {
-            const to = { name: 'category', id: category.id } as const;
-            return (
-              <li key={category.id}>
-                <StorefrontLink to={to} className="sf-drawer-link" aria-current={sameRoute(to, router.route) ? 'page' : undefined}>
-                  <LayoutGrid aria-hidden size={16} />
-                  <span className="sf-drawer-link-text">{category.name}</span>
-                  <span className="sf-drawer-count">{category.productCount}</span>
-                </StorefrontLink>
-              </li>
-            );
-          })}
+          {categories.map((category) => (
+            <li key={category.id}>
+              <CategoryLink category={category} className="sf-drawer-link">
+                <LayoutGrid aria-hidden size={16} />
+                <span className="sf-drawer-link-text">{category.name}</span>
+                <span className="sf-drawer-count">{category.productCount}</span>
+              </CategoryLink>
+            </li>
+          ))}
         </DrawerGroup>
         {standardPages.length + legalKeys.length > 0 && (
           <DrawerGroup title="Information">

@@ -3,6 +3,7 @@ import { useStorefront } from '../app/StorefrontContext';
 import { StorefrontLink } from '../app/StorefrontLink';
 import { legalPageTitle, publishedLegalKeys } from '../model/legalPages';
 import type { StorefrontRoute } from '../model/routes';
+import { mailtoHref, telHref } from '../views/contactLinks';
 import { NavEntry } from './NavEntry';
 import './chrome.css';
 
@@ -48,12 +49,12 @@ function ContactColumn() {
         <ul>
           {email && (
             <li>
-              <a href={`mailto:${email}`}>{email}</a>
+              <a href={mailtoHref(email)}>{email}</a>
             </li>
           )}
           {phone && (
             <li>
-              <a href={`tel:${phone.replace(/\s+/g, '')}`}>{phone}</a>
+              <a href={telHref(phone)}>{phone}</a>
             </li>
           )}
           {address && <li className="sf-footer-address">{address}</li>}
