@@ -94,6 +94,10 @@ test.describe('administration', () => {
 });
 
 test('the held-back suite apps lead to the dashboard, signed in or not', async ({ page }) => {
+  const siteRequests: string[] = [];
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.startsWith('/api/v1/sites')) siteRequests.push(request.url());
+  });
   for (const path of ['/suite/ecommerce', '/suite/crm']) {
     await page.goto(path);
     await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible();
@@ -106,4 +110,6 @@ test('the held-back suite apps lead to the dashboard, signed in or not', async (
     await expect(page.getByText(/, Rita · /)).toBeVisible();
   }
   expect(Object.keys(await storedKeys(page)).filter((key) => key.startsWith('qmh_crm_'))).toEqual([]);
+  // Nothing of the e-commerce app ran: not one site was asked for.
+  expect(siteRequests).toEqual([]);
 });

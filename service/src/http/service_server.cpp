@@ -38,24 +38,12 @@ constexpr TransportLimits kTransportLimits{
     milliseconds(5000),
     kWorkerThreads * 3 / 4};
 constexpr std::size_t kRequestsPerConnection = 100;
-// Request bodies; only the upload target takes more, a product image of up to 10 MiB.
-constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
-constexpr std::size_t kMaxUploadBytes = 10 * 1024 * 1024;
 // A body answered before it was read is read and dropped up to this, so the
 // client gets to read the answer; past it the connection just closes.
 constexpr std::size_t kMaxDrainedBytes = 16 * 1024 * 1024;
 constexpr int kListenBacklog = 512;
 
-// A shopper's cart change carries a few fields and no token: its body stays small.
-constexpr std::size_t kMaxPublicBodyBytes = 4 * 1024;
-
-bool is_upload(const httplib::Request& request) { return request.path.rfind("/uploads/", 0) == 0; }
 bool is_public_storefront(const httplib::Request& request) { return request.path.rfind("/api/v1/public/", 0) == 0; }
-
-std::size_t body_cap_of(const httplib::Request& request) {
-  if (is_public_storefront(request)) return kMaxPublicBodyBytes;
-  return is_upload(request) ? kMaxUploadBytes : kMaxBodyBytes;
-}
 
 bool has_body(const httplib::Request& request) {
   return request.has_header("Transfer-Encoding") ||
@@ -73,18 +61,18 @@ std::optional<std::size_t> declared_length(const httplib::Request& request) {
 }
 
 // From the declared length, before a byte of the body is read.
-bool declares_too_large_body(const httplib::Request& request) {
+bool declares_too_large_body(const httplib::Request& request, std::size_t cap) {
   auto length = declared_length(request);
-  return length && *length > body_cap_of(request);
+  return length && *length > cap;
 }
 
 // An answer given before the body was read: the rest of what the client sends
 // is dropped (up to a bound), so it reads the answer instead of a reset.
-void answered_before_body(const httplib::Request& request, httplib::Response& response) {
+void answered_before_body(const httplib::Request& request, httplib::Response& response, std::size_t cap) {
   response.set_header("Connection", "close");
   auto length = declared_length(request);
   if (auto* stream = GuardedStream::current())
-    stream->drop_unread_body(length ? (*length <= kMaxDrainedBytes ? *length : 0) : body_cap_of(request));
+    stream->drop_unread_body(length ? (*length <= kMaxDrainedBytes ? *length : 0) : cap);
 }
 
 // Every body under /api/ but the public storefront's goes to a route that needs a token: none, or a bad one,
@@ -114,7 +102,7 @@ bool is_identity_provider(const httplib::Request& request) {
 }
 
 httplib::Server::HandlerResponse apply_fault(ServiceState& state, const httplib::Request& request,
-                                             httplib::Response& response) {
+                                             httplib::Response& response, std::size_t cap) {
   auto rule = state.faults.take(request, [&state](const httplib::Request& asked) {
     auto lease = state.db.lease();
     return acting_workspace(asked, state.tokens, state.signed_in_users, *lease, state.clock.now_seconds());
@@ -145,7 +133,7 @@ httplib::Server::HandlerResponse apply_fault(ServiceState& state, const httplib:
     response.set_header("Retry-After", std::to_string(*rule->retry_after_seconds));
   // Answered before the body is read: on a kept connection that body would be
   // parsed as the next request and refused with 400.
-  if (has_body(request)) answered_before_body(request, response);
+  if (has_body(request)) answered_before_body(request, response, cap);
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -180,28 +168,28 @@ void ServiceServer::configure_transport(httplib::Server& server, int& listening_
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     listening_socket = socket;
   });
-  server.set_payload_max_length(kMaxUploadBytes);
 }
 
-void ServiceServer::install_routes(httplib::Server& server, const std::string& public_url) {
-  server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+void ServiceServer::install_routes(httplib::Server& server, const std::string& public_url, BodyCaps& caps) {
+  server.set_pre_routing_handler([this, &caps](const httplib::Request& request, httplib::Response& response) {
     if (request.method == "OPTIONS") {
       answer_preflight(response);
       return httplib::Server::HandlerResponse::Handled;
     }
-    if (declares_too_large_body(request)) {
+    std::size_t cap = has_body(request) ? caps.cap_of(request.method, request.path) : kStandardBodyBytes;
+    if (declares_too_large_body(request, cap)) {
       send_api_error(response, ApiError(413, "payload_too_large", "The request body is too large."));
-      answered_before_body(request, response);
+      answered_before_body(request, response, cap);
       return httplib::Server::HandlerResponse::Handled;
     }
     if (auto refusal = refusal_before_body(state_, request)) {
       send_api_error(response, *refusal);
-      answered_before_body(request, response);
+      answered_before_body(request, response, cap);
       return httplib::Server::HandlerResponse::Handled;
     }
-    if (auto* stream = GuardedStream::current()) stream->body_begins(body_cap_of(request));
+    if (auto* stream = GuardedStream::current()) stream->body_begins(cap);
     if (state_.test_controls && !is_test_control(request))
-      return apply_fault(state_, request, response);
+      return apply_fault(state_, request, response, cap);
     return httplib::Server::HandlerResponse::Unhandled;
   });
   server.set_post_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -244,9 +232,11 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
   });
 
   install_identity_provider(server, state_.user_pool);
-  ApiRouter router(server, state_, public_url);
+  ApiRouter router(server, state_, public_url, caps);
   install_rest_routes(router);
   if (state_.test_controls) install_test_control_routes(router);
+  // Past every route's own cap the transport refuses a body by itself.
+  server.set_payload_max_length(caps.largest());
 }
 
 qmh::Status ServiceServer::bind_http(const std::string& address, int port) {
@@ -258,7 +248,7 @@ qmh::Status ServiceServer::bind_http(const std::string& address, int port) {
     return qmh::fail("cannot listen on " + address + ":" + std::to_string(port) + " (HTTP)");
   widen_backlog(http_socket_);
   http_public_url_ = public_url_.value_or(default_http_url(address, http_port_));
-  install_routes(*http_, http_public_url_);
+  install_routes(*http_, http_public_url_, http_caps_);
   return qmh::done();
 }
 
@@ -273,7 +263,7 @@ qmh::Status ServiceServer::bind_https(const std::string& address, int port, cons
     return qmh::fail("cannot listen on " + address + ":" + std::to_string(port) + " (HTTPS)");
   widen_backlog(https_socket_);
   https_public_url_ = public_url_.value_or(default_https_url(https_port_));
-  install_routes(*https_, https_public_url_);
+  install_routes(*https_, https_public_url_, https_caps_);
   return qmh::done();
 }
 

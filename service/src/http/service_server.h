@@ -10,6 +10,7 @@
 
 #include "core/result.h"
 #include "crypto/tls_material.h"
+#include "http/body_caps.h"
 #include "http/guarded_server.h"
 #include "service_state.h"
 
@@ -33,13 +34,16 @@ class ServiceServer {
 
  private:
   void configure_transport(httplib::Server& server, int& listening_socket);
-  void install_routes(httplib::Server& server, const std::string& public_url);
+  void install_routes(httplib::Server& server, const std::string& public_url, BodyCaps& caps);
 
   ServiceState& state_;
   std::optional<std::string> public_url_;
   // Each listener's address for what it hands out; fixed once it is bound.
   std::string http_public_url_;
   std::string https_public_url_;
+  // Each listener's routes, with the body cap each declares.
+  BodyCaps http_caps_;
+  BodyCaps https_caps_;
   std::unique_ptr<GuardedHttpServer> http_;
   std::unique_ptr<GuardedHttpsServer> https_;
   int http_port_ = -1;

@@ -68,19 +68,24 @@ httplib::Server::Handler ApiRouter::wrap(Access access, RouteHandler handler) co
   };
 }
 
-void ApiRouter::get(const std::string& pattern, Access access, RouteHandler handler) {
+void ApiRouter::get(const std::string& pattern, Access access, RouteHandler handler, std::size_t body_cap) {
+  caps_.declare("GET", pattern, body_cap);
   server_.Get(pattern, wrap(access, std::move(handler)));
 }
-void ApiRouter::post(const std::string& pattern, Access access, RouteHandler handler) {
+void ApiRouter::post(const std::string& pattern, Access access, RouteHandler handler, std::size_t body_cap) {
+  caps_.declare("POST", pattern, body_cap);
   server_.Post(pattern, wrap(access, std::move(handler)));
 }
-void ApiRouter::put(const std::string& pattern, Access access, RouteHandler handler) {
+void ApiRouter::put(const std::string& pattern, Access access, RouteHandler handler, std::size_t body_cap) {
+  caps_.declare("PUT", pattern, body_cap);
   server_.Put(pattern, wrap(access, std::move(handler)));
 }
-void ApiRouter::patch(const std::string& pattern, Access access, RouteHandler handler) {
+void ApiRouter::patch(const std::string& pattern, Access access, RouteHandler handler, std::size_t body_cap) {
+  caps_.declare("PATCH", pattern, body_cap);
   server_.Patch(pattern, wrap(access, std::move(handler)));
 }
-void ApiRouter::del(const std::string& pattern, Access access, RouteHandler handler) {
+void ApiRouter::del(const std::string& pattern, Access access, RouteHandler handler, std::size_t body_cap) {
+  caps_.declare("DELETE", pattern, body_cap);
   server_.Delete(pattern, wrap(access, std::move(handler)));
 }
 

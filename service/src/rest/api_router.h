@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "http/body_caps.h"
 #include "rest/request_context.h"
 #include "rest/roles.h"
 
@@ -44,15 +45,21 @@ RouteHandler classic_only(RouteHandler classic);
 
 class ApiRouter {
  public:
-  // public_url starts the addresses the service hands out; it outlives the server.
-  ApiRouter(httplib::Server& server, ServiceState& service, const std::string& public_url)
-      : server_(server), service_(service), public_url_(public_url) {}
+  // public_url starts the addresses the service hands out; it and caps outlive the server.
+  ApiRouter(httplib::Server& server, ServiceState& service, const std::string& public_url, BodyCaps& caps)
+      : server_(server), service_(service), public_url_(public_url), caps_(caps) {}
 
-  void get(const std::string& pattern, Access access, RouteHandler handler);
-  void post(const std::string& pattern, Access access, RouteHandler handler);
-  void put(const std::string& pattern, Access access, RouteHandler handler);
-  void patch(const std::string& pattern, Access access, RouteHandler handler);
-  void del(const std::string& pattern, Access access, RouteHandler handler);
+  // body_cap: the most body bytes the route takes; larger bodies are refused with 413 unread.
+  void get(const std::string& pattern, Access access, RouteHandler handler,
+           std::size_t body_cap = kStandardBodyBytes);
+  void post(const std::string& pattern, Access access, RouteHandler handler,
+            std::size_t body_cap = kStandardBodyBytes);
+  void put(const std::string& pattern, Access access, RouteHandler handler,
+           std::size_t body_cap = kStandardBodyBytes);
+  void patch(const std::string& pattern, Access access, RouteHandler handler,
+             std::size_t body_cap = kStandardBodyBytes);
+  void del(const std::string& pattern, Access access, RouteHandler handler,
+           std::size_t body_cap = kStandardBodyBytes);
 
  private:
   httplib::Server::Handler wrap(Access access, RouteHandler handler) const;
@@ -60,6 +67,7 @@ class ApiRouter {
   httplib::Server& server_;
   ServiceState& service_;
   const std::string& public_url_;
+  BodyCaps& caps_;
 };
 
 // Writes an error answer; shared with the server's own fallbacks.

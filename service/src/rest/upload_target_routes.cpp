@@ -46,10 +46,13 @@ void receive_upload(RequestContext& context) {
   context.response.status = 200;
 }
 
+// The largest object an upload address is opened for: a product image.
+constexpr std::size_t kUploadBodyBytes = 10 * 1024 * 1024;
+
 }  // namespace
 
 void install_upload_target_routes(ApiRouter& router) {
-  router.put("/uploads/([A-Za-z0-9_-]{16,128})", Access::anyone(), receive_upload);
+  router.put("/uploads/([A-Za-z0-9_-]{16,128})", Access::anyone(), receive_upload, kUploadBodyBytes);
 }
 
 }  // namespace qmh::service

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "rest/commerce/sample_commerce.h"
 #include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
@@ -136,10 +137,17 @@ TEST_F(HostileClientsTest, ValuesNestedTooDeepAreRefusedBeforeAnythingReadsThem)
 }
 
 TEST_F(HostileClientsTest, BodiesLargerThanTheirRouteTakesAreRefusedBeforeTheyAreSent) {
+  const std::string site = std::string("/api/v1/sites/") + sample::kLiveSiteId;
   const std::pair<std::string, std::size_t> cases[] = {
       {"POST /api/v1/categories", 4 * 1024 * 1024 + 1},
       {"POST /", 5 * 1024 * 1024},
       {"PUT /uploads/0123456789abcdefghij", 10 * 1024 * 1024 + 1},
+      // A site's design takes up to 16 MiB; the site's other routes keep 4 MiB.
+      {"PUT " + site, 17 * 1024 * 1024},
+      {"POST /api/v1/sites", 4 * 1024 * 1024 + 1},
+      {"PUT " + site + "/collections/any", 4 * 1024 * 1024 + 1},
+      {"POST " + site + "/status", 4 * 1024 * 1024 + 1},
+      {"POST /api/v1/public/harbor/sites/tools/cart/items", 4 * 1024 + 1},
   };
   for (const auto& [request_line, length] : cases) {
     SCOPED_TRACE(request_line);
@@ -162,29 +170,37 @@ TEST_F(HostileClientsTest, BodiesLargerThanTheirRouteTakesAreRefusedBeforeTheyAr
 
 TEST_F(HostileClientsTest, ChunkedBodiesAreCappedWhileReadAndRefusedUnreadWithoutAToken) {
   constexpr std::size_t kOffered = 256 * 1024 * 1024;
+  constexpr std::size_t kMiB = 1024 * 1024;
   const std::string token = minter().id_token(sample::kStaffId);
+  const std::string categories = "/api/v1/categories";
   struct Case {
     const char* name;
+    std::string request_line;
     std::string authorization;
     std::size_t offered;
     std::string status;
+    // The route's cap, and what the sockets' buffers held besides (loopback grows them to tens of MiB).
+    std::size_t at_most;
   };
   const Case cases[] = {
-      {"a token and more than the cap", "Authorization: Bearer " + token + "\r\n", kOffered, "HTTP/1.1 413"},
-      {"no token: refused before the body is read", "", kOffered, "HTTP/1.1 401"},
-      {"a token that is no token", "Authorization: Bearer nonsense\r\n", kOffered, "HTTP/1.1 401"},
+      {"a token and more than the cap", "POST " + categories, "Authorization: Bearer " + token + "\r\n", kOffered,
+       "HTTP/1.1 413", 48 * kMiB},
+      {"no token: refused before the body is read", "POST " + categories, "", kOffered, "HTTP/1.1 401", 48 * kMiB},
+      {"a token that is no token", "POST " + categories, "Authorization: Bearer nonsense\r\n", kOffered,
+       "HTTP/1.1 401", 48 * kMiB},
+      {"a site's design past its 16 MiB", std::string("PUT /api/v1/sites/") + sample::kLiveSiteId,
+       "Authorization: Bearer " + minter().id_token(sample::kAdminId) + "\r\n", kOffered, "HTTP/1.1 413", 60 * kMiB},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int fd = connect_with_small_send_buffer();
     ASSERT_GE(fd, 0);
-    std::string head = "POST /api/v1/categories HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+    std::string head = c.request_line + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
                        c.authorization + "Transfer-Encoding: chunked\r\n\r\n";
     Sent sent = send_while_reading(fd, head, c.offered, true);
     close(fd);
     EXPECT_EQ(sent.answer.rfind(c.status, 0), 0u) << sent.answer;
-    // The 4 MiB cap, and what the sockets' buffers held besides (loopback grows them to tens of MiB).
-    EXPECT_LT(sent.bytes, 48u * 1024 * 1024);
+    EXPECT_LT(sent.bytes, c.at_most);
   }
 }
 

@@ -2,6 +2,8 @@
 // row_version that skip an unchanged body, clones, the status machine,
 // deletes freeing the slug, the activity each change leaves, what each site
 // sells, who may write, and the workspace boundary.
+#include <algorithm>
+
 #include "rest/commerce/sample_commerce.h"
 #include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
@@ -133,6 +135,36 @@ TEST_F(SitesTest, AnUpdateTakesOnlyWhatChangedAndKeepsTheVersionWhenNothingDid) 
   EXPECT_EQ(entry["diff"]["before"]["contact_phone"], "+1 207 555-0100");
   EXPECT_EQ(entry["diff"]["after"]["contact_phone"], "+1 207 555-0199");
   EXPECT_FALSE(entry["diff"]["after"].contains("name"));
+}
+
+// 30 pages of 20 text sections of 20,000 characters: the designer's limits, about 12 MB.
+nlohmann::json design_at_the_limits() {
+  nlohmann::json pages = nlohmann::json::array();
+  for (int p = 0; p < 30; ++p) {
+    nlohmann::json sections = nlohmann::json::array();
+    for (int s = 0; s < 20; ++s)
+      sections.push_back({{"id", "text-" + std::to_string(s)}, {"type", "rich_text"},
+                          {"body", std::string(20000, static_cast<char>('a' + s % 26))}, {"align", "left"}});
+    pages.push_back({{"id", "page-" + std::to_string(p)}, {"slug", p == 0 ? "" : "page-" + std::to_string(p)},
+                     {"title", "Page " + std::to_string(p)}, {"kind", p == 0 ? "home" : "standard"},
+                     {"sections", std::move(sections)}});
+  }
+  return pages;
+}
+
+TEST_F(SitesTest, ADesignAtTheDesignersLimitsIsStoredAsSent) {
+  auto pages = design_at_the_limits();
+  nlohmann::json body = {{"pages", pages}, {"row_version", 3}};
+  ASSERT_GT(body.dump().size(), 12u * 1000 * 1000);
+  Reply saved = api().send("PUT", kLive, sample::kAdminId, body);
+  ASSERT_EQ(saved.status, 200) << saved.body.substr(0, 300);
+  EXPECT_EQ(saved.json()["row_version"], 4);
+  Reply read = api().get(kSites, sample::kReadOnlyId);
+  ASSERT_EQ(read.status, 200) << read.body.substr(0, 300);
+  auto items = read.json()["items"];
+  auto live = std::find_if(items.begin(), items.end(), [](const auto& site) { return site["id"] == sample::kLiveSiteId; });
+  ASSERT_NE(live, items.end());
+  EXPECT_EQ((*live)["pages"], pages);
 }
 
 TEST_F(SitesTest, ACloneIsADraftCopyThatNamesItsSource) {

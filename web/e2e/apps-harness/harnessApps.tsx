@@ -2,6 +2,7 @@ import type { ReactElement } from 'react';
 import { CrmApp } from '../../features/crm';
 import { EcommerceApp } from '../../features/commerce';
 import { StorefrontHarness } from './StorefrontHarness';
+import { StorefrontPreviewHarness } from './StorefrontPreviewHarness';
 
 /**
  * The applications the shipped build holds back, mounted without an account or services (demo data),
@@ -11,4 +12,5 @@ export const HARNESS_APPS: Record<string, () => ReactElement> = {
   crm: () => <CrmApp />,
   ecommerce: () => <EcommerceApp />,
   storefront: () => <StorefrontHarness />,
+  'storefront-preview': () => <StorefrontPreviewHarness />,
 };

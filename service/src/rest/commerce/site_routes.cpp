@@ -27,6 +27,10 @@ namespace {
 
 constexpr const char* kEntityType = "Site";
 constexpr std::size_t kJsonMemberMaxChars = 200000;
+// A design at the designer's limits (30 pages of 20 sections of long texts) is about 12 MB:
+// its update takes a larger body than other routes, and its members are bounded by that body.
+constexpr std::size_t kSiteUpdateBodyBytes = 16 * 1024 * 1024;
+constexpr std::size_t kDesignMemberMaxChars = kSiteUpdateBodyBytes;
 
 // The editable fields, each to the column of its own name.
 const PatchField kEditableFields[] = {
@@ -40,11 +44,11 @@ const PatchField kEditableFields[] = {
     {"contact_phone", "contact_phone", 40, false},
     {"contact_address", "contact_address", 500, false},
     {"legal_pages", "legal_pages", kJsonMemberMaxChars, true},
-    {"theme", "theme", kJsonMemberMaxChars, true},
+    {"theme", "theme", kDesignMemberMaxChars, true},
     {"catalog_config", "catalog_config", kJsonMemberMaxChars, true},
     {"stock_rules", "stock_rules", kJsonMemberMaxChars, true},
-    {"pages", "pages", kJsonMemberMaxChars, true},
-    {"navigation", "navigation", kJsonMemberMaxChars, true},
+    {"pages", "pages", kDesignMemberMaxChars, true},
+    {"navigation", "navigation", kDesignMemberMaxChars, true},
 };
 
 bool is_json_member(std::string_view column) {
@@ -249,7 +253,7 @@ void remove(RequestContext& context) {
 void install_site_routes(ApiRouter& router) {
   router.get("/api/v1/sites", Access::tenant(Role::read_only), list);
   router.post("/api/v1/sites", Access::tenant(Role::admin), create);
-  router.put("/api/v1/sites/([^/]+)", Access::tenant(Role::admin), update);
+  router.put("/api/v1/sites/([^/]+)", Access::tenant(Role::admin), update, kSiteUpdateBodyBytes);
   router.del("/api/v1/sites/([^/]+)", Access::tenant(Role::admin), remove);
   router.post("/api/v1/sites/([^/]+)/clone", Access::tenant(Role::admin), clone);
   router.post("/api/v1/sites/([^/]+)/status", Access::tenant(Role::admin), change_status);

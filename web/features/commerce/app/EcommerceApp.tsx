@@ -8,6 +8,7 @@ import { CommerceStoreProvider } from './CommerceStore';
 import type { CommerceSession } from './CommerceSession';
 import { EcommerceWorkspace } from './EcommerceWorkspace';
 import { SiteProvider } from './SiteProvider';
+import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import { API_CONFIG } from '../../../core/api/apiConfig';
 import { debugLog } from '../../../core/api/debugLog';
 import '../commerce.css';
@@ -21,15 +22,17 @@ export interface EcommerceAppProps {
   catalogSource?: CatalogSource;
   siteCatalogService?: SiteCatalogService;
   siteCollectionService?: SiteCollectionService;
+  /** Where a live site's storefront is read; without it the previews show demo data. */
+  storefrontApi?: StorefrontApiConfig;
 }
 
 /** The e-commerce app; without services it runs on demo data in the web view's storage. */
-export function EcommerceApp({ onExit, session, siteService, catalogSource, siteCatalogService, siteCollectionService }: EcommerceAppProps) {
+export function EcommerceApp({ onExit, session, siteService, catalogSource, siteCatalogService, siteCollectionService, storefrontApi }: EcommerceAppProps) {
   const [localSites] = useState(() => (siteService ? undefined : createLocalSites()));
   return (
     <CommerceStoreProvider>
       <SiteProvider service={siteService ?? localSites!} catalog={catalogSource} siteCatalog={siteCatalogService} siteCollections={siteCollectionService}>
-        <EcommerceWorkspace onExit={onExit} session={session} />
+        <EcommerceWorkspace onExit={onExit} session={session} storefrontApi={storefrontApi ?? null} />
       </SiteProvider>
     </CommerceStoreProvider>
   );

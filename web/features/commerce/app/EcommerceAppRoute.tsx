@@ -1,10 +1,14 @@
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router-dom';
+import { activeOrOnlyWorkspace } from '../../../core/account/activeOrOnlyWorkspace';
+import { API_CONFIG } from '../../../core/api/apiConfig';
 import { useAccountSummary } from '../../../core/account/useAccountSummary';
+import { useWorkspace } from '../../../core/workspace/useWorkspace';
 import { createCatalogSourceApi } from '../api/CatalogSourceApi';
 import { createSiteCatalogApi } from '../api/SiteCatalogApi';
 import { createSiteCollectionsApi } from '../api/SiteCollectionsApi';
 import { createSitesApi } from '../api/SitesApi';
+import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import { EcommerceApp } from './EcommerceApp';
 
 /** The element of /suite/ecommerce for a signed-in user: the app on the REST services, made once. */
@@ -17,5 +21,8 @@ export function EcommerceAppRoute() {
     siteCatalogService: createSiteCatalogApi(),
     siteCollectionService: createSiteCollectionsApi(),
   }));
-  return <EcommerceApp onExit={() => navigate('/dashboard')} session={session} {...services} />;
+  const { workspaces, activeWorkspaceId } = useWorkspace();
+  const workspaceSlug = activeOrOnlyWorkspace(workspaces, activeWorkspaceId)?.slug ?? null;
+  const storefrontApi = useMemo<StorefrontApiConfig>(() => ({ baseUrl: API_CONFIG.baseURL, workspaceSlug }), [workspaceSlug]);
+  return <EcommerceApp onExit={() => navigate('/dashboard')} session={session} storefrontApi={storefrontApi} {...services} />;
 }

@@ -3,7 +3,8 @@ import { COMMERCE_KEYS } from '../api/commerceSlot';
 import { SiteCatalogPage } from '../catalog/SiteCatalogPage';
 import { CollectionsPage } from '../collections/CollectionsPage';
 import { COMMERCE_DEMO_PRODUCTS } from '../demo/demoCatalogue';
-import { CommerceEmptyState } from '../kit/CommerceEmptyState';
+import { DesignPage } from '../designer/DesignPage';
+import { StorefrontPreview } from '../designer/preview/StorefrontPreview';
 import { CommerceModalHost } from '../kit/CommerceModalHost';
 import { CommerceCustomersPage } from '../operations/CommerceCustomersPage';
 import { CommerceDashboard } from '../operations/CommerceDashboard';
@@ -12,6 +13,7 @@ import { CommerceProductsPage } from '../operations/CommerceProductsPage';
 import { CommercePromotionsPage } from '../operations/CommercePromotionsPage';
 import { COMMERCE_DEMO_ORDERS, COMMERCE_DEMO_PROMOTIONS } from '../operations/demoOperations';
 import { SitesPage } from '../sites/SitesPage';
+import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import type { CommerceModal } from './CommerceModal';
 import type { CommerceMode, CommerceSection } from './commerceNav';
 import type { CommerceSession } from './CommerceSession';
@@ -23,10 +25,11 @@ import { useDemoList } from './useDemoList';
 interface EcommerceWorkspaceProps {
   onExit?: () => void;
   session?: CommerceSession;
+  storefrontApi: StorefrontApiConfig | null;
 }
 
 /** The app's section, mode, theme, demo lists and open dialog; all but the theme and the lists start afresh on every visit. */
-export function EcommerceWorkspace({ onExit, session }: EcommerceWorkspaceProps) {
+export function EcommerceWorkspace({ onExit, session, storefrontApi }: EcommerceWorkspaceProps) {
   const [section, setSection] = useState<CommerceSection>('dashboard');
   const [mode, setMode] = useState<CommerceMode>('admin');
   const [modal, setModal] = useState<CommerceModal | null>(null);
@@ -77,12 +80,12 @@ export function EcommerceWorkspace({ onExit, session }: EcommerceWorkspaceProps)
     ),
     catalog: () => <SiteCatalogPage onManageSites={() => navigate('sites')} />,
     collections: () => <CollectionsPage onManageSites={() => navigate('sites')} />,
-    design: () => <CommerceEmptyState title="Not available yet" text="This section arrives in a later release of the e-commerce app." />,
+    design: () => <DesignPage onManageSites={() => navigate('sites')} storefrontApi={storefrontApi} />,
   };
   return (
     <div className={`ecommerce-module theme-${theme}`}>
       <CommerceShell section={section} onNavigate={navigate} mode={mode} setMode={setMode} theme={theme} setTheme={setTheme} onExit={onExit} session={session}>
-        {pages[section]()}
+        {mode === 'storefront' ? <StorefrontPreview onManageSites={() => navigate('sites')} storefrontApi={storefrontApi} /> : pages[section]()}
       </CommerceShell>
       {modal ? (
         <CommerceModalHost
