@@ -109,6 +109,9 @@ test('the gallery wraps around, and the grouped product changes SKU, price, stoc
   await gallery.getByRole('button', { name: 'Next image' }).press('ArrowLeft');
   await expect(caption).toHaveText('2 / 2');
   await expect(gallery.locator('.sf-gallery-main img')).toHaveAttribute('src', /\/demo\/bench\.svg\?/);
+  await gallery.getByRole('tab').first().click();
+  await expect(caption).toHaveText('1 / 2');
+  await expect(gallery.getByRole('tab').first()).toHaveAttribute('aria-selected', 'true');
 
   // The blue one has a photo of its own, shown from the first.
   await colors.getByRole('radio', { name: 'Blue' }).click();
@@ -185,7 +188,7 @@ test('"In stock only" at page 3 of a live category reloads page 1', async ({ pag
   await expect(main(page).getByText('Everything in this category is currently out of stock.')).toBeVisible();
 });
 
-test('content, legal, collection and not-found pages of the demo site', async ({ page }) => {
+test('content, contact, collection, legal and empty search pages of the demo site', async ({ page }) => {
   await openStorefront(page);
   await expect(main(page).getByRole('heading', { level: 1 })).toBeVisible();
   await expect(main(page).locator('.sf-testimonial')).toHaveCount(3);

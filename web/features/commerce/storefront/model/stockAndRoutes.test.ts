@@ -47,6 +47,14 @@ describe('storefront routes', () => {
     ['/c/%E0%A4%A', '', { name: 'notFound' }],
     ['/p/%', '', { name: 'notFound' }],
     ['/%zz', '', { name: 'notFound' }],
+    ['/legal/%C3', '', { name: 'notFound' }],
+    ['/collections/sale%', '', { name: 'notFound' }],
+    ['/c/ok/%E0%A4%A', '', { name: 'notFound' }],
+    ['/search/%ZZ', '?q=saw', { name: 'notFound' }],
+    ['/p/QMH%201042', '', { name: 'product', id: 'QMH 1042' }],
+    ['/c/%C3%A9t%C3%A9', '', { name: 'category', id: 'été' }],
+    // The query is decoded as forms are, leniently: odd words, not a missing page.
+    ['/search', '?q=%E0%A4%A', { name: 'search', q: '\uFFFD%A' }],
     ['/constructor', '', { name: 'page', slug: 'constructor' }],
   ])('%s%s', (path, query, route) => {
     expect(parseRoutePath(path, query)).toEqual(route);

@@ -2,10 +2,10 @@ import type { ReactNode } from 'react';
 import type { PagedProducts } from '../api/StorefrontService';
 import type { AsyncData } from '../app/useAsyncData';
 import { type BreadcrumbItem, Breadcrumbs } from '../views/Breadcrumbs';
-import { productCountText } from '../views/CategoryCard';
 import { EmptyState } from '../views/EmptyState';
 import { Pagination } from '../views/Pagination';
 import { ProductGrid } from '../views/ProductGrid';
+import { productCountText } from '../views/productCountText';
 import { SkeletonBar } from '../views/SkeletonBar';
 import { StorefrontImage } from '../views/StorefrontImage';
 

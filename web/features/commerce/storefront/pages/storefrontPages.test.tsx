@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it } from 'vitest';
-import type { StorefrontService } from '../api/StorefrontService';
+import type { StorefrontCart, StorefrontCartLine, StorefrontService } from '../api/StorefrontService';
 import { StorefrontServiceError } from '../api/StorefrontServiceError';
 import { StorefrontApp } from '../app/StorefrontApp';
 import { createDemoStorefront } from '../demo/createDemoStorefront';
@@ -73,5 +73,59 @@ describe('storefront pages', () => {
     const live = () => Promise.resolve([{ productId: 'QMH-0884', availability: 'out_of_stock' as const, stockCount: 0, inStock: false }]);
     open({ name: 'product', id: 'QMH-0884' }, { stock: live });
     expect(((await main().findByRole('button', { name: 'Out of stock' })) as HTMLButtonElement).disabled).toBe(true);
+  });
+
+  describe('the cart page', () => {
+    const line = (title: string, overrides: Partial<StorefrontCartLine>): StorefrontCartLine => ({
+      productId: title,
+      sku: `SKU-${title}`,
+      title,
+      imageUrl: null,
+      quantity: 1,
+      snapshotUnitPrice: 10,
+      unitPrice: 10,
+      lineTotal: 10,
+      availability: 'in_stock',
+      availableQuantity: null,
+      issues: [],
+      ...overrides,
+    });
+    const cart = (lines: StorefrontCartLine[]): StorefrontCart => ({
+      id: 'c1', currency: 'USD', lines, itemCount: lines.length, subtotal: 42, issues: [], expiresAt: '2026-12-31T00:00:00.000Z',
+    });
+    const buttons = (title: string) =>
+      ['Fewer', 'More', 'Remove'].map((action) => (main().getByRole('button', { name: `${action} ${title}` }) as HTMLButtonElement).disabled);
+
+    it('stops each stepper where the line allows no further step', async () => {
+      const lines = [
+        line('Gone', { sku: '', quantity: 2, issues: ['unavailable'], availableQuantity: 0 }),
+        line('Last two', { quantity: 2, availableQuantity: 2, issues: ['insufficient_stock'] }),
+        line('Single', { quantity: 1 }),
+        line('Dearer', { quantity: 3, unitPrice: 12, issues: ['price_changed', 'insufficient_stock'], availableQuantity: 1 }),
+      ];
+      open({ name: 'cart' }, { cart: () => Promise.resolve(cart(lines)) });
+      await main().findByRole('listitem', { name: 'Gone' });
+      expect([buttons('Gone'), buttons('Last two'), buttons('Single'), buttons('Dearer')]).toEqual([
+        [true, true, false],
+        [false, true, false],
+        [true, false, false],
+        [false, true, false],
+      ]);
+      // A line no longer sold shows its title without a link; the others link to their product.
+      expect(main().queryByRole('link', { name: 'Gone' })).toBeNull();
+      expect(main().getByRole('link', { name: 'Single' }).getAttribute('href')).toBe('/p/Single');
+      // Only the first issue is told, yet a price change with too few left still blocks.
+      expect(within(main().getByRole('listitem', { name: 'Dearer' })).getByText('The price went up from $10.00.')).toBeTruthy();
+      expect(main().getByText('3 items need your attention before checkout.')).toBeTruthy();
+      expect((main().getByRole('button', { name: 'Checkout' }) as HTMLButtonElement).disabled).toBe(true);
+      expect(main().getByText('$42.00')).toBeTruthy();
+    });
+
+    it('shows an empty cart with the way to all products', async () => {
+      open({ name: 'cart' });
+      expect(await main().findByRole('heading', { name: 'Your cart is empty' })).toBeTruthy();
+      expect(main().getByRole('link', { name: 'Shop all products' }).getAttribute('href')).toBe('/search?q=');
+      expect(main().getByText('$0.00')).toBeTruthy();
+    });
   });
 });

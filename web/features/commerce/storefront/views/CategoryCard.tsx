@@ -1,8 +1,7 @@
 import type { StorefrontCategory } from '../api/StorefrontService';
 import { StorefrontLink } from '../app/StorefrontLink';
+import { productCountText } from './productCountText';
 import { StorefrontImage } from './StorefrontImage';
-
-export const productCountText = (count: number) => (count === 1 ? '1 product' : `${count} products`);
 
 export function CategoryCard({ category }: { category: StorefrontCategory }) {
   return (

@@ -7,7 +7,7 @@ interface PriceTagProps {
   from?: boolean;
 }
 
-export const savingPercent = (price: number, compareAt: number) => Math.round(((compareAt - price) / compareAt) * 100);
+const savingPercent = (price: number, compareAt: number) => Math.round(((compareAt - price) / compareAt) * 100);
 
 export function PriceTag({ price, compareAtPrice = null, size = 'md', from = false }: PriceTagProps) {
   const { formatPrice } = useStorefront();

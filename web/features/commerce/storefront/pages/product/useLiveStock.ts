@@ -6,12 +6,13 @@ export type LiveStock = ReadonlyMap<string, StockEntry>;
 /** Current stock of the given products, by product id; a failed read leaves what the product read said. */
 export function useLiveStock(service: StorefrontService, productIds: readonly string[]): LiveStock {
   const [stock, setStock] = useState<LiveStock>(new Map());
-  const idsKey = productIds.join('\n');
+  const idsKey = JSON.stringify(productIds);
 
   useEffect(() => {
-    if (!idsKey) return undefined;
+    const ids = JSON.parse(idsKey) as string[];
+    if (ids.length === 0) return undefined;
     let current = true;
-    service.stock(idsKey.split('\n')).then(
+    service.stock(ids).then(
       (entries) => {
         if (current) setStock(new Map(entries.map((entry) => [entry.productId, entry])));
       },
