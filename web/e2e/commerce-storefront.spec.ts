@@ -16,7 +16,8 @@ const open = (page: Page, path: string, query: Record<string, string> = {}) => {
   return page.goto(`${harness.url.replace(/\/$/, '')}${path}${search ? `?${search}` : ''}`);
 };
 const mainNav = (page: Page) => page.getByRole('navigation', { name: 'Main' });
-const headerSearch = (page: Page) => page.locator('.sf-header-bar').getByRole('searchbox', { name: 'Search products' });
+// The header's own field comes before the drawer's.
+const headerSearch = (page: Page) => page.getByRole('banner').getByRole('searchbox', { name: 'Search products' }).first();
 
 test('the header follows the storefront’s own width: a menu at 800 px, no header search at 600 px', async ({ page }) => {
   await open(page, '/', { app: 'storefront' });
