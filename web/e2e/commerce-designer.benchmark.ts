@@ -1,6 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
-import { arrangeSite, designTab, openDesign } from './support/designerPage';
+import { arrangeSite, designTab } from './support/designerPage';
 import { newWorkspaceOwner } from './support/newAccount';
+import { signIn } from './support/standIn';
 
 // Prints the time from a keystroke in a section's text to the designer's preview showing it, on a design at the
 // limits (30 pages of 20 text sections, about 12 MB); asserts only that it works.
@@ -45,11 +46,19 @@ test('a keystroke in a text section of a design at the limits, to the preview', 
   const site = await arrangeSite(owner, 'Harbor Limits');
   await owner.api('PUT', `/api/v1/sites/${site.id}`, { pages: pagesAtTheLimits(), row_version: site.row_version });
 
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  const appStart = Date.now();
+  await page.goto('/suite/ecommerce');
+  await expect(page.getByRole('button', { name: /Current site/ })).toContainText('Harbor Limits', { timeout: 60_000 });
+  const listMs = Date.now() - appStart;
   const opened = Date.now();
-  await openDesign(page, owner);
+  await page.getByRole('navigation').getByRole('button', { name: /^Design/ }).click();
+  await expect(page.locator('.dz-preview .sf-root')).toBeVisible({ timeout: 60_000 });
+  const designMs = Date.now() - opened;
   await designTab(page, 'Pages').click();
   await expect(page.locator('.dz-preview .sf-rich-text').first()).toBeVisible({ timeout: 60_000 });
-  const openMs = Date.now() - opened;
+  const pagesMs = Date.now() - opened;
 
   await page.locator('.dz-section-main').first().click();
   const text = page.getByRole('textbox', { name: /^Text/ });
@@ -68,7 +77,8 @@ test('a keystroke in a text section of a design at the limits, to the preview', 
   console.log(
     [
       `Designer at the limits (${PAGES} pages × ${SECTIONS} text sections of ${BODY.length} characters), Chromium:`,
-      `sign-in to the Pages tab with the home page in the preview: ${openMs} ms`,
+      `the app opened to its site list read (12 MB): ${listMs} ms`,
+      `Design pressed to the preview shown: ${designMs} ms; to the Pages tab with the home page's texts in it: ${pagesMs} ms`,
       `keystroke in a section's text to the preview showing it: median ${sorted[Math.floor(sorted.length / 2)]!.toFixed(0)} ms, ` +
         `fastest ${sorted[0]!.toFixed(0)} ms, slowest ${sorted.at(-1)!.toFixed(0)} ms over ${times.length} keys`,
     ].join('\n  '),
