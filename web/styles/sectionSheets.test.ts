@@ -121,6 +121,8 @@ function classAttributeNames(file: string): Set<string> {
   return names;
 }
 
+const CLASS_NAMES = new Map(SOURCES.map((file) => [file, classAttributeNames(file)]));
+
 /** Where modules start: the entries and every module loaded as a chunk of its own. */
 function chunkRoots(): string[] {
   const entries = SOURCES.filter((file) => /(^|\/)main\.tsx$/.test(file));
@@ -157,7 +159,7 @@ describe('the section sheets', () => {
     const unstyled = Object.keys(SECTION_SHEETS).flatMap((sheet) => {
       const defined = definedClasses(sheet);
       const importsSheet = (file: string) => /\.tsx?$/.test(file) && staticImports(file).includes(join(STYLES, sheet));
-      const users = SOURCES.filter((file) => [...classAttributeNames(file)].some((name) => defined.has(name)));
+      const users = SOURCES.filter((file) => [...(CLASS_NAMES.get(file) ?? [])].some((name) => defined.has(name)));
       const reachedWithout = staticallyReached(roots, importsSheet);
       return users.filter((file) => reachedWithout.has(file)).map((file) => `${relative(WEB, file)} without ${sheet}`);
     });

@@ -19,8 +19,17 @@ function targets(file: string, pattern: RegExp): string[] {
   return found;
 }
 
+const staticImportsOf = new Map<string, string[]>();
+
 /** What a module imports statically (style sheets included); dynamic imports are other chunks. */
-export const staticImports = (file: string): string[] => targets(file, STATIC_IMPORT);
+export function staticImports(file: string): string[] {
+  let found = staticImportsOf.get(file);
+  if (!found) {
+    found = targets(file, STATIC_IMPORT);
+    staticImportsOf.set(file, found);
+  }
+  return found;
+}
 
 /** The modules a module loads as chunks of their own. */
 export const dynamicImports = (file: string): string[] => targets(file, DYNAMIC_IMPORT);
