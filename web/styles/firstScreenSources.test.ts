@@ -1,8 +1,9 @@
 // @vitest-environment node
-import { existsSync, readFileSync, statSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
+import { staticallyReached } from './testing/sourceGraph';
 
 // The first screen's sheet (index.css) generates utilities only from its @source files; every other screen brings
 // screens.css. A component that the sign-in page, or a dialog over it, renders from outside those sources would
@@ -15,26 +16,12 @@ const FIRST_SCREEN = [
   'core/auth/SessionExpiredModal.tsx',
   'core/preferences/DisplaySettingsDialog.tsx',
 ];
-const STATIC_IMPORT = /^\s*(?:import|export)\s(?:[^;]*?\sfrom\s+)?'(\.[^']+)'/gm;
-
-function moduleFile(path: string): string | null {
-  const found = [path, `${path}.ts`, `${path}.tsx`].find((candidate) => existsSync(candidate) && statSync(candidate).isFile());
-  return found ?? null;
-}
 
 /** The components that the given modules reach through static imports (dynamic imports are other chunks). */
 function staticComponents(entries: string[]): string[] {
-  const seen = new Set<string>();
-  const visit = (file: string) => {
-    if (seen.has(file)) return;
-    seen.add(file);
-    for (const [, specifier] of readFileSync(file, 'utf8').matchAll(STATIC_IMPORT)) {
-      const target = moduleFile(resolve(dirname(file), specifier));
-      if (target) visit(target);
-    }
-  };
-  entries.forEach((entry) => visit(join(WEB, entry)));
-  return [...seen].filter((file) => file.endsWith('.tsx')).map((file) => relative(WEB, file));
+  return [...staticallyReached(entries.map((entry) => join(WEB, entry)))]
+    .filter((file) => file.endsWith('.tsx'))
+    .map((file) => relative(WEB, file));
 }
 
 /** The @source entries of a sheet, as paths from the web folder. */

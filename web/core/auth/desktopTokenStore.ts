@@ -3,24 +3,33 @@ import { storedKey } from './storedKey';
 import { TOKEN_KEYS, type TokenKey } from './tokenKeys';
 import type { TokenStore } from './tokenStore';
 
-// What the host answered or was told, so a request's bearer token costs no call to the host.
-const known = new Map<TokenKey, string | null>();
+// What the host answered, is answering or was told, so a request's bearer token costs no call to the host and
+// readers at once share one call.
+const known = new Map<TokenKey, Promise<string | null>>();
 
-async function getToken(name: TokenKey): Promise<string | null> {
-  if (!known.has(name)) known.set(name, await invoke<string | null>('plugin:session|get_token', { name }));
-  return known.get(name) ?? null;
+function getToken(name: TokenKey): Promise<string | null> {
+  let answer = known.get(name);
+  if (!answer) {
+    answer = invoke<string | null>('plugin:session|get_token', { name });
+    known.set(name, answer);
+    // A refused read is asked again by the next reader.
+    answer.catch(() => {
+      if (known.get(name) === answer) known.delete(name);
+    });
+  }
+  return answer.then((value) => value ?? null);
 }
 
 async function setToken(name: TokenKey, value: string): Promise<void> {
   known.delete(name);
   await invoke('plugin:session|set_token', { name, value });
-  known.set(name, value);
+  known.set(name, Promise.resolve(value));
 }
 
 async function removeToken(name: TokenKey): Promise<void> {
   known.delete(name);
   await invoke('plugin:session|remove_token', { name });
-  known.set(name, null);
+  known.set(name, Promise.resolve(null));
 }
 
 /**
@@ -64,7 +73,8 @@ export const desktopTokenStore: TokenStore = {
   },
   async hasTokens() {
     await ready();
-    for (const key of TOKEN_KEYS) if ((await getToken(key)) !== null) return true;
-    return false;
+    // The four reads go together: at start-up the sign-in page waits on them.
+    const values = await Promise.all(TOKEN_KEYS.map(getToken));
+    return values.some((value) => value !== null);
   },
 };

@@ -126,6 +126,35 @@ describe('the desktop store and an earlier host’s entries in local storage', (
   });
 });
 
+describe('the desktop store at start-up', () => {
+  /** A host that answers each read a turn later, counting the reads and how many waited at once. */
+  async function slowHost(kept: Record<string, string>) {
+    const reads = { asked: 0, waiting: 0, mostAtOnce: 0 };
+    fake = installFakeHost({
+      'plugin:session|get_token': async (args) => {
+        reads.asked += 1;
+        reads.waiting += 1;
+        reads.mostAtOnce = Math.max(reads.mostAtOnce, reads.waiting);
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        reads.waiting -= 1;
+        return kept[String(args?.name)] ?? null;
+      },
+    });
+    vi.resetModules();
+    return { store: (await import('./desktopTokenStore')).desktopTokenStore, reads };
+  }
+
+  it.each<{ title: string; kept: Record<string, string>; has: boolean }>([
+    { title: 'a fresh start', kept: {}, has: false },
+    { title: 'a stored session', kept: { id_token: 'i', access_token: 'a', refresh_token: 'r', username: 'u' }, has: true },
+  ])('$title: the four entries are asked at once, and readers at the same time share the answers', async ({ kept, has }) => {
+    const { store, reads } = await slowHost(kept);
+    const answers = await Promise.all([store.hasTokens(), store.hasTokens(), store.get('access_token')]);
+    expect(answers).toEqual([has, has, kept.access_token ?? null]);
+    expect(reads).toMatchObject({ asked: 4, mostAtOnce: 4 });
+  });
+});
+
 describe('the web store across a reload', () => {
   it('forgets the access token and still answers the others from local storage', async () => {
     const before = createWebTokenStore();

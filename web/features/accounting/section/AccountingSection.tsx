@@ -21,6 +21,7 @@ import { AccountingOverview } from './overview/AccountingOverview';
 import { FiscalPeriodsTab } from './periods/FiscalPeriodsTab';
 import { useAccountingData } from './useAccountingData';
 import { useLedgerWrites } from './useLedgerWrites';
+import '../../../styles/accounting.css';
 
 export interface AccountingSectionProps {
   onNavigate?: OnNavigate;

@@ -17,6 +17,7 @@ import { useAuditService } from './useAuditService';
 import { useCountSessions } from './useCountSessions';
 import { useStoreCategories } from './useStoreCategories';
 import { useTrail } from './useTrail';
+import '../../../styles/audit.css';
 
 /** The audit section: the workspace's counts, their metrics and the store's stock trail. */
 export function AuditSection({ onNavigate }: { onNavigate: OnNavigate }) {

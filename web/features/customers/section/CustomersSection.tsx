@@ -22,6 +22,7 @@ import { drawerFormDialog, type DrawerFormDialog } from '../../../core/section/d
 import { CustomerTable } from './CustomerTable';
 import { useCustomerDirectory } from './useCustomerDirectory';
 import { useStoreInvoices } from './useStoreInvoices';
+import '../../../styles/customers.css';
 
 interface Props {
   intent: SectionIntent | null;

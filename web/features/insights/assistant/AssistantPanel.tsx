@@ -8,6 +8,7 @@ import { AssistantMessageView } from './AssistantMessageView';
 import { TOPIC_PROMPT_KEYS, type AssistantTopic } from './AssistantReply';
 import { useAssistantChat } from './useAssistantChat';
 import { useAssistantLocalReply } from './useAssistantLocalReply';
+import '../../../styles/assistant.css';
 
 const MAX_MESSAGE_CHARS = 500;
 

@@ -13,6 +13,7 @@ import { DashboardMetrics } from './DashboardMetrics';
 import { HealthPanel } from './HealthPanel';
 import { RevenueChart, type RevenueRange } from './RevenueChart';
 import { useDashboardSnapshot } from './useDashboardSnapshot';
+import '../../../styles/dashboard.css';
 
 export interface DashboardSectionProps {
   onNavigate: OnNavigate;

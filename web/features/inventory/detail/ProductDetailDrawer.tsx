@@ -14,6 +14,7 @@ import { DrawerStock } from './DrawerStock';
 import { ProductDetails } from './ProductDetails';
 import { SerialList } from './SerialList';
 import { useProductSerials } from './useProductSerials';
+import '../../../styles/inventoryDetail.css';
 
 export interface ProductDetailDrawerProps {
   product: Product | null;

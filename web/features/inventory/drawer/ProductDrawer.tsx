@@ -29,6 +29,7 @@ import { useDrawerImages } from './useDrawerImages';
 import { useProductLookup } from './useProductLookup';
 import { validateProductForm } from './validateProductForm';
 import { failureMessage } from '../../../core/errors/failureMessage';
+import '../../../styles/productDrawer.css';
 
 export interface ProductDrawerProps {
   open: boolean;

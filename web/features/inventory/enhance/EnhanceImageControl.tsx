@@ -3,6 +3,7 @@ import { useT } from '../../../core/i18n/useT';
 import type { AiClient } from '../../../core/session/AiClient';
 import type { Product } from '../model/Product';
 import { useImageEnhance } from './useImageEnhance';
+import '../../../styles/productDrawer.css';
 
 export interface EnhanceImageControlProps {
   ai?: AiClient;

@@ -13,6 +13,7 @@ import { saveSerialLabelSet } from './saveSerialLabelSet';
 import { serialLabelDocument } from './serialLabelDocument';
 import { serialLabelSetOf } from './serialLabelSetOf';
 import { SerialLabelEmpty } from './SerialLabelEmpty';
+import '../../../styles/inventoryDetail.css';
 
 export interface SerialLabelDialogProps {
   product: Product | null;

@@ -3,6 +3,7 @@ import { useEffect, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
+import '../../../styles/inventoryDetail.css';
 
 export interface ProductImageViewerProps {
   /** At least one. */

@@ -13,6 +13,7 @@ import { ScanModeView } from './ScanModeView';
 import { ScanReceiveForm } from './ScanReceiveForm';
 import { ScanResult } from './ScanResult';
 import { useScanSearch } from './useScanSearch';
+import '../../../styles/scanner.css';
 
 export type ScanMode = 'camera' | 'reader' | 'manual';
 

@@ -8,6 +8,7 @@ import { RECEIVE_NOTE_MAX } from './scanRules';
 import { ReceiveSubmit } from './ReceiveSubmit';
 import { validateReceiveUnits, type ReceiveUnitsValues } from './validateReceiveUnits';
 import { failureMessage } from '../../../core/errors/failureMessage';
+import '../../../styles/scanner.css';
 
 export interface ReceiveUnitsFormProps {
   product: Product;

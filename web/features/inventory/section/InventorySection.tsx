@@ -29,6 +29,7 @@ import { useRowMenu } from '../../../core/section/useRowMenu';
 import { zonesOf } from './zonesOf';
 import { productKey } from '../../../core/stock/productKey';
 import { useTransit } from '../../transit/index';
+import '../../../styles/inventory.css';
 
 export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const { t } = useT('inventory');

@@ -6,6 +6,7 @@ import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import { InvoiceFormDialog } from './InvoiceFormDialog';
 import type { InvoiceFormService, SavedInvoiceRef } from './InvoiceFormService';
 import type { FormCommand } from './InvoiceFormState';
+import '../../../styles/invoiceForm.css';
 
 export interface InvoiceFormProps {
   open: boolean;

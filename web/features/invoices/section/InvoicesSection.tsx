@@ -19,6 +19,7 @@ import { useInvoiceActions } from './useInvoiceActions';
 import { useInvoiceListView } from './useInvoiceListView';
 import { useFormProducts } from './useFormProducts';
 import { useInvoicesData } from './useInvoicesData';
+import '../../../styles/invoices.css';
 
 export interface InvoicesSectionProps extends IntentProps {
   onNavigate?: OnNavigate;

@@ -17,6 +17,7 @@ import { RepresentativeSkeleton } from './RepresentativeSkeleton';
 import { RepresentativeTable } from './RepresentativeTable';
 import { useRepresentativesData } from './useRepresentativesData';
 import { drawerFormDialog, type DrawerFormDialog } from '../../../core/section/drawerFormDialog';
+import '../../../styles/representatives.css';
 
 interface Props {
   intent: SectionIntent | null;

@@ -15,6 +15,7 @@ import type { ReturnDrawerPlace } from './ReturnDrawerPlace';
 import { ReturnDetails } from './ReturnDetails';
 import { ReturnManage } from './ReturnManage';
 import { ReturnStepper } from './ReturnStepper';
+import '../../../styles/returns.css';
 
 export interface ReturnDrawerProps {
   record: ReturnRecord | null;

@@ -22,6 +22,7 @@ import { returnDialog, type ReturnDialog } from './returnDialog';
 import { ReturnTable } from './ReturnTable';
 import { useReturnActions } from './useReturnActions';
 import { useReturnsData } from './useReturnsData';
+import '../../../styles/returns.css';
 
 interface Props {
   intent: SectionIntent | null;

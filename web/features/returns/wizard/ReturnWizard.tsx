@@ -19,6 +19,7 @@ import { ReturnModal } from './ReturnModal';
 import { ReviewStep } from './ReviewStep';
 import { validateReturnWizard, type ReturnWizardChecks } from './validateReturnWizard';
 import { isDraftDirty, startingDraft, type WizardDraft } from './wizardDraft';
+import '../../../styles/returns.css';
 
 export interface ReturnWizardProps {
   invoices: readonly Invoice[];

@@ -11,6 +11,7 @@ import { MoveRoute } from './MoveRoute';
 import { MoveSummary } from './MoveSummary';
 import { availableAtStore } from './moveDialogRules';
 import { useMoveForm } from './useMoveForm';
+import '../../../styles/transit.css';
 
 export interface MoveDialogProps {
   preset?: MovePreset;

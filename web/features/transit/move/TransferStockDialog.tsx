@@ -12,6 +12,7 @@ import { TransitModal } from '../components/TransitModal';
 import { TransitError } from '../model/TransitError';
 import { apiStoresOf } from './moveDialogRules';
 import { validateTransfer } from './validateTransfer';
+import '../../../styles/transit.css';
 
 export interface TransferStockDialogProps {
   product: Pick<Product, 'id' | 'name' | 'sku' | 'quantity' | 'totalQuantity' | 'stockByLocation'>;

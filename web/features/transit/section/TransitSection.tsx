@@ -21,6 +21,7 @@ import { actorsOf, categoriesOf, CLEAR_FILTERS, historyRows, holdingRows, transi
 import { MetricCard } from '../../../core/section/MetricCard';
 import { SectionTabs } from '../../../core/section/SectionTabs';
 import { SectionFrame } from '../../../core/section/SectionFrame';
+import '../../../styles/transit.css';
 
 type Tab = 'holdings' | 'history';
 

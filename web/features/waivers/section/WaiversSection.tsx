@@ -24,6 +24,7 @@ import { WaiverMetrics } from './WaiverMetrics';
 import { waiverDialog, type WaiverDialog } from './waiverDialog';
 import { WaiverTable } from './WaiverTable';
 import { WaiverTemplatePreview } from './WaiverTemplatePreview';
+import '../../../styles/waivers.css';
 
 export interface WaiversSectionProps {
   intent: SectionIntent | null;

@@ -21,6 +21,7 @@ import { WizardInvoiceStep } from './WizardInvoiceStep';
 import { WizardStepBar } from './WizardStepBar';
 import { WizardTemplateStep } from './WizardTemplateStep';
 import { WaiverFormError } from './WaiverFormError';
+import '../../../styles/waivers.css';
 
 export interface WaiverWizardProps {
   invoices: readonly Invoice[];

@@ -21,6 +21,7 @@ import { StatisticsHeader } from './StatisticsHeader';
 import { statisticsReportOf, type ReportScope } from './statisticsReportOf';
 import { useReportDownload } from './useReportDownload';
 import { useStatisticsOverview } from './useStatisticsOverview';
+import '../../../../styles/statistics.css';
 
 /** The store's sales, markets, categories and stock risk over a period, with the report's export. */
 export function StatisticsSection({ onNavigate }: { onNavigate: OnNavigate }) {
