@@ -147,7 +147,7 @@ TEST_F(HostileClientsTest, BodiesLargerThanTheirRouteTakesAreRefusedBeforeTheyAr
       {"POST /api/v1/sites", 4 * 1024 * 1024 + 1},
       {"PUT " + site + "/collections/any", 4 * 1024 * 1024 + 1},
       {"POST " + site + "/status", 4 * 1024 * 1024 + 1},
-      {"POST /api/v1/public/harbor/sites/tools/cart/items", 4 * 1024 + 1},
+      {"POST /api/v1/public/harbor/sites/tools/cart/items", 4 * 1024 * 1024 + 1},
   };
   for (const auto& [request_line, length] : cases) {
     SCOPED_TRACE(request_line);

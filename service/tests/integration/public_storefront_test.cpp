@@ -115,8 +115,6 @@ TEST_F(PublicStorefrontTest, AddsSumUpToTheCapAndAPriceRaiseShows) {
   EXPECT_EQ(capped.json()["lines"][0]["issues"], nlohmann::json({"insufficient_stock"}));
   EXPECT_EQ(capped.json()["lines"][0]["available_quantity"], 36);
   EXPECT_EQ(shopper.add(kDriver, 1000).status, 422);
-  // A body too large for a cart change is refused before it is read.
-  EXPECT_EQ(shopper.send("POST", "/items", nlohmann::json{{"product_id", std::string(8000, 'x')}}).status, 413);
 }
 
 TEST_F(PublicStorefrontTest, UnknownProductsLinesAndCartsAnswer404AndChangeNothing) {

@@ -191,12 +191,12 @@ void expire(RequestContext& context) {
 
 void install_public_cart_routes(ApiRouter& router) {
   const std::string cart = "/api/v1/public/([^/]+)/sites/([^/]+)/cart";
-  router.post(cart, Access::anyone(), create, kShopperBodyBytes);
-  router.get(cart, Access::anyone(), read, kShopperBodyBytes);
-  router.post(cart + "/items", Access::anyone(), add, kShopperBodyBytes);
-  router.put(cart + "/items/([^/]+)", Access::anyone(), set_quantity, kShopperBodyBytes);
-  router.del(cart + "/items/([^/]+)", Access::anyone(), remove_line, kShopperBodyBytes);
-  router.post(cart + "/clear", Access::anyone(), clear, kShopperBodyBytes);
+  router.post(cart, Access::anyone(), create);
+  router.get(cart, Access::anyone(), read);
+  router.post(cart + "/items", Access::anyone(), add);
+  router.put(cart + "/items/([^/]+)", Access::anyone(), set_quantity);
+  router.del(cart + "/items/([^/]+)", Access::anyone(), remove_line);
+  router.post(cart + "/clear", Access::anyone(), clear);
 }
 
 void install_commerce_test_controls(ApiRouter& router) {

@@ -240,14 +240,14 @@ void collection_products(RequestContext& context) {
 
 void install_public_catalog_routes(ApiRouter& router) {
   const std::string site = "/api/v1/public/([^/]+)/sites/([^/]+)";
-  router.get(site + "/categories", Access::anyone(), categories, kShopperBodyBytes);
-  router.get(site + "/products", Access::anyone(), products, kShopperBodyBytes);
-  router.get(site + "/products/([^/]+)", Access::anyone(), product, kShopperBodyBytes);
-  router.get(site + "/products/([^/]+)/related", Access::anyone(), related, kShopperBodyBytes);
-  router.get(site + "/stock", Access::anyone(), stock, kShopperBodyBytes);
-  router.get(site + "/collections", Access::anyone(), collections, kShopperBodyBytes);
-  router.get(site + "/collections/([^/]+)", Access::anyone(), collection, kShopperBodyBytes);
-  router.get(site + "/collections/([^/]+)/products", Access::anyone(), collection_products, kShopperBodyBytes);
+  router.get(site + "/categories", Access::anyone(), categories);
+  router.get(site + "/products", Access::anyone(), products);
+  router.get(site + "/products/([^/]+)", Access::anyone(), product);
+  router.get(site + "/products/([^/]+)/related", Access::anyone(), related);
+  router.get(site + "/stock", Access::anyone(), stock);
+  router.get(site + "/collections", Access::anyone(), collections);
+  router.get(site + "/collections/([^/]+)", Access::anyone(), collection);
+  router.get(site + "/collections/([^/]+)/products", Access::anyone(), collection_products);
 }
 
 }  // namespace qmh::service

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,9 +22,6 @@ struct PublicSite {
   bool show_stock_count = false;
   std::int64_t stock_count_ceiling = 10;
 };
-
-// A shopper's request carries a few fields and no token: its body stays small.
-inline constexpr std::size_t kShopperBodyBytes = 4 * 1024;
 
 // Workspace slug and site slug are the route's first two captures.
 PublicSite public_site(RequestContext& context);
