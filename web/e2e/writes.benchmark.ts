@@ -33,7 +33,6 @@ async function timeWrite(page: Page, click: () => Promise<void>, toast: Locator)
     await click();
     await expect(toast).toBeVisible({ timeout: 120_000 });
     ms = Date.now() - start;
-    await page.waitForLoadState('networkidle');
   });
   await expect(toast).toHaveCount(0, { timeout: 30_000 });
   return { ms, ...traffic };
