@@ -5,11 +5,22 @@ const QUIET_MS = 1_000;
 
 const isServiceRequest = (request: Request) => new URL(request.url()).pathname.startsWith('/api/v1/');
 
-/** An answer's body bytes on the wire and as the page reads them, after any decoding. */
-async function bodyBytes(request: Request): Promise<{ wire: number; read: number }> {
-  const [sizes, response] = await Promise.all([request.sizes(), request.response()]);
-  const body = await response?.body().catch(() => null);
-  return { wire: sizes.responseBodySize, read: body?.byteLength ?? 0 };
+/**
+ * The bytes the page reads of each service answer, after any decoding, by the browser's own request ids: an
+ * answer's body can no longer be asked for once the browser has let go of it, its received data can.
+ */
+async function decodedBytes(page: Page) {
+  const session = await page.context().newCDPSession(page);
+  const service = new Set<string>();
+  let bytes = 0;
+  session.on('Network.requestWillBeSent', ({ requestId, request }) => {
+    if (new URL(request.url).pathname.startsWith('/api/v1/')) service.add(requestId);
+  });
+  session.on('Network.dataReceived', ({ requestId, dataLength }) => {
+    if (service.has(requestId)) bytes += dataLength;
+  });
+  await session.send('Network.enable');
+  return { total: () => bytes, stop: () => session.detach() };
 }
 
 /**
@@ -20,7 +31,8 @@ async function bodyBytes(request: Request): Promise<{ wire: number; read: number
 export async function apiTraffic(page: Page, action: () => Promise<void>) {
   const open = new Set<Request>();
   const paths: string[] = [];
-  const answered: Array<Promise<{ wire: number; read: number }>> = [];
+  const answered: Array<Promise<number>> = [];
+  const read = await decodedBytes(page);
   let lastChange = Date.now();
   const onRequest = (request: Request) => {
     if (!isServiceRequest(request)) return;
@@ -31,7 +43,7 @@ export async function apiTraffic(page: Page, action: () => Promise<void>) {
   const onDone = (request: Request) => {
     if (!open.delete(request)) return;
     lastChange = Date.now();
-    answered.push(bodyBytes(request));
+    answered.push(request.sizes().then((sizes) => sizes.responseBodySize));
   };
   page.on('request', onRequest);
   page.on('requestfinished', onDone);
@@ -40,15 +52,11 @@ export async function apiTraffic(page: Page, action: () => Promise<void>) {
     await action();
     await expect.poll(() => open.size === 0 && Date.now() - lastChange >= QUIET_MS, { timeout: 120_000, intervals: [250] }).toBe(true);
   } finally {
+    await read.stop();
     page.off('request', onRequest);
     page.off('requestfinished', onDone);
     page.off('requestfailed', onDone);
   }
   const sizes = await Promise.all(answered);
-  return {
-    requests: paths.length,
-    paths,
-    bytes: sizes.reduce((sum, size) => sum + size.wire, 0),
-    readBytes: sizes.reduce((sum, size) => sum + size.read, 0),
-  };
+  return { requests: paths.length, paths, bytes: sizes.reduce((sum, size) => sum + size, 0), readBytes: read.total() };
 }
