@@ -36,26 +36,40 @@ test('inventory section over 10,000 products', async ({ page }) => {
   await expect(rows).toHaveCount(20);
 
   const search = page.getByRole('searchbox', { name: 'Search inventory' });
-  await search.click();
-  const keystroke = await timeKeystrokeInPage(page, '1250 products');
-  const typed = Date.now();
-  await page.keyboard.type('Valve', { delay: 40 });
-  const lastKey = Date.now();
-  await expect(page.locator('.inventory-result-count')).toHaveText('1250 products', { timeout: 30_000 });
-  await expect(rows.first()).toContainText('Valve');
-  const updated = Date.now();
-  await expect(rows).toHaveCount(20);
-  const searchRequests = requests.slice(openRequests.length).filter((entry) => entry.startsWith('GET /api/v1/products'));
-  const inPage = await keystroke();
+  const count = page.locator('.inventory-result-count');
+  const allProducts = await count.textContent();
+  // Each word names 1,250 of the bulk products; the search is cleared between them, so each reads its own rows.
+  const words = ['Valve', 'Hinge', 'Socket', 'Clamp', 'Bracket', 'Fitting', 'Spacer'];
+  const runs: Array<{ keys: number; afterKey: number; rows: number; sent: number; answered: number }> = [];
+  let searchRequests = 0;
+  for (const word of words) {
+    await search.fill('');
+    await expect(count).toHaveText(allProducts ?? '', { timeout: 30_000 });
+    const before = requests.length;
+    await search.click();
+    const keystroke = await timeKeystrokeInPage(page, '1250 products');
+    const typed = Date.now();
+    await page.keyboard.type(word, { delay: 40 });
+    const lastKey = Date.now();
+    await expect(count).toHaveText('1250 products', { timeout: 30_000 });
+    await expect(rows.first()).toContainText(word);
+    const updated = Date.now();
+    await expect(rows).toHaveCount(20);
+    searchRequests = requests.slice(before).filter((entry) => entry.startsWith('GET /api/v1/products')).length;
+    runs.push({ keys: lastKey - typed, afterKey: updated - lastKey, ...(await keystroke()) });
+  }
+  const mid = (pick: (run: (typeof runs)[number]) => number) => median(runs.map(pick));
 
   console.log(
     [
       'inventory benchmark (10,000 products in one store)',
       `  open to first rows: ${openMs} ms`,
       `  REST requests to open: ${openRequests.length} (${openRequests.join(', ')})`,
-      `  typing "Valve" (${lastKey - typed} ms of keys) to updated rows: ${updated - lastKey} ms after the last key (250 ms of it the debounce)`,
-      `  measured in the page from the last key: rows updated ${inPage.rows} ms; the list request sent at ${inPage.sent} ms, answered at ${inPage.answered} ms`,
-      `  list and summary requests for the five keystrokes: ${searchRequests.length}`,
+      `  typing a word (${mid((run) => run.keys)} ms of keys), medians of ${runs.length} words, measured in the page from the last key (250 ms of it the debounce):`,
+      `    rows updated ${mid((run) => run.rows)} ms (${mid((run) => run.rows) - 250} ms beyond the debounce; all: ${runs.map((run) => run.rows).join(', ')})`,
+      `    the list request sent at ${mid((run) => run.sent)} ms, answered at ${mid((run) => run.answered)} ms; rows ${mid((run) => run.rows - run.answered)} ms after its answer`,
+      `  from the harness, last key to updated rows: median ${mid((run) => run.afterKey)} ms`,
+      `  list and summary requests for the last word's keystrokes: ${searchRequests}`,
       '  rows in the table: 20',
     ].join('\n'),
   );
@@ -68,6 +82,8 @@ test('inventory section over 10,000 products', async ({ page }) => {
  */
 async function timeKeystrokeInPage(page: Page, count: string) {
   await page.evaluate((count) => {
+    // The rows' pictures fill the resource timing buffer; each search starts with an empty one.
+    performance.clearResourceTimings();
     let lastKey = 0;
     document.addEventListener('keydown', () => (lastKey = performance.now()), { capture: true });
     (window as unknown as { keystrokeTiming: Promise<{ rows: number; sent: number; answered: number }> }).keystrokeTiming = new Promise((resolve) => {

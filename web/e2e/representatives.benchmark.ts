@@ -48,7 +48,9 @@ test('representatives section over 55 representatives and 20,000 invoices', asyn
     opens.push(Date.now() - opened);
   }
   await page.getByRole('tab', { name: /^All/ }).click();
-  await expect(rows).toHaveCount(55);
+  // The table draws its first 50 rows, and more as its end comes into view.
+  await expect(page.getByRole('tab', { name: /^All/ })).toContainText('55');
+  await expect(rows).toHaveCount(50);
 
   // From the period's change to React's commit of the rows and team figures, timed inside the page.
   const periodTimes = new Map<string, number[]>(PERIODS.map((period) => [period, []]));

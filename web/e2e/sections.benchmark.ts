@@ -3,8 +3,10 @@ import { apiTraffic } from './support/apiTraffic';
 import { control, signIn } from './support/standIn';
 
 // Prints, for every section at the large store (5,000 invoices, 10,000 products, 2,000 waivers), the time from
-// the click to its first rows and the service's bytes after the click: Inventory opened first, then each
-// section once (its lists read), then each again (its lists in the session). Asserts only that each opens.
+// the click to its first rows and the service's bytes after the click until no request was open for a second
+// (as the page reads them, and on the wire): Inventory opened first, then each section once (its lists read),
+// then each again (its lists in the session); and each section opened first after the suite's landing page.
+// Asserts only that each opens.
 test.beforeAll(async () => {
   await control('POST', 'reset', { seed: 'large' });
 });
@@ -12,6 +14,8 @@ test.beforeAll(async () => {
 test.afterAll(async () => {
   await control('POST', 'reset');
 });
+
+test.use({ viewport: { width: 1280, height: 800 } });
 
 const SECTIONS = [
   { name: 'Invoices', rows: '.inv-table tbody tr' },
@@ -34,27 +38,49 @@ async function open(page: Page, section: (typeof SECTIONS)[number]) {
     await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: section.name, exact: true }).click();
     await expect(page.locator(section.rows).first()).toBeVisible({ timeout: 120_000 });
     ms = Date.now() - start;
-    await page.waitForLoadState('networkidle');
   });
   return { ms, ...traffic };
 }
 
-test('every section at the large store, first opening and again', async ({ page }) => {
-  test.setTimeout(600_000);
+const cell = (one: Awaited<ReturnType<typeof open>>) => `${one.ms} ms | ${MiB(one.readBytes)} MiB (${MiB(one.bytes)} on the wire) in ${one.requests}`;
+
+/** The suite open on its landing page with everything that page reads answered. */
+async function openSuite(page: Page) {
   await signIn(page, 'olivia.owner');
   await expect(page).toHaveURL(/\/dashboard$/);
-  await page.goto('/suite/inventory');
+  await apiTraffic(page, async () => {
+    await page.goto('/suite/inventory');
+    await expect(page.getByRole('navigation', { name: 'Main' })).toBeVisible({ timeout: 60_000 });
+  });
+}
+
+test('every section at the large store, first opening and again', async ({ page }) => {
+  test.setTimeout(600_000);
+  await openSuite(page);
   const start = await open(page, SECTIONS[SECTIONS.length - 1]);
 
-  const lines = [`Inventory opened first: ${start.ms} ms, ${start.requests} requests, ${MiB(start.bytes)} MiB`, '| section | first opening | bytes | again | bytes |', '|---|---|---|---|---|'];
+  const lines = [
+    `Inventory opened first: ${cell(start)} requests`,
+    '| section | first opening | bytes after the click | again | bytes after the click |',
+    '|---|---|---|---|---|',
+  ];
   const openings: Array<Awaited<ReturnType<typeof open>>> = [];
   for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(page, section));
   const [first, again] = [openings.slice(0, SECTIONS.length), openings.slice(SECTIONS.length)];
-  SECTIONS.forEach((section, index) => {
-    const [one, two] = [first[index], again[index]];
-    lines.push(`| ${section.name} | ${one.ms} ms | ${MiB(one.bytes)} MiB in ${one.requests} | ${two.ms} ms | ${MiB(two.bytes)} MiB in ${two.requests} |`);
-  });
+  SECTIONS.forEach((section, index) => lines.push(`| ${section.name} | ${cell(first[index])} | ${cell(again[index])} |`));
   const heap = await page.evaluate(() => (performance as Performance & { memory?: { usedJSHeapSize: number } }).memory?.usedJSHeapSize ?? 0);
   lines.push(`JS heap after every section: ${MiB(heap)} MiB`);
+  console.log(lines.join('\n'));
+});
+
+test('every section at the large store, opened first after the landing page', async ({ browser }) => {
+  test.setTimeout(900_000);
+  const lines = ['| section opened first | click → first rows | bytes after the click |', '|---|---|---|'];
+  for (const section of SECTIONS) {
+    const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+    await openSuite(page);
+    lines.push(`| ${section.name} | ${cell(await open(page, section))} |`);
+    await page.close();
+  }
   console.log(lines.join('\n'));
 });

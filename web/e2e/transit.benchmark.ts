@@ -33,7 +33,6 @@ test('transit section at a store with 20,000 movements', async ({ page }) => {
       await nav(page, 'Transit').click();
       await expect(rows.first()).toBeVisible({ timeout: 120_000 });
       opens.push(Date.now() - start);
-      await page.waitForLoadState('networkidle');
     });
   }
 

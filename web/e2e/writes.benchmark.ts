@@ -19,10 +19,12 @@ test.use({ viewport: { width: 1280, height: 800 } });
 const RUNS = 3;
 const section = (page: Page, name: string) => page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name, exact: true });
 
+/** Opens the section and waits until what it reads has been answered, so a write's figures hold only the write's. */
 async function openSection(page: Page, name: string, rows: string) {
-  await section(page, name).click();
-  await expect(page.locator(rows).first()).toBeVisible({ timeout: 120_000 });
-  await page.waitForLoadState('networkidle');
+  await apiTraffic(page, async () => {
+    await section(page, name).click();
+    await expect(page.locator(rows).first()).toBeVisible({ timeout: 120_000 });
+  });
 }
 
 /** Click → toast, and what the service answered until the page went quiet. */
@@ -33,7 +35,6 @@ async function timeWrite(page: Page, click: () => Promise<void>, toast: Locator)
     await click();
     await expect(toast).toBeVisible({ timeout: 120_000 });
     ms = Date.now() - start;
-    await page.waitForLoadState('networkidle');
   });
   await expect(toast).toHaveCount(0, { timeout: 30_000 });
   return { ms, ...traffic };

@@ -27,7 +27,8 @@ export interface HostBodyChunk {
 
 const NULL_BODY_STATUSES = new Set([101, 103, 204, 205, 304]);
 
-// A body the page drops unread would hold its transfer open in the host.
+// A body the page drops unread would hold its transfer open in the host. It is the body stream whose loss
+// counts, not the Response's: a page may keep only the stream's reader, which keeps the stream alive.
 const unreadBodies = new FinalizationRegistry<number>((rid) => {
   void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
 });
@@ -73,12 +74,18 @@ function responseHeaders(pairs: Array<[string, string]>): Headers {
 
 function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uint8Array> {
   let finished = false;
+  const registration = {};
+  // A body read to its end, failed or cancelled has nothing left in the host to drop.
+  const finish = () => {
+    finished = true;
+    unreadBodies.unregister(registration);
+  };
   const cancelBody = () => {
     if (finished) return;
-    finished = true;
+    finish();
     void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
   };
-  return new ReadableStream<Uint8Array>({
+  const stream = new ReadableStream<Uint8Array>({
     start(controller) {
       signal?.addEventListener(
         'abort',
@@ -91,10 +98,16 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
       );
     },
     async pull(controller) {
-      const chunk = await asFetchFailure(invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid }));
+      let chunk: HostBodyChunk;
+      try {
+        chunk = await asFetchFailure(invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid }));
+      } catch (failure) {
+        finish();
+        throw failure;
+      }
       if (finished) return;
       if (chunk.done) {
-        finished = true;
+        finish();
         controller.close();
       } else {
         controller.enqueue(base64ToBytes(chunk.data));
@@ -102,6 +115,8 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
     },
     cancel: cancelBody,
   });
+  unreadBodies.register(stream, rid, registration);
+  return stream;
 }
 
 /**
@@ -138,6 +153,5 @@ export async function nativeFetchRequest(input: RequestInfo | URL, init?: Reques
     headers: responseHeaders(head.headers),
   });
   Object.defineProperty(response, 'url', { value: head.url });
-  if (!nullBody) unreadBodies.register(response, rid);
   return response;
 }

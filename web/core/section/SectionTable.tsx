@@ -7,7 +7,8 @@ import { useRowsInView } from './useRowsInView';
 interface Props<Row, SortKey extends string> {
   rows: readonly Row[];
   columns: readonly SectionColumn<Row, SortKey>[];
-  rowKey: (row: Row) => string;
+  /** A row's key; a page whose rows are replaced whole (a search) may key them by their place, so their elements are reused. */
+  rowKey: (row: Row, index: number) => string;
   /** The section's table class, which its stylesheet styles. */
   className: string;
   /** Classes the frame carries besides `table-wrap`. */
@@ -47,8 +48,8 @@ export function SectionTable<Row, SortKey extends string = string>({ rows, colum
           </tr>
         </thead>
         <tbody>
-          {inView.rows.map((row) => (
-            <SectionTableRow key={rowKey(row)} row={row} columns={columns} className={rowClassName} onActivate={onActivate} />
+          {inView.rows.map((row, index) => (
+            <SectionTableRow key={rowKey(row, index)} row={row} columns={columns} className={rowClassName} onActivate={onActivate} />
           ))}
         </tbody>
       </table>

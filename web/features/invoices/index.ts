@@ -7,7 +7,8 @@ export type { InvoiceStatus, StoredInvoiceStatus } from './model/InvoiceStatus';
 export type { InvoicesService } from './api/InvoicesService';
 export { createInvoicesService } from './api/createInvoicesService';
 export { INVOICE_LIST, useInvoiceList } from './list/useInvoiceList';
-export { useWorkspaceInvoiceRead } from './list/useWorkspaceInvoiceRead';
+export { useWorkspaceInvoiceRead, type WorkspaceInvoiceRead } from './list/useWorkspaceInvoiceRead';
+export type { InvoiceActivityRecord } from './model/InvoiceActivityRecord';
 export { WALK_IN_CUSTOMER } from './model/walkInCustomer';
 
 // Invoice history and display

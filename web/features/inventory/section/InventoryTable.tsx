@@ -15,6 +15,10 @@ import { StockStatusBadge } from './StockStatusBadge';
 
 const SORT_CLASSES = { button: 'inventory-sort', idle: 'inventory-sort-idle' };
 
+// A search or another page replaces the 20 rows whole: keyed by their place, the rows keep their elements and
+// only their contents change, instead of 20 rows being taken down and built again.
+const rowByPlace = (_item: Product, index: number) => String(index);
+
 export function InventoryTable({
   items,
   sort,
@@ -33,9 +37,18 @@ export function InventoryTable({
   onMenu: (sku: string, button: HTMLButtonElement) => void;
 }) {
   const { t } = useT('inventory');
-  // Memoised so typing in the search does not re-render the page's rows.
-  const columns = useMemo<SectionColumn<Product, SortColumn>[]>(
-    () => [
+  // Memoised so typing in the search does not re-render the page's rows; the texts every row shows are looked up once.
+  const columns = useMemo<SectionColumn<Product, SortColumn>[]>(() => {
+    const text = {
+      noPrice: t('table.noPrice'),
+      sellingPrice: t('table.sellingPrice'),
+      noCost: t('table.noCost'),
+      costPaid: t('table.costPaid'),
+      heldInTransit: t('table.heldInTransit'),
+      noShelf: t('table.noShelf'),
+      view: t('table.view'),
+    };
+    return [
       {
         key: 'product',
         header: t('table.product'),
@@ -59,16 +72,16 @@ export function InventoryTable({
         header: t('table.price'),
         sortKey: 'price',
         className: 'inventory-num',
-        cell: (item) => <InventoryAmount value={item.unitPrice} noneTitle={t('table.noPrice')} title={t('table.sellingPrice')} />,
+        cell: (item) => <InventoryAmount value={item.unitPrice} noneTitle={text.noPrice} title={text.sellingPrice} />,
       },
-      { key: 'cost', header: t('table.cost'), sortKey: 'cost', className: 'inventory-num', cell: (item) => <InventoryAmount value={item.cost} noneTitle={t('table.noCost')} title={t('table.costPaid')} /> },
+      { key: 'cost', header: t('table.cost'), sortKey: 'cost', className: 'inventory-num', cell: (item) => <InventoryAmount value={item.cost} noneTitle={text.noCost} title={text.costPaid} /> },
       {
         key: 'inTransit',
         header: t('table.inTransit'),
         cell: (item) => {
           const inTransit = inTransitOf(item);
           return inTransit > 0 ? (
-            <span className="transit-count" title={t('table.heldInTransit')}>
+            <span className="transit-count" title={text.heldInTransit}>
               <Truck size={14} aria-hidden="true" />
               {inTransit}
             </span>
@@ -83,7 +96,7 @@ export function InventoryTable({
         className: 'mono',
         cell: (item) =>
           item.location.trim() || (
-            <span className="inventory-cost--none" title={t('table.noShelf')}>
+            <span className="inventory-cost--none" title={text.noShelf}>
               —
             </span>
           ),
@@ -105,7 +118,7 @@ export function InventoryTable({
           <div className="inventory-row-actions">
             <button type="button" className="inventory-view" onClick={() => onOpen(item.sku)}>
               <Eye size={15} aria-hidden="true" />
-              {t('table.view')}
+              {text.view}
             </button>
             <button
               type="button"
@@ -120,10 +133,9 @@ export function InventoryTable({
           </div>
         ),
       },
-    ],
-    [t, inTransitOf, menuSku, onOpen, onMenu],
-  );
+    ];
+  }, [t, inTransitOf, menuSku, onOpen, onMenu]);
   const open = useCallback((item: Product) => onOpen(item.sku), [onOpen]);
   const sorting = { directionOf: (column: SortColumn) => sortDirection(sort, column), onSort, classes: SORT_CLASSES };
-  return <SectionTable className="inventory-table" rowClassName="inventory-clickable" rows={items} columns={columns} rowKey={(item) => item.sku} sort={sorting} onActivate={open} />;
+  return <SectionTable className="inventory-table" rowClassName="inventory-clickable" rows={items} columns={columns} rowKey={rowByPlace} sort={sorting} onActivate={open} />;
 }

@@ -102,6 +102,18 @@ describe('useInventoryQuery', () => {
     expect(result.current.page).toBe(1);
   });
 
+  it('sends the search from the debounce timer’s own task, with no frame before it', async () => {
+    const { service, search, pending } = controlledService();
+    const { result } = renderHook(() => useInventoryQuery(service));
+    pending[0].resolve({ items: [product('A')], total: 60 });
+    await flush();
+    act(() => result.current.setQuery('dri'));
+    // Outside act: only what the timer itself runs counts, as in the browser.
+    vi.advanceTimersByTime(250);
+    expect(search).toHaveBeenLastCalledWith(expect.objectContaining({ query: 'dri' }));
+    await flush();
+  });
+
   it.each<[string, (state: ReturnType<typeof useInventoryQuery>) => void]>([
     ['a category', (s) => s.setFilters({ ...s.filters, categoryId: 'c2' })],
     ['a tab', (s) => s.setTab('Out of stock')],

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { translate } from '../../../core/i18n/translate';
 import { useSharedLists } from '../../../core/data/useSharedLists';
 import { useSectionData } from '../../../core/section/useSectionData';
@@ -71,7 +72,8 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
   const [reloads, setReloads] = useState(0);
 
   useEffect(() => {
-    const timer = setTimeout(() => setDebouncedQuery(query), INVENTORY_SEARCH_DEBOUNCE_MS);
+    // Drawn at once when the timer fires: the search's request then leaves in the same task, not a frame later.
+    const timer = setTimeout(() => flushSync(() => setDebouncedQuery(query)), INVENTORY_SEARCH_DEBOUNCE_MS);
     return () => clearTimeout(timer);
   }, [query]);
 

@@ -34,9 +34,13 @@ export class InvoicesApi implements InvoicesService {
   }
 
   async list(): Promise<Invoice[]> {
+    return (await this.listRecords()).map(invoiceFromWire);
+  }
+
+  /** The store's invoices as the service sent them, for a reader that keeps more of them than the suite's model. */
+  listRecords(): Promise<InvoiceRecord[]> {
     const path = this.locationId ? withQuery(INVOICE_PATHS.invoices, [['location_id', this.locationId]]) : INVOICE_PATHS.invoices;
-    const records = await this.request<InvoiceRecord[]>(path);
-    return records.map(invoiceFromWire);
+    return this.request<InvoiceRecord[]>(path);
   }
 
   async create(input: NewInvoiceInput, mode: CreateMode): Promise<Invoice> {

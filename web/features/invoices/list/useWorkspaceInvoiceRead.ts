@@ -1,12 +1,39 @@
-import { useSharedListRead } from '../../../core/data/useSharedListRead';
-import type { Invoice } from '../model/Invoice';
-import { INVOICE_LIST, readInvoices } from './useInvoiceList';
+import { useContext, useMemo } from 'react';
+import { sessionScope, sharedListKey } from '../../../core/data/sessionKeys';
+import { useSessionClient } from '../../../core/data/useSessionClient';
+import { useApiSession } from '../../../core/session/ApiSessionContext';
+import { sessionRequest } from '../../../core/session/sessionRequest';
+import { StoreContext } from '../../../core/session/storeContextValue';
+import { INVOICE_PATHS } from '../api/invoicePaths';
+import { invoiceActivityOf, type InvoiceActivityRecord } from '../model/InvoiceActivityRecord';
+import type { InvoiceRecord } from '../model/InvoiceRecord';
+import { INVOICE_LIST, useInvoiceListRead } from './useInvoiceList';
+import { isWorkspaceStore, workspaceActivityKey } from './workspaceInvoiceActivity';
+
+/** Every invoice of the workspace, as its activity; a failure is the REST client's, for the reader to word. */
+export type WorkspaceInvoiceRead = () => Promise<InvoiceActivityRecord[]>;
 
 /**
- * The session's invoice list as a read, where it holds every invoice of the workspace: a store that is the
- * whole workspace reads them all. A store of one location reads only its own, so there is none.
+ * The workspace's invoices, read once for the session whichever domain asks first. Where the store is the
+ * whole workspace they come with its invoice list, one read for both; at a location they are a read of their own,
+ * as that store's list holds only its invoices. None without a session: the local services count their own.
  */
-export function useWorkspaceInvoiceRead(): (() => Promise<Invoice[]>) | null {
-  const shared = useSharedListRead(INVOICE_LIST, readInvoices);
-  return shared && !shared.store.apiLocationId ? shared.read : null;
+export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
+  const client = useSessionClient();
+  const session = useApiSession();
+  const store = useContext(StoreContext)?.currentStore;
+  const readList = useInvoiceListRead();
+  return useMemo(() => {
+    if (!session || !store) return null;
+    const key = workspaceActivityKey(store, session);
+    const readAlone = async () => (await sessionRequest<InvoiceRecord[]>(INVOICE_PATHS.invoices, session)).map(invoiceActivityOf);
+    const readWithList = async () => {
+      const before = client.getQueryState(key)?.dataUpdatedAt;
+      await client.fetchQuery({ queryKey: sharedListKey(sessionScope(session.tenantId, store.id), INVOICE_LIST), queryFn: () => readList(store, session) });
+      const after = client.getQueryState<InvoiceActivityRecord[]>(key);
+      // A list still current was not read again, so it brought no activity with it.
+      return after?.data && after.dataUpdatedAt !== before ? after.data : readAlone();
+    };
+    return () => client.fetchQuery({ queryKey: key, queryFn: isWorkspaceStore(store) ? readWithList : readAlone });
+  }, [client, session, store, readList]);
 }

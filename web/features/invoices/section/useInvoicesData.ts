@@ -17,6 +17,7 @@ import { InvoiceError } from '../api/InvoiceError';
 import type { InvoicesService } from '../api/InvoicesService';
 import { renderInvoiceDocument } from '../document/renderInvoiceDocument';
 import { useInvoiceList } from '../list/useInvoiceList';
+import { WORKSPACE_INVOICE_ACTIVITY } from '../list/workspaceInvoiceActivity';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceStatus } from '../model/InvoiceStatus';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
@@ -103,22 +104,27 @@ export function useInvoicesData(): InvoicesData {
   const refresh = useCallback(async () => {
     await Promise.all([refreshInvoices(), refreshRepresentatives(), refreshReturns(), refreshWaivers(), refreshCustomers()]);
   }, [refreshInvoices, refreshRepresentatives, refreshReturns, refreshWaivers, refreshCustomers]);
+  // Every invoice write changes the workspace's invoice activity, and with it the representatives' sales.
+  const markSalesStale = useCallback(() => {
+    shared.markStale(WORKSPACE_INVOICE_ACTIVITY);
+    shared.markStale(REPRESENTATIVE_ACTIVITY);
+  }, [shared]);
   // A new invoice or a saved draft is read with the list; the stock it took is read where it is next shown.
   const refreshAfterSave = useCallback(async () => {
     shared.markStale(CATALOGUE_LIST);
-    shared.markStale(REPRESENTATIVE_ACTIVITY);
+    markSalesStale();
     await refreshInvoices();
-  }, [shared, refreshInvoices]);
+  }, [shared, markSalesStale, refreshInvoices]);
   const put = usePutInPlace(updateInvoices);
-  // Every invoice write changes the representatives' sales; only a status step (issuing, cancelling) moves stock.
+  // Only a status step (issuing, cancelling) moves stock.
   const putInPlace = useCallback(
     async (write: Promise<Invoice>, movesStock = false) => {
       const invoice = await put(write);
-      shared.markStale(REPRESENTATIVE_ACTIVITY);
+      markSalesStale();
       if (movesStock) shared.markStale(CATALOGUE_LIST);
       return invoice;
     },
-    [put, shared],
+    [put, shared, markSalesStale],
   );
   const removeInPlace = useCallback(
     async (invoice: Invoice) => {

@@ -3,7 +3,7 @@ import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
 import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
-import type { InvoiceRecord } from '../../invoices/index';
+import type { InvoiceRecord, WorkspaceInvoiceRead } from '../../invoices/index';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeRecord, RepReturnRecord } from '../model/RepresentativeRecord';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
@@ -42,9 +42,20 @@ export class RepresentativesApi implements RepresentativesService {
     await this.call(REPRESENTATIVE_PATHS.representative(id), { method: 'DELETE' });
   }
 
-  async listSales(from: Date): Promise<RepSale[]> {
-    const records = await this.call<InvoiceRecord[]>(withQuery(REPRESENTATIVE_PATHS.invoices, [['start_date', repMonthKey(from)]]));
+  async listSales(from: Date, workspaceInvoices?: WorkspaceInvoiceRead): Promise<RepSale[]> {
+    const since = repMonthKey(from);
+    const records = workspaceInvoices
+      ? (await this.mapFailure(workspaceInvoices())).filter((record) => record.invoice_date.slice(0, 10) >= since)
+      : await this.call<InvoiceRecord[]>(withQuery(REPRESENTATIVE_PATHS.invoices, [['start_date', since]]));
     return records.filter((record) => record.representative_id).map(repSaleFromWire);
+  }
+
+  private async mapFailure<T>(read: Promise<T>): Promise<T> {
+    try {
+      return await read;
+    } catch (failure) {
+      throw serviceErrorOf(failure, REPRESENTATIVES_ERROR_VOCABULARY);
+    }
   }
 
   async listReturns(from: Date): Promise<RepReturn[]> {

@@ -1,11 +1,11 @@
 import { normalizeUtcTimestamp } from '../../../core/dates/normalizeUtcTimestamp';
 import { numberOrZero } from '../../../core/money/numberOrZero';
-import type { InvoiceRecord } from '../../invoices/index';
+import type { InvoiceActivityRecord } from '../../invoices/index';
 import type { RepSale, RepSaleStatus } from './RepActivity';
 
 const STATUSES: Readonly<Record<string, RepSaleStatus>> = { draft: 'Draft', sent: 'Sent', paid: 'Paid', overdue: 'Overdue', cancelled: 'Cancelled' };
 
-export function repSaleFromWire(record: InvoiceRecord): RepSale {
+export function repSaleFromWire(record: InvoiceActivityRecord): RepSale {
   const total = numberOrZero(record.total);
   const hasSubtotal = 'subtotal' in record;
   const subtotal = hasSubtotal ? numberOrZero(record.subtotal) : total;

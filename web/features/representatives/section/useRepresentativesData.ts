@@ -6,6 +6,7 @@ import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
+import { useWorkspaceInvoiceRead } from '../../invoices/index';
 import { createRepresentativesService } from '../api/createRepresentativesService';
 import { RepresentativeError } from '../api/RepresentativeError';
 import { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from '../list/useRepresentativeList';
@@ -41,12 +42,13 @@ export function useRepresentativesData(): RepresentativesData {
   const { currentStore } = useStore();
   const service = useMemo(() => createRepresentativesService(currentStore, session), [currentStore, session]);
   const team = useRepresentativeList(errorText);
+  const workspaceInvoices = useWorkspaceInvoiceRead();
   const loadActivity = useCallback(async (): Promise<Activity> => {
     const { from, salesFrom } = loadingWindow();
-    const [sales, returns] = await Promise.all([service.listSales(salesFrom), service.listReturns(from)]);
+    const [sales, returns] = await Promise.all([service.listSales(salesFrom, workspaceInvoices ?? undefined), service.listReturns(from)]);
     return { sales, returns };
-  }, [service]);
-  // The sales read every invoice since the window's start: once for the session, like the lists.
+  }, [service, workspaceInvoices]);
+  // The sales are the workspace's invoices that the customers' counts read too: one read for the session.
   const activity = useSectionData({ load: loadActivity, empty: NO_ACTIVITY, errorText, share: REPRESENTATIVE_ACTIVITY });
   const { status, error } = statusOfAll([team, activity]);
 

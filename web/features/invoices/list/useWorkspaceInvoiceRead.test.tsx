@@ -1,0 +1,51 @@
+import { render, waitFor } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
+import { SessionDataProvider } from '../../../core/data/SessionDataProvider';
+import { useSharedLists, type SharedLists } from '../../../core/data/useSharedLists';
+import type { SectionData } from '../../../core/section/SectionData';
+import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
+import { StoreContext, type StoreContextValue } from '../../../core/session/storeContextValue';
+import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
+import type { Invoice } from '../model/Invoice';
+import { useInvoiceList } from './useInvoiceList';
+import { useWorkspaceInvoiceRead, type WorkspaceInvoiceRead } from './useWorkspaceInvoiceRead';
+import { WORKSPACE_INVOICE_ACTIVITY } from './workspaceInvoiceActivity';
+
+const record = (id: string) => ({ id, invoice_number: id, status: 'sent', invoice_date: '2026-01-05', due_date: '2026-02-05', subtotal: '10.00', total: '10.80', row_version: 1, created_at: '', updated_at: '' });
+
+let list: SectionData<Invoice[]>;
+let readWorkspace: WorkspaceInvoiceRead | null;
+let shared: SharedLists;
+
+function Readers() {
+  list = useInvoiceList(() => 'failed');
+  readWorkspace = useWorkspaceInvoiceRead();
+  shared = useSharedLists();
+  return null;
+}
+
+describe('the workspace’s invoices at a store that is the whole workspace', () => {
+  it('come with its invoice list, and are read alone only once marked stale while that list is current', async () => {
+    const stored = [record('i-1')];
+    const { session, calls } = fakeApiSession(() => stored);
+    render(
+      <ApiSessionProvider value={session}>
+        <StoreContext.Provider value={{ currentStore: { id: 'ws' } } as StoreContextValue}>
+          <SessionDataProvider>
+            <Readers />
+          </SessionDataProvider>
+        </StoreContext.Provider>
+      </ApiSessionProvider>,
+    );
+    await waitFor(() => expect(list.status).toBe('ready'));
+    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1']);
+    expect(calls).toHaveLength(1);
+
+    // An invoice write puts its answer into the list and marks the activity stale.
+    stored.push(record('i-2'));
+    shared.markStale(WORKSPACE_INVOICE_ACTIVITY);
+    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1', 'i-2']);
+    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1', 'i-2']);
+    expect(calls.map((call) => call.path)).toEqual(['/api/v1/invoices', '/api/v1/invoices']);
+  });
+});

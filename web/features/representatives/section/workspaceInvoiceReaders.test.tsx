@@ -1,0 +1,100 @@
+import { render, waitFor } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
+import { SessionDataProvider } from '../../../core/data/SessionDataProvider';
+import type { SectionData } from '../../../core/section/SectionData';
+import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
+import type { Store } from '../../../core/session/Store';
+import { StoreContext, type StoreContextValue } from '../../../core/session/storeContextValue';
+import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
+import { useCustomerList, type Customer } from '../../customers/index';
+import { useInvoiceList, type Invoice } from '../../invoices/index';
+import { repMonthKey } from '../model/repDates';
+import { loadingWindow } from './loadingWindow';
+import { useRepresentativesData, type RepresentativesData } from './useRepresentativesData';
+
+// The sales window starts on the 1st of a month: one invoice that day, one the day before it, one unattributed.
+const windowStart = repMonthKey(loadingWindow().salesFrom);
+const dayBefore = (() => {
+  const [year, month] = windowStart.split('-').map(Number);
+  const last = new Date(year, month - 1, 0);
+  return `${last.getFullYear()}-${String(last.getMonth() + 1).padStart(2, '0')}-${String(last.getDate()).padStart(2, '0')}`;
+})();
+const invoice = (id: string, location: string, date: string, customer: string | null, representative: string | null) => ({
+  id,
+  invoice_number: id.toUpperCase(),
+  status: 'sent',
+  invoice_date: date,
+  due_date: date,
+  customer_id: customer,
+  representative_id: representative,
+  subtotal: '100.00',
+  discount_amount: '10.00',
+  total: '108.00',
+  location_id: location,
+  line_items: [{ id: `${id}-line`, quantity: 1, snapshot_product_name: 'Lamp', unit_price: '100.00', subtotal: '100.00' }],
+  payments: [{ id: `${id}-pay`, amount: '50.00', paid_at: null, created_at: `${date} 10:00:00` }],
+  row_version: 1,
+  created_at: `${date}T10:00:00Z`,
+  updated_at: `${date}T10:00:00Z`,
+});
+const INVOICES = [
+  invoice('i-1', 'main', windowStart, 'c-1', 'rep-1'),
+  invoice('i-2', 'north', windowStart, 'c-1', 'rep-2'),
+  invoice('i-3', 'north', dayBefore, 'c-2', 'rep-1'),
+  invoice('i-4', 'main', windowStart, null, null),
+];
+
+function route(call: RecordedCall) {
+  if (call.path === '/api/v1/customers') return [{ id: 'c-1', name: 'Dana', status: 'ACTIVE' }, { id: 'c-2', name: 'Luis', status: 'ACTIVE' }];
+  if (call.path === '/api/v1/representatives' || call.path === '/api/v1/returns') return [];
+  const query = new Map(call.query);
+  const location = query.get('location_id');
+  const since = query.get('start_date');
+  return INVOICES.filter((one) => (!location || one.location_id === location) && (!since || one.invoice_date >= since));
+}
+
+let invoices: SectionData<Invoice[]>;
+let customers: SectionData<Customer[]>;
+let team: RepresentativesData;
+
+/** Invoices, the customer list it needs, and the representatives: the sections a user opens one after another. */
+function Readers() {
+  invoices = useInvoiceList(() => 'failed');
+  customers = useCustomerList(() => 'failed');
+  team = useRepresentativesData();
+  return null;
+}
+
+describe('the workspace’s invoices', () => {
+  it.each<{ title: string; store: Partial<Store>; invoiceReads: string[] }>([
+    { title: 'come with the invoice list where the store is the whole workspace', store: { id: 'ws' }, invoiceReads: [''] },
+    {
+      title: 'are one read beside the store’s own list where the store is a location',
+      store: { id: 'main', apiLocationId: 'main' },
+      invoiceReads: ['', 'location_id=main'],
+    },
+  ])('$title, for the customers’ counts and the representatives’ sales alike', async ({ store, invoiceReads }) => {
+    const { session, calls } = fakeApiSession(route);
+    render(
+      <ApiSessionProvider value={session}>
+        <StoreContext.Provider value={{ currentStore: store } as StoreContextValue}>
+          <SessionDataProvider>
+            <Readers />
+          </SessionDataProvider>
+        </StoreContext.Provider>
+      </ApiSessionProvider>,
+    );
+    await waitFor(() => expect([invoices.status, customers.status, team.status]).toEqual(['ready', 'ready', 'ready']));
+    const reads = calls.filter((call) => call.path === '/api/v1/invoices').map((call) => new URLSearchParams(call.query).toString());
+    expect(reads.sort()).toEqual(invoiceReads);
+    expect(customers.data.map((customer) => [customer.id, customer.totalInvoices])).toEqual([
+      ['c-1', 2],
+      ['c-2', 1],
+    ]);
+    // Only attributed invoices from the window's first day on, read as the sales read reads them.
+    expect(team.sales.map((sale) => [sale.id, sale.representativeId, sale.netTotal, sale.payments])).toEqual([
+      ['i-1', 'rep-1', 90, [{ amount: 50, paidAt: `${windowStart}T10:00:00Z` }]],
+      ['i-2', 'rep-2', 90, [{ amount: 50, paidAt: `${windowStart}T10:00:00Z` }]],
+    ]);
+  });
+});
