@@ -1,10 +1,8 @@
-import { render, waitFor } from '@testing-library/react';
+import { waitFor } from '@testing-library/react';
+import { renderAtStore } from '../../../core/data/testing/renderAtStore';
 import { describe, expect, it } from 'vitest';
-import { SessionDataProvider } from '../../../core/data/SessionDataProvider';
 import type { SectionData } from '../../../core/section/SectionData';
-import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
 import type { Store } from '../../../core/session/Store';
-import { StoreContext, type StoreContextValue } from '../../../core/session/storeContextValue';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
 import { useInvoiceList, type Invoice } from '../../invoices/index';
 import type { Customer } from '../model/Customer';
@@ -48,15 +46,7 @@ describe('the customer list’s invoice counts', () => {
     },
   ])('$title', async ({ store, invoiceReads }) => {
     const { session, calls } = fakeApiSession(route);
-    render(
-      <ApiSessionProvider value={session}>
-        <StoreContext.Provider value={{ currentStore: store } as StoreContextValue}>
-          <SessionDataProvider>
-            <Readers />
-          </SessionDataProvider>
-        </StoreContext.Provider>
-      </ApiSessionProvider>,
-    );
+    renderAtStore(session, store, <Readers />);
     await waitFor(() => expect([invoices.status, customers.status]).toEqual(['ready', 'ready']));
     expect(customers.data.map((customer) => [customer.id, customer.totalInvoices])).toEqual([
       ['c-1', 1],

@@ -1,10 +1,8 @@
-import { render, waitFor } from '@testing-library/react';
+import { waitFor } from '@testing-library/react';
+import { renderAtStore } from '../../../core/data/testing/renderAtStore';
 import { describe, expect, it } from 'vitest';
-import { SessionDataProvider } from '../../../core/data/SessionDataProvider';
 import { useSharedLists, type SharedLists } from '../../../core/data/useSharedLists';
 import type { SectionData } from '../../../core/section/SectionData';
-import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
-import { StoreContext, type StoreContextValue } from '../../../core/session/storeContextValue';
 import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
 import type { Invoice } from '../model/Invoice';
 import { useInvoiceList } from './useInvoiceList';
@@ -28,15 +26,7 @@ describe('the workspace’s invoices at a store that is the whole workspace', ()
   it('come with its invoice list, and are read alone only once marked stale while that list is current', async () => {
     const stored = [record('i-1')];
     const { session, calls } = fakeApiSession(() => stored);
-    render(
-      <ApiSessionProvider value={session}>
-        <StoreContext.Provider value={{ currentStore: { id: 'ws' } } as StoreContextValue}>
-          <SessionDataProvider>
-            <Readers />
-          </SessionDataProvider>
-        </StoreContext.Provider>
-      </ApiSessionProvider>,
-    );
+    renderAtStore(session, { id: 'ws' }, <Readers />);
     await waitFor(() => expect(list.status).toBe('ready'));
     expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1']);
     expect(calls).toHaveLength(1);

@@ -1,10 +1,8 @@
-import { render, waitFor } from '@testing-library/react';
+import { waitFor } from '@testing-library/react';
+import { renderAtStore } from '../../../core/data/testing/renderAtStore';
 import { describe, expect, it } from 'vitest';
-import { SessionDataProvider } from '../../../core/data/SessionDataProvider';
 import type { SectionData } from '../../../core/section/SectionData';
-import { ApiSessionProvider } from '../../../core/session/ApiSessionContext';
 import type { Store } from '../../../core/session/Store';
-import { StoreContext, type StoreContextValue } from '../../../core/session/storeContextValue';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
 import { useCustomerList, type Customer } from '../../customers/index';
 import { useInvoiceList, type Invoice } from '../../invoices/index';
@@ -75,15 +73,7 @@ describe('the workspace’s invoices', () => {
     },
   ])('$title, for the customers’ counts and the representatives’ sales alike', async ({ store, invoiceReads }) => {
     const { session, calls } = fakeApiSession(route);
-    render(
-      <ApiSessionProvider value={session}>
-        <StoreContext.Provider value={{ currentStore: store } as StoreContextValue}>
-          <SessionDataProvider>
-            <Readers />
-          </SessionDataProvider>
-        </StoreContext.Provider>
-      </ApiSessionProvider>,
-    );
+    renderAtStore(session, store, <Readers />);
     await waitFor(() => expect([invoices.status, customers.status, team.status]).toEqual(['ready', 'ready', 'ready']));
     const reads = calls.filter((call) => call.path === '/api/v1/invoices').map((call) => new URLSearchParams(call.query).toString());
     expect(reads.sort()).toEqual(invoiceReads);
