@@ -17,6 +17,9 @@ export default defineConfig(({ mode }) => ({
   build: {
     outDir: '../dist',
     emptyOutDir: true,
+    // One character beyond Latin-1 makes the engine hold and parse a whole script as 16-bit text; escaped, every
+    // chunk stays 8-bit, so the first screen's script parses sooner.
+    rolldownOptions: { output: { charset: 'ascii' } },
   },
   test: {
     environment: 'jsdom',
