@@ -70,9 +70,18 @@ bool shows_a_page(const std::vector<std::uint32_t>& pixels, const std::vector<st
 int main(int argc, char** argv) {
   const auto settle = std::chrono::milliseconds(argc > 1 ? std::atoi(argv[1]) : 1000);
   const auto limit = std::chrono::milliseconds(argc > 2 ? std::atoi(argv[2]) : 30000);
+  // In long runs the display now and then refused a new client for a moment: a few more tries ride it out.
   Display* display = XOpenDisplay(nullptr);
-  if (!display || !XShmQueryExtension(display)) {
-    std::fprintf(stderr, "screen_watch: no X display with the shared-memory extension\n");
+  for (int attempt = 0; !display && attempt < 40; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    display = XOpenDisplay(nullptr);
+  }
+  if (!display) {
+    std::fprintf(stderr, "screen_watch: the X display could not be opened\n");
+    return 2;
+  }
+  if (!XShmQueryExtension(display)) {
+    std::fprintf(stderr, "screen_watch: the X display has no shared-memory extension\n");
     return 2;
   }
   const int screen = DefaultScreen(display);

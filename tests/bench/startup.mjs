@@ -1,7 +1,9 @@
 // Start-up of the test host against the floor (qmh_minimal_webview: a bare
 // web view showing a page from a custom scheme), side by side in one run on
 // one X display: runs alternate between the two programs and the figures are
-// medians. Prints four ratios:
+// medians. Given several test hosts (a build before a change and after it),
+// each run starts all of them and the floor in turn, and the ratios are
+// printed for each. Prints four ratios:
 // - the sign-in page painted (read from the X server by qmh_screen_watch)
 //   against the floor's page load finished;
 // - the app's first bridge message against the floor's page load finished;
@@ -9,7 +11,7 @@
 //   seconds (30) after the page is up;
 // - the styles the sign-in page has loaded against their 40 KB budget.
 // Not a timed test: it asserts nothing. Run under tests/host/with_xvfb.sh:
-//   tests/host/with_xvfb.sh node tests/bench/startup.mjs <build dir> [runs] [test host]
+//   tests/host/with_xvfb.sh node tests/bench/startup.mjs <build dir> [runs] [test host...]
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,13 +19,13 @@ import { join, resolve } from 'node:path';
 import { By, until } from 'selenium-webdriver';
 import { closeSession, openHostSession, startDriver } from '../../web/host-e2e/hostSession.mjs';
 
-const [build, runsText = '9', hostArgument] = process.argv.slice(2);
+const [build, runsText = '9', ...hostArguments] = process.argv.slice(2);
 if (!build) {
-  console.error('usage: node tests/bench/startup.mjs <build dir> [runs] [test host]');
+  console.error('usage: node tests/bench/startup.mjs <build dir> [runs] [test host...]');
   process.exit(2);
 }
 const runs = Number(runsText);
-const host = resolve(hostArgument ?? join(build, 'src/app/QMH-test'));
+const hosts = (hostArguments.length > 0 ? hostArguments : [join(build, 'src/app/QMH-test')]).map((host) => resolve(host));
 const floor = resolve(build, 'tests/bench/qmh_minimal_webview');
 const screenWatch = resolve(build, 'tests/bench/qmh_screen_watch');
 const idleSeconds = Number(process.env.QMH_BENCH_IDLE_S ?? 30);
@@ -83,7 +85,7 @@ async function runFloor() {
 }
 
 // The watcher has the screen before the host starts, so no frame of the host is missed.
-async function runApp() {
+async function runApp(host) {
   const watcher = start(screenWatch);
   await watcher.at('watching');
   const app = start(host, ['--test-milestones']);
@@ -124,7 +126,7 @@ async function idlePssMiB(run) {
 
 // What the sign-in page has loaded by the time its form is there: every
 // linked sheet as fetched, and the document's own style elements.
-async function signInStylesBytes() {
+async function signInStylesBytes(host) {
   const driver = await startDriver();
   const session = await openHostSession(driver.url, host);
   await session.manage().setTimeouts({ script: 30000 });
@@ -145,30 +147,35 @@ async function signInStylesBytes() {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const spread = (values) => `median ${median(values)} ms (min ${Math.min(...values)}, max ${Math.max(...values)})`;
 
-const samples = { floor: [], app: [] };
+// Each run starts every program once; the order turns by one each run, so
+// none of them is always first after an idle machine or after the floor.
+const programs = [{ name: 'floor', run: runFloor }, ...hosts.map((host) => ({ name: host, run: () => runApp(host) }))];
+const samples = new Map(programs.map(({ name }) => [name, []]));
 for (let i = 0; i < runs; i += 1) {
-  const order = i % 2 === 0 ? ['floor', 'app'] : ['app', 'floor'];
-  for (const which of order) {
-    const { times, child } = await (which === 'floor' ? runFloor() : runApp());
-    samples[which].push(times);
+  for (let k = 0; k < programs.length; k += 1) {
+    const { name, run } = programs[(i + k) % programs.length];
+    const { times, child } = await run();
+    samples.get(name).push(times);
     await stop(child);
   }
 }
-const of = (which, name) => samples[which].map((times) => times[name]);
+const of = (name, milestone) => samples.get(name).map((times) => times[milestone]);
 const floorLoad = median(of('floor', 'load-finished'));
-console.log(`floor, page load finished: ${spread(of('floor', 'load-finished'))} over ${runs} runs`);
-for (const name of ['window-shown', 'load-finished', 'first-bridge-message', 'painted']) {
-  console.log(`app, ${name}: ${spread(of('app', name))}`);
-}
-
 const floorMemory = await idlePssMiB(runFloor);
-const appMemory = await idlePssMiB(runApp);
 const describe = (memory) => memory.tree.map((p) => `${p.name} ${p.pss.toFixed(1)}`).join(', ');
-console.log(`idle PSS ${idleSeconds} s after load, MiB: app ${appMemory.total.toFixed(1)} (${describe(appMemory)}); ` +
-            `floor ${floorMemory.total.toFixed(1)} (${describe(floorMemory)})`);
 const ratio = (value, against) => (value / against).toFixed(2);
-console.log(`ratio sign-in painted / floor load finished: ${ratio(median(of('app', 'painted')), floorLoad)} (budget 1.40)`);
-console.log(`ratio first bridge message / floor load finished: ${ratio(median(of('app', 'first-bridge-message')), floorLoad)} (budget 1.30)`);
-console.log(`ratio idle PSS app / floor: ${ratio(appMemory.total, floorMemory.total)} (budget 1.30)`);
-const stylesKB = (await signInStylesBytes()) / 1024;
-console.log(`ratio sign-in styles / budget: ${ratio(stylesKB, STYLES_BUDGET_KB)} (${stylesKB.toFixed(1)} KB raw of ${STYLES_BUDGET_KB} KB)`);
+console.log(`floor, page load finished: ${spread(of('floor', 'load-finished'))} over ${runs} runs`);
+console.log(`floor, idle PSS ${idleSeconds} s after load: ${floorMemory.total.toFixed(1)} MiB (${describe(floorMemory)})`);
+for (const host of hosts) {
+  console.log(`\n${host}`);
+  for (const name of ['window-shown', 'load-finished', 'first-bridge-message', 'painted']) {
+    console.log(`app, ${name}: ${spread(of(host, name))}`);
+  }
+  const appMemory = await idlePssMiB(() => runApp(host));
+  console.log(`app, idle PSS ${idleSeconds} s after load: ${appMemory.total.toFixed(1)} MiB (${describe(appMemory)})`);
+  console.log(`ratio sign-in painted / floor load finished: ${ratio(median(of(host, 'painted')), floorLoad)} (budget 1.40)`);
+  console.log(`ratio first bridge message / floor load finished: ${ratio(median(of(host, 'first-bridge-message')), floorLoad)} (budget 1.30)`);
+  console.log(`ratio idle PSS app / floor: ${ratio(appMemory.total, floorMemory.total)} (budget 1.30)`);
+  const stylesKB = (await signInStylesBytes(host)) / 1024;
+  console.log(`ratio sign-in styles / budget: ${ratio(stylesKB, STYLES_BUDGET_KB)} (${stylesKB.toFixed(1)} KB raw of ${STYLES_BUDGET_KB} KB)`);
+}
