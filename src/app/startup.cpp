@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/navigation_guard.h"
 #include "app/own_arguments.h"
+#include "app/reveal_view.h"
 #include "app/setup_hook.h"
 #include "app/theme_glue.h"
 #include "seams/gobject_ptr.h"
@@ -197,6 +198,7 @@ void run(HostParts& parts, const StartOptions& options) {
 
   std::string start = std::string(config::kAppStartUrl) + options.start_path;
   webkit_web_view_load_uri(main.view, start.c_str());
+  reveal_view_on_first_commit(main.view);
   gtk_widget_show_all(main.window);
   if (options.milestone) options.milestone("window-shown");
   if (auto ready = setup_hook(); !ready) fail_start("Failed to setup app: " + ready.error());

@@ -71,7 +71,9 @@ bool TestHost::answer(const std::string& name, const nlohmann::json& args, const
                            {"resizable", static_cast<bool>(gtk_window_get_resizable(w))},
                            {"decorated", static_cast<bool>(gtk_window_get_decorated(w))},
                            {"visible", static_cast<bool>(gtk_widget_get_visible(window))},
-                           {"hasIcon", gtk_window_get_icon(w) != nullptr}}
+                           {"hasIcon", gtk_window_get_icon(w) != nullptr},
+                           {"viewVisible", static_cast<bool>(gtk_widget_get_visible(GTK_WIDGET(view)))},
+                           {"viewFocused", static_cast<bool>(gtk_widget_is_focus(GTK_WIDGET(view)))}}
                 .dump());
     return true;
   }
