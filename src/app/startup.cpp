@@ -197,8 +197,8 @@ void run(HostParts& parts, const StartOptions& options) {
   g_signal_connect(main.window, "destroy", G_CALLBACK(on_window_destroyed), nullptr);
 
   std::string start = std::string(config::kAppStartUrl) + options.start_path;
-  webkit_web_view_load_uri(main.view, start.c_str());
   reveal_view_on_first_commit(main.view);
+  webkit_web_view_load_uri(main.view, start.c_str());
   gtk_widget_show_all(main.window);
   if (options.milestone) options.milestone("window-shown");
   if (auto ready = setup_hook(); !ready) fail_start("Failed to setup app: " + ready.error());
