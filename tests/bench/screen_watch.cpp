@@ -70,7 +70,7 @@ bool shows_a_page(const std::vector<std::uint32_t>& pixels, const std::vector<st
 int main(int argc, char** argv) {
   const auto settle = std::chrono::milliseconds(argc > 1 ? std::atoi(argv[1]) : 1000);
   const auto limit = std::chrono::milliseconds(argc > 2 ? std::atoi(argv[2]) : 30000);
-  // In long runs the display now and then refused a new client for a moment: a few more tries ride it out.
+  // In long benchmark runs opening the display failed now and then; it is tried again for up to 2 s.
   Display* display = XOpenDisplay(nullptr);
   for (int attempt = 0; !display && attempt < 40; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
