@@ -15,17 +15,17 @@ console.debug('[QMH][shell] API base URL:', `${API_CONFIG.baseURL} (${BUILD_SETT
 console.debug('[QMH][inventory-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
 console.debug('[QMH][crm-app] API base URL:', BUILD_SETTINGS.apiBaseUrl);
 
-// The stored language's dictionary comes first; the page document's splash shows meanwhile. The sign-in page's
-// code and the stored session, which the route table waits on to know its screen, are read beside it rather than
-// after the first render; the session's restore then finds the host's answers in or on their way.
+// The stored language's dictionary and whether a session is stored come first; the page document's splash shows
+// meanwhile. Knowing there is no session, the first render is the sign-in page rather than the restore's splash;
+// its code is fetched beside them. A store that cannot answer leaves the question to the session's restore.
 const dictionaryReady = initDefaultI18n();
 if (window.location.pathname === '/') void loginScreen.prefetch();
-void sessionTokenStore.hasTokens().catch(() => undefined);
+const sessionAnswered = sessionTokenStore.hasTokens().catch(() => undefined);
 installGlobalBuffer();
 installNativeFetch();
 installNumberInputHelper();
 
-void dictionaryReady.then(() =>
+void Promise.all([dictionaryReady, sessionAnswered]).then(() =>
   createRoot(document.getElementById('root')!).render(
     <StrictMode>
       <App />

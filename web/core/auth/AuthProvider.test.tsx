@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, waitFor } from '@testing-library/react'
 import type { CognitoUser } from 'amazon-cognito-identity-js';
 import i18next from 'i18next';
 import { MemoryRouter, useLocation } from 'react-router-dom';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import type { AuthContextValue } from './AuthContext';
 import { AuthProvider } from './AuthProvider';
 import { cognitoCompleteNewPassword } from './cognitoCompleteNewPassword';
@@ -104,6 +104,32 @@ describe('start-up', () => {
     expect(auth.user).toBeNull();
     expect(sent).toEqual([]);
     expect(cognitoRefreshSession).not.toHaveBeenCalled();
+  });
+
+  it.each<{ title: string; storeKnows: 'nothing stored' | 'a stored session' | 'not yet'; firstRestoring: boolean }>([
+    { title: 'a store that knows it holds no session ends the check at mount', storeKnows: 'nothing stored', firstRestoring: false },
+    { title: 'a store that has yet to ask its host restores first', storeKnows: 'not yet', firstRestoring: true },
+    { title: 'a stored session is restored first', storeKnows: 'a stored session', firstRestoring: true },
+  ])('$title', async ({ storeKnows, firstRestoring }) => {
+    if (storeKnows === 'a stored session') await storeSession();
+    const notYet = storeKnows === 'not yet' ? vi.spyOn(sessionTokenStore, 'hasTokensNow').mockReturnValue(undefined) : undefined;
+    onTestFinished(() => notYet?.mockRestore());
+    vi.mocked(cognitoRefreshSession).mockRejectedValue(failure('NotAuthorizedException'));
+    const seen: Array<{ isRestoring: boolean; isLoading: boolean }> = [];
+    function Watch() {
+      const { isRestoring, isLoading } = useAuth();
+      seen.push({ isRestoring, isLoading });
+      return null;
+    }
+    render(
+      <MemoryRouter>
+        <AuthProvider>
+          <Watch />
+        </AuthProvider>
+      </MemoryRouter>,
+    );
+    expect(seen[0]).toEqual({ isRestoring: firstRestoring, isLoading: firstRestoring });
+    await waitFor(() => expect(seen.at(-1)).toEqual({ isRestoring: false, isLoading: false }));
   });
 
   it('in a browser refreshes first (no access token survives a reload), then probes the workspaces', async () => {

@@ -89,9 +89,12 @@ export function AuthProvider({ children, onSignOut }: AuthProviderProps) {
   const onSignOutRef = useRef(onSignOut);
   onSignOutRef.current = onSignOut;
 
+  // A store that already knows it holds no session ends the start-up check at mount, so the first screen is the
+  // sign-in page rather than the restore's splash.
+  const [startupCheckNeeded] = useState(() => store.hasTokensNow() !== false);
   const [user, setUser] = useState<AuthUser | null>(null);
-  const [isLoading, setIsLoading] = useState(true);
-  const [isRestoring, setIsRestoring] = useState(true);
+  const [isLoading, setIsLoading] = useState(startupCheckNeeded);
+  const [isRestoring, setIsRestoring] = useState(startupCheckNeeded);
   const [error, setError] = useState<Error | null>(null);
   const [challenge, setChallenge] = useState<PendingChallenge | null>(null);
   const [pendingUsername, setPendingUsername] = useState<string | null>(null);
@@ -125,7 +128,7 @@ export function AuthProvider({ children, onSignOut }: AuthProviderProps) {
   }, [expireSession]);
 
   useEffect(() => {
-    if (startedRef.current) return;
+    if (startedRef.current || !startupCheckNeeded) return;
     startedRef.current = true;
     void (async () => {
       try {
@@ -140,7 +143,7 @@ export function AuthProvider({ children, onSignOut }: AuthProviderProps) {
         setIsRestoring(false);
       }
     })();
-  }, []);
+  }, [startupCheckNeeded]);
 
   const userId = user?.id ?? '';
   useEffect(() => {

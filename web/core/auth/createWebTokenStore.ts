@@ -5,6 +5,7 @@ import type { TokenStore } from './tokenStore';
 /** In a browser the access token stays in this store's memory; the other entries use local storage. */
 export function createWebTokenStore(): TokenStore {
   let accessToken: string | null = null;
+  const hasTokensNow = () => accessToken !== null || TOKEN_KEYS.some((key) => localStorage.getItem(storedKey(key)) !== null);
   return {
     async get(key) {
       return key === 'access_token' ? accessToken : localStorage.getItem(storedKey(key));
@@ -22,7 +23,8 @@ export function createWebTokenStore(): TokenStore {
       for (const key of TOKEN_KEYS) localStorage.removeItem(storedKey(key));
     },
     async hasTokens() {
-      return accessToken !== null || TOKEN_KEYS.some((key) => localStorage.getItem(storedKey(key)) !== null);
+      return hasTokensNow();
     },
+    hasTokensNow,
   };
 }

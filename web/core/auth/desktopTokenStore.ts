@@ -1,5 +1,6 @@
 import { invoke } from '../host/hostBridge';
 import { storedKey } from './storedKey';
+import { takeStartupTokenAnswers } from './startupTokenAnswers';
 import { TOKEN_KEYS, type TokenKey } from './tokenKeys';
 import type { TokenStore } from './tokenStore';
 
@@ -7,17 +8,25 @@ import type { TokenStore } from './tokenStore';
 // readers at once share one call.
 const known = new Map<TokenKey, Promise<string | null>>();
 
+function remember(name: TokenKey, answer: Promise<unknown>): Promise<string | null> {
+  const value = answer.then((entry) => (typeof entry === 'string' ? entry : null));
+  known.set(name, value);
+  // A refused read is asked again by the next reader.
+  value.catch(() => {
+    if (known.get(name) === value) known.delete(name);
+  });
+  return value;
+}
+
+// The page document asked for the entries before the scripts loaded; their answers are this store's first reads.
+const startupAnswers = takeStartupTokenAnswers();
+for (const name of TOKEN_KEYS) {
+  const answer = startupAnswers[name];
+  if (answer) remember(name, answer);
+}
+
 function getToken(name: TokenKey): Promise<string | null> {
-  let answer = known.get(name);
-  if (!answer) {
-    answer = invoke<string | null>('plugin:session|get_token', { name });
-    known.set(name, answer);
-    // A refused read is asked again by the next reader.
-    answer.catch(() => {
-      if (known.get(name) === answer) known.delete(name);
-    });
-  }
-  return answer.then((value) => value ?? null);
+  return known.get(name) ?? remember(name, invoke('plugin:session|get_token', { name }));
 }
 
 async function setToken(name: TokenKey, value: string): Promise<void> {
@@ -53,28 +62,51 @@ const ready = () =>
     throw failure;
   }));
 
+// What the last `hasTokens` learned while no write ran, forgotten when the next write starts.
+let hasTokensAnswer: boolean | undefined;
+let writesStarted = 0;
+let writesRunning = 0;
+
+async function write(change: () => Promise<void>): Promise<void> {
+  writesStarted += 1;
+  writesRunning += 1;
+  hasTokensAnswer = undefined;
+  try {
+    await ready();
+    await change();
+  } finally {
+    writesRunning -= 1;
+  }
+}
+
 /** Inside the desktop host the host keeps every entry, outside the page's storage, so a session survives restarts. */
 export const desktopTokenStore: TokenStore = {
   async get(key) {
     await ready();
     return getToken(key);
   },
-  async set(key, value) {
-    await ready();
-    await setToken(key, value);
+  set(key, value) {
+    return write(() => setToken(key, value));
   },
-  async remove(key) {
-    await ready();
-    await removeToken(key);
+  remove(key) {
+    return write(() => removeToken(key));
   },
-  async clearAll() {
-    await ready();
-    for (const key of TOKEN_KEYS) await removeToken(key);
+  clearAll() {
+    return write(async () => {
+      for (const key of TOKEN_KEYS) await removeToken(key);
+    });
   },
   async hasTokens() {
+    const alone = writesRunning === 0;
+    const writesBefore = writesStarted;
     await ready();
     // The four reads go together: at start-up the sign-in page waits on them.
     const values = await Promise.all(TOKEN_KEYS.map(getToken));
-    return values.some((value) => value !== null);
+    const has = values.some((value) => value !== null);
+    if (alone && writesStarted === writesBefore) hasTokensAnswer = has;
+    return has;
+  },
+  hasTokensNow() {
+    return hasTokensAnswer;
   },
 };

@@ -1,9 +1,12 @@
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost, type FakeHost } from '../host/testing/installFakeHost';
 import { createWebTokenStore } from './createWebTokenStore';
 import { desktopTokenStore } from './desktopTokenStore';
 import { getPlatform } from './getPlatform';
 import { migrateLegacyKeys } from './migrateLegacyKeys';
+import { TOKEN_KEYS } from './tokenKeys';
 import { tokenStore } from './tokenStore';
 
 let fake: FakeHost | undefined;
@@ -152,6 +155,76 @@ describe('the desktop store at start-up', () => {
     const answers = await Promise.all([store.hasTokens(), store.hasTokens(), store.get('access_token')]);
     expect(answers).toEqual([has, has, kept.access_token ?? null]);
     expect(reads).toMatchObject({ asked: 4, mostAtOnce: 4 });
+  });
+});
+
+describe('what a store knows without asking', () => {
+  it.each([
+    { platform: 'desktop', atFirst: undefined, afterAWrite: undefined },
+    { platform: 'web', atFirst: false, afterAWrite: true },
+  ] as const)('the $platform store answers from what it has learned since its last write', async ({ platform, atFirst, afterAWrite }) => {
+    const store = platform === 'desktop' ? await desktopStoreOnHost(new Map()) : createWebTokenStore();
+    expect(store.hasTokensNow()).toBe(atFirst);
+    expect(await store.hasTokens()).toBe(false);
+    expect(store.hasTokensNow()).toBe(false);
+    const writing = store.set('username', 'olivia');
+    expect(store.hasTokensNow()).toBe(afterAWrite);
+    await writing;
+    expect(store.hasTokensNow()).toBe(afterAWrite);
+    expect(await store.hasTokens()).toBe(true);
+    expect(store.hasTokensNow()).toBe(true);
+  });
+
+  it('an answer that a write overtook is not taken for what the host holds', async () => {
+    const kept = new Map<string, string>();
+    const store = await desktopStoreOnHost(kept);
+    const asking = store.hasTokens();
+    await store.set('username', 'olivia');
+    await asking;
+    expect(store.hasTokensNow()).toBeUndefined();
+  });
+});
+
+describe("the page document's early reads", () => {
+  const documentScripts = [...readFileSync(join(__dirname, '../../index.html'), 'utf8').matchAll(/<script>([\s\S]*?)<\/script>/g)].map(
+    ([, body]) => body,
+  );
+  const runDocumentScripts = () => documentScripts.forEach((body) => new Function(body)());
+  afterEach(() => delete window.__QMH_STARTUP_TOKENS__);
+
+  it('inside the host asks for the four entries before the scripts load, and the store takes them as its first reads', async () => {
+    const kept: Record<string, string> = { username: 'olivia', refresh_token: 'r' };
+    fake = installFakeHost({ 'plugin:session|get_token': (args) => kept[String(args?.name)] ?? null });
+    runDocumentScripts();
+    expect(fake.calls).toEqual(TOKEN_KEYS.map((name) => ({ name: 'plugin:session|get_token', args: { name } })));
+    vi.resetModules();
+    const store = (await import('./desktopTokenStore')).desktopTokenStore;
+    expect(await store.hasTokens()).toBe(true);
+    expect(await store.get('refresh_token')).toBe('r');
+    expect(fake.calls).toHaveLength(TOKEN_KEYS.length);
+    expect(window.__QMH_STARTUP_TOKENS__).toBeUndefined();
+  });
+
+  it('a read the host refused then is asked again by the store', async () => {
+    let refuse = true;
+    fake = installFakeHost({
+      'plugin:session|get_token': (args) => {
+        if (refuse) throw new Error('the session store is locked');
+        return args?.name === 'username' ? 'olivia' : null;
+      },
+    });
+    runDocumentScripts();
+    await Promise.allSettled(Object.values(window.__QMH_STARTUP_TOKENS__ ?? {}));
+    refuse = false;
+    vi.resetModules();
+    const store = (await import('./desktopTokenStore')).desktopTokenStore;
+    expect(await store.hasTokens()).toBe(true);
+    expect(fake.calls).toHaveLength(2 * TOKEN_KEYS.length);
+  });
+
+  it('outside the host asks nothing', () => {
+    runDocumentScripts();
+    expect(window.__QMH_STARTUP_TOKENS__).toBeUndefined();
   });
 });
 

@@ -11,6 +11,8 @@ export interface TokenStore {
   clearAll(): Promise<void>;
   /** True when any of the four entries is present. */
   hasTokens(): Promise<boolean>;
+  /** What `hasTokens` would answer, when the store knows it without asking; undefined when it would have to ask. */
+  hasTokensNow(): boolean | undefined;
 }
 
 /** The store of this platform; the authentication module asks once, so the choice holds for the page's life. */
