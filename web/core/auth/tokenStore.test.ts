@@ -30,6 +30,12 @@ describe('platform and store choice', () => {
   });
 });
 
+/** The desktop store as a new page loads it: its module evaluated afresh. */
+async function freshDesktopStore() {
+  vi.resetModules();
+  return (await import('./desktopTokenStore')).desktopTokenStore;
+}
+
 /** A host whose token store is a map, as its file is; the store module is loaded afresh, as a new page loads it. */
 async function desktopStoreOnHost(kept: Map<string, string>) {
   fake = installFakeHost({
@@ -43,8 +49,7 @@ async function desktopStoreOnHost(kept: Map<string, string>) {
       return null;
     },
   });
-  vi.resetModules();
-  return (await import('./desktopTokenStore')).desktopTokenStore;
+  return freshDesktopStore();
 }
 
 describe.each([
@@ -143,8 +148,7 @@ describe('the desktop store at start-up', () => {
         return kept[String(args?.name)] ?? null;
       },
     });
-    vi.resetModules();
-    return { store: (await import('./desktopTokenStore')).desktopTokenStore, reads };
+    return { store: await freshDesktopStore(), reads };
   }
 
   it.each<{ title: string; kept: Record<string, string>; has: boolean }>([
@@ -197,8 +201,7 @@ describe("the page document's early reads", () => {
     fake = installFakeHost({ 'plugin:session|get_token': (args) => kept[String(args?.name)] ?? null });
     runDocumentScripts();
     expect(fake.calls).toEqual(TOKEN_KEYS.map((name) => ({ name: 'plugin:session|get_token', args: { name } })));
-    vi.resetModules();
-    const store = (await import('./desktopTokenStore')).desktopTokenStore;
+    const store = await freshDesktopStore();
     expect(await store.hasTokens()).toBe(true);
     expect(await store.get('refresh_token')).toBe('r');
     expect(fake.calls).toHaveLength(TOKEN_KEYS.length);
@@ -216,8 +219,7 @@ describe("the page document's early reads", () => {
     runDocumentScripts();
     await Promise.allSettled(Object.values(window.__QMH_STARTUP_TOKENS__ ?? {}));
     refuse = false;
-    vi.resetModules();
-    const store = (await import('./desktopTokenStore')).desktopTokenStore;
+    const store = await freshDesktopStore();
     expect(await store.hasTokens()).toBe(true);
     expect(fake.calls).toHaveLength(2 * TOKEN_KEYS.length);
   });
