@@ -23,18 +23,24 @@ export function useInvoiceList() {
   const [filters, setFilters] = useState<InvoiceListFilters>(NO_FILTERS);
   const [paging, setPaging] = useState(FIRST_INVOICE_PAGE);
   const firstRender = useRef(true);
+  // Answers may come back out of order (the whole list after a search sent later): only the latest request's counts.
+  const latestRequest = useRef(0);
   const cursor = paging.cursors[paging.pageIndex] ?? null;
 
   const load = useCallback(async () => {
+    const request = ++latestRequest.current;
+    const isLatest = () => request === latestRequest.current;
     setLoading(true);
     setError(null);
     try {
       const answer = await apiRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, {
         params: invoiceListQuery(filters, cursor),
       });
+      if (!isLatest()) return;
       setInvoices(answer.invoices ?? []);
       setPaging((state) => ({ ...state, nextCursor: cursorText(answer.last_key) }));
     } catch (failure) {
+      if (!isLatest()) return;
       setError(errorText(failure, 'Failed to fetch invoices'));
       setPaging((state) => ({ ...state, nextCursor: null }));
     }
