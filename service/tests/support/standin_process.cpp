@@ -1,5 +1,7 @@
 #include "support/standin_process.h"
 
+#include "support/build_paths.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,14 +36,14 @@ std::string first_line(int fd) {
 
 }  // namespace
 
-std::filesystem::path standin_ca_file() { return std::filesystem::path(QMH_STANDIN_TLS_DIR) / "ca.pem"; }
+std::filesystem::path standin_ca_file() { return standin_tls_path() / "ca.pem"; }
 
 StandInProcess::StandInProcess(const std::filesystem::path& data_dir, bool test_controls,
                                const std::vector<std::string>& extra_args) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> args = {QMH_SERVICE_BIN, "--data-dir", data_dir.string(), "--tls-dir",
-                                   QMH_STANDIN_TLS_DIR, "--http-port", "0", "--https-port", "0"};
+  std::vector<std::string> args = {service_binary_path().string(), "--data-dir", data_dir.string(), "--tls-dir",
+                                   standin_tls_path().string(), "--http-port", "0", "--https-port", "0"};
   if (test_controls) args.push_back("--test-controls");
   args.insert(args.end(), extra_args.begin(), extra_args.end());
   std::vector<char*> argv;

@@ -1,5 +1,7 @@
 #include "tls_test_server.h"
 
+#include "tls_test_paths.h"
+
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +28,7 @@ struct TlsTestServer::Impl {
 
 namespace {
 
-std::string tls_file(const char* name) { return std::string(QMH_HTTP_TEST_TLS_DIR) + "/" + name; }
+std::string tls_file(const char* name) { return tls_test_dir() + "/" + name; }
 
 }  // namespace
 

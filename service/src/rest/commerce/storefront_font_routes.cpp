@@ -16,6 +16,7 @@
 
 #include "rest/api_error.h"
 #include "rest/commerce/commerce_routes.h"
+#include "rest/commerce/font_packages_default.h"
 
 namespace qmh::service {
 namespace {
@@ -39,7 +40,7 @@ const std::map<std::string, FontFamily>& font_families() {
 
 std::string font_packages_dir() {
   const char* configured = std::getenv("QMH_FONT_PACKAGES");
-  return configured && *configured ? configured : QMH_FONT_PACKAGES_DEFAULT;
+  return configured && *configured ? configured : font_packages_default();
 }
 
 std::vector<int> weights_of(const std::string& spec) {

@@ -1,5 +1,7 @@
 #include "support/update_host_process.h"
 
+#include "support/build_paths.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,11 +32,11 @@ bool read_line(int fd, std::string& line, std::chrono::steady_clock::time_point 
 
 }  // namespace
 
-std::filesystem::path update_host_authority_file() { return std::filesystem::path(QMH_STANDIN_TLS_DIR) / "ca.pem"; }
+std::filesystem::path update_host_authority_file() { return standin_tls_path() / "ca.pem"; }
 
 UpdateHostProcess::UpdateHostProcess(const std::filesystem::path& root, const std::vector<std::string>& faults) {
-  std::vector<std::string> args{QMH_UPDATE_HOST_BIN, "--root", root.string(), "--tls-dir", QMH_STANDIN_TLS_DIR,
-                                "--port", "0", "--log-requests"};
+  std::vector<std::string> args{update_host_binary_path().string(), "--root", root.string(), "--tls-dir",
+                                standin_tls_path().string(), "--port", "0", "--log-requests"};
   for (const auto& fault : faults) args.insert(args.end(), {"--fault", fault});
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
