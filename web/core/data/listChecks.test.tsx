@@ -48,9 +48,10 @@ function Section() {
   return null;
 }
 
-/** The suite with one section open: a section that shows the list, or one that does not. */
-function Suite({ section }: { section: string }) {
+/** The suite with one section open, a section that shows the list or one that does not; or the list shown above the sections. */
+function Suite({ section, above = false }: { section: string; above?: boolean }) {
   useCheckListsOnEntry(section);
+  if (above) return <Section />;
   return section.startsWith('stock') ? <Section key={section} /> : null;
 }
 
@@ -88,6 +89,22 @@ describe('a list the session holds, checked again', () => {
       status: 'error',
     },
     {
+      title: 'shown above the sections, on another section’s entry: not read again while current',
+      meanwhile: (service: ReturnType<typeof fakeService>) => service.writeElsewhere(),
+      again: 'entry above',
+      answers: [200],
+      qty: 113,
+      status: 'ready',
+    },
+    {
+      title: 'shown above the sections, on another section’s entry once older than the limit: the new rows',
+      meanwhile: (service: ReturnType<typeof fakeService>) => (service.writeElsewhere(), moveClock(LIST_CHECKED_FOR_MS + 1)),
+      again: 'entry above',
+      answers: [200, 200],
+      qty: 163,
+      status: 'ready',
+    },
+    {
       title: 'on focus after a while, changed: the new rows',
       meanwhile: (service: ReturnType<typeof fakeService>) => (service.writeElsewhere(), moveClock(LIST_CHECKED_FOR_MS + 1)),
       again: 'focus',
@@ -105,10 +122,14 @@ describe('a list the session holds, checked again', () => {
     },
   ])('$title', async ({ meanwhile, again, answers, qty, status }) => {
     const service = fakeService();
-    const suite = renderAtStore(service.session, { id: 's1' }, <Suite section="stock" />);
+    const above = again === 'entry above';
+    const suite = renderAtStore(service.session, { id: 's1' }, <Suite section="stock" above={above} />);
     await waitFor(() => expect(shown.status).toBe('ready'));
     const first = shown.data;
-    if (again === 'entry') {
+    if (above) {
+      await act(async () => meanwhile(service));
+      suite.rerender(<Suite section="elsewhere" above />);
+    } else if (again === 'entry') {
       suite.rerender(<Suite section="elsewhere" />);
       await act(async () => meanwhile(service));
       suite.rerender(<Suite section="stock again" />);
