@@ -2,14 +2,12 @@ import { expect, test, type Page } from '@playwright/test';
 import { apiTraffic } from './support/apiTraffic';
 import { control, signIn } from './support/standIn';
 
-// Prints, for every section at the large store (5,000 invoices, 10,000 products, 2,000 waivers), the time from
-// the click to its first rows and the service's bytes after the click until no request was open for a second
-// (as the page reads them, and on the wire): Inventory opened first, then each section once (its lists read),
-// then each again (its lists in the session); and each section opened first after the suite's landing page.
+// Prints, for every section at the large store (5,000 invoices, 10,000 products, 2,000 waivers, 20,000 journal
+// entries) and at the sample store, the time from the click to its first rows and the service's bytes after the
+// click until no request was open for a second (as the page reads them, and on the wire, and how many answers
+// were 304s): Inventory opened first, then each section once (its lists read), then each again (its lists in the
+// session, checked again); and each section opened first after the suite's landing page, at the large store.
 // Asserts only that each opens.
-test.beforeAll(async () => {
-  await control('POST', 'reset', { seed: 'large' });
-});
 
 test.afterAll(async () => {
   await control('POST', 'reset');
@@ -18,6 +16,7 @@ test.afterAll(async () => {
 test.use({ viewport: { width: 1280, height: 800 } });
 
 const SECTIONS = [
+  { name: 'Dashboard', rows: '.metrics[aria-busy="false"] .metric-note' },
   { name: 'Invoices', rows: '.inv-table tbody tr' },
   { name: 'Customers', rows: '.cus-table tbody tr' },
   { name: 'Representatives', rows: '.rep-table tbody tr' },
@@ -25,6 +24,8 @@ const SECTIONS = [
   { name: 'Returns', rows: '.ret-table tbody tr' },
   { name: 'Transit', rows: '.transit-table tbody tr' },
   { name: 'Audit', rows: '.audit-table tbody tr' },
+  { name: 'Statistics', rows: '.stats-map-state' },
+  { name: 'Accounting', rows: '.acc-recent li' },
   { name: 'Inventory', rows: '.inventory-table tbody tr' },
 ];
 
@@ -42,7 +43,8 @@ async function open(page: Page, section: (typeof SECTIONS)[number]) {
   return { ms, ...traffic };
 }
 
-const cell = (one: Awaited<ReturnType<typeof open>>) => `${one.ms} ms | ${MiB(one.readBytes)} MiB (${MiB(one.bytes)} on the wire) in ${one.requests}`;
+const cell = (one: Awaited<ReturnType<typeof open>>) =>
+  `${one.ms} ms | ${MiB(one.readBytes)} MiB (${MiB(one.bytes)} on the wire) in ${one.requests}, ${one.notModified} of them 304`;
 
 /** The suite open on its landing page with everything that page reads answered. */
 async function openSuite(page: Page) {
@@ -54,27 +56,31 @@ async function openSuite(page: Page) {
   });
 }
 
-test('every section at the large store, first opening and again', async ({ page }) => {
-  test.setTimeout(600_000);
-  await openSuite(page);
-  const start = await open(page, SECTIONS[SECTIONS.length - 1]);
+for (const seed of ['large', 'sample'] as const) {
+  test(`every section at the ${seed} store, first opening and again`, async ({ page }) => {
+    test.setTimeout(900_000);
+    await control('POST', 'reset', seed === 'large' ? { seed } : undefined);
+    await openSuite(page);
+    const start = await open(page, SECTIONS[SECTIONS.length - 1]);
 
-  const lines = [
-    `Inventory opened first: ${cell(start)} requests`,
-    '| section | first opening | bytes after the click | again | bytes after the click |',
-    '|---|---|---|---|---|',
-  ];
-  const openings: Array<Awaited<ReturnType<typeof open>>> = [];
-  for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(page, section));
-  const [first, again] = [openings.slice(0, SECTIONS.length), openings.slice(SECTIONS.length)];
-  SECTIONS.forEach((section, index) => lines.push(`| ${section.name} | ${cell(first[index])} | ${cell(again[index])} |`));
-  const heap = await page.evaluate(() => (performance as Performance & { memory?: { usedJSHeapSize: number } }).memory?.usedJSHeapSize ?? 0);
-  lines.push(`JS heap after every section: ${MiB(heap)} MiB`);
-  console.log(lines.join('\n'));
-});
+    const lines = [
+      `${seed} store. Inventory opened first: ${cell(start)} requests`,
+      '| section | first opening | bytes after the click | again | bytes after the click |',
+      '|---|---|---|---|---|',
+    ];
+    const openings: Array<Awaited<ReturnType<typeof open>>> = [];
+    for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(page, section));
+    const [first, again] = [openings.slice(0, SECTIONS.length), openings.slice(SECTIONS.length)];
+    SECTIONS.forEach((section, index) => lines.push(`| ${section.name} | ${cell(first[index])} | ${cell(again[index])} |`));
+    const heap = await page.evaluate(() => (performance as Performance & { memory?: { usedJSHeapSize: number } }).memory?.usedJSHeapSize ?? 0);
+    lines.push(`JS heap after every section: ${MiB(heap)} MiB`);
+    console.log(lines.join('\n'));
+  });
+}
 
 test('every section at the large store, opened first after the landing page', async ({ browser }) => {
   test.setTimeout(900_000);
+  await control('POST', 'reset', { seed: 'large' });
   const lines = ['| section opened first | click → first rows | bytes after the click |', '|---|---|---|'];
   for (const section of SECTIONS) {
     const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });

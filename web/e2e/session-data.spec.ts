@@ -1,10 +1,11 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
+import { sentInvoice } from './support/sentInvoice';
 import { shellToast } from './support/shellToast';
 import { signIn } from './support/standIn';
 
 // The lists a section reads are the session's: a write puts what it changed in place, and the sections that
-// show it agree without reading their lists again. Each flow in a workspace of its own.
+// show it agree at once; a section's opening checks its lists again, once each. Each flow in a workspace of its own.
 test.describe.configure({ timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
 
@@ -26,7 +27,14 @@ const INVOICE_LIST_READ = /^GET \/api\/v1\/invoices(\?|$)/;
 const LIST_READS = [CATALOGUE_READ, /^GET \/api\/v1\/transit\/(balances|movements|locations)$/, INVOICE_LIST_READ];
 const listReads = (requests: readonly string[], lists = LIST_READS) => requests.filter((request) => lists.some((list) => list.test(request)));
 
-test('after a transit move the inventory row, the transit balances and the product’s history show it, no list read again', async ({ page }) => {
+/** The list reads made more often than once for each section opened: a list read twice for one opening. */
+function readTooOften(requests: readonly string[], openings: number, lists = LIST_READS): string[] {
+  const counts = new Map<string, number>();
+  for (const request of listReads(requests, lists)) counts.set(request, (counts.get(request) ?? 0) + 1);
+  return [...counts].filter(([, count]) => count > openings).map(([request]) => request);
+}
+
+test('after a transit move the inventory row, the transit balances and the product’s history show it, each list checked once', async ({ page }) => {
   const owner = await newWorkspaceOwner('sessiondata');
   const name = 'Porch Light';
   await owner.api('POST', '/api/v1/products', { sku: `SES-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true });
@@ -59,34 +67,12 @@ test('after a transit move the inventory row, the transit balances and the produ
   await expect(history.getByText('Available').locator('xpath=..')).toContainText('3');
   await page.waitForLoadState('networkidle');
 
-  expect(listReads(requests)).toEqual([]);
+  // Transit's opening checked the lists once each; the move's figures did not wait for those reads.
+  expect(readTooOften(requests, 1)).toEqual([]);
   expect(requests.filter((request) => request.startsWith('GET /api/v1/transit/balances?'))).toHaveLength(1);
 });
 
-type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
-const day = (fromToday: number) => new Date(Date.now() + fromToday * 86_400_000).toISOString().slice(0, 10);
-
-/** A customer's sent invoice of $120, three days old; its number. */
-async function sentInvoice(owner: Owner, name: string, email: string) {
-  const customer = (await owner.api('POST', '/api/v1/customers', { name, company: 'Firm 1', email, phone: '+1 215 555-0100', city: 'Erie', state: 'PA', address: null, status: 'ACTIVE' })) as { id: string };
-  const invoice = (await owner.api('POST', '/api/v1/invoices', {
-    // A new workspace has no locations yet: its one store is the whole workspace.
-    location_id: null,
-    customer_id: customer.id,
-    invoice_date: day(-3),
-    due_date: day(15),
-    payment_terms: 'Net 18',
-    fallback_tax_rate: '0',
-    delivery_fee: '0',
-    snapshot_customer_name: name,
-    snapshot_customer_email: email,
-    line_items: [{ tenant_inventory_id: null, snapshot_product_name: 'Site survey', snapshot_unit_price: 120, unit_price: 120, quantity: 1, subtotal: 120, serial_units: [], line_tax: 0 }],
-  })) as { id: string; invoice_number: string };
-  await owner.api('POST', `/api/v1/invoices/${invoice.id}/status`, { status: 'sent' });
-  return invoice.invoice_number;
-}
-
-test('the dashboard’s catalogue and invoices are the sections’ own: Inventory and Invoices read neither again, and a payment shows on the dashboard', async ({ page }) => {
+test('the dashboard’s catalogue and invoices are the sections’ own: read once together, checked once at each opening, and a payment shows on the dashboard', async ({ page }) => {
   const owner = await newWorkspaceOwner('sessiondash');
   const name = 'Garden Hose';
   await owner.api('POST', '/api/v1/products', { sku: `DSH-${Date.now().toString(36)}`, sales_description: name, quantity: 5, reorder_point: 1, price: 20, taxable: true });
@@ -117,13 +103,12 @@ test('the dashboard’s catalogue and invoices are the sections’ own: Inventor
   await expect(card('Total units')).toContainText('5');
   await page.waitForLoadState('networkidle');
 
-  // The dashboard reads its transit and activity again on each opening, the catalogue and the invoice list never;
+  // Inventory, Invoices and the Dashboard each checked the catalogue and the invoice list once as they opened;
   // the customer list Invoices opens counts each customer's invoices over the session's list too.
-  expect(listReads(requests, [CATALOGUE_READ])).toEqual([]);
-  expect(listReads(requests, [INVOICE_LIST_READ])).toEqual([]);
+  expect(readTooOften(requests, 3, [CATALOGUE_READ, INVOICE_LIST_READ])).toEqual([]);
 });
 
-test('after a payment the invoice row and its customer’s outstanding total agree, no list read again', async ({ page }) => {
+test('after a payment the invoice row and its customer’s outstanding total agree, each list checked once', async ({ page }) => {
   const owner = await newWorkspaceOwner('sessionpay');
   const name = 'Ada Client';
   const number = await sentInvoice(owner, name, 'ada@shop.example');
@@ -159,5 +144,6 @@ test('after a payment the invoice row and its customer’s outstanding total agr
   await outstanding('$70.00');
   await page.waitForLoadState('networkidle');
 
-  expect(listReads(requests)).toEqual([]);
+  // Customers' opening checked the lists once each.
+  expect(readTooOften(requests, 1)).toEqual([]);
 });

@@ -532,3 +532,30 @@ describe('error bodies', () => {
     expect(error).toMatchObject(expected);
   });
 });
+
+describe('conditional GETs', () => {
+  it.each<{ title: string; held?: string; reply: Response; value: unknown; answer: { notModified: boolean; etag: string | null } }>([
+    {
+      title: 'a held answer still current: 304, no body',
+      held: '"v3"',
+      reply: new Response(null, { status: 304, headers: { etag: '"v3"' } }),
+      value: undefined,
+      answer: { notModified: true, etag: '"v3"' },
+    },
+    {
+      title: 'a held answer out of date: the new body and its validator',
+      held: '"v3"',
+      reply: json(200, [{ id: 1 }], { etag: '"v4"' }),
+      value: [{ id: 1 }],
+      answer: { notModified: false, etag: '"v4"' },
+    },
+    { title: 'nothing held: a plain GET', reply: json(200, [], { etag: '"v1"' }), value: [], answer: { notModified: false, etag: '"v1"' } },
+    { title: 'an answer without a validator', held: '"v3"', reply: json(200, []), value: [], answer: { notModified: false, etag: null } },
+  ])('$title', async ({ held, reply, value, answer }) => {
+    replies = [reply];
+    const conditional = { ifNoneMatch: held };
+    expect((await settle(apiGet('/items', undefined, { conditional }))).value).toEqual(value);
+    expect(headerOf(sent[0], 'If-None-Match')).toBe(held);
+    expect(conditional).toMatchObject(answer);
+  });
+});

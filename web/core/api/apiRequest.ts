@@ -3,6 +3,7 @@ import { API_CONFIG } from './apiConfig';
 import { authHeaders } from './authHeaders';
 import { currentTenantId, getAuthToken, refreshSession } from './authProviders';
 import { buildUrl, type QueryParams } from './buildUrl';
+import type { ConditionalGet } from './ConditionalGet';
 import { isIdempotentRequest } from './isIdempotentRequest';
 import { sendOnce } from './sendOnce';
 import { sendThroughClient } from './sendThroughClient';
@@ -15,6 +16,8 @@ export interface RequestOptions {
   params?: QueryParams;
   requiresAuth?: boolean;
   baseURL?: string;
+  /** A GET against an answer the caller holds; a 304 answers undefined. */
+  conditional?: ConditionalGet;
 }
 
 const CLIENT_OWNED_HEADERS = ['authorization', 'x-tenant-id'];
@@ -36,7 +39,7 @@ function isUnauthorized(failure: unknown): failure is APIClientError {
 }
 
 export async function apiRequest<T = unknown>(path: string, options: RequestOptions = {}): Promise<T> {
-  const { method = 'GET', body, headers: callerHeaders = {}, params, requiresAuth = true } = options;
+  const { method = 'GET', body, headers: callerHeaders = {}, params, requiresAuth = true, conditional } = options;
   const url = buildUrl(options.baseURL ?? API_CONFIG.baseURL, path, params);
   const headers: Record<string, string> = { ...API_CONFIG.headers, ...callerHeaders };
   // The token (and any refresh it needs) is fetched before a permit is taken.
@@ -46,7 +49,7 @@ export async function apiRequest<T = unknown>(path: string, options: RequestOpti
 
   const attempt = async (): Promise<unknown> => {
     try {
-      return await sendOnce(url, init);
+      return await sendOnce(url, init, undefined, conditional);
     } catch (failure) {
       if (!isUnauthorized(failure) || !authenticated) throw failure;
       if (!(await refreshSession())) {
@@ -56,7 +59,7 @@ export async function apiRequest<T = unknown>(path: string, options: RequestOpti
     }
     authenticated = await applyAuthHeaders(headers, requiresAuth);
     try {
-      return await sendOnce(url, init);
+      return await sendOnce(url, init, undefined, conditional);
     } catch (failure) {
       if (isUnauthorized(failure)) announceSessionExpired();
       throw failure;

@@ -3,6 +3,7 @@ import { SessionDataContext } from './SessionDataContext';
 import { inScope, isSessionKey } from './sessionKeys';
 import { createSessionQueryClient } from './sessionQueryClient';
 import { useSessionScope } from './useSessionScope';
+import { listenForWindowFocus } from './windowFocus';
 
 /**
  * The lists of one signed-in session, shared by every section and dialog under it. Another store or workspace
@@ -16,7 +17,15 @@ export function SessionDataProvider({ children }: { children: ReactNode }) {
     client.removeQueries({ predicate: ({ queryKey }) => isSessionKey(queryKey) && !inScope(queryKey, scope) });
   }, [client, scope]);
 
-  useEffect(() => () => client.clear(), [client]);
+  // Mounted, the cache hears the window regain focus.
+  useEffect(() => {
+    listenForWindowFocus();
+    client.mount();
+    return () => {
+      client.unmount();
+      client.clear();
+    };
+  }, [client]);
 
   return <SessionDataContext.Provider value={client}>{children}</SessionDataContext.Provider>;
 }

@@ -7,7 +7,7 @@ import { useSectionData } from '../section/useSectionData';
 import { StoreContext, type StoreContextValue } from '../session/storeContextValue';
 import { SessionDataContext } from './SessionDataContext';
 import { SessionDataProvider } from './SessionDataProvider';
-import { LIST_STALE_AFTER_MS } from './sessionQueryClient';
+import { LIST_CHECKED_FOR_MS } from './sessionQueryClient';
 import { useSharedLists, type SharedLists } from './useSharedLists';
 
 type Row = { id: string; total: number };
@@ -90,7 +90,7 @@ describe('the session data', () => {
 
   it.each([
     { title: 'a fresh list is not read again', meanwhile: () => {}, reads: ['a'] },
-    { title: 'a list older than the limit is read again', meanwhile: () => moveClock(LIST_STALE_AFTER_MS + 1), reads: ['a', 'a'] },
+    { title: 'a list older than the limit is read again', meanwhile: () => moveClock(LIST_CHECKED_FOR_MS + 1), reads: ['a', 'a'] },
     { title: 'a list is read again after a write elsewhere', meanwhile: () => void seen.get('other')!.afterWrite(Promise.resolve()), reads: ['a', 'a'] },
   ])('on the next opening of a section, $title, its rows showing at once', async ({ meanwhile, reads }) => {
     const returns = countedList('returns');

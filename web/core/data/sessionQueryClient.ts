@@ -1,21 +1,21 @@
 import { QueryClient } from '@tanstack/react-query';
 
-/** How long a list read in the session counts as current; an older one is read again, in the background, when a reader opens. */
-export const LIST_STALE_AFTER_MS = 5 * 60_000;
+/** How long a list read in the session counts as current; an older one is checked again when the window regains focus or a reader opens. */
+export const LIST_CHECKED_FOR_MS = 60_000;
 
 /**
  * The cache of one signed-in session. A list stays until the store or workspace changes or the session ends;
- * a failure shows at once (the section offers its retry), and nothing is read again behind the user's back
- * except a stale list when a reader opens.
+ * a failure shows at once (the section offers its retry). A list is checked again when a section showing it
+ * opens, and, once older than the limit, when the window regains focus.
  */
 export function createSessionQueryClient(): QueryClient {
   return new QueryClient({
     defaultOptions: {
       queries: {
-        staleTime: LIST_STALE_AFTER_MS,
+        staleTime: LIST_CHECKED_FOR_MS,
         gcTime: Infinity,
         retry: false,
-        refetchOnWindowFocus: false,
+        refetchOnWindowFocus: true,
         refetchOnReconnect: false,
         // Comparing a 30 MiB answer with the last one costs more than the renders it would save.
         structuralSharing: false,

@@ -1,20 +1,13 @@
-import { useCallback } from 'react';
 import type { SectionData } from '../section/SectionData';
-import { useSectionData } from '../section/useSectionData';
-import { useApiSession } from '../session/ApiSessionContext';
-import type { InventoryHostApi } from '../session/InventoryHostApi';
-import type { Store } from '../session/Store';
-import { useStore } from '../session/useStore';
+import type { StoreRead } from './useSharedRead';
+import { useSharedRead } from './useSharedRead';
 
 /** Reads a whole list of a store; one function for each list, the same for all its readers. */
-export type StoreListRead<Row> = (store: Store, session: InventoryHostApi | null) => Promise<Row[]>;
+export type StoreListRead<Row> = StoreRead<Row[]>;
 
 const NO_ROWS: never[] = [];
 
 /** A list of the current store, read once for the session under its name and shared by every section and dialog. */
 export function useSharedList<Row>(name: string, read: StoreListRead<Row>, errorText: (failure: unknown) => string): SectionData<Row[]> {
-  const session = useApiSession();
-  const { currentStore } = useStore();
-  const load = useCallback(() => read(currentStore, session), [read, currentStore, session]);
-  return useSectionData<Row[]>({ load, empty: NO_ROWS, errorText, share: name });
+  return useSharedRead<Row[]>(name, { read, empty: NO_ROWS, errorText });
 }

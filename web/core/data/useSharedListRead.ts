@@ -2,6 +2,7 @@ import { useCallback, useContext, useMemo } from 'react';
 import { useApiSession } from '../session/ApiSessionContext';
 import type { Store } from '../session/Store';
 import { StoreContext } from '../session/storeContextValue';
+import { readAgainstHeld } from './readAgainstHeld';
 import { sharedListKey } from './sessionKeys';
 import type { StoreListRead } from './useSharedList';
 import { useSessionClient } from './useSessionClient';
@@ -19,9 +20,9 @@ export function useSharedListRead<Row>(name: string, read: StoreListRead<Row>): 
   const scope = useSessionScope();
   const session = useApiSession();
   const store = useContext(StoreContext)?.currentStore;
-  const readShared = useCallback(
-    () => client.fetchQuery({ queryKey: sharedListKey(scope, name), queryFn: () => read(store!, session) }),
-    [client, scope, name, read, store, session],
-  );
+  const readShared = useCallback(() => {
+    const queryKey = sharedListKey(scope, name);
+    return client.fetchQuery({ queryKey, queryFn: () => readAgainstHeld(client, queryKey, session, (through) => read(store!, through)) });
+  }, [client, scope, name, read, store, session]);
   return useMemo(() => (store ? { store, read: readShared } : null), [store, readShared]);
 }

@@ -64,7 +64,7 @@ export function useSectionData<Data, Query = undefined>(options: SectionDataOpti
       queryFn: () => load(query),
       placeholderData: (previous, previousQuery) => (sameList(previousQuery?.queryKey, queryKey, listKey.length) ? previous : undefined),
       // A private reader reads every query it is given and its answers die with it; a shared list lives for the session.
-      ...(share === undefined ? { staleTime: 0, gcTime: 0 } : {}),
+      ...(share === undefined ? { staleTime: 0, gcTime: 0, refetchOnWindowFocus: false } : {}),
     },
     client,
   );

@@ -1,3 +1,4 @@
+import type { ConditionalGet } from '../api/ConditionalGet';
 import type { AiClient } from './AiClient';
 
 /** What one REST call through the session carries; the body is JSON text. */
@@ -5,6 +6,8 @@ export interface HostRequestInit {
   method?: string;
   body?: string;
   headers?: Record<string, string>;
+  /** A GET against an answer the caller holds; a 304 answers undefined. */
+  conditional?: ConditionalGet;
 }
 
 /** The API session every suite service is given: which workspace, the bearer token and the call itself. */

@@ -18,7 +18,7 @@ export function createInventoryHostApi(tenantId: string, getAvailability?: () =>
     request: async (path: string, init: HostRequestInit = {}) => {
       const method = normalizeHostMethod(init.method);
       const body: unknown = typeof init.body === 'string' ? JSON.parse(init.body) : undefined;
-      return apiRequest(path, { method, body, headers: init.headers });
+      return apiRequest(path, { method, body, headers: init.headers, conditional: init.conditional });
     },
   };
   if (getAvailability && isAiConfigured()) session.ai = createAiClient(getAvailability);

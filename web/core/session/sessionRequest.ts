@@ -58,7 +58,7 @@ async function sendWithoutBridge(path: string, session: InventoryHostApi, init: 
   const method = init.method ?? 'GET';
   const request: RequestInit = { method, body: init.body, headers };
   const answer = await sendThroughClient(`${method} ${path}`, isIdempotentRequest(method, init.headers), () =>
-    sendOnce(base + path, request, apiErrorOfAnswer),
+    sendOnce(base + path, request, apiErrorOfAnswer, init.conditional),
   );
   return answer === '' ? undefined : asJson(answer);
 }

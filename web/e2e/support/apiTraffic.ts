@@ -32,6 +32,7 @@ export async function apiTraffic(page: Page, action: () => Promise<void>) {
   const open = new Set<Request>();
   const paths: string[] = [];
   const answered: Array<Promise<number>> = [];
+  const statuses: Array<Promise<number>> = [];
   const read = await decodedBytes(page);
   let lastChange = Date.now();
   const onRequest = (request: Request) => {
@@ -44,6 +45,7 @@ export async function apiTraffic(page: Page, action: () => Promise<void>) {
     if (!open.delete(request)) return;
     lastChange = Date.now();
     answered.push(request.sizes().then((sizes) => sizes.responseBodySize));
+    statuses.push(request.response().then((response) => response?.status() ?? 0));
   };
   page.on('request', onRequest);
   page.on('requestfinished', onDone);
@@ -58,5 +60,7 @@ export async function apiTraffic(page: Page, action: () => Promise<void>) {
     page.off('requestfailed', onDone);
   }
   const sizes = await Promise.all(answered);
-  return { requests: paths.length, paths, bytes: sizes.reduce((sum, size) => sum + size, 0), readBytes: read.total() };
+  // A 304 is a list checked and found unchanged: no body on the wire.
+  const notModified = (await Promise.all(statuses)).filter((status) => status === 304).length;
+  return { requests: paths.length, paths, bytes: sizes.reduce((sum, size) => sum + size, 0), readBytes: read.total(), notModified };
 }

@@ -31,6 +31,8 @@ export interface FaultRule {
   method?: string;
   status?: number;
   delay_ms?: number;
+  /** The connection ends before the request is handled, as with the service stopped. */
+  drop?: boolean;
   drop_after_handling?: boolean;
   /** With `delay_ms`: the request is handled at once and its answer leaves that much later. */
   delay_after_handling?: boolean;

@@ -1,6 +1,6 @@
 import { Suspense } from 'react';
 import type { AccountSummary } from '../../core/account/AccountSummary';
-import { useReadStaleOnOpen } from '../../core/data/useReadStaleOnOpen';
+import { useCheckListsOnEntry } from '../../core/data/useCheckListsOnEntry';
 import { useStore } from '../../core/session/useStore';
 import { ConfirmProvider } from '../../core/ui/ConfirmProvider';
 import { InventoryShell } from './InventoryShell';
@@ -12,7 +12,7 @@ export function InventorySectionSwitch({ onExit, session }: { onExit: () => void
   const { currentStore } = useStore();
   const { activeSection, onNavigate, onIntentHandled, intentFor } = useSectionNavigation();
   const View = SECTION_VIEWS[activeSection];
-  useReadStaleOnOpen(activeSection);
+  useCheckListsOnEntry(activeSection);
   return (
     <div className="inventory-module">
       <ConfirmProvider>

@@ -45,6 +45,31 @@ function heldEntryLists() {
 }
 
 describe('the ledger hook', () => {
+  it('answers a write as soon as the service does, its entry in place, and reads the ledger again behind it', async () => {
+    const answers = heldEntryLists();
+    const seen: { current: AccountingData | null } = { current: null };
+    function Probe() {
+      seen.current = useAccountingData();
+      return null;
+    }
+    renderInSuite(<Probe />);
+    await act(async () => answers[0]([rentEntry('1', { status: 'Draft' })]));
+    service.postDraft.mockResolvedValueOnce(rentEntry('1', { status: 'Posted' }));
+    service.reverseEntry.mockResolvedValueOnce(rentEntry('2', { reversesId: '1' }));
+    await act(async () => {
+      await seen.current!.postDraft(seen.current!.entries[0]);
+      await seen.current!.reverseEntry(seen.current!.entries[0], '2026-03-11');
+    });
+    // Both writes answered while the reads after them are still out.
+    expect(seen.current!.entries.map(({ id, status, reversedById }) => [id, status, reversedById])).toEqual([
+      ['2', 'Posted', null],
+      ['1', 'Posted', '2'],
+    ]);
+    await waitFor(() => expect(answers.length).toBeGreaterThan(1));
+    await act(async () => answers.at(-1)!([rentEntry('2'), rentEntry('1', { description: 'as the service has it' })]));
+    await waitFor(() => expect(seen.current!.entries[1].description).toBe('as the service has it'));
+  });
+
   it('keeps the ledger of the newest read when the read after an earlier write comes back late', async () => {
     const answers = heldEntryLists();
     const seen: { current: AccountingData | null } = { current: null };

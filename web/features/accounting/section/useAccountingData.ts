@@ -1,6 +1,8 @@
-import { useCallback, useMemo } from 'react';
+import { useMemo } from 'react';
+import { withRecord, withoutRecord } from '../../../core/data/recordsById';
+import { usePlaceAndCheck } from '../../../core/data/usePlaceAndCheck';
+import { useSharedRead, type StoreRead } from '../../../core/data/useSharedRead';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
-import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { AccountingError } from '../api/AccountingError';
@@ -36,40 +38,57 @@ export interface AccountingData extends Ledger {
 
 const EMPTY_LEDGER: Ledger = { accounts: [], entries: [], years: [], periods: [] };
 
+/** The session's name for the store's ledger. */
+const LEDGER = 'ledger';
+
 const errorText = (failure: unknown) => (failure instanceof AccountingError ? failure.message : accountingText('loadFailed'));
 
-async function loadLedger(service: AccountingService): Promise<Ledger> {
+const readLedger: StoreRead<Ledger> = async (store, session) => {
+  const service = createAccountingService(store, session);
   const [accounts, entries, years, periods] = await Promise.all([service.listAccounts(), service.listEntries(), service.listFiscalYears(), service.listPeriods()]);
   return { accounts, entries, years, periods };
-}
+};
+
+const withAccount = (ledger: Ledger, account: LedgerAccount): Ledger => ({ ...ledger, accounts: withRecord(ledger.accounts, account) });
+const withEntry = (ledger: Ledger, entry: JournalEntry): Ledger => ({ ...ledger, entries: withRecord(ledger.entries, entry) });
+/** A reversal is new, and the entry it reverses now names it. */
+const withReversal = (ledger: Ledger, reversal: JournalEntry): Ledger => ({
+  ...ledger,
+  entries: withRecord(ledger.entries, reversal).map((entry) => (entry.id === reversal.reversesId ? { ...entry, reversedById: reversal.id } : entry)),
+});
 
 /**
- * The store's whole ledger, read at once; after every write it is read again before the write answers. Only
- * the newest read counts, so a slow read of before a later write never replaces the ledger after it.
+ * The store's whole ledger, read once for the session and checked again when the section opens. A write's
+ * toast waits for the write alone: its answer is put in place at once, and the ledger is read again behind the
+ * screen, only the newest read counting.
  */
 export function useAccountingData(): AccountingData {
   const session = useApiSession();
   const { currentStore } = useStore();
   const service = useMemo(() => createAccountingService(currentStore, session), [currentStore, session]);
-  const load = useCallback(() => loadLedger(service), [service]);
-  const { status, error, data, refresh, afterWrite } = useSectionData({ load, empty: EMPTY_LEDGER, errorText });
+  const ledger = useSharedRead(LEDGER, { read: readLedger, empty: EMPTY_LEDGER, errorText });
+  const { status, error, data, refresh } = ledger;
+  const written = usePlaceAndCheck(ledger);
 
   const writes = useMemo(
     () => ({
-      createAccount: (input: AccountInput) => afterWrite(service.createAccount(input)),
-      updateAccount: (account: LedgerAccount, input: AccountInput) => afterWrite(service.updateAccount(account, input)),
-      setAccountActive: (account: LedgerAccount, active: boolean) => afterWrite(service.setAccountActive(account, active)),
-      createEntry: (input: JournalEntryInput) => afterWrite(service.createEntry(input)),
-      reverseEntry: (entry: JournalEntry, date: string) => afterWrite(service.reverseEntry(entry.id, date)),
-      updateDraft: (entry: JournalEntry, input: JournalEntryInput) => afterWrite(service.updateDraft(entry.id, input)),
-      deleteDraft: (entry: JournalEntry) => afterWrite(service.deleteDraft(entry.id)),
-      postDraft: (entry: JournalEntry) => afterWrite(service.postDraft(entry.id)),
-      createFiscalYear: (label: string, startMonth: number, firstYear: number) => afterWrite(service.createFiscalYear(label, startMonth, firstYear)),
-      closePeriod: (period: FiscalPeriod) => afterWrite(service.closePeriod(period.id)),
+      createAccount: (input: AccountInput) => written(service.createAccount(input), withAccount),
+      updateAccount: (account: LedgerAccount, input: AccountInput) => written(service.updateAccount(account, input), withAccount),
+      setAccountActive: (account: LedgerAccount, active: boolean) => written(service.setAccountActive(account, active), withAccount),
+      createEntry: (input: JournalEntryInput) => written(service.createEntry(input), withEntry),
+      reverseEntry: (entry: JournalEntry, date: string) => written(service.reverseEntry(entry.id, date), withReversal),
+      updateDraft: (entry: JournalEntry, input: JournalEntryInput) => written(service.updateDraft(entry.id, input), withEntry),
+      deleteDraft: (entry: JournalEntry) =>
+        written(service.deleteDraft(entry.id), (current) => ({ ...current, entries: withoutRecord(current.entries, entry.id) })),
+      postDraft: (entry: JournalEntry) => written(service.postDraft(entry.id), withEntry),
+      createFiscalYear: (label: string, startMonth: number, firstYear: number) =>
+        written(service.createFiscalYear(label, startMonth, firstYear), (current, year) => ({ ...current, years: withRecord(current.years, year) })),
+      closePeriod: (period: FiscalPeriod) =>
+        written(service.closePeriod(period.id), (current, closed) => ({ ...current, periods: withRecord(current.periods, closed) })),
       profitAndLoss: (start: string, end: string) => service.profitAndLoss(start, end),
       balanceSheet: (asOf: string) => service.balanceSheet(asOf),
     }),
-    [service, afterWrite],
+    [service, written],
   );
 
   return useMemo(() => ({ status, error, refresh, ...data, ...writes }), [status, error, refresh, data, writes]);

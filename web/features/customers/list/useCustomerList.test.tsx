@@ -5,8 +5,9 @@ import type { SectionData } from '../../../core/section/SectionData';
 import type { Store } from '../../../core/session/Store';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
 import { useInvoiceList, type Invoice } from '../../invoices/index';
-import type { Customer } from '../model/Customer';
-import { useCustomerList } from './useCustomerList';
+import { createCustomersService } from '../api/createCustomersService';
+import type { CustomersService } from '../api/CustomersService';
+import { useCustomerDirectory, type CustomerDirectory } from '../section/useCustomerDirectory';
 
 // Two customers; the workspace's invoices are at two stores, one of them without a customer.
 const CUSTOMERS = [
@@ -27,16 +28,16 @@ function route(call: RecordedCall) {
 }
 
 let invoices: SectionData<Invoice[]>;
-let customers: SectionData<Customer[]>;
+let directory: CustomerDirectory;
 
-/** Invoices and a section that needs the customers open at once, as the Invoices section is. */
-function Readers() {
+/** The store's invoices and the customer directory open at once, as the Customers section has them. */
+function Readers({ service }: { service: CustomersService }) {
   invoices = useInvoiceList(() => 'failed');
-  customers = useCustomerList(() => 'failed');
+  directory = useCustomerDirectory(service);
   return null;
 }
 
-describe('the customer list’s invoice counts', () => {
+describe('the customer directory’s invoice counts', () => {
   it.each<{ title: string; store: Partial<Store>; invoiceReads: string[] }>([
     { title: 'come from the session’s invoice list where the store is the whole workspace, one read for both', store: { id: 'ws' }, invoiceReads: [''] },
     {
@@ -44,11 +45,20 @@ describe('the customer list’s invoice counts', () => {
       store: { id: 'main', apiLocationId: 'main' },
       invoiceReads: ['location_id=main', ''],
     },
-  ])('$title', async ({ store, invoiceReads }) => {
-    const { session, calls } = fakeApiSession(route);
-    renderAtStore(session, store, <Readers />);
-    await waitFor(() => expect([invoices.status, customers.status]).toEqual(['ready', 'ready']));
-    expect(customers.data.map((customer) => [customer.id, customer.totalInvoices])).toEqual([
+  ])('$title, after the rows', async ({ store, invoiceReads }) => {
+    let answerInvoices!: () => void;
+    const invoicesOut = new Promise<void>((resolve) => (answerInvoices = resolve));
+    const { session, calls } = fakeApiSession(async (call) => {
+      if (call.path !== '/api/v1/customers') await invoicesOut;
+      return route(call);
+    });
+    renderAtStore(session, store, <Readers service={createCustomersService(session)} />);
+    // The rows do not wait for the invoices; their counts do.
+    await waitFor(() => expect(directory.customers).toHaveLength(2));
+    expect(directory.counting).toBe(true);
+    answerInvoices();
+    await waitFor(() => expect([invoices.status, directory.counting]).toEqual(['ready', false]));
+    expect(directory.customers.map((customer) => [customer.id, customer.totalInvoices])).toEqual([
       ['c-1', 1],
       ['c-2', 2],
     ]);

@@ -1,13 +1,13 @@
 import { useCallback } from 'react';
 import { useWorkspaceInvoiceRead } from '../../invoices/index';
-import type { CustomersService } from '../api/CustomersService';
+import type { CustomersService, InvoiceCustomers } from '../api/CustomersService';
 import type { Customer } from '../model/Customer';
 
-/** The directory's read: the invoice counts come from the session's read of the workspace's invoices, shared with the other domains. */
+// The directory's rows do not wait for the workspace's invoices: their counts come apart, when those are read.
+const COUNTED_APART: InvoiceCustomers = async () => [];
+
+/** The directory's read: over the service, the customers alone (`useCustomerInvoiceCounts` counts their invoices); the local directory counts its own. */
 export function useCustomersRead(service: CustomersService): () => Promise<Customer[]> {
-  const workspaceInvoices = useWorkspaceInvoiceRead();
-  return useCallback(
-    () => service.list(workspaceInvoices ? async () => (await workspaceInvoices()).map((invoice) => invoice.customer_id) : undefined),
-    [service, workspaceInvoices],
-  );
+  const apart = useWorkspaceInvoiceRead() !== null;
+  return useCallback(() => service.list(apart ? COUNTED_APART : undefined), [service, apart]);
 }

@@ -8,11 +8,13 @@ interface Props {
   summary: CustomerSummary;
   loading: boolean;
   failed: boolean;
+  /** The invoice counts are not known yet: their card waits. */
+  counting: boolean;
   onShowActive: () => void;
   onShowCity: (city: string) => void;
 }
 
-export function CustomerMetrics({ summary, loading, failed, onShowActive, onShowCity }: Props) {
+export function CustomerMetrics({ summary, loading, failed, counting, onShowActive, onShowCity }: Props) {
   const { t, locale } = useT('customers');
   const perCustomer = new Intl.NumberFormat(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(summary.total ? summary.invoices / summary.total : 0);
   const pending = loading || failed;
@@ -40,6 +42,7 @@ export function CustomerMetrics({ summary, loading, failed, onShowActive, onShow
         label={t('metrics.totalInvoices')}
         value={String(summary.invoices)}
         {...shown(t('metrics.perCustomer', { value: perCustomer }))}
+        {...(counting && !pending ? { loading: true, detail: t('metrics.loading') } : {})}
       />
       <MetricCard
         icon={<MapPin size={20} />}

@@ -6,7 +6,8 @@ import type { Customer } from '../model/Customer';
 import { CustomerAvatar } from './CustomerAvatar';
 import { CustomerStatusBadge } from './CustomerStatusBadge';
 
-export function CustomerTable({ rows, onOpen }: { rows: readonly Customer[]; onOpen: (id: string) => void }) {
+/** `counting`: the invoice counts are not known yet, and show as dashes. */
+export function CustomerTable({ rows, counting, onOpen }: { rows: readonly Customer[]; counting: boolean; onOpen: (id: string) => void }) {
   const { t } = useT('customers');
   const columns = useMemo<SectionColumn<Customer>[]>(
     () => [
@@ -39,7 +40,7 @@ export function CustomerTable({ rows, onOpen }: { rows: readonly Customer[]; onO
         ),
       },
       { key: 'city', header: t('table.city'), cellClassName: 'cus-regular', cell: (customer) => customer.location },
-      { key: 'invoices', header: t('table.invoices'), className: 'cus-num', cell: (customer) => customer.totalInvoices },
+      { key: 'invoices', header: t('table.invoices'), className: 'cus-num', cell: (customer) => (counting ? '—' : customer.totalInvoices) },
       { key: 'status', header: t('table.status'), cell: (customer) => <CustomerStatusBadge status={customer.status} /> },
       {
         key: 'actions',
@@ -59,7 +60,7 @@ export function CustomerTable({ rows, onOpen }: { rows: readonly Customer[]; onO
         ),
       },
     ],
-    [t, onOpen],
+    [t, counting, onOpen],
   );
   const open = useCallback((customer: Customer) => onOpen(customer.id), [onOpen]);
   return <SectionTable className="cus-table" rowClassName="cus-clickable" rows={rows} columns={columns} rowKey={(customer) => customer.id} onActivate={open} />;

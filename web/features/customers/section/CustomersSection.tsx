@@ -135,13 +135,13 @@ export function CustomersSection({ intent, onIntentHandled, onCreateInvoice, onN
         </div>
       )}
 
-      <CustomerMetrics summary={summary} loading={loading && customers.length === 0} failed={failed} onShowActive={() => change({ tab: 'Active' })} onShowCity={(city) => change({ city })} />
+      <CustomerMetrics summary={summary} loading={loading && customers.length === 0} failed={failed} counting={directory.counting} onShowActive={() => change({ tab: 'Active' })} onShowCity={(city) => change({ city })} />
       <CustomerFilters query={query} counts={view.counts} cities={cities} total={view.total} onChange={change} onClear={clear} />
 
       <section className="panel cus-table-panel">
         {view.rows.length > 0 ? (
           <>
-            <CustomerTable rows={view.rows} onOpen={(id) => setDialog(drawerFormDialog.drawer(id))} />
+            <CustomerTable rows={view.rows} counting={directory.counting} onOpen={(id) => setDialog(drawerFormDialog.drawer(id))} />
             <Pager
               className="cus-pagination"
               page={view.page}

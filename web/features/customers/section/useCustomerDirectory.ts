@@ -1,4 +1,4 @@
-import { useCallback } from 'react';
+import { useCallback, useMemo } from 'react';
 import { withoutRecord } from '../../../core/data/recordsById';
 import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import { translate } from '../../../core/i18n/translate';
@@ -6,11 +6,14 @@ import { useSectionData } from '../../../core/section/useSectionData';
 import { CustomerError } from '../api/CustomerError';
 import type { CustomersService } from '../api/CustomersService';
 import { CUSTOMER_LIST } from '../list/useCustomerList';
+import { useCustomerInvoiceCounts } from '../list/useCustomerInvoiceCounts';
 import { useCustomersRead } from '../list/useCustomersRead';
 import type { Customer } from '../model/Customer';
 
 export interface CustomerDirectory {
   customers: Customer[];
+  /** The customers' invoice counts are not known yet (or could not be read): they show as dashes. */
+  counting: boolean;
   /** Every read shows as loading until it answers, a retry too. */
   loading: boolean;
   error: string | null;
@@ -24,7 +27,10 @@ export interface CustomerDirectory {
 const NO_CUSTOMERS: Customer[] = [];
 const errorText = (failure: unknown) => (failure instanceof CustomerError ? failure.message : translate('customers', 'page.loadError'));
 
-/** The directory of the service, the session's customers list; a failed read shows no customers. */
+/**
+ * The directory of the service, the session's customers list, its rows shown before their invoice counts come;
+ * a failed read shows no customers.
+ */
 export function useCustomerDirectory(service: CustomersService): CustomerDirectory {
   const load = useCustomersRead(service);
   const { status, error, data, reading, refresh, update } = useSectionData({ load, empty: NO_CUSTOMERS, errorText, share: CUSTOMER_LIST });
@@ -36,5 +42,11 @@ export function useCustomerDirectory(service: CustomersService): CustomerDirecto
     },
     [update],
   );
-  return { customers: status === 'error' ? NO_CUSTOMERS : data, loading: reading, error, reload: refresh, putInPlace, takeOut };
+  const counts = useCustomerInvoiceCounts();
+  const customers = useMemo(() => {
+    if (status === 'error') return NO_CUSTOMERS;
+    if (counts.state !== 'counted') return data;
+    return data.map((customer) => ({ ...customer, totalInvoices: counts.byCustomer.get(customer.id) ?? 0 }));
+  }, [status, data, counts]);
+  return { customers, counting: counts.state === 'counting', loading: reading, error, reload: refresh, putInPlace, takeOut };
 }

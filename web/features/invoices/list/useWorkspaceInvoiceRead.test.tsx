@@ -23,7 +23,7 @@ function Readers() {
 }
 
 describe('the workspace’s invoices at a store that is the whole workspace', () => {
-  it('come with its invoice list, and are read alone only once marked stale while that list is current', async () => {
+  it('come with its invoice list, and once marked stale come with the list read again', async () => {
     const stored = [record('i-1')];
     const { session, calls } = fakeApiSession(() => stored);
     renderAtStore(session, { id: 'ws' }, <Readers />);

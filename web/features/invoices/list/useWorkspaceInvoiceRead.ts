@@ -1,4 +1,5 @@
 import { useContext, useMemo } from 'react';
+import { readAgainstHeld } from '../../../core/data/readAgainstHeld';
 import { sessionScope, sharedListKey } from '../../../core/data/sessionKeys';
 import { useSessionClient } from '../../../core/data/useSessionClient';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
@@ -15,7 +16,8 @@ export type WorkspaceInvoiceRead = () => Promise<InvoiceActivityRecord[]>;
 
 /**
  * The workspace's invoices, read once for the session whichever domain asks first. Where the store is the
- * whole workspace they come with its invoice list, one read for both; at a location they are a read of their own,
+ * whole workspace they come with its invoice list, one read for both, and once stale with the list checked again;
+ * at a location they are a read of their own,
  * as that store's list holds only its invoices. None without a session: the local services count their own.
  */
 export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
@@ -27,12 +29,12 @@ export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
     if (!session || !store) return null;
     const key = workspaceActivityKey(store, session);
     const readAlone = async () => (await sessionRequest<InvoiceRecord[]>(INVOICE_PATHS.invoices, session)).map(invoiceActivityOf);
+    const listKey = sharedListKey(sessionScope(session.tenantId, store.id), INVOICE_LIST);
+    // The list's read keeps the activity of its answer: the list is checked again (a conditional read, or the
+    // read already under way) and the activity it brought is the one answered.
     const readWithList = async () => {
-      const before = client.getQueryState(key)?.dataUpdatedAt;
-      await client.fetchQuery({ queryKey: sharedListKey(sessionScope(session.tenantId, store.id), INVOICE_LIST), queryFn: () => readList(store, session) });
-      const after = client.getQueryState<InvoiceActivityRecord[]>(key);
-      // A list still current was not read again, so it brought no activity with it.
-      return after?.data && after.dataUpdatedAt !== before ? after.data : readAlone();
+      await client.fetchQuery({ queryKey: listKey, queryFn: () => readAgainstHeld(client, listKey, session, (through) => readList(store, through)), staleTime: 0 });
+      return client.getQueryData<InvoiceActivityRecord[]>(key) ?? readAlone();
     };
     return () => client.fetchQuery({ queryKey: key, queryFn: isWorkspaceStore(store) ? readWithList : readAlone });
   }, [client, session, store, readList]);

@@ -79,6 +79,10 @@ export class LocalWaivers implements WaiversService {
     return (await this.opened()).all();
   }
 
+  async read(id: string): Promise<WaiverRecord> {
+    return (await this.opened()).get(id);
+  }
+
   async create(input: NewWaiverInput): Promise<WaiverRecord> {
     const waivers = await this.opened();
     const problem = invalidWaiver(input);

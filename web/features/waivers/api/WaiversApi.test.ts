@@ -14,12 +14,12 @@ const paged = (total: number, pageSize = 200, claimedTotal = total) => (call: Re
 };
 
 describe('WaiversApi list', () => {
-  it('reads 450 waivers in three pages of 200', async () => {
+  it('reads 450 waivers in three pages of 200, without their signature images', async () => {
     const { session, calls } = fakeApiSession(paged(450));
     const waivers = await new WaiversApi(session).list();
     expect(waivers).toHaveLength(450);
     expect(waivers[449].id).toBe('w-449');
-    expect(calls.map((call) => [call.path, call.query])).toEqual([0, 200, 400].map((offset) => ['/api/v1/waivers', [['limit', '200'], ['offset', String(offset)]]]));
+    expect(calls.map((call) => [call.path, call.query])).toEqual([0, 200, 400].map((offset) => ['/api/v1/waivers', [['limit', '200'], ['offset', String(offset)], ['omit', 'signatures']]]));
   });
 
   it('stops at an empty page although the total says more', async () => {
@@ -32,6 +32,14 @@ describe('WaiversApi list', () => {
     const { session, calls } = fakeApiSession(() => ({ items: wires(1), total: 1_000_000 }));
     expect(await new WaiversApi(session).list()).toHaveLength(50);
     expect(calls).toHaveLength(50);
+  });
+});
+
+describe('WaiversApi read', () => {
+  it('reads one waiver whole, its signature image included', async () => {
+    const { session, calls } = fakeApiSession(() => aWaiverWire({ id: 'w/1', signature_image: 'data:image/png;base64,AA' }));
+    expect(await new WaiversApi(session).read('w/1')).toMatchObject({ id: 'w/1', signatureImage: 'data:image/png;base64,AA' });
+    expect(calls.map(({ method, path }) => [method, path])).toEqual([['GET', '/api/v1/waivers/w%2F1']]);
   });
 });
 

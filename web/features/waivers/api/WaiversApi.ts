@@ -30,12 +30,18 @@ export class WaiversApi implements WaiversService {
       const path = withQuery(WAIVER_PATHS.waivers, [
         ['limit', WAIVER_PAGE_SIZE],
         ['offset', page * WAIVER_PAGE_SIZE],
+        // The list shows no signature; an image is read with its waiver when a document shows it.
+        ['omit', 'signatures'],
       ]);
       const { items, total } = await this.request<WaiverPage>(path);
       waivers.push(...items.map(waiverFromWire));
       if (items.length === 0 || waivers.length >= total) break;
     }
     return waivers;
+  }
+
+  async read(id: string): Promise<WaiverRecord> {
+    return waiverFromWire(await this.request<WaiverWire>(WAIVER_PATHS.waiver(id)));
   }
 
   create(input: NewWaiverInput): Promise<WaiverRecord> {

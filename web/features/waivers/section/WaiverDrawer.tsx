@@ -12,6 +12,7 @@ import { waiverShortDate, waiverShortDateTime } from './waiverDates';
 import { waiverHistory } from './waiverHistory';
 import { WaiverStatusBadge } from './WaiverStatusBadge';
 import { WaiverVoidForm } from './WaiverVoidForm';
+import { useWholeWaiver } from './useWholeWaiver';
 
 export interface WaiverDrawerProps {
   waiver: WaiverRecord | null;
@@ -47,6 +48,7 @@ function DrawerContent({ waiver, store, onClose, onSign, onVoid, onOpenInvoice, 
   const { t, language } = useT('waivers');
   const [voiding, setVoiding] = useState(false);
   const template = getWaiverTemplate(waiver.templateId, waiver.language);
+  const whole = useWholeWaiver(waiver);
   const pending = waiver.status === 'Pending signature';
   const history = waiverHistory(waiver);
   let signature = t('drawer.waiting');
@@ -77,7 +79,7 @@ function DrawerContent({ waiver, store, onClose, onSign, onVoid, onOpenInvoice, 
             {t('drawer.collectSignature')}
           </button>
         )}
-        <WaiverPdfButtons input={{ template, data: waiver, store, blank: false }} printLabel={pending ? t('drawer.printToSign') : undefined} onNotice={onNotice} />
+        <WaiverPdfButtons input={{ template, data: whole, store, blank: false }} printLabel={pending ? t('drawer.printToSign') : undefined} onNotice={onNotice} />
       </div>
       <div className="wvr-drawer-body">
         <dl className="wvr-details">
@@ -121,7 +123,7 @@ function DrawerContent({ waiver, store, onClose, onSign, onVoid, onOpenInvoice, 
         </dl>
         <h3>{t('drawer.document')}</h3>
         <div className="wvr-preview-frame wvr-preview-frame--drawer">
-          <WaiverDocument template={template} data={waiver} store={store} blank={false} />
+          <WaiverDocument template={template} data={whole} store={store} blank={false} />
         </div>
         <h3>{t('drawer.history')}</h3>
         <ol className="wvr-history">

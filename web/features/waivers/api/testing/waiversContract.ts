@@ -66,10 +66,13 @@ const CASES: ContractCase<WaiversContractSubject>[] = [
     then: async (s) => expect(await stored(s)).toMatchObject({ status: 'Signed', signerName: 'Ana Ruiz', signatureMethod: 'Paper', signatureImage: null, rowVersion: 2 }),
   },
   {
-    title: 'an on-screen signature keeps the pad’s image',
+    title: 'an on-screen signature keeps the pad’s image, read with its waiver',
     act: async (s) => s.service.sign((await pending(s)).id, { signerName: 'Ana', method: 'On screen', signatureImage: PAD_PNG }),
     outcome: 'done',
-    then: async (s) => expect(await stored(s)).toMatchObject({ status: 'Signed', signatureMethod: 'On screen', signatureImage: PAD_PNG }),
+    then: async (s) => {
+      expect(await stored(s)).toMatchObject({ status: 'Signed', signatureMethod: 'On screen' });
+      expect(await s.service.read(kept.get(s)!.id)).toMatchObject({ status: 'Signed', signatureMethod: 'On screen', signatureImage: PAD_PNG });
+    },
   },
   { title: 'a signature at a version the waiver has moved past is refused', act: async (s) => s.service.sign((await pending(s)).id, ON_PAPER, 2), outcome: 'CONFLICT', then: unchanged },
   { title: 'a signature of a signed waiver is refused', act: async (s) => s.service.sign((await signed(s)).id, ON_PAPER), outcome: 'INVALID_TRANSITION' },
