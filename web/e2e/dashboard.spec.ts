@@ -26,6 +26,7 @@ const TEXTS = {
     retry: 'Retry',
     view: (reference: string) => `View ${reference}`,
     deleted: 'This invoice isn’t in this store’s list (deleted or from another store).',
+    invoiceDeleted: 'Invoice deleted',
   },
   es: {
     nav: 'Principal',
@@ -45,8 +46,12 @@ const TEXTS = {
     retry: 'Reintentar',
     view: (reference: string) => `Ver ${reference}`,
     deleted: 'Esta factura no está en la lista de esta tienda (eliminada o de otra tienda).',
+    invoiceDeleted: 'Eliminación de factura',
   },
 };
+
+// The words of the service's log as English reads them: its verbs, the unnamed actors, the clock and the months.
+const ENGLISH_LOG_WORDS = /\b(created|updated|deleted|sent|payment|status changed|signed|voided|Unknown user|API key|AM|PM|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b/;
 
 // Each flow signs up an owner of its own first, which a busy machine makes slow.
 test.describe.configure({ timeout: 60_000 });
@@ -169,9 +174,13 @@ for (const language of ['en', 'es'] as const) {
     test('opens an invoice from its activity row and marks a deleted one', async ({ page }) => {
       const { owner, overdue, deleted } = await arrange(`dashlog${language}`);
       await openDashboard(page, owner.username, language);
-      // The log's wording is English in both languages.
-      const deletedRow = activityRows(page).filter({ hasText: deleted }).filter({ hasText: 'Invoice deleted' });
+      const deletedRow = activityRows(page).filter({ hasText: deleted }).filter({ hasText: texts.invoiceDeleted });
       await expect(deletedRow.locator('.dash-muted')).toHaveAttribute('title', texts.deleted);
+      if (language === 'es') {
+        // The time, activity and user of every row, none of them in English.
+        const shown = await activityRows(page).evaluateAll((rows) => rows.flatMap((row) => [0, 1, 3].map((cell) => (row as HTMLTableRowElement).cells[cell].innerText)));
+        expect(shown.filter((text) => ENGLISH_LOG_WORDS.test(text))).toEqual([]);
+      }
       await activityRows(page).filter({ hasText: overdue.number }).first().getByRole('button', { name: texts.view(overdue.number) }).click();
       await expect(page.getByRole('dialog', { name: overdue.number })).toBeVisible();
     });

@@ -12,4 +12,11 @@ export interface ActivityRow {
   /** The service's entity type, such as "Invoice", "Waiver", "Return", "Customer", "TenantInventory". */
   entityType?: string;
   entityId?: string;
+  /** Of a row from the service's log: the moment (ISO) and the action, so the table shows them in the interface's language. */
+  at?: string;
+  action?: string;
+  /** Of a log entry without a person: which of the two fixed names `user` holds. */
+  unnamedActor?: UnnamedActor;
 }
+
+export type UnnamedActor = 'apiKey' | 'unknownUser';

@@ -95,6 +95,8 @@ class Ledger {
     return {line(debited, cents, 0), line(credited, 0, cents)};
   }
 
+  const std::string& account(const char* code) const { return accounts_.at(code); }
+
   // Every entry dated today or before, numbered by date; the mis-posting's reversal names it.
   void write(std::vector<SeedEntry> entries, const std::string& today, const std::string& stamp) {
     std::erase_if(entries, [&](const SeedEntry& entry) { return entry.date > today; });
@@ -243,6 +245,26 @@ void add_bulk_entries(const Ledger& ledger, int year, const std::string& today, 
   }
 }
 
+// What the month's sales took from stock was bought on its first day, on 30 days' credit paid on the 10th of the
+// month after: the stock the ledger holds stays the opening stock, never below it.
+void add_stock_purchases(const Ledger& ledger, std::vector<SeedEntry>& entries) {
+  std::map<std::string, std::int64_t> sold_by_month;  // "YYYY-MM" → the cost taken from stock
+  for (const auto& entry : entries)
+    for (const auto& line : entry.lines)
+      if (line.account_id == ledger.account("1200")) sold_by_month[entry.date.substr(0, 7)] += line.credit_cents;
+  constexpr std::int64_t kHundredDollars = 10000;
+  for (const auto& [month, sold] : sold_by_month) {
+    if (sold == 0) continue;
+    std::int64_t bought = (sold + kHundredDollars - 1) / kHundredDollars * kHundredDollars;
+    int year = std::stoi(month.substr(0, 4));
+    int number = std::stoi(month.substr(5, 2));
+    std::string name = kMonthNames[number - 1];
+    entries.push_back({month + "-01", "Stock purchase — " + name, ledger.both("1200", "2000", bought)});
+    entries.push_back({month_days(year, number, 1).first.substr(0, 8) + "10", "Supplier payment — " + name + " stock",
+                       ledger.both("2000", "1010", bought)});
+  }
+}
+
 void seed_ledger(SQLite::Database& db, const std::string& workspace_id, std::int64_t now, bool large) {
   std::string today = day_of(now);
   int year = std::stoi(today.substr(0, 4));
@@ -255,6 +277,7 @@ void seed_ledger(SQLite::Database& db, const std::string& workspace_id, std::int
   add_invoice_entries(db, ledger, entries);
   add_credit_memos(db, ledger, entries);
   if (large) add_bulk_entries(ledger, year, today, entries);
+  add_stock_purchases(ledger, entries);
   SeedEntry utilities{today, std::string("Accrued utilities — ") + kMonthNames[month],
                       {ledger.line("6200", scaled(480), 0, "Estimate; bill arrives next month"), ledger.line("2000", 0, scaled(480))}};
   utilities.draft = true;

@@ -49,12 +49,12 @@ struct SampleInvoice {
 };
 
 // The snapshots of the sample customers (sample_customers.h) that the invoices were made for.
-const SampleCustomer kCibao{kCibaoId, "Cibao Builders Group", "orders@cibaobuilders.example", "(809) 555-0142",
-                            "44 Calle Duarte, Santo Domingo"};
-const SampleCustomer kMalecon{kMaleconId, "Malecon Auto Repair", "service@malecon-auto.example", "(829) 555-0178",
-                              "210 Avenida George Washington, Santo Domingo"};
-const SampleCustomer kYaque{kYaqueId, "Yaque Machinery", "compras@yaque.example", "(809) 555-0155",
-                            "31 Calle del Sol, Santiago"};
+const SampleCustomer kCibao{kCibaoId, "Cibao Builders Group", "orders@cibaobuilders.example", "(207) 555-0142",
+                            "44 Fore St, Portland, ME"};
+const SampleCustomer kMalecon{kMaleconId, "Malecon Auto Repair", "service@malecon-auto.example", "(617) 555-0178",
+                              "210 Dorchester Ave, Boston, MA"};
+const SampleCustomer kYaque{kYaqueId, "Yaque Machinery", "compras@yaque.example", "(212) 555-0155",
+                            "31 Water St, New York, NY"};
 const SampleCustomer kWalkIn{std::nullopt, "", "", "", ""};
 const SampleCustomer kLindgren{kNorthwindCustomerId, "Iris Lindgren", "iris.lindgren@example.com", "+1 503 555-0190",
                                "410 NW 10th Ave, Portland"};

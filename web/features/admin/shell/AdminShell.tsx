@@ -9,6 +9,7 @@ import { useAuth } from '../../../core/auth/useAuth';
 import { LanguageButton } from '../../../core/preferences/LanguageButton';
 import { useRole } from '../../../core/roles/useRole';
 import { LOGO_URL } from '../../../core/suite/logoUrl';
+import { ProductLogo } from '../../../core/ui/ProductLogo';
 import { AdminAccountMenu } from './AdminAccountMenu';
 import { AdminNav } from './AdminNav';
 import { AdminThemeButton } from './AdminThemeButton';
@@ -29,7 +30,7 @@ export function AdminShell({ children }: { children: ReactNode }) {
     <div className="adm-layout">
       <aside className={`adm-sidebar${drawerOpen ? ' is-open' : ''}`}>
         <div className="adm-brand">
-          <img src={LOGO_URL} alt="Quillmarsh" draggable={false} className="adm-brand-logo" />
+          <ProductLogo onDark className="adm-brand-logo" src={LOGO_URL} />
           <button type="button" className="adm-icon-button adm-drawer-close" aria-label={t('admin.console.closeNavigation')} onClick={closeDrawer}>
             <X size={18} aria-hidden="true" />
           </button>

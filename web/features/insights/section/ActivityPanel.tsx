@@ -5,6 +5,7 @@ import type { OnNavigate } from '../../../core/suite/SectionIntent';
 import { InvoiceStatusBadge } from '../../invoices/index';
 import type { FeedActivityRow } from '../model/FeedActivityRow';
 import { activityNavigation } from '../rules/activityNavigation';
+import { activityRowTexts } from './activityRowTexts';
 
 const SHOWN_ROWS = 6;
 const COLUMNS = ['time', 'activity', 'reference', 'user', 'status'] as const;
@@ -33,7 +34,8 @@ function StatusCell({ row }: { row: FeedActivityRow }) {
 
 /** The six newest rows; a row that leads somewhere opens it on click, Enter or Space, or by its view button. */
 export function ActivityPanel({ rows, ready, failed, onNavigate }: Props) {
-  const { t } = useT('dashboard');
+  const { t, locale } = useT('dashboard');
+  const now = new Date();
   const shown = rows.slice(0, SHOWN_ROWS);
   const emptyText = failed ? t('activity.error') : ready ? t('activity.empty') : t('activity.loading');
   return (
@@ -61,16 +63,17 @@ export function ActivityPanel({ rows, ready, failed, onNavigate }: Props) {
             ) : (
               shown.map((row, index) => {
                 const intent = activityNavigation(row);
+                const texts = activityRowTexts(row, t, locale, now);
                 // Two payments of one invoice in one minute read alike: the place keeps their keys apart.
                 const key = `${row.activity}-${row.reference}-${row.time}-${index}`;
                 const cells = (
                   <>
-                    <td>{row.time}</td>
+                    <td>{texts.time}</td>
                     <td>
-                      <strong>{row.activity}</strong>
+                      <strong>{texts.activity}</strong>
                     </td>
                     <td className="mono">{row.reference}</td>
-                    <td>{row.user}</td>
+                    <td>{texts.user}</td>
                     <td>
                       <StatusCell row={row} />
                     </td>

@@ -58,7 +58,7 @@ export const AUDIT_ES = {
   trail: {
     title: 'Movimientos de inventario',
     searchLabel: 'Buscar movimientos de inventario',
-    searchPlaceholder: 'Busca por n.º de movimiento, producto, SKU, usuario o acción…',
+    searchPlaceholder: 'Buscar movimiento, producto, SKU, usuario o acción…',
     actionFilter: 'Acción',
     allActions: 'Todas las acciones',
     columns: {

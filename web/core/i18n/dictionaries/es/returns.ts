@@ -120,7 +120,7 @@ export const RETURNS_ES = {
     },
     filters: {
       search: 'Buscar devoluciones',
-      searchPlaceholder: 'Buscar n.º de devolución, factura, cliente o producto',
+      searchPlaceholder: 'Buscar devolución, factura, cliente o producto',
       resolution: 'Resolución',
       allResolutions: 'Todas las resoluciones',
       reason: 'Motivo',
