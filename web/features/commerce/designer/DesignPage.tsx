@@ -7,7 +7,7 @@ import { CommerceNotice, type Notice } from '../kit/CommerceNotice';
 import { CommercePageHeading } from '../kit/CommercePageHeading';
 import { CommerceSegmented } from '../kit/CommerceSegmented';
 import { NoSiteYet } from '../kit/NoSiteYet';
-import { normalizeSiteError, siteErrorMessage } from '../model/SiteServiceError';
+import { normalizeSiteError } from '../model/SiteServiceError';
 import type { SitePatch } from '../model/Site';
 import { SITE_STATUS_DISPLAY } from '../model/siteStatus';
 import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
@@ -16,7 +16,7 @@ import { BrandTab } from './brand/BrandTab';
 import { DesignConflict } from './DesignConflict';
 import { afterConflict, afterSave, designReplacePatch, designSavePatch, discardEdits, EMPTY_DESIGN_STATE, followSite, patchTarget, type DesignState } from './designState';
 import { DESIGN_TAB_LABELS, DESIGN_TABS, issueWarning, type DesignTab } from './designTabs';
-import { designDescription, designEyebrow, savedNotice } from './designTexts';
+import { designDescription, designEyebrow, saveFailureText, savedNotice } from './designTexts';
 import { MenusTab } from './menus/MenusTab';
 import type { EditableDesign } from './model/editableDesign';
 import { issueCountsByTab, validateSiteDesign } from './model/validateSiteDesign';
@@ -84,7 +84,7 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
       if (kind === 'conflict' && typeof details.currentVersion === 'number') {
         const currentVersion = details.currentVersion;
         setState((current) => afterConflict(current, currentVersion));
-      } else setNotice({ tone: 'danger', text: siteErrorMessage(failure) });
+      } else setNotice({ tone: 'danger', text: saveFailureText(failure) });
     } finally {
       setSaving(false);
     }
