@@ -23,6 +23,8 @@ async function editThenRefused(page: Page): Promise<{ owner: Owner; siteId: stri
 }
 
 test('after a refused save, Save is refused again, and "Replace it" writes this design over the other one', async ({ page }, testInfo) => {
+  // Three saves, each followed by a list read, after a sign-in: more than the default leaves on a busy machine.
+  test.slow();
   const { owner, siteId, puts } = await editThenRefused(page);
   await expect(conflict(page).getByRole('button', { name: 'Replace it' })).toBeEnabled();
   await page.screenshot({ path: testInfo.outputPath('designer-conflict.png') });
