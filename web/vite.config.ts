@@ -5,8 +5,17 @@ import tailwindcss from '@tailwindcss/vite';
 
 // The bundle the host embeds (the production build) never carries a catalogue credential: inside the host the
 // host holds them. Only a browser build of its own (the dev server, the fixtures test build) takes VITE_ICECAT_* and
-// VITE_SEARCH_API_* into the page.
-const EMBEDDED_BUILD_SETTINGS = ['VITE_API_', 'VITE_COGNITO_', 'VITE_UPDATE_HOST', 'VITE_STORE_', 'VITE_CATALOG_PROVIDER'];
+// VITE_SEARCH_API_* into the page. The service addresses, the storefront's web-font service and image host among
+// them, are settings of every build.
+const EMBEDDED_BUILD_SETTINGS = [
+  'VITE_API_',
+  'VITE_COGNITO_',
+  'VITE_UPDATE_HOST',
+  'VITE_STORE_',
+  'VITE_CATALOG_PROVIDER',
+  'VITE_STOREFRONT_FONTS_URL',
+  'VITE_IMAGE_CDN_HOST',
+];
 
 export default defineConfig(({ mode }) => ({
   base: '/',

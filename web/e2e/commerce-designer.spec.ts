@@ -91,7 +91,7 @@ test('a font choice loads one stylesheet; a preset brings its whole look back bu
   });
 });
 
-test('a save that lost to a change made elsewhere keeps the edits; the next save carries the new row version', async ({ page }) => {
+test('a save that lost to a change made elsewhere keeps the edits; replacing it writes the design alone, the other change stays', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-designer');
   const site = await arrangeSite(owner, 'Harbor Race');
   const puts = sitePuts(page);
@@ -101,14 +101,16 @@ test('a save that lost to a change made elsewhere keeps the edits; the next save
   await owner.api('PUT', `/api/v1/sites/${site.id}`, { contact_phone: '+1 207 555-0142', row_version: site.row_version });
 
   await saveButton(page).click();
-  await expect(page.getByRole('alert').filter({ hasText: 'This site changed since you opened it. Close and reopen to edit the latest version.' })).toBeVisible();
+  const conflict = page.getByRole('alert').filter({ hasText: 'This site’s design was saved elsewhere since you started editing.' });
+  await expect(conflict).toBeVisible();
   await expect(page.getByText('Unsaved changes')).toBeVisible();
   await expect(page.getByRole('tablist', { name: 'Corners' }).getByRole('tab', { name: 'Soft' })).toHaveAttribute('aria-selected', 'true');
   expect((await storedSite(owner, site.id)).theme).toEqual({});
 
-  await saveButton(page).click();
+  await conflict.getByRole('button', { name: 'Replace it' }).click();
   await expect(page.getByRole('status').filter({ hasText: 'Design saved.' })).toBeVisible();
   expect(puts.map((put) => put.postDataJSON().row_version)).toEqual([site.row_version, site.row_version + 1]);
+  expect(Object.keys(puts[1]!.postDataJSON())).toEqual(['row_version', 'theme']);
   expect(await storedSite(owner, site.id)).toMatchObject({ contact_phone: '+1 207 555-0142', theme: { radius: 'lg' } });
 });
 

@@ -142,6 +142,28 @@ test('a new site, its clone, and settings that send only what changed', async ({
   expect(stored.items.find((entry) => entry.id === flagship!.id)?.catalog_config.featured_product_ids).toEqual(featured.slice(1, 13));
 });
 
+test('a logo address the designer would refuse is refused in the settings too, and nothing is sent', async ({ page }) => {
+  const owner = await newWorkspaceOwner('commerce-logo');
+  await arrangeSites(owner, [{ name: 'Flagship' }]);
+  await openSites(page, owner);
+  const puts = sitePuts(page);
+  await card(page, 'Flagship').getByRole('button', { name: 'Settings' }).click();
+  const settings = page.getByRole('dialog', { name: 'Flagship' });
+  const logo = settings.getByLabel('Logo URL');
+  await logo.fill('ftp://cdn.example.com/logo.png');
+  await settings.getByRole('tab', { name: 'Contact' }).click();
+  await settings.getByRole('button', { name: 'Save changes' }).click();
+  await expect(settings.getByRole('tab', { name: 'General' })).toHaveAttribute('aria-selected', 'true');
+  await expect(settings.getByText('Logo URL: must be an absolute http(s) URL.').first()).toBeVisible();
+  await expect(logo).toHaveAttribute('aria-invalid', 'true');
+  expect(puts).toHaveLength(0);
+
+  await logo.fill('https://cdn.example.com/logo.png');
+  await settings.getByRole('button', { name: 'Save changes' }).click();
+  await expect(settings).toBeHidden();
+  expect(puts.map((request) => request.postDataJSON())).toEqual([{ row_version: 1, logo_url: 'https://cdn.example.com/logo.png' }]);
+});
+
 test('publishing from the details puts the status change first in the activity', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-details');
   await arrangeSites(owner, [{ name: 'Harbor Lights' }]);

@@ -84,6 +84,7 @@ for (const language of ['en', 'es'] as const) {
     await expect(summary.getByText(/attention before checkout/)).toHaveCount(0);
     await summary.getByRole('button', { name: 'Empty cart' }).click();
     await expect(main(page).getByRole('heading', { name: 'Your cart is empty' })).toBeVisible();
+    await expect(summary.getByRole('button', { name: 'Empty cart' })).toBeDisabled();
   });
 }
 

@@ -49,6 +49,25 @@ test('the header follows the storefront’s own width: a menu at 800 px, no head
   await expect(page.getByRole('dialog', { name: 'Menu' })).toBeHidden();
 });
 
+test('inside the e-commerce app the header search keeps its icon clear of the text, and a long search stays inside its heading', async ({ page }, testInfo) => {
+  await open(page, '/', { app: 'ecommerce' });
+  await page.getByRole('button', { name: 'Live Storefront' }).click();
+  const field = headerSearch(page);
+  const words = 'heavy-duty-cordless-impact-driver-with-two-batteries-and-a-charger-and-a-case'.repeat(2);
+  await field.fill(words);
+  const icon = await page.getByRole('banner').locator('.sf-search-icon').first().boundingBox();
+  const textStart = await field.evaluate((input) => input.getBoundingClientRect().left + parseFloat(getComputedStyle(input).paddingLeft));
+  expect(icon!.x + icon!.width).toBeLessThanOrEqual(textStart);
+  await field.press('Enter');
+  const heading = page.getByRole('heading', { level: 1, name: `Results for “${words}”` });
+  await expect(heading).toBeVisible();
+  const hero = await page.locator('.sf-listing-hero').boundingBox();
+  const box = await heading.boundingBox();
+  expect(box!.x + box!.width).toBeLessThanOrEqual(hero!.x + hero!.width);
+  expect(await heading.evaluate((element) => element.scrollWidth <= element.clientWidth)).toBe(true);
+  await page.screenshot({ path: testInfo.outputPath('storefront-long-search.png') });
+});
+
 test('an embedded storefront scrolls inside its frame: the header stays at its top, a new page starts at the top', async ({ page }) => {
   await open(page, '/', { app: 'storefront', frame: '800' });
   const frame = page.locator('.sf-frame');

@@ -101,6 +101,8 @@ describe('the route table and its guards', () => {
     { title: 'managers spelt otherwise at the audit', path: '/audit', who: user(['managers']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the e-commerce app, signed in', path: '/suite/ecommerce', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the CRM app, signed in', path: '/suite/crm', who: user([]), lands: '/dashboard', replaced: true, shows: 'Your applications' },
+    { title: 'a page under the e-commerce app, signed in', path: '/suite/ecommerce/sites', who: user(['Owners']), lands: '/dashboard', replaced: true, shows: 'Your applications' },
+    { title: 'a page under the CRM app, signed in', path: '/suite/crm/pipeline', who: user([]), lands: '/dashboard', replaced: true, shows: 'Your applications' },
     { title: 'the e-commerce app, signed out', path: '/suite/ecommerce', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'the CRM app, signed out', path: '/suite/crm', who: null, lands: '/', replaced: true, shows: 'Welcome back' },
     { title: 'a product page without sign-in', path: '/p/42', who: null, lands: '/p/42', shows: 'Oak Frame', answer: { name: 'Oak Frame' } },

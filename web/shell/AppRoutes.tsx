@@ -98,8 +98,8 @@ export function AppRoutes() {
         <Route path="/statistics" element={classicPage('/statistics', <StatisticsPage />)} />
         <Route path="/accounting" element={classicPage('/accounting', <AccountingPage />)} />
         <Route path="/users/profile" element={classicPage('/users/profile', <ProfilePage />)} />
-        <Route path="/suite/ecommerce" element={suiteApp('ecommerce', <EcommerceAppRoute />)} />
-        <Route path="/suite/crm" element={suiteApp('crm', <CrmAppRoute />)} />
+        <Route path="/suite/ecommerce/*" element={suiteApp('ecommerce', <EcommerceAppRoute />)} />
+        <Route path="/suite/crm/*" element={suiteApp('crm', <CrmAppRoute />)} />
         <Route path="/suite/inventory" element={<InventoryAppRoute />} />
         <Route
           path="/audit"

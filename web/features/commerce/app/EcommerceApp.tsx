@@ -4,6 +4,8 @@ import { createLocalSites } from '../api/LocalSites';
 import type { SiteCatalogService } from '../api/SiteCatalogService';
 import type { SiteCollectionService } from '../api/SiteCollectionService';
 import type { SiteService } from '../api/SiteService';
+import { FailureBoundary } from '../../../core/ui/FailureBoundary';
+import { CommerceFailure } from './CommerceFailure';
 import { CommerceStoreProvider } from './CommerceStore';
 import type { CommerceSession } from './CommerceSession';
 import { EcommerceWorkspace } from './EcommerceWorkspace';
@@ -30,10 +32,12 @@ export interface EcommerceAppProps {
 export function EcommerceApp({ onExit, session, siteService, catalogSource, siteCatalogService, siteCollectionService, storefrontApi }: EcommerceAppProps) {
   const [localSites] = useState(() => (siteService ? undefined : createLocalSites()));
   return (
-    <CommerceStoreProvider>
-      <SiteProvider service={siteService ?? localSites!} catalog={catalogSource} siteCatalog={siteCatalogService} siteCollections={siteCollectionService}>
-        <EcommerceWorkspace onExit={onExit} session={session} storefrontApi={storefrontApi ?? null} />
-      </SiteProvider>
-    </CommerceStoreProvider>
+    <FailureBoundary fallback={(retry) => <CommerceFailure session={session} onExit={onExit} onRetry={retry} />}>
+      <CommerceStoreProvider>
+        <SiteProvider service={siteService ?? localSites!} catalog={catalogSource} siteCatalog={siteCatalogService} siteCollections={siteCollectionService}>
+          <EcommerceWorkspace onExit={onExit} session={session} storefrontApi={storefrontApi ?? null} />
+        </SiteProvider>
+      </CommerceStoreProvider>
+    </FailureBoundary>
   );
 }

@@ -12,6 +12,7 @@ import { CommerceOrdersPage } from '../operations/CommerceOrdersPage';
 import { CommerceProductsPage } from '../operations/CommerceProductsPage';
 import { CommercePromotionsPage } from '../operations/CommercePromotionsPage';
 import { COMMERCE_DEMO_ORDERS, COMMERCE_DEMO_PROMOTIONS } from '../operations/demoOperations';
+import { STORED_ORDER, STORED_PRODUCT, STORED_PROMOTION } from '../operations/storedDemoRecords';
 import { SitesPage } from '../sites/SitesPage';
 import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import type { CommerceModal } from './CommerceModal';
@@ -34,10 +35,10 @@ export function EcommerceWorkspace({ onExit, session, storefrontApi }: Ecommerce
   const [mode, setMode] = useState<CommerceMode>('admin');
   const [modal, setModal] = useState<CommerceModal | null>(null);
   const [theme, setTheme] = useCommerceTheme(session);
-  const [products, addProduct] = useDemoList(COMMERCE_KEYS.products, COMMERCE_DEMO_PRODUCTS);
-  const [promotions, addPromotion] = useDemoList(COMMERCE_KEYS.promotions, COMMERCE_DEMO_PROMOTIONS);
+  const [products, addProduct] = useDemoList(COMMERCE_KEYS.products, COMMERCE_DEMO_PRODUCTS, STORED_PRODUCT);
+  const [promotions, addPromotion] = useDemoList(COMMERCE_KEYS.promotions, COMMERCE_DEMO_PROMOTIONS, STORED_PROMOTION);
   // The orders list does not change; it is read over the seeds like the others.
-  const [orders] = useState(() => mergeSeedsById(COMMERCE_KEYS.orders, COMMERCE_DEMO_ORDERS));
+  const [orders] = useState(() => mergeSeedsById(COMMERCE_KEYS.orders, COMMERCE_DEMO_ORDERS, STORED_ORDER));
   const navigate = (next: CommerceSection) => {
     setSection(next);
     setMode('admin');

@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
+import { z } from 'zod';
 import { DEMO_SITES } from '../demo/demoSites';
 import type { Site, SiteStatus } from '../model/Site';
 import { mergeSeedsById } from './mergeSeedsById';
@@ -28,6 +29,7 @@ describe('mergeSeedsById', () => {
     { id: 'b', title: 'B' },
     { id: 'c', title: 'C' },
   ];
+  const record = z.object({ id: z.string(), title: z.string() });
   beforeEach(() => window.localStorage.clear());
 
   it.each([
@@ -42,6 +44,6 @@ describe('mergeSeedsById', () => {
     ['entries without an id are dropped', JSON.stringify([null, 3, { title: 'x' }, { id: 'm', title: 'M' }]), [...seeds, { id: 'm', title: 'M' }]],
   ])('%s', (_title, stored, expected) => {
     if (stored !== undefined) window.localStorage.setItem('qmh_commerce_products', stored);
-    expect(mergeSeedsById('qmh_commerce_products', seeds)).toEqual(expected);
+    expect(mergeSeedsById('qmh_commerce_products', seeds, record)).toEqual(expected);
   });
 });

@@ -7,17 +7,18 @@ import { CommerceNotice, type Notice } from '../kit/CommerceNotice';
 import { CommercePageHeading } from '../kit/CommercePageHeading';
 import { CommerceSegmented } from '../kit/CommerceSegmented';
 import { NoSiteYet } from '../kit/NoSiteYet';
-import { siteErrorMessage } from '../model/SiteServiceError';
+import { normalizeSiteError } from '../model/SiteServiceError';
+import type { SitePatch } from '../model/Site';
 import { SITE_STATUS_DISPLAY } from '../model/siteStatus';
 import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import type { StorefrontRoute } from '../storefront/model/routes';
 import { BrandTab } from './brand/BrandTab';
-import { afterSave, discardEdits, EMPTY_DESIGN_STATE, followSite, patchTarget, type DesignState } from './designState';
+import { DesignConflict } from './DesignConflict';
+import { afterConflict, afterSave, designReplacePatch, designSavePatch, discardEdits, EMPTY_DESIGN_STATE, followSite, patchTarget, type DesignState } from './designState';
 import { DESIGN_TAB_LABELS, DESIGN_TABS, issueWarning, type DesignTab } from './designTabs';
-import { designDescription, designEyebrow, savedNotice } from './designTexts';
+import { designDescription, designEyebrow, saveFailureText, savedNotice } from './designTexts';
 import { MenusTab } from './menus/MenusTab';
 import type { EditableDesign } from './model/editableDesign';
-import { siteDesignPatch } from './model/siteDesignPatch';
 import { issueCountsByTab, validateSiteDesign } from './model/validateSiteDesign';
 import { PagesTab } from './pages/PagesTab';
 import type { PreviewDevice } from './preview/DeviceFrame';
@@ -33,7 +34,7 @@ interface DesignPageProps {
 
 /** The current site's theme, brand, pages and menus on a working copy, beside the storefront it gives; saves only what changed. */
 export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
-  const { currentSite, loading, mode, updateSite, catalogSource, siteCollections } = useSites();
+  const { currentSite, loading, mode, updateSite, refresh, catalogSource, siteCollections } = useSites();
   const site = currentSite ?? null;
   const [stored, setState] = useState<DesignState>(() => followSite(EMPTY_DESIGN_STATE, site));
   // Each site value the list delivers (another site, or a reload) is followed before this render goes on.
@@ -47,7 +48,8 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
 
   const { working } = state;
   const target = site ? patchTarget(state, site) : null;
-  const patch = useMemo(() => (working && target ? siteDesignPatch(working, target) : null), [working, target]);
+  const patch = useMemo(() => (site ? designSavePatch(state, site) : null), [state, site]);
+  const replacePatch = useMemo(() => (site ? designReplacePatch(state, site) : null), [state, site]);
   const issues = useMemo(() => (working ? validateSiteDesign(working) : []), [working]);
   const counts = issueCountsByTab(issues);
 
@@ -67,21 +69,30 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
     setPreviewRouteKey((key) => key + 1);
   };
 
-  const save = async () => {
-    if (!patch || saving || issues.length > 0) return;
+  const save = async (update: SitePatch | null) => {
+    if (!update || saving || issues.length > 0) return;
     const wasLive = site.status === 'live';
     const saved = working;
     setSaving(true);
     setNotice(null);
     try {
-      const answer = await updateSite(site.id, patch);
+      const answer = await updateSite(site.id, update);
       setState((current) => afterSave(current, saved, answer));
       setNotice({ tone: 'info', text: savedNotice(wasLive) });
     } catch (failure) {
-      setNotice({ tone: 'danger', text: siteErrorMessage(failure) });
+      const { kind, details } = normalizeSiteError(failure);
+      if (kind === 'conflict' && typeof details.currentVersion === 'number') {
+        const currentVersion = details.currentVersion;
+        setState((current) => afterConflict(current, currentVersion));
+      } else setNotice({ tone: 'danger', text: saveFailureText(failure) });
     } finally {
       setSaving(false);
     }
+  };
+  const reloadLatest = () => {
+    setState(discardEdits(state, target ?? site));
+    // The list may not hold the other version yet; the clean copy follows it when it comes.
+    void refresh();
   };
 
   const selectedPage = working.pages.find((page) => page.id === state.selectedPageId) ?? working.pages[0];
@@ -109,7 +120,7 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
               className="commerce-button primary"
               disabled={!patch || saving || issues.length > 0}
               title={issues.length > 0 ? 'Fix the highlighted issues first' : undefined}
-              onClick={() => void save()}
+              onClick={() => void save(patch)}
             >
               <Save size={15} aria-hidden="true" /> {saving ? 'Saving…' : 'Save changes'}
             </button>
@@ -117,6 +128,9 @@ export function DesignPage({ onManageSites, storefrontApi }: DesignPageProps) {
         }
       />
       <CommerceNotice notice={state.notice} onDismiss={() => setNotice(null)} />
+      {state.conflictWith !== null ? (
+        <DesignConflict busy={saving} canReplace={replacePatch !== null && issues.length === 0} onReload={reloadLatest} onReplace={() => void save(replacePatch)} />
+      ) : null}
       {warning ? (
         <CommerceAlert tone="warning">
           <span>{warning}</span>

@@ -1,7 +1,18 @@
 import { describe, expect, it } from 'vitest';
 import { DEMO_SITES } from '../demo/demoSites';
 import type { Site } from '../model/Site';
-import { afterSave, discardEdits, EMPTY_DESIGN_STATE, followSite, patchTarget, SWITCHED_SITE_NOTICE, type DesignState } from './designState';
+import {
+  afterConflict,
+  afterSave,
+  designReplacePatch,
+  designSavePatch,
+  discardEdits,
+  EMPTY_DESIGN_STATE,
+  followSite,
+  patchTarget,
+  SWITCHED_SITE_NOTICE,
+  type DesignState,
+} from './designState';
 import { siteDesignPatch } from './model/siteDesignPatch';
 
 const [live, draft] = DEMO_SITES as [Site, Site];
@@ -104,5 +115,40 @@ describe('after a save', () => {
     const saved = afterSave(typedOn, edited.working!, answered(live));
     expect(saved.working).toBe(typedOn.working);
     expect(siteDesignPatch(saved.working!, saved.base!)).toMatchObject({ logoUrl: 'https://cdn.example.com/later.png' });
+  });
+});
+
+describe('a save refused because the site was saved elsewhere', () => {
+  const mine = 'https://cdn.example.com/mine.png';
+  // Another window saved a new primary colour: the list brings it after the refused save.
+  const theirs = reloaded(live, { theme: { ...live.theme, primary: '#aa3300' } });
+  const refused = () => followSite(afterConflict(withLogo(opened(live), mine), theirs.rowVersion), theirs);
+
+  it('saves again as of the version the edits began from, so the service refuses it again', () => {
+    const state = refused();
+    expect(state.working?.logoUrl).toBe(mine);
+    expect(designSavePatch(state, theirs)).toMatchObject({ rowVersion: live.rowVersion, logoUrl: mine });
+  });
+
+  it('replaces the other version with the whole working design, its colour included, and only once the list holds it', () => {
+    const state = refused();
+    expect(designReplacePatch(state, live)).toBeNull();
+    const patch = designReplacePatch(state, theirs);
+    expect(patch).toMatchObject({ rowVersion: theirs.rowVersion, logoUrl: mine });
+    expect(patch?.theme).toMatchObject({ primary: live.theme.primary ?? null });
+    expect(designReplacePatch(opened(live), live)).toBeNull();
+  });
+
+  it('reloading the latest drops the edits and the conflict; a later save starts from the other version', () => {
+    const state = discardEdits(refused(), theirs);
+    expect(state).toMatchObject({ conflictWith: null, editsFrom: theirs.rowVersion, working: { logoUrl: theirs.logoUrl ?? '' } });
+    const edited = withLogo(state, mine);
+    expect(designSavePatch(edited, theirs)).toMatchObject({ rowVersion: theirs.rowVersion });
+  });
+
+  it('a save that goes through clears the conflict and moves the version on', () => {
+    const state = refused();
+    const answer = { ...theirs, rowVersion: theirs.rowVersion + 1, logoUrl: mine };
+    expect(afterSave(state, state.working!, answer)).toMatchObject({ conflictWith: null, editsFrom: answer.rowVersion });
   });
 });

@@ -1,5 +1,6 @@
 import { useState } from 'react';
 import { useSites } from '../app/SitesContext';
+import { imageUrlProblem } from '../designer/model/validateSiteDesign';
 import { CommerceBadge } from '../kit/CommerceBadge';
 import { CommerceFormFooter } from '../kit/CommerceFooters';
 import { CommerceFormField } from '../kit/CommerceFormField';
@@ -30,13 +31,16 @@ export function SiteSettingsModal({ site: given, onClose }: { site: Site; onClos
   const catalog = useCatalogChoices();
   const { busy, error, setError, submit } = useDialogSubmit(onClose);
   const slugProblem = validateSiteSlug(form.slug);
+  // The designer's rule: a logo saved here that it refuses would block every later design save.
+  const logoProblem = imageUrlProblem(form.logoUrl, 'Logo URL');
   const set = (change: Partial<SettingsForm>) => setForm((current) => ({ ...current, ...change }));
   const status = SITE_STATUS_DISPLAY[latest.status];
 
   const onSubmit = submit(() => {
-    if (slugProblem) {
+    const problem = slugProblem ?? logoProblem;
+    if (problem) {
       setTab('General');
-      return { refuse: slugProblem };
+      return { refuse: problem };
     }
     const patch = settingsPatch(opened, form);
     return patch ? { send: () => updateSite(opened.id, patch) } : 'close';
@@ -67,8 +71,8 @@ export function SiteSettingsModal({ site: given, onClose }: { site: Site; onClos
             <CommerceFormField label="Slug" hint={slugProblem ?? `Storefront handle: /${form.slug}`}>
               <input required maxLength={SITE_SLUG_MAX} aria-invalid={slugProblem ? true : undefined} value={form.slug} onChange={(event) => set({ slug: typedSlug(event.target.value) })} />
             </CommerceFormField>
-            <CommerceFormField label="Logo URL" hint="Absolute https URL. Image upload lands with the media flow." wide>
-              <input type="url" placeholder="https://example.com/logo.png" {...text('logoUrl')} />
+            <CommerceFormField label="Logo URL" hint={logoProblem ?? 'Absolute https URL. Image upload lands with the media flow.'} wide>
+              <input type="url" placeholder="https://example.com/logo.png" aria-invalid={logoProblem ? true : undefined} {...text('logoUrl')} />
             </CommerceFormField>
             <SiteRegionFields values={form} onChange={set} />
           </div>

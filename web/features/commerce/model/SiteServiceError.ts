@@ -1,4 +1,5 @@
 import { APIClientError } from '../../../core/api/APIClientError';
+import { TRANSPORT_ERROR_STATUS } from '../../../core/api/apiConstants';
 import { ServiceError } from '../../../core/service/ServiceError';
 
 export type SiteErrorKind = 'validation' | 'conflict' | 'not_found' | 'forbidden' | 'unavailable' | 'unknown';
@@ -52,7 +53,8 @@ export function siteErrorMessage(error: unknown): string {
 }
 
 function kindOfStatus(status: number | undefined): SiteErrorKind {
-  if (status === undefined || status >= 500) return 'unavailable';
+  // The client's time-outs and network failures carry status 0: the service could not be reached.
+  if (status === undefined || status === TRANSPORT_ERROR_STATUS || status >= 500) return 'unavailable';
   if (status === 409) return 'conflict';
   if (status === 404) return 'not_found';
   if (status === 401 || status === 403) return 'forbidden';

@@ -1,3 +1,5 @@
+import { DEMO_PHOTOS } from '../storefront/demo/demoPhotos';
+
 export type OrderStatus = 'Pending' | 'Shipped' | 'Delivered';
 
 export interface CommerceDemoOrder {
@@ -135,13 +137,11 @@ export const COMMERCE_DEMO_CUSTOMERS: readonly CommerceDemoCustomer[] = [
   customer('C-112', 'Hugo Sánchez', 'hugo.sanchez@example.com', 'Santo Domingo', 'Inactive', 'Marketing Opted-In (Email)', PICKUP, STORE_ADDRESS.express, 'No delivery scheduled', 372.8, 4),
 ];
 
-const art = (id: string) => `https://images.unsplash.com/${id}?auto=format&fit=crop&w=900&q=85`;
-
 export const COMMERCE_DEMO_PROMOTIONS: readonly CommerceDemoPromotion[] = [
-  { id: 'P-01', type: 'Discount Voucher / Coupon', title: 'Workshop Week 15% Off', code: 'TOOLS15', expiration: '2026-10-08', minSpend: 150, terms: 'Valid once per customer on power tools; not combinable with other vouchers.', image: art('photo-1504148455328-c376907d081c') },
-  { id: 'P-02', type: 'Content Banner (Hero)', title: 'New Cordless Lineup', code: 'Homepage hero', expiration: '2026-10-31', minSpend: 0, terms: 'Shown to all visitors of the storefront home page while stock lasts.', image: art('photo-1581783898377-1c85bf937427') },
-  { id: 'P-03', type: 'Discount Voucher / Coupon', title: 'Free Delivery Over $300', code: 'SHIPFREE', expiration: '2026-11-15', minSpend: 300, terms: 'Standard delivery only, within the delivery areas of the shop.', image: art('photo-1486262715619-67b85e0b08d3') },
+  { id: 'P-01', type: 'Discount Voucher / Coupon', title: 'Workshop Week 15% Off', code: 'TOOLS15', expiration: '2026-10-08', minSpend: 150, terms: 'Valid once per customer on power tools; not combinable with other vouchers.', image: DEMO_PHOTOS.driver },
+  { id: 'P-02', type: 'Content Banner (Hero)', title: 'New Cordless Lineup', code: 'Homepage hero', expiration: '2026-10-31', minSpend: 0, terms: 'Shown to all visitors of the storefront home page while stock lasts.', image: DEMO_PHOTOS.cabinet },
+  { id: 'P-03', type: 'Discount Voucher / Coupon', title: 'Free Delivery Over $300', code: 'SHIPFREE', expiration: '2026-11-15', minSpend: 300, terms: 'Standard delivery only, within the delivery areas of the shop.', image: DEMO_PHOTOS.jack },
   { id: 'P-04', type: 'Announcement Bar', title: 'Store Pickup Ready in 2 Hours', code: 'All visitors', expiration: '2026-11-30', minSpend: 0, terms: 'Orders placed before 4 PM are ready for pickup the same day.' },
-  { id: 'P-05', type: 'Content Banner (Hero)', title: 'Safety Gear Essentials', code: 'Category hero', expiration: '2026-10-20', minSpend: 0, terms: 'Displayed on the safety category while the campaign runs.', image: art('photo-1583947215259-38e31be8751f') },
-  { id: 'P-06', type: 'Discount Voucher / Coupon', title: 'Automotive $25 Off', code: 'AUTO25', expiration: '2026-11-05', minSpend: 200, terms: 'Applies to automotive products; one voucher per order.', image: art('photo-1580273916550-e323be2ae537') },
+  { id: 'P-05', type: 'Content Banner (Hero)', title: 'Safety Gear Essentials', code: 'Category hero', expiration: '2026-10-20', minSpend: 0, terms: 'Displayed on the safety category while the campaign runs.', image: DEMO_PHOTOS.gloves },
+  { id: 'P-06', type: 'Discount Voucher / Coupon', title: 'Automotive $25 Off', code: 'AUTO25', expiration: '2026-11-05', minSpend: 200, terms: 'Applies to automotive products; one voucher per order.', image: DEMO_PHOTOS.tire },
 ];

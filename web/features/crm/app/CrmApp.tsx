@@ -1,5 +1,7 @@
 import type { AccountSummary } from '../../../core/account/AccountSummary';
+import { FailureBoundary } from '../../../core/ui/FailureBoundary';
 import { CrmProvider } from '../data/CrmProvider';
+import { CrmFailure } from './CrmFailure';
 import { CrmSectionSwitch } from './CrmSectionSwitch';
 import '../crm.css';
 
@@ -11,8 +13,10 @@ interface CrmAppProps {
 /** The CRM keeps every record in this computer's storage and makes no request. */
 export function CrmApp({ onExit, account }: CrmAppProps) {
   return (
-    <CrmProvider>
-      <CrmSectionSwitch onExit={onExit} account={account} />
-    </CrmProvider>
+    <FailureBoundary fallback={(retry) => <CrmFailure account={account} onExit={onExit} onRetry={retry} />}>
+      <CrmProvider>
+        <CrmSectionSwitch onExit={onExit} account={account} />
+      </CrmProvider>
+    </FailureBoundary>
   );
 }

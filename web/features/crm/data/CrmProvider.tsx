@@ -4,6 +4,7 @@ import { DEMO_OWNERS } from '../model/demoOwners';
 import { demoRecords } from '../model/demoRecords';
 import { CrmContext, type CrmData } from './CrmData';
 import { CRM_STORAGE_KEYS } from './crmStorage';
+import { STORED_ACTIVITY, STORED_COMPANY, STORED_CONTACT, STORED_DEAL } from './storedRecordSchemas';
 import { usePersistentList } from './usePersistentList';
 
 const byId = <T extends CrmRecord>(list: readonly T[]) => new Map(list.map((record) => [record.id, record]));
@@ -13,10 +14,10 @@ export function CrmProvider({ children }: { children: ReactNode }) {
   const [seeds] = useState(() => demoRecords());
   const [storageRefused, setStorageRefused] = useState(false);
   const refuse = useCallback(() => setStorageRefused(true), []);
-  const [companies, setCompanies] = usePersistentList<CrmCompany>(CRM_STORAGE_KEYS.companies, seeds.companies, refuse);
-  const [contacts, setContacts] = usePersistentList<CrmContact>(CRM_STORAGE_KEYS.contacts, seeds.contacts, refuse);
-  const [deals, setDeals] = usePersistentList<CrmDeal>(CRM_STORAGE_KEYS.deals, seeds.deals, refuse);
-  const [activities, setActivities] = usePersistentList<CrmActivity>(CRM_STORAGE_KEYS.activities, seeds.activities, refuse);
+  const [companies, setCompanies] = usePersistentList<CrmCompany>(CRM_STORAGE_KEYS.companies, seeds.companies, STORED_COMPANY, refuse);
+  const [contacts, setContacts] = usePersistentList<CrmContact>(CRM_STORAGE_KEYS.contacts, seeds.contacts, STORED_CONTACT, refuse);
+  const [deals, setDeals] = usePersistentList<CrmDeal>(CRM_STORAGE_KEYS.deals, seeds.deals, STORED_DEAL, refuse);
+  const [activities, setActivities] = usePersistentList<CrmActivity>(CRM_STORAGE_KEYS.activities, seeds.activities, STORED_ACTIVITY, refuse);
 
   const companiesById = useMemo(() => byId(companies), [companies]);
   const contactsById = useMemo(() => byId(contacts), [contacts]);

@@ -2,12 +2,14 @@ import { act, render, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { crmRecordId } from '../model/crmRecordId';
-import type { CrmDeal } from '../model/crmRecords';
+import type { CrmDeal, CrmRecord } from '../model/crmRecords';
 import { demoRecords } from '../model/demoRecords';
 import { holdNewYorkClock } from '../testing/newYorkClock';
 import { CrmProvider } from './CrmProvider';
 import { CRM_STORAGE_KEYS } from './crmStorage';
-import { mergeStoredList, parseStoredList } from './mergeStoredList';
+import { mergeIncomingList, mergeStoredList, parseStoredList } from './mergeStoredList';
+import { STORED_DEAL } from './storedRecordSchemas';
+import type { CrmData } from './CrmData';
 import { useCrm } from './useCrm';
 
 vi.hoisted(() => {
@@ -46,7 +48,7 @@ describe('loading a stored list over the seeds', () => {
     ['broken JSON', '[{"id": "DL-3001"', DEMO_DEAL_IDS],
     ['a new deal before a changed seed', JSON.stringify([newDeal('DL-X1'), changed]), [...DEMO_DEAL_IDS, 'DL-X1']],
   ])('%s gives the demo deals in table order, then the new ones', (_, stored, ids) => {
-    expect(mergeStoredList(demoRecords().deals, parseStoredList<CrmDeal>(stored)).map((deal) => deal.id)).toEqual(ids);
+    expect(mergeStoredList(demoRecords().deals, parseStoredList(stored, STORED_DEAL)).map((deal) => deal.id)).toEqual(ids);
   });
 
   it('keeps a changed DL-3006 in its place with the stored content', () => {
@@ -54,6 +56,115 @@ describe('loading a stored list over the seeds', () => {
     expect(merged[5]).toEqual(changed);
     expect(merged.at(-1)?.id).toBe('DL-X1');
     expect(merged[merged.length - 2].id).toBe('DL-3013');
+  });
+});
+
+describe('stored records the views cannot show', () => {
+  const DEMO = demoRecords();
+  const lists = [
+    {
+      key: CRM_STORAGE_KEYS.companies,
+      demo: (): CrmRecord[] => demoRecords().companies,
+      good: { id: 'CO-X1', name: 'Pine Ridge Supply', industry: 'Retail', city: 'Austin', website: 'pineridge.example', employees: 4, ownerId: 'sm' },
+      wrongTypes: { employees: '12', city: null },
+      name: 'name',
+      pick: (crm: CrmData) => crm.companies,
+    },
+    {
+      key: CRM_STORAGE_KEYS.contacts,
+      demo: (): CrmRecord[] => demoRecords().contacts,
+      good: { ...DEMO.contacts[0], id: 'CT-X1', name: 'Jo Reyes' },
+      wrongTypes: { stage: 'Prospect', lastContacted: 5 },
+      name: 'name',
+      pick: (crm: CrmData) => crm.contacts,
+    },
+    {
+      key: CRM_STORAGE_KEYS.deals,
+      demo: (): CrmRecord[] => demoRecords().deals,
+      good: newDeal('DL-X1'),
+      wrongTypes: { value: null, expectedClose: 'next week' },
+      name: 'title',
+      pick: (crm: CrmData) => crm.deals,
+    },
+    {
+      key: CRM_STORAGE_KEYS.activities,
+      demo: (): CrmRecord[] => demoRecords().activities,
+      good: { ...DEMO.activities[7], id: 'AC-X1', subject: 'Call back' },
+      wrongTypes: { done: 'no', due: '2026-13-40T99:00:00.000Z' },
+      name: 'subject',
+      pick: (crm: CrmData) => crm.activities,
+    },
+  ];
+  const values = (list: (typeof lists)[number]) => {
+    const { [list.name as 'id']: _name, ...nameless } = { ...list.good, id: 'X-NAMELESS' };
+    const brokenSeed = { ...list.demo()[5], ...list.wrongTypes };
+    return [
+      ['broken JSON', '[{"id": "X-1",', false],
+      ['junk entries', JSON.stringify([1, 'text', true, [], {}, { id: 7 }, list.good]), true],
+      ['wrong field types', JSON.stringify([{ ...list.good, id: 'X-TYPES', ...list.wrongTypes }, list.good]), true],
+      ['a missing name', JSON.stringify([nameless, list.good]), true],
+      ['null elements', JSON.stringify([null, list.good, null]), true],
+      ['a demo record of the wrong shape', JSON.stringify([brokenSeed, list.good]), true],
+    ] as const;
+  };
+
+  it.each(lists.flatMap((list) => values(list).map(([what, stored, keepsGood]) => ({ what, key: list.key, stored, keepsGood, list }))))(
+    '$key holding $what: the readable records over the demo ones, and the store rewritten with them',
+    ({ key, stored, keepsGood, list }) => {
+      localStorage.setItem(key, stored);
+      let crm: CrmData | null = null;
+      const Probe = () => {
+        crm = useCrm();
+        return null;
+      };
+      render(
+        <CrmProvider>
+          <Probe />
+        </CrmProvider>,
+      );
+      const expected = [...list.demo(), ...(keepsGood ? [list.good] : [])];
+      expect(list.pick(crm!)).toEqual(expected);
+      expect(JSON.parse(localStorage.getItem(key)!)).toEqual(expected);
+    },
+  );
+});
+
+describe('another window writing the same lists', () => {
+  const elsewhere = (key: string, list: unknown) => {
+    const newValue = JSON.stringify(list);
+    localStorage.setItem(key, newValue);
+    window.dispatchEvent(new StorageEvent('storage', { key, newValue, storageArea: localStorage }));
+  };
+
+  it('reads its records in before the next write here, and keeps what was added here', () => {
+    const { result } = openCrm();
+    act(() => result.current.addDeal(newDeal('DL-HERE')));
+    const theirs = [newDeal('DL-THERE'), ...demoRecords().deals.map((deal) => (deal.id === 'DL-3001' ? { ...deal, stage: 'Won' as const } : deal))];
+    act(() => elsewhere(CRM_STORAGE_KEYS.deals, theirs));
+    expect(result.current.deals.slice(0, 2).map((deal) => deal.id)).toEqual(['DL-THERE', 'DL-HERE']);
+    expect(result.current.deal('DL-3001')?.stage).toBe('Won');
+    act(() => result.current.updateDeal('DL-3002', { stage: 'Lost' }));
+    const stored = JSON.parse(localStorage.getItem(CRM_STORAGE_KEYS.deals)!) as CrmDeal[];
+    expect(stored.map((deal) => deal.id)).toEqual(expect.arrayContaining(['DL-THERE', 'DL-HERE']));
+    expect(stored.find((deal) => deal.id === 'DL-3001')?.stage).toBe('Won');
+    expect(stored.find((deal) => deal.id === 'DL-3002')?.stage).toBe('Lost');
+  });
+
+  it.each<[string, string | null]>([
+    ['another key', CRM_STORAGE_KEYS.contacts],
+    ['a cleared storage', null],
+  ])('leaves the list alone for %s', (_, key) => {
+    const { result } = openCrm();
+    const before = result.current.deals;
+    act(() => {
+      window.dispatchEvent(new StorageEvent('storage', { key, newValue: key ? '[]' : null, storageArea: localStorage }));
+    });
+    expect(result.current.deals).toBe(before);
+  });
+
+  it('comes back with the same list when nothing new arrived, so the windows stop answering each other', () => {
+    const deals = demoRecords().deals;
+    expect(mergeIncomingList(deals, [...deals].reverse().map((deal) => ({ ...deal })))).toBe(deals);
   });
 });
 

@@ -15,9 +15,15 @@ const reporter =
 
 const isBlank = (text: string | null | undefined) => !text?.trim();
 
-export function validateImageUrl(url: string | null | undefined, name: string, report: Report): void {
+/** The problem of an image address named `name`, or null: an empty one is none, any other must be absolute http(s). */
+export function imageUrlProblem(url: string | null | undefined, name: string): string | null {
   const trimmed = url?.trim() ?? '';
-  if (trimmed && !ABSOLUTE_URL_PATTERN.test(trimmed)) report(`${name}: must be an absolute http(s) URL.`);
+  return trimmed && !ABSOLUTE_URL_PATTERN.test(trimmed) ? `${name}: must be an absolute http(s) URL.` : null;
+}
+
+export function validateImageUrl(url: string | null | undefined, name: string, report: Report): void {
+  const problem = imageUrlProblem(url, name);
+  if (problem) report(problem);
 }
 
 export function validateLink(link: StorefrontLinkTarget, name: string, pages: readonly StorefrontContentPage[], report: Report): void {

@@ -7,6 +7,8 @@ import { imageUrlForWidth } from '../model/imageUrls';
 import { DEMO_PHOTOS } from './demoPhotos';
 import { DEMO_SITE_NAVIGATION, DEMO_SITE_PAGES } from './demoSiteContent';
 import { DEMO_PRODUCTS } from './demoStorefrontCatalogue';
+import { COMMERCE_DEMO_PRODUCTS } from '../../demo/demoCatalogue';
+import { COMMERCE_DEMO_PROMOTIONS } from '../../operations/demoOperations';
 
 const demo = (catalogConfig: Record<string, unknown> = {}, stockRules: Record<string, unknown> = {}) =>
   createDemoStorefront(storefrontSiteFixture({ catalogConfig, stockRules }), 0);
@@ -113,6 +115,12 @@ describe('demo photos', () => {
   it('are all on the image CDN, so they take sizing parameters', () => {
     for (const address of Object.values(DEMO_PHOTOS)) expect(imageUrlForWidth(address, 400)).toContain('w=400');
     expect(DEMO_PHOTOS.reel).toBe(DEMO_PHOTOS.light);
+  });
+
+  it('are the photos of the operations pages’ demo products and promotions too, so none comes from another site', () => {
+    const photos = new Set(Object.values(DEMO_PHOTOS));
+    const shown = [...COMMERCE_DEMO_PRODUCTS.map((product) => product.image), ...COMMERCE_DEMO_PROMOTIONS.flatMap((promotion) => promotion.image ?? [])];
+    expect(shown.filter((address) => !photos.has(address))).toEqual([]);
   });
 });
 
