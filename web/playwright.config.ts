@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
 import { STAND_IN_HOST_RULES, TEST_PORTS } from './e2e/support/testPorts';
 
@@ -13,7 +14,9 @@ export default defineConfig({
   testIgnore: TEST_BUILD_SPECS,
   globalSetup: './e2e/support/resetStandIn.ts',
   fullyParallel: true,
-  workers: process.env.CI ? 2 : undefined,
+  // Half the cores this run may use (the default counts every core of the machine), and never fewer than two:
+  // a flow mostly waits on the browser and the stand-in.
+  workers: Math.max(2, Math.floor(availableParallelism() / 2)),
   reporter: [['list']],
   use: {
     baseURL: `http://127.0.0.1:${TEST_PORTS.preview}`,

@@ -1,4 +1,5 @@
 /// <reference types="vitest/config" />
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
@@ -38,6 +39,8 @@ export default defineConfig(({ mode }) => ({
     env: { TZ: 'UTC' },
     // A busy machine takes a screen test past the 5 s default; a test that hangs still fails.
     testTimeout: 20_000,
+    // One file per core: the default leaves a core to the main process, a single worker on a two-core runner.
+    maxWorkers: availableParallelism(),
     // Canvas and image work runs in Chromium: vitest.browser.config.ts.
     exclude: ['node_modules/**', 'e2e/**', '**/*.browser.test.ts'],
   },
