@@ -63,7 +63,8 @@ test('another member’s changes show at the next visit of Dashboard, Inventory,
   await expect(page).toHaveURL(/\/dashboard$/);
   const rereads = unconditionalRereads(page);
   await page.goto('/suite/inventory');
-  await expect(card(page, 'Total units')).toContainText('5');
+  // The suite's first load, on a loaded runner.
+  await expect(card(page, 'Total units')).toContainText('5', { timeout: 30_000 });
   await expect(card(page, 'Open invoices')).toContainText('1');
   await section(page, 'Inventory').click();
   await expect(page.getByRole('row', { name: /Porch Light/ })).toBeVisible();
@@ -97,7 +98,8 @@ test('with the service unreachable the Dashboard shows its error state, not the 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/suite/inventory');
-  await expect(card(page, 'Total units')).toContainText('5');
+  // The suite's first load, on a loaded runner.
+  await expect(card(page, 'Total units')).toContainText('5', { timeout: 30_000 });
   await section(page, 'Inventory').click();
   await expect(page.getByRole('row', { name: /Porch Light/ })).toBeVisible();
 

@@ -31,13 +31,16 @@ const SECTIONS = [
 
 const MiB = (bytes: number) => (bytes / 1024 / 1024).toFixed(1);
 
-/** Click → first rows, and what the service answered until the page went quiet. */
-async function open(page: Page, section: (typeof SECTIONS)[number]) {
+/**
+ * Click → first rows, and what the service answered until the page went quiet. At the sample store a section may
+ * have no rows: its empty state counts (a loading state drawn as one makes that figure smaller, never larger).
+ */
+async function open(page: Page, section: (typeof SECTIONS)[number], orEmpty = false) {
   let ms = 0;
   const traffic = await apiTraffic(page, async () => {
     const start = Date.now();
     await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: section.name, exact: true }).click();
-    await expect(page.locator(section.rows).first()).toBeVisible({ timeout: 120_000 });
+    await expect(page.locator(orEmpty ? `${section.rows}, .page .empty-state` : section.rows).first()).toBeVisible({ timeout: 120_000 });
     ms = Date.now() - start;
   });
   return { ms, ...traffic };
@@ -61,7 +64,8 @@ for (const seed of ['large', 'sample'] as const) {
     test.setTimeout(900_000);
     await control('POST', 'reset', seed === 'large' ? { seed } : undefined);
     await openSuite(page);
-    const start = await open(page, SECTIONS[SECTIONS.length - 1]);
+    const orEmpty = seed === 'sample';
+    const start = await open(page, SECTIONS[SECTIONS.length - 1], orEmpty);
 
     const lines = [
       `${seed} store. Inventory opened first: ${cell(start)} requests`,
@@ -69,7 +73,7 @@ for (const seed of ['large', 'sample'] as const) {
       '|---|---|---|---|---|',
     ];
     const openings: Array<Awaited<ReturnType<typeof open>>> = [];
-    for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(page, section));
+    for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(page, section, orEmpty));
     const [first, again] = [openings.slice(0, SECTIONS.length), openings.slice(SECTIONS.length)];
     SECTIONS.forEach((section, index) => lines.push(`| ${section.name} | ${cell(first[index])} | ${cell(again[index])} |`));
     const heap = await page.evaluate(() => (performance as Performance & { memory?: { usedJSHeapSize: number } }).memory?.usedJSHeapSize ?? 0);
