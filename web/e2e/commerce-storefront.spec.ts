@@ -49,19 +49,23 @@ test('the header follows the storefront’s own width: a menu at 800 px, no head
   await expect(page.getByRole('dialog', { name: 'Menu' })).toBeHidden();
 });
 
-test('inside the e-commerce app the header search keeps its icon clear of the text, and a long search stays inside its heading', async ({ page }, testInfo) => {
+test('in the designer’s preview the search keeps its icon clear of the text, and a long search stays inside its heading', async ({ page }, testInfo) => {
   await open(page, '/', { app: 'ecommerce' });
-  await page.getByRole('button', { name: 'Live Storefront' }).click();
-  const field = headerSearch(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Design/ }).click();
+  const preview = page.locator('.dz-preview');
+  // The preview is narrower than the header's search: the menu's field is the same form.
+  await preview.getByRole('button', { name: 'Open menu' }).click();
+  const menu = preview.getByRole('dialog', { name: 'Menu' });
+  const field = menu.getByRole('searchbox', { name: 'Search products' });
   const words = 'heavy-duty-cordless-impact-driver-with-two-batteries-and-a-charger-and-a-case'.repeat(2);
   await field.fill(words);
-  const icon = await page.getByRole('banner').locator('.sf-search-icon').first().boundingBox();
+  const icon = await menu.locator('.sf-search-icon').boundingBox();
   const textStart = await field.evaluate((input) => input.getBoundingClientRect().left + parseFloat(getComputedStyle(input).paddingLeft));
   expect(icon!.x + icon!.width).toBeLessThanOrEqual(textStart);
   await field.press('Enter');
-  const heading = page.getByRole('heading', { level: 1, name: `Results for “${words}”` });
+  const heading = preview.getByRole('heading', { level: 1, name: `Results for “${words}”` });
   await expect(heading).toBeVisible();
-  const hero = await page.locator('.sf-listing-hero').boundingBox();
+  const hero = await preview.locator('.sf-listing-hero').boundingBox();
   const box = await heading.boundingBox();
   expect(box!.x + box!.width).toBeLessThanOrEqual(hero!.x + hero!.width);
   expect(await heading.evaluate((element) => element.scrollWidth <= element.clientWidth)).toBe(true);
