@@ -283,9 +283,10 @@ test('Download PDF goes through the preview, and the PDF holds the balance sheet
   await expect(preview.getByRole('img', { name: 'Page 1 of 1' })).toBeVisible({ timeout: 30_000 });
   const [download] = await Promise.all([page.waitForEvent('download'), preview.getByRole('button', { name: t.reports.downloadPdf }).click()]);
   expect(download.suggestedFilename()).toMatch(/^Balance sheet - .+ - As of [A-Z][a-z]+ \d{1,2} \d{4}\.pdf$/);
+  // The toast lasts five seconds: look for it before the slower read of the file.
+  await expectToast(page, fill(t.reports.pdfDownloaded, { title: t.statement.balanceSheet }));
   const text = await downloadedPdfText(download);
   for (const part of ['Balance sheet', 'ASSETS', '1010 Bank', 'Current earnings', '($1,234.50)', 'Total liabilities and equity', ACCOUNTING_EN.statement.note]) expect(text).toContain(part);
-  await expectToast(page, fill(t.reports.pdfDownloaded, { title: t.statement.balanceSheet }));
 });
 
 // Two flows that only read Harbor Goods' sample ledger: its invoice-linked entries, and a staff member's refused post.

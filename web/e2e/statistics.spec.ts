@@ -172,10 +172,11 @@ for (const language of ['en', 'es'] as const) {
       await shoot(page, testInfo, `statistics-pdf-preview-${language}`);
       const [pdf] = await Promise.all([page.waitForEvent('download'), dialog.getByRole('button', { name: text.preview.downloadPdf }).click()]);
       expect(pdf.suggestedFilename()).toMatch(new RegExp(`^qmh-${language === 'en' ? 'statistics-report' : 'informe-de-estadisticas'}-\\d{4}-\\d{2}-\\d{2}\\.pdf$`));
+      // The toast lasts five seconds: look for it before the slower read of the file.
+      await expectToast(page, fill(text.toast.pdfDownloaded, { title: text.export.reportTitle }));
       const pdfText = await downloadedPdfText(pdf);
       expect(pdfText).toContain(text.export.reportTitle.toUpperCase());
       expect(pdfText).toContain('Philadelphia, PA');
-      await expectToast(page, fill(text.toast.pdfDownloaded, { title: text.export.reportTitle }));
       await dialog.getByRole('button', { name: text.preview.close }).click();
 
       await page.getByRole('button', { name: text.category.download }).click();
@@ -183,12 +184,12 @@ for (const language of ['en', 'es'] as const) {
       const sheet = page.getByRole('dialog', { name: text.category.title });
       await shoot(page, testInfo, `statistics-excel-preview-${language}`);
       const [xlsx] = await Promise.all([page.waitForEvent('download'), sheet.getByRole('button', { name: text.preview.downloadExcel }).click()]);
+      await expectToast(page, fill(text.toast.excelDownloaded, { title: text.category.title }));
       const chunks: Buffer[] = [];
       for await (const chunk of await xlsx.createReadStream()) chunks.push(chunk as Buffer);
       const cells = strFromU8(unzipSync(new Uint8Array(Buffer.concat(chunks)))['xl/worksheets/sheet1.xml']);
       expect(cells).toContain(`<t xml:space="preserve">${text.category.title}</t>`);
       expect(cells).toContain('<t xml:space="preserve">Tools</t>');
-      await expectToast(page, fill(text.toast.excelDownloaded, { title: text.category.title }));
     });
   });
 }
