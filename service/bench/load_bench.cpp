@@ -1,7 +1,8 @@
 // Load on the list and profile endpoints, side by side with a bare
 // cpp-httplib server answering the same bodies: N clients with kept-alive
-// connections for a bounded time and request count each. Then the inventory
-// reads over 10,000 products, one at a time. Prints counts, errors, latency
+// connections for a bounded time and request count each. Then the reads over
+// the large seed one at a time: inventory, lists built and read again or
+// revalidated, and the product search by kind of query. Prints counts, errors, latency
 // percentiles and throughput; run by hand, not a test.
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bare_server.h"
+#include "list_reads.h"
 #include "seed/sample_data.h"
 #include "support/standin_process.h"
 #include "support/temp_dir.h"
@@ -154,6 +156,8 @@ void time_large_seed_reads(long& errors) {
     double max = *std::max_element(times.begin(), times.end());
     std::printf("%-30s %10.2f %10.2f %12zu\n", name.c_str(), percentile(times, 0.5), max, bytes);
   }
+  bench::time_list_answers(*client, headers, errors);
+  bench::time_product_search(*client, headers, errors);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "idp/user_pool.h"
 #include "pool_settings.h"
 #include "rest/classic_mode.h"
+#include "rest/list_answer_cache.h"
 #include "rest/signed_in_users.h"
 
 namespace qmh::service {
@@ -34,6 +35,8 @@ struct ServiceState {
   SignedInUsers signed_in_users;
   FaultRules faults;
   ClassicMode classic;
+  // The large seed's lists built at once fit (tens of MiB each, with their compressed forms).
+  ListAnswerCache list_answers{256 * 1024 * 1024};
   // Signs list cursors; a restart makes the cursors handed out before it invalid.
   const Bytes cursor_key = random_bytes(32);
   const bool test_controls;

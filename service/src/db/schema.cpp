@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/list_versions.h"
 #include "db/sql.h"
 
 namespace qmh::service {
@@ -179,8 +180,11 @@ bool migrate(SQLite::Database& db, std::span<const SchemaPart> domain_parts) {
   bool fresh = db.execAndGet("SELECT COUNT(*) FROM sqlite_master").getInt() == 0;
   db.exec("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
   adopt_single_counter(db);
+  drop_list_version_triggers(db);
   for (const auto& part : kCoreParts) apply(db, part);
+  apply(db, list_versions_schema());
   for (const auto& part : domain_parts) apply(db, part);
+  make_list_version_triggers(db);
   return fresh;
 }
 
@@ -191,7 +195,9 @@ void clear_all_tables(SQLite::Database& db) {
   // A virtual table is emptied through itself, never through its shadow tables.
   SQLite::Statement names(db, "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type IN ('table', 'virtual') "
                               "AND name NOT LIKE 'sqlite_%' AND name <> 'schema_versions'");
-  while (names.executeStep()) tables.push_back(names.getColumn(0).getString());
+  // The list versions keep counting across a reset, so no version is ever given twice.
+  while (names.executeStep())
+    if (!is_list_version_table(names.getColumn(0).getString())) tables.push_back(names.getColumn(0).getString());
   // The names come from the schema itself, never from a request.
   for (const auto& table : tables) db.exec("DELETE FROM \"" + table + "\"");
 }

@@ -76,9 +76,14 @@ bool is_json(const httplib::Response& response) {
   return response.get_header_value("Content-Type").rfind("application/json", 0) == 0;
 }
 
-const char* coding_name(AnswerEncoding encoding) { return encoding == AnswerEncoding::brotli ? "br" : "gzip"; }
-
 }  // namespace
+
+const char* encoding_name(AnswerEncoding encoding) { return encoding == AnswerEncoding::brotli ? "br" : "gzip"; }
+
+std::optional<AnswerEncoding> answer_encoding(const httplib::Request& request, std::size_t body_bytes) {
+  if (body_bytes <= kMinCompressedBytes) return std::nullopt;
+  return accepted_encoding(request.get_header_value("Accept-Encoding"));
+}
 
 std::optional<AnswerEncoding> accepted_encoding(std::string_view accept_encoding) {
   bool gzip_accepted = false;
@@ -106,12 +111,12 @@ void compress_answer(const httplib::Request& request, httplib::Response& respons
   if (response.body.size() <= kMinCompressedBytes || !is_json(response) || response.has_header("Content-Encoding"))
     return;
   response.set_header("Vary", "Accept-Encoding");
-  auto encoding = accepted_encoding(request.get_header_value("Accept-Encoding"));
+  auto encoding = answer_encoding(request, response.body.size());
   if (!encoding) return;
   auto body = compressed(response.body, *encoding);
   if (!body) return;
   response.body = std::move(*body);
-  response.set_header("Content-Encoding", coding_name(*encoding));
+  response.set_header("Content-Encoding", encoding_name(*encoding));
   // cpp-httplib 0.11 has already counted the body when this handler runs.
   if (response.has_header("Content-Length")) {
     response.headers.erase("Content-Length");
@@ -122,11 +127,10 @@ void compress_answer(const httplib::Request& request, httplib::Response& respons
 void set_text_answer(const httplib::Request& request, httplib::Response& response, std::string body,
                      const std::string& content_type) {
   response.set_header("Vary", "Accept-Encoding");
-  auto encoding = accepted_encoding(request.get_header_value("Accept-Encoding"));
-  if (encoding && body.size() > kMinCompressedBytes) {
+  if (auto encoding = answer_encoding(request, body.size())) {
     if (auto packed = compressed(body, *encoding)) {
       body = std::move(*packed);
-      response.set_header("Content-Encoding", coding_name(*encoding));
+      response.set_header("Content-Encoding", encoding_name(*encoding));
     }
   }
   auto shared = std::make_shared<const std::string>(std::move(body));

@@ -15,6 +15,13 @@ enum class AnswerEncoding { brotli, gzip };
 // when it names neither, or refuses both with q=0.
 std::optional<AnswerEncoding> accepted_encoding(std::string_view accept_encoding);
 
+// The encoding an answer of this many bytes leaves in for the request: none
+// for a small one, or when the request accepts neither.
+std::optional<AnswerEncoding> answer_encoding(const httplib::Request& request, std::size_t body_bytes);
+
+// Its Content-Encoding name.
+const char* encoding_name(AnswerEncoding encoding);
+
 // The body in that encoding; nothing when the library fails.
 std::optional<std::string> compressed(std::string_view body, AnswerEncoding encoding);
 

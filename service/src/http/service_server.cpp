@@ -204,7 +204,8 @@ void ServiceServer::install_routes(httplib::Server& server, const std::string& p
     }
     response.set_header("X-Request-ID", new_request_id());
     response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_header("Cache-Control", "no-store");
+    // List answers say no-cache themselves: kept, and checked again by their ETag.
+    if (!response.has_header("Cache-Control")) response.set_header("Cache-Control", "no-store");
     add_cors_headers(response);
     compress_answer(request, response);
   });

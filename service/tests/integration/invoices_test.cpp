@@ -199,5 +199,38 @@ TEST_F(InvoicesTest, AStartDateKeepsInvoicesDatedOnOrAfterIt) {
   }
 }
 
+TEST_F(InvoicesTest, AStoresListIsPagedWhenAskedAndWholeOtherwise) {
+  const std::string store = kInvoices + "?location_id=" + sample::kHarborMainStoreId;
+  auto whole = api().get(store, sample::kStaffId).json();
+  ASSERT_TRUE(whole.is_array());
+  ASSERT_GE(whole.size(), 3u);
+  auto slice = [&](std::size_t from, std::size_t count) {
+    nlohmann::json part = nlohmann::json::array();
+    for (std::size_t i = from; i < std::min(whole.size(), from + count); ++i) part.push_back(whole[i]);
+    return part;
+  };
+  struct Case {
+    const char* name;
+    std::string query;
+    nlohmann::json expected;
+  };
+  const Case cases[] = {
+      {"the first two", "&limit=2&offset=0", slice(0, 2)},
+      {"the next two, lines and payments with them", "&limit=2&offset=2", slice(2, 2)},
+      {"from an offset alone, a default page", "&offset=1", slice(1, 50)},
+      {"past the end", "&limit=2&offset=" + std::to_string(whole.size()), nlohmann::json::array()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply reply = api().get(store + c.query, sample::kStaffId);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json(), c.expected);
+  }
+  for (const char* bad : {"&limit=0", "&limit=two", "&offset=-1"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(api().get(store + bad, sample::kStaffId).status, 422);
+  }
+}
+
 }  // namespace
 }  // namespace qmh::service::testing

@@ -61,7 +61,7 @@ TEST_F(ServiceEdgesTest, EveryAnswerCarriesARequestIdAndCorsHeaders) {
     EXPECT_TRUE(std::regex_match(id, kUuid)) << id;
     ids.insert(id);
     EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
-    EXPECT_EQ(reply.header("Access-Control-Expose-Headers"), "X-Request-ID, Retry-After");
+    EXPECT_EQ(reply.header("Access-Control-Expose-Headers"), "X-Request-ID, Retry-After, ETag");
   }
   EXPECT_EQ(ids.size(), std::size(cases));
 }

@@ -97,6 +97,24 @@ TEST_F(WaiversTest, TheSamplesAreListedNewestFirstInPages) {
   EXPECT_EQ(api().get(kWaivers + "?limit=0", sample::kStaffId).status, 422);
 }
 
+TEST_F(WaiversTest, AListWithoutSignaturesLeavesOutOnlyTheImages) {
+  auto whole = page("limit=200&offset=0");
+  auto bare = page("limit=200&offset=0&omit=signatures");
+  auto expected = whole;
+  for (auto& item : expected["items"]) item.erase("signature_image");
+  EXPECT_EQ(bare, expected);
+
+  const auto& signed_on_screen = whole["items"][1];
+  ASSERT_TRUE(signed_on_screen["signature_image"].is_string());
+  Reply one = api().get(kWaivers + "/" + signed_on_screen["id"].get<std::string>(), sample::kReadOnlyId);
+  ASSERT_EQ(one.status, 200) << one.body;
+  EXPECT_EQ(one.json(), signed_on_screen);
+
+  EXPECT_EQ(api().get(kWaivers + "?omit=details", sample::kStaffId).status, 422);
+  auto northwind = create("Iris Lindgren", sample::kTwoWorkspacesId, kInNorthwind);
+  EXPECT_EQ(api().get(kWaivers + "/" + northwind["id"].get<std::string>(), sample::kOwnerId).status, 404);
+}
+
 TEST_F(WaiversTest, TheSamplesAreForTheLatestOpenInvoices) {
   auto items = page("limit=200&offset=0")["items"];
   // Open invoices newest first: 3, 5, 10, 20 (a walk-in sale) and 40 days old; drafts and cancelled ones are skipped.

@@ -14,4 +14,11 @@ void install_accounting_routes(ApiRouter& router) {
   install_csv_report_routes(router);
 }
 
+const ListTables& ledger_tables() {
+  static const ListTables tables{"journal_entries",   "journal_lines",  "ledger_accounts",     "fiscal_years",
+                                 "fiscal_periods",    "ledger_clock",   "tracker_transactions", "tracker_accounts",
+                                 "tracker_categories"};
+  return tables;
+}
+
 }  // namespace qmh::service

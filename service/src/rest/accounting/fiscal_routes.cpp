@@ -123,9 +123,9 @@ void close_period(RequestContext& context) {
 }  // namespace
 
 void install_fiscal_routes(ApiRouter& router) {
-  router.get("/api/v1/fiscal/years", Access::tenant(Role::read_only), list_years);
+  router.get("/api/v1/fiscal/years", Access::tenant(Role::read_only), list_answer(ledger_tables(), list_years));
   router.post("/api/v1/fiscal/years", Access::tenant(Role::accountant), create_year);
-  router.get("/api/v1/fiscal/periods", Access::tenant(Role::read_only), list_periods);
+  router.get("/api/v1/fiscal/periods", Access::tenant(Role::read_only), list_answer(ledger_tables(), list_periods));
   router.post("/api/v1/fiscal/periods", Access::tenant(Role::accountant), create_period);
   router.post(R"(/api/v1/fiscal/periods/([^/]+)/close)", Access::tenant(Role::accountant), close_period);
 }

@@ -130,7 +130,8 @@ void reverse(RequestContext& context) {
 }  // namespace
 
 void install_journal_entry_routes(ApiRouter& router) {
-  router.get("/api/v1/journal-entries", Access::tenant(Role::read_only), by_shape(list, classic_list_transactions));
+  router.get("/api/v1/journal-entries", Access::tenant(Role::read_only),
+             list_answer(ledger_tables(), by_shape(list, classic_list_transactions)));
   router.post("/api/v1/journal-entries", Access::tenant(Role::accountant), by_shape(create, classic_create_transaction));
   router.put(R"(/api/v1/journal-entries/([^/]+))", Access::tenant(Role::accountant), by_shape(update, classic_update_transaction));
   router.del(R"(/api/v1/journal-entries/([^/]+))", Access::tenant(Role::accountant), by_shape(remove, classic_delete_transaction));

@@ -153,7 +153,7 @@ void deactivate(RequestContext& context) {
 }  // namespace
 
 void install_ledger_account_routes(ApiRouter& router) {
-  router.get("/api/v1/accounts", Access::tenant(Role::read_only), by_shape(list, classic_list_accounts));
+  router.get("/api/v1/accounts", Access::tenant(Role::read_only), list_answer(ledger_tables(), by_shape(list, classic_list_accounts)));
   router.post("/api/v1/accounts", Access::tenant(Role::accountant), by_shape(create, classic_create_account));
   router.put(R"(/api/v1/accounts/([^/]+))", Access::tenant(Role::accountant), by_shape(update, classic_update_account));
   router.del(R"(/api/v1/accounts/([^/]+))", Access::tenant(Role::accountant), classic_only(classic_delete_account));

@@ -60,8 +60,9 @@ void balance_sheet(RequestContext& context) {
 }  // namespace
 
 void install_ledger_report_routes(ApiRouter& router) {
-  router.get("/api/v1/reports/profit-and-loss", Access::tenant(Role::read_only), by_shape(profit_and_loss, classic_profit_and_loss));
-  router.get("/api/v1/reports/balance-sheet", Access::tenant(Role::read_only), balance_sheet);
+  router.get("/api/v1/reports/profit-and-loss", Access::tenant(Role::read_only),
+             list_answer(ledger_tables(), by_shape(profit_and_loss, classic_profit_and_loss)));
+  router.get("/api/v1/reports/balance-sheet", Access::tenant(Role::read_only), list_answer(ledger_tables(), balance_sheet));
 }
 
 }  // namespace qmh::service

@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/accounting/accounting_routes.h"
 #include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/tracker_names.h"
 #include "rest/accounting/tracker_records.h"
@@ -85,7 +86,7 @@ void remove(RequestContext& context) {
 
 void install_tracker_category_routes(ApiRouter& router) {
   const std::string one = R"(/api/v1/accounting/categories/([^/]+))";
-  router.get("/api/v1/accounting/categories", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/accounting/categories", Access::tenant(Role::read_only), list_answer(ledger_tables(), list));
   router.post("/api/v1/accounting/categories", Access::tenant(Role::accountant), create);
   router.put(one, Access::tenant(Role::accountant), update);
   router.del(one, Access::tenant(Role::accountant), remove);

@@ -2,6 +2,7 @@
 // year to date (days in New York), and the tax summary of a calendar year.
 #include <regex>
 
+#include "rest/accounting/accounting_routes.h"
 #include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/tracker_records.h"
 #include "rest/accounting/tracker_totals.h"
@@ -56,7 +57,7 @@ void tax_summary(RequestContext& context) {
 
 void install_tracker_report_routes(ApiRouter& router) {
   router.get("/api/v1/accounting/dashboard", Access::tenant(Role::read_only), dashboard);
-  router.get("/api/v1/accounting/reports/tax-summary", Access::tenant(Role::accountant), tax_summary);
+  router.get("/api/v1/accounting/reports/tax-summary", Access::tenant(Role::accountant), list_answer(ledger_tables(), tax_summary));
 }
 
 }  // namespace qmh::service

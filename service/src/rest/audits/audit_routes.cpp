@@ -10,6 +10,7 @@
 #include "rest/idempotency.h"
 #include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/user_names.h"
 #include "rest/write_answer.h"
 
@@ -116,7 +117,10 @@ AuditStart audit_start_of(RequestContext& context, const nlohmann::json& body) {
 
 void install_audits_routes(ApiRouter& router) {
   const std::string one = "/api/v1/audits/([^/]+)";
-  router.get("/api/v1/audits", Access::tenant(Role::read_only), by_shape(list, classic_list_audits));
+  router.get("/api/v1/audits", Access::tenant(Role::read_only),
+             list_answer({"audits", "audit_expected_units", "audit_counts", "audit_unexpected_scans", "products",
+                          "product_serials", "product_stock", "categories", "users"},
+                         by_shape(list, classic_list_audits)));
   router.post("/api/v1/audits", Access::tenant(Role::staff), by_shape(start, classic_start_audit));
   router.get(one, Access::tenant(Role::read_only), by_shape(get_one, classic_get_audit));
   router.post(one + "/submit-scan", Access::tenant(Role::staff), by_shape(submit_scan, classic_submit_scan));

@@ -12,4 +12,10 @@ void install_commerce_routes(ApiRouter& router) {
   install_storefront_font_routes(router);
 }
 
+const ListTables& site_tables() {
+  static const ListTables tables{"sites",         "site_products",  "site_collections", "products",
+                                 "product_stock", "product_images", "categories"};
+  return tables;
+}
+
 }  // namespace qmh::service

@@ -333,7 +333,7 @@ void preview(RequestContext& context) {
 }  // namespace
 
 void install_site_collection_routes(ApiRouter& router) {
-  router.get("/api/v1/sites/([^/]+)/collections", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/sites/([^/]+)/collections", Access::tenant(Role::read_only), list_answer(site_tables(), list));
   router.post("/api/v1/sites/([^/]+)/collections", Access::tenant(Role::admin), create);
   router.post("/api/v1/sites/([^/]+)/collections/preview", Access::tenant(Role::read_only), preview);
   router.put("/api/v1/sites/([^/]+)/collections/([^/]+)", Access::tenant(Role::admin), update);

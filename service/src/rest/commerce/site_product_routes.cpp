@@ -292,8 +292,8 @@ void bulk(RequestContext& context) {
 }  // namespace
 
 void install_site_product_routes(ApiRouter& router) {
-  router.get("/api/v1/sites/([^/]+)/products", Access::tenant(Role::read_only), list);
-  router.get("/api/v1/sites/([^/]+)/products/summary", Access::tenant(Role::read_only), summary);
+  router.get("/api/v1/sites/([^/]+)/products", Access::tenant(Role::read_only), list_answer(site_tables(), list));
+  router.get("/api/v1/sites/([^/]+)/products/summary", Access::tenant(Role::read_only), list_answer(site_tables(), summary));
   router.post("/api/v1/sites/([^/]+)/products/bulk", Access::tenant(Role::admin), bulk);
   router.put("/api/v1/sites/([^/]+)/products/([^/]+)", Access::tenant(Role::admin), update);
   router.del("/api/v1/sites/([^/]+)/products/([^/]+)", Access::tenant(Role::admin), reset);

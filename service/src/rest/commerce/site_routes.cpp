@@ -251,7 +251,7 @@ void remove(RequestContext& context) {
 }  // namespace
 
 void install_site_routes(ApiRouter& router) {
-  router.get("/api/v1/sites", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/sites", Access::tenant(Role::read_only), list_answer(site_tables(), list));
   router.post("/api/v1/sites", Access::tenant(Role::admin), create);
   router.put("/api/v1/sites/([^/]+)", Access::tenant(Role::admin), update, kSiteUpdateBodyBytes);
   router.del("/api/v1/sites/([^/]+)", Access::tenant(Role::admin), remove);

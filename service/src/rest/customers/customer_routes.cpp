@@ -14,6 +14,7 @@
 #include "rest/idempotency.h"
 #include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/patch_mapping.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
@@ -173,7 +174,7 @@ void remove(RequestContext& context) {
 }  // namespace
 
 void install_customers_routes(ApiRouter& router) {
-  router.get("/api/v1/customers", Access::tenant(Role::read_only), by_shape(list, classic_list));
+  router.get("/api/v1/customers", Access::tenant(Role::read_only), list_answer({"customers"}, by_shape(list, classic_list)));
   router.post("/api/v1/customers", Access::tenant(Role::staff), create);
   router.put("/api/v1/customers/([^/]+)", Access::tenant(Role::staff), update);
   router.del("/api/v1/customers/([^/]+)", Access::tenant(Role::staff), remove);

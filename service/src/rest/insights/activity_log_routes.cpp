@@ -6,6 +6,7 @@
 #include "db/sql.h"
 #include "rest/insights/insights_routes.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/paging.h"
 
 namespace qmh::service {
@@ -47,7 +48,7 @@ void list(RequestContext& context) {
 }  // namespace
 
 void install_activity_log_routes(ApiRouter& router) {
-  router.get("/api/v1/activity-log", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/activity-log", Access::tenant(Role::read_only), list_answer({"activity_log", "users"}, list));
 }
 
 }  // namespace qmh::service

@@ -15,6 +15,7 @@
 #include "rest/insights/insights_routes.h"
 #include "rest/insights/new_york_day.h"
 #include "rest/inventory/product_listing.h"
+#include "rest/list_answer.h"
 #include "rest/money.h"
 
 namespace qmh::service {
@@ -88,7 +89,7 @@ void trend(RequestContext& context) {
 }  // namespace
 
 void install_revenue_trend_routes(ApiRouter& router) {
-  router.get("/api/v1/statistics/revenue-trend", Access::tenant(Role::read_only), trend);
+  router.get("/api/v1/statistics/revenue-trend", Access::tenant(Role::read_only), list_answer({"invoices", "invoice_lines"}, trend));
 }
 
 }  // namespace qmh::service

@@ -10,6 +10,7 @@
 #include "rest/insights/statistics_records.h"
 #include "rest/insights/statistics_routes.h"
 #include "rest/inventory/product_stock.h"
+#include "rest/list_answer.h"
 
 namespace qmh::service {
 namespace {
@@ -40,7 +41,9 @@ void overview(RequestContext& context) {
 }  // namespace
 
 void install_statistics_routes(ApiRouter& router) {
-  router.get("/api/v1/statistics/overview", Access::tenant(Role::read_only), overview);
+  router.get("/api/v1/statistics/overview", Access::tenant(Role::read_only),
+             list_answer({"invoices", "invoice_lines", "customers", "products", "product_stock", "categories", "locations"},
+                         overview));
 }
 
 }  // namespace qmh::service

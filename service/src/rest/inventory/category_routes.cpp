@@ -14,6 +14,7 @@
 #include "rest/inventory/category_fallback.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/stored_objects.h"
 #include "rest/upload_slots.h"
 #include "rest/versioned_update.h"
@@ -187,7 +188,7 @@ void serve_image(RequestContext& context) {
 }  // namespace
 
 void install_category_routes(ApiRouter& router) {
-  router.get("/api/v1/categories", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/categories", Access::tenant(Role::read_only), list_answer(inventory_tables(), list));
   router.post("/api/v1/categories", Access::tenant(Role::staff), create);
   router.get("/api/v1/categories/([^/]+)", Access::tenant(Role::read_only), get_one);
   router.put("/api/v1/categories/([^/]+)", Access::tenant(Role::staff), update);

@@ -12,4 +12,10 @@ void install_inventory_routes(ApiRouter& router) {
   install_inventory_statistics_routes(router);
 }
 
+const ListTables& inventory_tables() {
+  static const ListTables tables{"products",   "product_stock", "product_images", "product_serials",
+                                 "categories", "locations",     "stored_objects"};
+  return tables;
+}
+
 }  // namespace qmh::service

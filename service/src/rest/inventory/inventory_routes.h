@@ -2,6 +2,7 @@
 // The inventory domain: products with their stock, images and serials,
 // categories, intake by barcode and the product catalogue.
 #include "rest/api_router.h"
+#include "rest/list_answer.h"
 
 namespace qmh::service {
 
@@ -14,5 +15,9 @@ void install_catalog_routes(ApiRouter& router);
 void install_inventory_statistics_routes(ApiRouter& router);
 
 void install_inventory_routes(ApiRouter& router);
+
+// What every inventory list is made of: products with their stock, images,
+// serials, categories (with their pictures) and stores.
+const ListTables& inventory_tables();
 
 }  // namespace qmh::service

@@ -4,6 +4,7 @@
 
 #include "db/sql.h"
 #include "rest/inventory/inventory_routes.h"
+#include "rest/list_answer.h"
 
 namespace qmh::service {
 namespace {
@@ -29,7 +30,7 @@ void summary(RequestContext& context) {
 }  // namespace
 
 void install_inventory_statistics_routes(ApiRouter& router) {
-  router.get("/api/v1/statistics/inventory/summary", Access::tenant(Role::read_only), summary);
+  router.get("/api/v1/statistics/inventory/summary", Access::tenant(Role::read_only), list_answer(inventory_tables(), summary));
 }
 
 }  // namespace qmh::service

@@ -120,11 +120,9 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
       where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE product_search MATCH :q)";
       binders.push_back([phrase = search_phrase(text)](SQLite::Statement& s) { s.bind(":q", phrase); });
     } else {
-      where += " AND (p.name LIKE :q ESCAPE '\\' OR p.sku LIKE :q ESCAPE '\\' OR p.upc LIKE :q ESCAPE '\\'"
-               " OR p.model_number LIKE :q ESCAPE '\\' OR p.vendor_serial_number LIKE :q ESCAPE '\\'"
-               " OR p.brand LIKE :q ESCAPE '\\' OR c.name LIKE :q ESCAPE '\\'"
-               " OR EXISTS (SELECT 1 FROM product_serials s WHERE s.product_id = p.id AND s.retired_at IS NULL"
-               " AND s.store_serial LIKE :q ESCAPE '\\'))";
+      // Too short for the trigrams: one pass over the index's texts, which
+      // hold every searched field, rather than eight columns and the serials per product.
+      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE searched LIKE :q ESCAPE '\\')";
       binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
     }
   }
@@ -172,7 +170,6 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   }
 
   // Joins only where a filter or the order reads them: the count of a plain list is one index walk.
-  const bool text_filter = !text.empty();
   const bool stock_filter = request.has_param("stock");
   const std::string category_join = " LEFT JOIN categories c ON c.id = p.category_id";
   const std::string here_join =
@@ -182,8 +179,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
     if (with_here && listing.location_id) statement.bind(":location", *listing.location_id);
   };
 
-  SQLite::Statement count(db, "SELECT COUNT(*) FROM products p" + (text_filter ? category_join : "") +
-                                  (stock_filter ? here_join : "") + where);
+  SQLite::Statement count(db, "SELECT COUNT(*) FROM products p" + (stock_filter ? here_join : "") + where);
   bind_all(count, stock_filter);
   count.executeStep();
   listing.total = count.getColumn(0).getInt64();

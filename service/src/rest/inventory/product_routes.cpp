@@ -18,6 +18,7 @@
 #include "rest/inventory/product_write.h"
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/money.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/versioned_update.h"
@@ -209,10 +210,10 @@ void receive_units(RequestContext& context) {
 }  // namespace
 
 void install_product_routes(ApiRouter& router) {
-  router.get("/api/v1/products", Access::tenant(Role::read_only), by_shape(list, list_classic_products));
+  router.get("/api/v1/products", Access::tenant(Role::read_only), list_answer(inventory_tables(), by_shape(list, list_classic_products)));
   router.post("/api/v1/products", Access::tenant(Role::staff), by_shape(create, create_classic_product));
   // Before the id pattern, which would take "summary" for an id.
-  router.get("/api/v1/products/summary", Access::tenant(Role::read_only), summary);
+  router.get("/api/v1/products/summary", Access::tenant(Role::read_only), list_answer(inventory_tables(), summary));
   router.get("/api/v1/products/([^/]+)", Access::tenant_or_anyone(Role::read_only), read_one);
   router.put("/api/v1/products/([^/]+)", Access::tenant(Role::staff), by_shape(update, update_classic_product));
   router.del("/api/v1/products/([^/]+)", Access::tenant(Role::staff), remove);

@@ -10,6 +10,7 @@
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -56,7 +57,7 @@ void retire(RequestContext& context) {
 }  // namespace
 
 void install_serial_routes(ApiRouter& router) {
-  router.get("/api/v1/products/([^/]+)/serials", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/products/([^/]+)/serials", Access::tenant(Role::read_only), list_answer(inventory_tables(), list));
   router.post("/api/v1/products/([^/]+)/serials/generate", Access::tenant(Role::staff), generate);
   router.del("/api/v1/products/([^/]+)/serials/([^/]+)", Access::tenant(Role::staff), retire);
 }

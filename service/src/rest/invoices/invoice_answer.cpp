@@ -140,7 +140,15 @@ nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_i
     where += " AND i.invoice_date >= ?";
     values.push_back(*filter.start_date);
   }
-  return invoices_where(db, where, values);
+  if (!filter.page) return invoices_where(db, where, values);
+  SQLite::Statement page(db, "SELECT i.id FROM invoices i WHERE " + where +
+                                 " ORDER BY i.invoice_date DESC, i.invoice_number DESC LIMIT ? OFFSET ?");
+  bind_list(page, values);
+  page.bind(static_cast<int>(values.size() + 1), filter.page->limit);
+  page.bind(static_cast<int>(values.size() + 2), filter.page->offset);
+  std::vector<std::string> ids;
+  while (page.executeStep()) ids.push_back(page.getColumn(0).getString());
+  return invoices_with_ids(db, workspace_id, ids);
 }
 
 nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,

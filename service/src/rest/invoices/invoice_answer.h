@@ -9,15 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "rest/paging.h"
+
 namespace qmh::service {
 
 // 404 unless the invoice is one of the workspace's.
 nlohmann::json invoice_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
 
-// Which invoices a list holds: one store's, and those dated on or after a day, when given.
+// Which invoices a list holds: one store's, those dated on or after a day,
+// and one page of them, when given.
 struct InvoiceListFilter {
   std::optional<std::string> location_id;
   std::optional<std::string> start_date;  // "YYYY-MM-DD"
+  std::optional<Page> page;
 };
 
 // Newest invoice date first, then the highest number.

@@ -13,6 +13,7 @@
 #include "rest/api_error.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/money.h"
 
 namespace qmh::service {
@@ -106,7 +107,8 @@ void save(const PresetKind& kind, RequestContext& context) {
 void install_invoice_preset_routes(ApiRouter& router) {
   for (const auto& [path, kind] : {std::pair{"/api/v1/invoice-tax-zones", &kTaxZones},
                                    std::pair{"/api/v1/invoice-custom-items", &kCustomItems}}) {
-    router.get(path, Access::tenant(Role::read_only), [kind](RequestContext& context) { list(*kind, context); });
+    router.get(path, Access::tenant(Role::read_only),
+               list_answer({"invoice_tax_zones", "invoice_custom_items"}, [kind](RequestContext& context) { list(*kind, context); }));
     router.put(path, Access::tenant(Role::staff), [kind](RequestContext& context) { save(*kind, context); });
   }
 }

@@ -22,6 +22,8 @@
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
+#include "rest/paging.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 
@@ -71,6 +73,8 @@ void list(RequestContext& context) {
   }
   if (context.request.has_param("start_date"))
     filter.start_date = required_day({{"start_date", context.request.get_param_value("start_date")}}, "start_date");
+  // A page of the list when asked for one; without limit and offset the whole list, as ever.
+  if (context.request.has_param("limit") || context.request.has_param("offset")) filter.page = page_of(context.request);
   context.send_json(200, invoice_list(context.db, workspace.id, filter));
 }
 
@@ -191,7 +195,8 @@ void remove(RequestContext& context) {
 }  // namespace
 
 void install_invoice_routes(ApiRouter& router) {
-  router.get("/api/v1/invoices", Access::tenant(Role::read_only), by_shape(list, classic_list_invoices));
+  router.get("/api/v1/invoices", Access::tenant(Role::read_only),
+             list_answer({"invoices", "invoice_lines", "invoice_payments", "locations"}, by_shape(list, classic_list_invoices)));
   router.post("/api/v1/invoices", Access::tenant(Role::staff), by_shape(create, classic_create_invoice));
   router.get("/api/v1/invoices/([^/]+)", Access::tenant(Role::read_only), by_shape(get_one, classic_get_invoice));
   router.put("/api/v1/invoices/([^/]+)", Access::tenant(Role::staff), by_shape(update, classic_update_invoice));

@@ -17,6 +17,7 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/money.h"
 #include "rest/patch_mapping.h"
 #include "rest/representatives/representative_terms.h"
@@ -239,7 +240,8 @@ void remove(RequestContext& context) { answer_delete(context, "representatives",
 }  // namespace
 
 void install_representatives_routes(ApiRouter& router) {
-  router.get("/api/v1/representatives", Access::tenant(Role::read_only), by_shape(list, classic_list));
+  router.get("/api/v1/representatives", Access::tenant(Role::read_only),
+             list_answer({"representatives", "representative_terms"}, by_shape(list, classic_list)));
   router.post("/api/v1/representatives", Access::tenant(Role::staff), create);
   router.put("/api/v1/representatives/([^/]+)", Access::tenant(Role::staff), update);
   router.del("/api/v1/representatives/([^/]+)", Access::tenant(Role::staff), remove);

@@ -147,7 +147,7 @@ void classic_return_create(RequestContext& context) {
 }
 
 void install_classic_return_routes(ApiRouter& router) {
-  router.get("/api/v1/returns/lookup", Access::tenant(Role::read_only), lookup);
+  router.get("/api/v1/returns/lookup", Access::tenant(Role::read_only), list_answer(return_tables(), lookup));
   router.post("/api/v1/returns/exchange", Access::tenant(Role::staff), create_exchange);
 }
 

@@ -101,7 +101,7 @@ void remove(RequestContext& context) {
 }  // namespace
 
 void install_return_routes(ApiRouter& router) {
-  router.get("/api/v1/returns", Access::tenant(Role::read_only), by_shape(list, classic_return_list));
+  router.get("/api/v1/returns", Access::tenant(Role::read_only), list_answer(return_tables(), by_shape(list, classic_return_list)));
   router.post("/api/v1/returns", Access::tenant(Role::staff), by_shape(create, classic_return_create));
   router.del("/api/v1/returns/([^/]+)", Access::tenant(Role::staff), remove);
 }

@@ -8,4 +8,9 @@ void install_returns_routes(ApiRouter& router) {
   install_return_status_routes(router);
 }
 
+const ListTables& return_tables() {
+  static const ListTables tables{"returns", "invoices", "invoice_lines", "products", "users"};
+  return tables;
+}
+
 }  // namespace qmh::service

@@ -6,6 +6,7 @@
 
 #include "db/sql.h"
 #include "rest/inventory/product_stock.h"
+#include "rest/list_answer.h"
 #include "rest/paging.h"
 
 namespace qmh::service {
@@ -68,7 +69,8 @@ void list(RequestContext& context) {
 }  // namespace
 
 void install_stock_movement_routes(ApiRouter& router) {
-  router.get("/api/v1/stock-movements", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/stock-movements", Access::tenant(Role::read_only),
+             list_answer({"stock_movements", "products", "locations", "workspaces"}, list));
 }
 
 }  // namespace qmh::service

@@ -113,7 +113,7 @@ void remove(RequestContext& context) {
 }  // namespace
 
 void install_transit_location_routes(ApiRouter& router) {
-  router.get("/api/v1/transit/locations", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/transit/locations", Access::tenant(Role::read_only), list_answer(transit_tables(), list));
   router.post("/api/v1/transit/locations", Access::tenant(Role::staff), create);
   router.put(R"(/api/v1/transit/locations/([^/]+))", Access::tenant(Role::staff), rename);
   router.del(R"(/api/v1/transit/locations/([^/]+))", Access::tenant(Role::staff), remove);

@@ -189,8 +189,8 @@ void move(RequestContext& context) {
 }  // namespace
 
 void install_transit_movement_routes(ApiRouter& router) {
-  router.get("/api/v1/transit/balances", Access::tenant(Role::read_only), list_balances);
-  router.get("/api/v1/transit/movements", Access::tenant(Role::read_only), list_movements);
+  router.get("/api/v1/transit/balances", Access::tenant(Role::read_only), list_answer(transit_tables(), list_balances));
+  router.get("/api/v1/transit/movements", Access::tenant(Role::read_only), list_answer(transit_tables(), list_movements));
   router.post("/api/v1/transit/move", Access::tenant(Role::staff), move);
 }
 

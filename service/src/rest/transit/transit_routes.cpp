@@ -8,4 +8,9 @@ void install_transit_routes(ApiRouter& router) {
   install_stock_transfer_routes(router);
 }
 
+const ListTables& transit_tables() {
+  static const ListTables tables{"transit_movements", "transit_balances", "transit_locations", "products", "locations"};
+  return tables;
+}
+
 }  // namespace qmh::service

@@ -1,4 +1,5 @@
-// /api/v1/waivers: the workspace's waivers newest first, and new ones, made
+// /api/v1/waivers: the workspace's waivers newest first (with ?omit=signatures
+// without their signature images), one waiver, and new ones, made
 // from a known template in English or Spanish for a named customer, pending
 // their signature.
 #include <SQLiteCpp/Statement.h>
@@ -13,6 +14,7 @@
 #include "rest/idempotency.h"
 #include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/paging.h"
 #include "rest/waivers/waiver_answer.h"
 #include "rest/waivers/waiver_invoices.h"
@@ -75,8 +77,17 @@ std::optional<std::string> creator_name(SQLite::Database& db, const std::string&
   return optional_text(row.getColumn(0));
 }
 
+// ?omit=signatures: each waiver without its signature image, which a list row
+// never shows and which is most of a waiver's bytes.
+bool omits_signatures(const httplib::Request& request) {
+  if (!request.has_param("omit")) return false;
+  if (request.get_param_value("omit") != "signatures") throw ApiError::invalid_field("omit", "may only be signatures.");
+  return true;
+}
+
 void list(RequestContext& context) {
   auto page = page_of(context.request);
+  bool without_signatures = omits_signatures(context.request);
   const auto& workspace = context.active_workspace();
   SQLite::Statement count(context.db, "SELECT COUNT(*) FROM waivers WHERE workspace_id = ?");
   count.bind(1, workspace.id);
@@ -86,8 +97,16 @@ void list(RequestContext& context) {
                                          "ORDER BY created_at DESC, sequence DESC LIMIT ? OFFSET ?");
   bind_all(rows, workspace.id, page.limit, page.offset);
   nlohmann::json items = nlohmann::json::array();
-  while (rows.executeStep()) items.push_back(waiver_of(rows));
+  while (rows.executeStep()) {
+    items.push_back(waiver_of(rows));
+    if (without_signatures) items.back().erase("signature_image");
+  }
   context.send_json(200, page_envelope(std::move(items), count.getColumn(0).getInt64(), page));
+}
+
+// One waiver with its signature image, for the row or document that shows it.
+void get_one(RequestContext& context) {
+  context.send_json(200, waiver_answer(context.db, context.active_workspace().id, context.path_param(1)));
 }
 
 void create(RequestContext& context) {
@@ -126,8 +145,9 @@ void create(RequestContext& context) {
 }  // namespace
 
 void install_waiver_routes(ApiRouter& router) {
-  router.get("/api/v1/waivers", Access::tenant(Role::read_only), list);
+  router.get("/api/v1/waivers", Access::tenant(Role::read_only), list_answer({"waivers", "users"}, list));
   router.post("/api/v1/waivers", Access::tenant(Role::staff), create);
+  router.get("/api/v1/waivers/([^/]+)", Access::tenant(Role::read_only), get_one);
 }
 
 }  // namespace qmh::service

@@ -13,6 +13,7 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/workspace/member_rules.h"
 #include "rest/workspace/workspace_routes.h"
 #include "rest/write_answer.h"
@@ -122,7 +123,8 @@ void revoke_invitation(RequestContext& context) {
 
 void install_invitation_routes(ApiRouter& router) {
   const std::string invitations = "/api/v1/workspaces/([^/]+)/invitations";
-  router.get(invitations, Access::path_workspace(Role::read_only), list_invitations);
+  router.get(invitations, Access::path_workspace(Role::read_only),
+             list_answer({"workspace_invitations", "workspace_members", "users"}, list_invitations));
   router.post(invitations, Access::path_workspace(Role::admin), create_invitation);
   router.del(invitations + "/([^/]+)", Access::path_workspace(Role::admin), revoke_invitation);
 }

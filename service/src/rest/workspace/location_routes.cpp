@@ -13,6 +13,7 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/list_answer.h"
 #include "rest/workspace/workspace_routes.h"
 #include "rest/write_answer.h"
 
@@ -174,7 +175,7 @@ void restore(RequestContext& context) {
 
 void install_location_routes(ApiRouter& router) {
   const std::string one = "/api/v1/locations/([^/]+)";
-  router.get("/api/v1/locations", Access::tenant(Role::read_only), list_locations);
+  router.get("/api/v1/locations", Access::tenant(Role::read_only), list_answer({"locations"}, list_locations));
   router.post("/api/v1/locations", Access::tenant(Role::admin), create_location);
   router.put(one, Access::tenant(Role::admin), update_location);
   router.post(one + "/primary", Access::tenant(Role::admin), make_primary);
