@@ -17,6 +17,17 @@ namespace {
 // it is created; the clock would have to stand still for all of them.
 constexpr int kNameAttempts = 100;
 
+// The longest name a Linux file system keeps, in bytes.
+constexpr std::size_t kLongestName = 255;
+
+// Cut to at most `size` bytes without splitting a UTF-8 sequence.
+std::string cut_to(std::string text, std::size_t size) {
+  if (text.size() <= size) return text;
+  while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+  text.resize(size);
+  return text;
+}
+
 bool exists_at(const std::filesystem::path& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
@@ -44,6 +55,12 @@ Status write_all(UniqueFd& file, const std::string& contents) {
 
 }  // namespace
 
+bool is_report_file_name(std::string_view name) {
+  constexpr std::string_view kSuffix = ".csv";
+  return is_plain_file_name(name) && !name.starts_with('.') && name.size() > kSuffix.size() &&
+         name.ends_with(kSuffix);
+}
+
 bool is_plain_file_name(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name) {
@@ -65,9 +82,11 @@ Result<std::filesystem::path> unique_report_path(const std::filesystem::path& ta
 
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
   if (millis < 0) return fail("Failed to generate unique filename: the system clock is set before 1970-01-01");
-  std::string unique = stem + "_" + std::to_string(millis);
-  if (has_extension) unique += "." + name.substr(dot + 1);
-  return target.parent_path() / unique;
+  std::string suffix = "_" + std::to_string(millis);
+  if (has_extension) suffix += "." + name.substr(dot + 1);
+  // A stem that fills the name alone gives way to the stamp.
+  if (suffix.size() >= kLongestName) return fail("Failed to build unique filename");
+  return target.parent_path() / (cut_to(stem, kLongestName - suffix.size()) + suffix);
 }
 
 Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders, const std::string& filename,
@@ -76,6 +95,8 @@ Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders
   // A refused name may hold line breaks and NULs; a plain name reads the same escaped.
   log << "[Reports] save_csv_to_downloads: start filename=" << escaped_text(filename) << "\n" << std::flush;
   if (!is_plain_file_name(filename)) return fail("Not a plain file name: " + filename);
+  // Downloads may be the home folder itself: no name the shell or the session reads.
+  if (!is_report_file_name(filename)) return fail("Not a report file name (<name>.csv, no leading dot): " + filename);
   std::optional<std::filesystem::path> downloads = folders.downloads_dir();
   if (!downloads) return fail("Failed to resolve Downloads directory: unknown path");
   log << "[Reports] save_csv_to_downloads: downloads_dir=" << downloads->string() << "\n" << std::flush;
@@ -101,7 +122,11 @@ Result<bridge::SaveCsvResult> save_csv_to_downloads(seams::KnownFolders& folders
   log << "[Reports] save_csv_to_downloads: target_path=" << target.string() << "\n" << std::flush;
   if (file.get() < 0) return fail(std::string("Failed to write report file: ") + std::strerror(open_error));
   Status written = write_all(file, contents);
-  if (!written) return fail("Failed to write report file: " + written.error());
+  if (!written) {
+    // The file was made by this call alone: half a report is not left under the asked name.
+    ::unlink(target.c_str());
+    return fail("Failed to write report file: " + written.error());
+  }
   log << "[Reports] save_csv_to_downloads: write complete\n" << std::flush;
   return bridge::SaveCsvResult{target.string()};
 }

@@ -19,7 +19,11 @@ using Clock = std::function<std::chrono::system_clock::time_point()>;
 // backslash or drive prefix, no NUL or other control character.
 bool is_plain_file_name(std::string_view name);
 
-// The target with its name made "<stem>_<milliseconds since 1970>[.<ext>]".
+// A plain name of the form "<stem>.csv", not starting with a dot.
+bool is_report_file_name(std::string_view name);
+
+// The target with its name made "<stem>_<milliseconds since 1970>[.<ext>]",
+// the stem shortened where the name would pass 255 bytes.
 Result<std::filesystem::path> unique_report_path(const std::filesystem::path& target,
                                                  std::chrono::system_clock::time_point now);
 

@@ -89,6 +89,11 @@ bool Exchange::cancelled() const {
   return phase_ == Phase::cancelled;
 }
 
+FailureKind Exchange::failure_kind() const {
+  std::lock_guard lock(mutex_);
+  return phase_ == Phase::cancelled ? FailureKind::cancelled : failure_kind_;
+}
+
 void Exchange::publish_head(ResponseHead head) {
   std::unique_lock lock(mutex_);
   if (phase_ != Phase::waiting) return;
@@ -101,6 +106,8 @@ void Exchange::publish_head(ResponseHead head) {
 }
 
 bool Exchange::offer_body(const char* data, std::size_t size, Resume resume) {
+  // An empty piece (curl's for an empty body) is no chunk: a reader takes an empty one for the end.
+  if (size == 0) return true;
   std::unique_lock lock(mutex_);
   if (phase_ != Phase::streaming) return true;  // dropped: nobody will read it
   if (chunk_answer_) {
@@ -131,11 +138,12 @@ void Exchange::finish() {
   if (answer) answer(BodyChunk());
 }
 
-void Exchange::fail_with(std::string error) {
+void Exchange::fail_with(std::string error, FailureKind kind) {
   std::unique_lock lock(mutex_);
   if (phase_ != Phase::waiting && phase_ != Phase::streaming) return;
   phase_ = Phase::failed;
   error_ = error;
+  failure_kind_ = kind;
   auto head_answer = std::move(head_answer_);
   auto chunk_answer = std::move(chunk_answer_);
   head_answer_ = nullptr;

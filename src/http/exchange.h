@@ -26,6 +26,10 @@ struct ResponseHead {
 // The next piece of the body, or nullopt once it has all been read.
 using BodyChunk = std::optional<std::string>;
 
+// What went wrong, for a caller that must not pass the client's text on
+// (it names the address, query included).
+enum class FailureKind { unreachable, timed_out, refused, cancelled };
+
 class Exchange {
  public:
   using HeadAnswer = std::function<void(Result<ResponseHead>)>;
@@ -43,13 +47,15 @@ class Exchange {
   // Drops the request or the rest of its body; waiting calls fail.
   void cancel();
   bool cancelled() const;
+  // Meaningful once a call has failed.
+  FailureKind failure_kind() const;
 
   // For the client's worker thread.
   void publish_head(ResponseHead head);
   // False when the buffer is full: the transfer pauses until read drains it.
   bool offer_body(const char* data, std::size_t size, Resume resume);
   void finish();
-  void fail_with(std::string error);
+  void fail_with(std::string error, FailureKind kind = FailureKind::unreachable);
 
  private:
   enum class Phase { waiting, streaming, finished, failed, cancelled };
@@ -58,6 +64,7 @@ class Exchange {
   Phase phase_ = Phase::waiting;
   std::optional<ResponseHead> head_;
   std::string error_;
+  FailureKind failure_kind_ = FailureKind::unreachable;
   std::string buffer_;
   std::size_t buffer_limit_;
   Resume resume_;

@@ -308,8 +308,9 @@ class HttpClient::Engine {
     if (hop->head_done && is_redirect(hop->status) && hop->location) return follow(*hop);
     if (code != CURLE_OK) {
       std::string reason = hop->error[0] ? hop->error : curl_easy_strerror(code);
-      if (hop->head_done) return hop->exchange->fail_with("error reading a body from connection: " + reason);
-      return hop->exchange->fail_with(transport_error(url, reason));
+      const auto kind = code == CURLE_OPERATION_TIMEDOUT ? FailureKind::timed_out : FailureKind::unreachable;
+      if (hop->head_done) return hop->exchange->fail_with("error reading a body from connection: " + reason, kind);
+      return hop->exchange->fail_with(transport_error(url, reason), kind);
     }
     if (!hop->head_done) return hop->exchange->fail_with(transport_error(url, "connection closed before an answer"));
     hop->exchange->finish();
@@ -327,7 +328,9 @@ class HttpClient::Engine {
     if (++chain->redirects > options_.max_redirects) {
       return chain->exchange->fail_with(transport_error(request.url, "too many redirects"));
     }
-    if (auto allowed = chain->hop_check(*next); !allowed) return chain->exchange->fail_with(allowed.error());
+    if (auto allowed = chain->hop_check(*next); !allowed) {
+      return chain->exchange->fail_with(allowed.error(), FailureKind::refused);
+    }
     const bool to_get = ((hop.status == 301 || hop.status == 302) && request.method == "POST") ||
                         (hop.status == 303 && request.method != "GET" && request.method != "HEAD");
     if (to_get) {

@@ -11,15 +11,63 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "core/unique_fd.h"
+
 namespace qmh::session {
 namespace {
 
 constexpr std::array<std::string_view, 4> kTokenNames = {"id_token", "access_token", "refresh_token", "username"};
 
+// The file holds four tokens and a name: anything far larger, or nested
+// at all deeply, is not one of ours, and reads as no session.
+constexpr std::size_t kLargestFile = 256 << 10;
+constexpr int kDeepestNesting = 8;
+
+bool nesting_within(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return false;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+// Never more than the bound is read, however large the file has grown.
+std::optional<std::string> bounded_contents(const std::filesystem::path& file) {
+  UniqueFd descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (descriptor.get() < 0) return std::nullopt;
+  std::string text(kLargestFile + 1, '\0');
+  std::size_t filled = 0;
+  while (filled < text.size()) {
+    ssize_t step = ::read(descriptor.get(), text.data() + filled, text.size() - filled);
+    if (step < 0 && errno == EINTR) continue;
+    if (step <= 0) break;
+    filled += static_cast<std::size_t>(step);
+  }
+  if (filled > kLargestFile) return std::nullopt;
+  text.resize(filled);
+  return text;
+}
+
 nlohmann::json read_entries(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return nlohmann::json::object();
-  auto entries = nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
+  auto text = bounded_contents(file);
+  if (!text || !nesting_within(*text, kDeepestNesting)) return nlohmann::json::object();
+  auto entries = nlohmann::json::parse(*text, nullptr, false);
   return entries.is_object() ? entries : nlohmann::json::object();
 }
 
@@ -40,13 +88,22 @@ Status write_entries(const std::filesystem::path& file, const nlohmann::json& en
   std::filesystem::create_directories(file.parent_path(), error);
   if (error) return fail("the session store's folder cannot be made: " + error.message());
   const std::filesystem::path partial = file.string() + ".partial";
-  int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  // A new file of our own, never a link planted at that name; one left by a
+  // write that broke off goes first (unlinking a link leaves its target).
+  constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int descriptor = ::open(partial.c_str(), kCreateNew, S_IRUSR | S_IWUSR);
+  if (descriptor < 0 && errno == EEXIST && ::unlink(partial.c_str()) == 0) {
+    descriptor = ::open(partial.c_str(), kCreateNew, S_IRUSR | S_IWUSR);
+  }
   if (descriptor < 0) return fail(std::string("the session store cannot be written: ") + std::strerror(errno));
   ::fchmod(descriptor, S_IRUSR | S_IWUSR);
   Status wrote = write_all(descriptor, entries.dump());
   if (::fsync(descriptor) != 0 && wrote) wrote = fail(std::strerror(errno));
   ::close(descriptor);
-  if (!wrote) return fail("the session store cannot be written: " + wrote.error());
+  if (!wrote) {
+    ::unlink(partial.c_str());
+    return fail("the session store cannot be written: " + wrote.error());
+  }
   std::filesystem::rename(partial, file, error);
   if (error) return fail("the session store cannot be written: " + error.message());
   return done();

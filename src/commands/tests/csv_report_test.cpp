@@ -1,6 +1,9 @@
 #include "commands/csv_report.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Names, PlainFileNameTest,
 constexpr auto kMillis = std::chrono::milliseconds(1'738'281'600'123);
 const std::chrono::system_clock::time_point kNow{kMillis};
 
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 struct UniqueCase {
-  const char* target;
+  std::string target;
   std::string expected;
 };
 
@@ -59,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                     UniqueCase{"/d/notes", "/d/notes_1738281600123"},
                     UniqueCase{"/d/archive.tar.gz", "/d/archive.tar_1738281600123.gz"},
                     UniqueCase{"/d/.csv", "/d/.csv_1738281600123"}, UniqueCase{"/d/name.", "/d/name_1738281600123"},
-                    UniqueCase{"/d/", "Failed to build unique filename"}));
+                    UniqueCase{"/d/", "Failed to build unique filename"},
+                    // Stamped, a name at the file system's 255 bytes gives up the end of its stem.
+                    UniqueCase{"/d/" + std::string(251, 'r') + ".csv", "/d/" + std::string(237, 'r') + "_1738281600123.csv"},
+                    UniqueCase{"/d/" + std::string(241, 'n'), "/d/" + std::string(241, 'n') + "_1738281600123"},
+                    UniqueCase{"/d/" + std::string(242, 'n'), "/d/" + std::string(241, 'n') + "_1738281600123"},
+                    // Never in the middle of a character: 118 two-byte letters fit, not 118.5.
+                    UniqueCase{"/d/" + repeated("ñ", 125) + ".csv", "/d/" + repeated("ñ", 118) + "_1738281600123.csv"}));
 
 TEST(UniqueReportPath, ClockBefore1970Fails) {
   Result<fs::path> unique = unique_report_path("/d/r.csv", std::chrono::system_clock::time_point{} - std::chrono::seconds(1));
@@ -148,6 +163,9 @@ const std::string kName = "inventory_report_2025-01-31.csv";
 const std::string kStamped = "inventory_report_2025-01-31_" + kStamp + ".csv";
 const std::string kStampedNext = "inventory_report_2025-01-31_" + kStampNext + ".csv";
 const std::string kCsv = "sku,qty\nA-1,3\r\nB-2,0\n";
+const std::string kLongName = std::string(251, 'r') + ".csv";
+const std::string kLongStamped = std::string(237, 'r') + "_" + kStamp + ".csv";
+const std::string kNotReport = "Not a report file name (<name>.csv, no leading dot): ";
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, SaveCsvTest,
@@ -175,8 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_symlink(d.root() / "victim.csv", d.dir() / kStamped);
                  },
                  kStampedNext, true, {kName, kStamped, kStampedNext}, 4},
-        SaveCase{"no_extension", "notes", "n", [](const Downloads& d) { d.write(d.dir() / "notes", "x"); },
-                 "notes_" + kStamp, true, {"notes", "notes_" + kStamp}, 4},
+        // A clash at the longest name the folder keeps: the stem gives way to the stamp.
+        SaveCase{"clash_at_the_longest_name", kLongName, kCsv,
+                 [](const Downloads& d) { d.write(d.dir() / kLongName, "first"); }, kLongStamped, true,
+                 {kLongName, kLongStamped}, 4},
         SaveCase{"empty_contents", "empty.csv", "", nullptr, "empty.csv", true, {"empty.csv"}, 4},
         SaveCase{"utf8_without_mark", "año.csv", "cliente,importe\nPeña,12€\n", nullptr, "año.csv", true,
                  {"año.csv"}, 4},
@@ -188,6 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"drive_prefix", "D:\\report.csv", kCsv, nullptr, "Not a plain file name: D:\\report.csv", false, {},
                  1, "D:\\\\report.csv"},
         SaveCase{"empty_name", "", kCsv, nullptr, "Not a plain file name: ", false, {}, 1},
+        // Downloads may be the home folder: only "<stem>.csv" names are written there.
+        SaveCase{"login_file", ".bash_login", kCsv, nullptr, kNotReport + ".bash_login", false, {}, 1},
+        SaveCase{"session_file", ".xsessionrc", kCsv, nullptr, kNotReport + ".xsessionrc", false, {}, 1},
+        SaveCase{"hidden_report", ".hidden.csv", kCsv, nullptr, kNotReport + ".hidden.csv", false, {}, 1},
+        SaveCase{"suffix_alone", ".csv", kCsv, nullptr, kNotReport + ".csv", false, {}, 1},
+        SaveCase{"no_extension", "notes", kCsv, nullptr, kNotReport + "notes", false, {}, 1},
+        SaveCase{"other_extension", "report.sh", kCsv, nullptr, kNotReport + "report.sh", false, {}, 1},
+        SaveCase{"csv_inside_the_name", "report.csv.desktop", kCsv, nullptr, kNotReport + "report.csv.desktop", false,
+                 {}, 1},
         // Such a name stays on its one line, its NUL and line feed spelled out.
         SaveCase{"nul_in_name", "x.csv\0.sh"s, kCsv, nullptr, "Not a plain file name: x.csv\0.sh"s, false, {}, 1,
                  "x.csv\\0.sh"},
@@ -239,6 +268,27 @@ TEST(SaveCsv, FailuresStopTheProgressLines) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.lines) << c.name << ": " << text;
   }
   EXPECT_EQ(existing.read(existing.dir() / "r.csv"), "taken");
+}
+
+// The file-size limit stands in for a disk that fills up half-way.
+TEST(SaveCsv, AWriteThatBreaksOffLeavesNoFileBehind) {
+  Downloads downloads;
+  seams::FakeKnownFolders folders(downloads.dir(), "/tmp");
+  std::ostringstream log;
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Result<bridge::SaveCsvResult> result =
+      save_csv_to_downloads(folders, kName, std::string(64 * 1024, 'x'), log, [] { return kNow; });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "Failed to write report file: File too large");
+  EXPECT_EQ(downloads.listing(), std::set<std::string>{});
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ TlsTestServer::TlsTestServer(bool trusted_certificate)
     response.set_content("moved", "text/plain");
   };
   server.Get("/redirect", redirect);
+  // The target in the path, for a caller that adds a query of its own.
+  server.Get(R"(/redirect-to/(\d+)/(.+))", [impl](const httplib::Request& request, httplib::Response& response) {
+    impl->record(request);
+    response.status = std::stoi(request.matches[1]);
+    response.set_header("Location", request.matches[2]);
+  });
   server.Post("/redirect", redirect);
   server.Get("/large", [impl](const httplib::Request& request, httplib::Response& response) {
     impl->record(request);
@@ -85,15 +91,28 @@ TlsTestServer::TlsTestServer(bool trusted_certificate)
                                     return true;
                                   });
   });
-  server.Get("/stall", [impl](const httplib::Request& request, httplib::Response& response) {
+  auto stall = [impl](const httplib::Request& request, httplib::Response& response) {
     impl->record(request);
     std::unique_lock lock(impl->mutex);
     impl->released.wait(lock, [impl] { return impl->stopping; });
     response.status = 500;
-  });
+  };
+  server.Get("/stall", stall);
+  server.Get("/stall/.*", stall);
   server.Get("/status", [impl](const httplib::Request& request, httplib::Response& response) {
     impl->record(request);
     response.status = std::stoi(request.get_param_value("code"));
+  });
+  server.Get("/conditional", [impl](const httplib::Request& request, httplib::Response& response) {
+    impl->record(request);
+    const std::string seen = request.get_header_value("If-None-Match");
+    response.set_header("ETag", "\"v1\"");
+    response.set_header("X-Seen-If-None-Match", seen);
+    if (seen == "\"v1\"") {
+      response.status = 304;
+      return;
+    }
+    response.set_content(R"({"version":1})", "application/json");
   });
   server.Get("/set-cookie", [impl](const httplib::Request& request, httplib::Response& response) {
     impl->record(request);

@@ -6,10 +6,12 @@
 //   /hello                  200 {"hello":"world"} with X-Test: yes
 //   /echo, /echo/...        the method, target, body and a few request headers as JSON
 //   /redirect?status=&to=   a redirect of that status to that address
+//   /redirect-to/<status>/<address, percent-encoded>   the same, whatever query follows
 //   /large?size=            that many bytes, streamed
-//   /stall                  never answers (until the server stops)
+//   /stall, /stall/...      never answers (until the server stops)
 //   /status?code=           an empty answer with that status
 //   /set-cookie             sets the cookie session=abc
+//   /conditional            ETag "v1"; 304 without a body to If-None-Match: "v1" (echoed in X-Seen-If-None-Match)
 #include <condition_variable>
 #include <memory>
 #include <mutex>

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "../../operations/tests/operation_test_support.h"
 #include "session/session_operations.h"
@@ -48,14 +50,61 @@ TEST_F(TokenFileTest, TheEntriesSurviveANewStoreAndOnlyTheUserCanReadThem) {
   EXPECT_FALSE(std::filesystem::exists(file_.string() + ".partial"));
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 TEST_F(TokenFileTest, ADamagedFileHoldsNothingAndTheNextWriteReplacesIt) {
-  for (const char* damaged : {"{\"refresh_token\":", "[\"r\"]", "{\"refresh_token\":7}"}) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"cut short", "{\"refresh_token\":"},
+      {"not an object", "[\"r\"]"},
+      {"not a text", "{\"refresh_token\":7}"},
+      {"deeply nested arrays, small", "{\"refresh_token\":\"r\",\"x\":" + repeated("[", 100'000) + repeated("]", 100'000) + "}"},
+      {"deeply nested objects", repeated("{\"a\":", 100'000) + "1" + repeated("}", 100'000)},
+      {"a token larger than any", "{\"refresh_token\":\"" + std::string(1 << 20, 'r') + "\"}"},
+      {"planted large file", "{\"refresh_token\":\"r\"}" + std::string(8 << 20, ' ')},
+  };
+  for (const auto& c : cases) {
     std::filesystem::create_directories(file_.parent_path());
-    std::ofstream(file_, std::ios::trunc) << damaged;
-    EXPECT_EQ(*call("session|get_token", {{"name", "refresh_token"}}), nullptr) << damaged;
-    ASSERT_TRUE(call("session|set_token", {{"name", "id_token"}, {"value", "i"}}).ok()) << damaged;
-    EXPECT_EQ(*call("session|get_token", {{"name", "id_token"}}), "i") << damaged;
+    std::ofstream(file_, std::ios::trunc | std::ios::binary) << c.text;
+    EXPECT_EQ(*call("session|get_token", {{"name", "refresh_token"}}), nullptr) << c.name;
+    ASSERT_TRUE(call("session|set_token", {{"name", "id_token"}, {"value", "i"}}).ok()) << c.name;
+    EXPECT_EQ(*call("session|get_token", {{"name", "id_token"}}), "i") << c.name;
   }
+  // Brackets inside a token's text are not nesting.
+  ASSERT_TRUE(call("session|set_token", {{"name", "username"}, {"value", repeated("[{", 50)}}).ok());
+  EXPECT_EQ(*call("session|get_token", {{"name", "username"}}), repeated("[{", 50));
+}
+
+TEST_F(TokenFileTest, TheFileIsReadAndWrittenOffTheCallersThread) {
+  ASSERT_TRUE(call("session|set_token", {{"name", "username"}, {"value", "olivia"}}).ok());
+  for (const char* key : {"session|get_token", "session|set_token", "session|remove_token"}) {
+    std::promise<std::thread::id> answered;
+    router_.call(key, {{"name", "username"}, {"value", "o"}}, operations::testing::main_page(),
+                 [&answered](Result<nlohmann::ordered_json>) { answered.set_value(std::this_thread::get_id()); });
+    auto on = answered.get_future();
+    ASSERT_EQ(on.wait_for(std::chrono::seconds(20)), std::future_status::ready) << key;
+    EXPECT_NE(on.get(), std::this_thread::get_id()) << key;
+  }
+}
+
+TEST_F(TokenFileTest, ALinkPlantedAtTheFileBeingWrittenIsNotWrittenThrough) {
+  std::filesystem::create_directories(file_.parent_path());
+  const auto victim = folder_ / "victim";
+  std::ofstream(victim) << "keep me";
+  std::filesystem::create_symlink(victim, file_.string() + ".partial");
+
+  ASSERT_TRUE(call("session|set_token", {{"name", "refresh_token"}, {"value", "r-1"}}).ok());
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(file_));
+  EXPECT_EQ(TokenFile(file_).get("refresh_token"), "r-1");
 }
 
 TEST_F(TokenFileTest, CallsItCannotUseAreRefused) {

@@ -27,10 +27,19 @@ class ControlledRegistry<Held> {
       this.cleanup(entry.held);
     }
   }
+
+  collectAll() {
+    for (const entry of [...this.entries]) this.collect(entry.target);
+  }
 }
 
-const collect = (target: object | null) => {
-  for (const registry of ControlledRegistry.made) registry.collect(target!);
+// The engine drops these script objects: it may do so while it still reads the body itself.
+const collect = (...targets: Array<object | null>) => {
+  for (const registry of ControlledRegistry.made) for (const target of targets) registry.collect(target!);
+};
+// Nothing can read the body any more: everything behind it goes.
+const collectEverything = () => {
+  for (const registry of ControlledRegistry.made) registry.collectAll();
 };
 
 let fake: FakeHost;
@@ -74,6 +83,15 @@ describe('the body of an answer inside the host is dropped there', () => {
     expect(cancels()).toEqual([]);
   });
 
+  it('not while the engine reads it whole, with the Response and its stream dropped by the page', async () => {
+    const response = await nativeFetchRequest('https://api.qmh.localhost:8781/x');
+    const body = response.body;
+    const text = response.text();
+    collect(response, body);
+    expect(await text).toBe('first second');
+    expect(cancels()).toEqual([]);
+  });
+
   it.each<{ title: string; use: (response: Response) => Promise<unknown>; dropped: number }>([
     { title: 'read to its end', use: (response) => response.text(), dropped: 0 },
     { title: 'cancelled by the page', use: (response) => response.body!.cancel(), dropped: 1 },
@@ -81,16 +99,15 @@ describe('the body of an answer inside the host is dropped there', () => {
     const response = await nativeFetchRequest('https://api.qmh.localhost:8781/x');
     const body = response.body;
     await use(response);
-    collect(response);
-    collect(body);
+    collect(response, body);
+    collectEverything();
     expect(cancels()).toHaveLength(dropped);
   });
 
   it('when the page drops the answer unread', async () => {
     const response = await nativeFetchRequest('https://api.qmh.localhost:8781/x');
-    const body = response.body;
-    collect(response);
-    collect(body);
+    collect(response, response.body);
+    collectEverything();
     expect(cancels()).toEqual([{ rid: 7 }]);
   });
 });

@@ -27,8 +27,10 @@ export interface HostBodyChunk {
 
 const NULL_BODY_STATUSES = new Set([101, 103, 204, 205, 304]);
 
-// A body the page drops unread would hold its transfer open in the host. It is the body stream whose loss
-// counts, not the Response's: a page may keep only the stream's reader, which keeps the stream alive.
+// A body the page drops unread would hold its transfer open in the host. What counts is the loss of the stream's
+// own source, which lives as long as anything can still pull from it: the engine may collect the script objects of
+// the Response and of its stream while it reads the body itself (arrayBuffer(), json()), and a page may keep only a
+// reader.
 const unreadBodies = new FinalizationRegistry<number>((rid) => {
   void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
 });
@@ -85,7 +87,7 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
     finish();
     void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
   };
-  const stream = new ReadableStream<Uint8Array>({
+  const source: UnderlyingDefaultSource<Uint8Array> = {
     start(controller) {
       signal?.addEventListener(
         'abort',
@@ -114,9 +116,9 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
       }
     },
     cancel: cancelBody,
-  });
-  unreadBodies.register(stream, rid, registration);
-  return stream;
+  };
+  unreadBodies.register(source, rid, registration);
+  return new ReadableStream<Uint8Array>(source);
 }
 
 /**
