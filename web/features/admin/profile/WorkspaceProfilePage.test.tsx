@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import i18next from 'i18next';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
@@ -101,12 +101,12 @@ describe('WorkspaceProfilePage', () => {
     ['en', 'Use a PNG, JPEG or WebP image.'],
     ['es', 'Usa una imagen PNG, JPEG o WebP.'],
   ])('says in %s that the service refused a file that is no such picture', async (language, text) => {
-    await i18next.changeLanguage(language);
+    upload.uploadWorkspaceLogo.mockReset().mockRejectedValue(new APIClientError('Use a PNG, JPEG or WebP image.', 422, 'validation_error'));
+    await openPage();
     try {
-      upload.uploadWorkspaceLogo.mockReset().mockRejectedValue(new APIClientError('Use a PNG, JPEG or WebP image.', 422, 'validation_error'));
-      await openPage();
+      await act(() => i18next.changeLanguage(language));
       const png = new File(['not a picture'], 'logo.png', { type: 'image/png' });
-      fireEvent.change(screen.getByLabelText(language === 'en' ? 'Choose a logo file' : 'Elegir un archivo de logotipo'), { target: { files: [png] } });
+      fireEvent.change(await screen.findByLabelText(language === 'en' ? 'Choose a logo file' : 'Elegir un archivo de logotipo'), { target: { files: [png] } });
       expect((await screen.findByRole('alert')).textContent).toBe(text);
     } finally {
       await i18next.changeLanguage('en');
