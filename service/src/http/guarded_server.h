@@ -45,7 +45,15 @@ class Guarded final : public Base {
     return serve_guarded_connection(
         socket, tls, limits_, places_, this->keep_alive_max_count_, this->svr_sock_,
         [this](httplib::Stream& stream, bool last, bool& closed, SSL* ssl) {
-          return this->process_request(stream, last, closed, [ssl](httplib::Request& request) { request.ssl = ssl; });
+          bool parsed = false;
+          bool served = this->process_request(stream, last, closed, [ssl, &parsed](httplib::Request& request) {
+            request.ssl = ssl;
+            parsed = true;
+          });
+          // Refused before routing (a bad request line, an unknown method, a bad range): its body,
+          // if any, is unread and where it ends unknown, so nothing after it is a request.
+          if (!parsed) closed = true;
+          return served;
         });
   }
 

@@ -12,6 +12,7 @@
 #include "http/cors.h"
 #include "http/guarded_server.h"
 #include "http/request_id.h"
+#include "http/worker_pool.h"
 #include "idp/identity_provider_routes.h"
 #include "rest/api_error.h"
 #include "rest/api_router.h"
@@ -24,9 +25,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A connection holds its worker while it is open, idle ones included: enough
-// workers that hundreds of idle or slow connections leave room for the rest.
+// A connection holds its worker while it is open, idle ones included: up to
+// enough workers that hundreds of idle or slow connections leave room for the
+// rest. Workers are made as connections arrive and leave after lingering idle.
 constexpr std::size_t kWorkerThreads = 768;
+constexpr milliseconds kWorkerLinger(5000);
 // Idle connections give their worker back after 5 s; shorter idle times break
 // clients that reuse a connection the service has just closed (Node's fetch
 // under load). A read that stalls 5 s ends the connection, and so does a head
@@ -44,6 +47,11 @@ constexpr std::size_t kMaxDrainedBytes = 16 * 1024 * 1024;
 constexpr int kListenBacklog = 512;
 
 bool is_public_storefront(const httplib::Request& request) { return request.path.rfind("/api/v1/public/", 0) == 0; }
+
+// The methods whose body cpp-httplib reads; any other method's body is left on the connection.
+bool library_reads_body(const std::string& method) {
+  return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE" || method == "PRI";
+}
 
 bool has_body(const httplib::Request& request) {
   return request.has_header("Transfer-Encoding") ||
@@ -156,7 +164,7 @@ std::string default_http_url(const std::string& address, int port) {
 }  // namespace
 
 void ServiceServer::configure_transport(httplib::Server& server, int& listening_socket) {
-  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  server.new_task_queue = [] { return new WorkerPool(kWorkerThreads, kWorkerLinger); };
   server.set_keep_alive_max_count(kRequestsPerConnection);
   // Headers and body leave in separate writes; without this, Nagle's algorithm
   // holds the body back for the client's delayed ACK (about 40 ms a request).
@@ -172,14 +180,16 @@ void ServiceServer::configure_transport(httplib::Server& server, int& listening_
 
 void ServiceServer::install_routes(httplib::Server& server, const std::string& public_url, BodyCaps& caps) {
   server.set_pre_routing_handler([this, &caps](const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "OPTIONS") {
-      answer_preflight(response);
-      return httplib::Server::HandlerResponse::Handled;
-    }
     std::size_t cap = has_body(request) ? caps.cap_of(request.method, request.path) : kStandardBodyBytes;
     if (declares_too_large_body(request, cap)) {
       send_api_error(response, ApiError(413, "payload_too_large", "The request body is too large."));
       answered_before_body(request, response, cap);
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    // A body nothing reads would be parsed as the next request: it is dropped and the connection ends.
+    if (has_body(request) && !library_reads_body(request.method)) answered_before_body(request, response, cap);
+    if (request.method == "OPTIONS") {
+      answer_preflight(response);
       return httplib::Server::HandlerResponse::Handled;
     }
     if (auto refusal = refusal_before_body(state_, request)) {

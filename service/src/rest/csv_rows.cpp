@@ -6,7 +6,8 @@ namespace qmh::service {
 namespace {
 
 bool reads_as_formula(std::string_view cell) {
-  return !cell.empty() && (cell.front() == '=' || cell.front() == '+' || cell.front() == '-' || cell.front() == '@');
+  // Spreadsheets skip a leading tab or carriage return before reading a formula sign.
+  return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
 }
 
 }  // namespace

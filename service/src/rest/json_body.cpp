@@ -1,4 +1,5 @@
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 
 #include <algorithm>
 
@@ -57,6 +58,13 @@ std::optional<std::string> text_or_null_value(const nlohmann::json& value, std::
     throw ApiError::invalid_field(std::string(field),
                                   "must be at most " + std::to_string(max_chars) + " characters.");
   return text;
+}
+
+bool optional_flag(const nlohmann::json& body, const std::string& field, bool absent) {
+  auto it = body.find(field);
+  if (it == body.end() || it->is_null()) return absent;
+  if (!it->is_boolean()) throw ApiError::invalid_field(field, "must be true or false.");
+  return it->get<bool>();
 }
 
 std::int64_t required_whole_number(const nlohmann::json& body, const std::string& field,

@@ -4,15 +4,20 @@
 #include <cmath>
 #include <regex>
 
+#include "rest/amount_ceiling.h"
 #include "rest/api_error.h"
 
 namespace qmh::service {
 namespace {
 
-constexpr std::int64_t kMaxCents = 100000000000;  // a billion dollars
+constexpr std::int64_t kMaxCents = kMaxAmountCents;
 
 ApiError not_an_amount(const std::string& field) {
   return ApiError::invalid_field(field, "must be an amount of 0 or more with at most two decimals.");
+}
+
+ApiError too_large_amount(const std::string& field) {
+  return ApiError::invalid_field(field, "must be at most 1000000000.00.");
 }
 
 }  // namespace
@@ -21,8 +26,8 @@ std::int64_t cents_of(const nlohmann::json& value, const std::string& field) {
   std::int64_t cents = -1;
   if (value.is_number()) {
     double amount = value.get<double>();
-    if (!std::isfinite(amount) || amount < 0 || amount * 100 > static_cast<double>(kMaxCents))
-      throw not_an_amount(field);
+    if (!std::isfinite(amount) || amount < 0) throw not_an_amount(field);
+    if (amount * 100 > static_cast<double>(kMaxCents)) throw too_large_amount(field);
     cents = std::llround(amount * 100);
     if (std::fabs(amount * 100 - static_cast<double>(cents)) > 1e-6 * std::max(1.0, amount))
       throw not_an_amount(field);
@@ -30,14 +35,17 @@ std::int64_t cents_of(const nlohmann::json& value, const std::string& field) {
     static const std::regex kAmount(R"(^(\d{1,9})(?:\.(\d{1,2}))?$)");
     std::smatch parts;
     const auto& text = value.get_ref<const std::string&>();
-    if (!std::regex_match(text, parts, kAmount)) throw not_an_amount(field);
+    if (!std::regex_match(text, parts, kAmount)) {
+      static const std::regex kLongAmount(R"(^\d{10,}(?:\.\d{1,2})?$)");
+      throw std::regex_match(text, kLongAmount) ? too_large_amount(field) : not_an_amount(field);
+    }
     std::string fraction = parts[2].str();
     fraction.resize(2, '0');
     cents = std::stoll(parts[1].str()) * 100 + std::stoll(fraction);
   } else {
     throw not_an_amount(field);
   }
-  if (cents > kMaxCents) throw not_an_amount(field);
+  if (cents > kMaxCents) throw too_large_amount(field);
   return cents;
 }
 

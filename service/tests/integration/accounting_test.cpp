@@ -2,6 +2,7 @@
 // create, update and post with the app's texts; the draft, posted and
 // reversed steps; closed periods; account versions and defaults; fiscal
 // months; statement totals over posted entries; the workspace boundary.
+#include <cstdio>
 #include <map>
 
 #include "support/standin_fixture.h"
@@ -95,6 +96,18 @@ TEST_F(AccountingTest, EntriesAreRefusedWithTheAppsTexts) {
       {"credits only", entry({line(ids["6000"], "0.00", "5.00"), line(ids["1010"], "0.00", "5.00")}), 422, "validation.noAmounts", "The entry has no amounts."},
       {"unbalanced", entry({line(ids["6000"], "5.00", "0.00"), line(ids["1010"], "0.00", "4.99")}), 422, "validation.unbalanced", "Debits and credits must be equal."},
       {"a third decimal", entry(rent_lines("12.345")), 422, "serviceErrors.amountFormat", "Amounts must be positive and have at most two decimals."},
+      {"past the ceiling as text", entry(rent_lines("1000000000.01")), 422, "serviceErrors.amountCeiling", "Amounts must be at most 1,000,000,000.00."},
+      {"past the ceiling as a number", entry({line(ids["6000"], 2e9, "0.00"), line(ids["1010"], "0.00", 2e9)}), 422, "serviceErrors.amountCeiling",
+       "Amounts must be at most 1,000,000,000.00."},
+      {"balanced but 10,000 lines", entry([&] {
+         auto lines = nlohmann::json::array();
+         for (int i = 0; i < 5000; ++i) {
+           lines.push_back(line(ids["6000"], "1.00", "0.00"));
+           lines.push_back(line(ids["1010"], "0.00", "1.00"));
+         }
+         return lines;
+       }()),
+       422, "serviceErrors.tooManyLines", "An entry can have at most 200 lines."},
       {"posted last year", entry(rent_lines(), true, std::to_string(std::stoi(today().substr(0, 4)) - 1) + "-06-15"), 409, "validation.closedPeriod",
        "That date falls in a closed period."},
   };
@@ -181,6 +194,46 @@ TEST_F(AccountingTest, AccountsKeepTheirVersionCodesAndDefaults) {
   EXPECT_EQ(refused.json()["message"], "Default accounts can’t be deactivated.");
 }
 
+TEST_F(AccountingTest, AnAccountWithPostedLinesKeepsItsTypeAndSubtype) {
+  Reply made = api().send("POST", "/api/v1/accounts", sample::kAccountantId,
+                          nlohmann::json{{"account_code", "6990"}, {"name", "Type probe"}, {"account_type", "expense"}, {"account_subtype", "operating_expense"}});
+  ASSERT_EQ(made.status, 201) << made.body;
+  std::string id = made.json()["id"];
+  std::int64_t version = made.json()["row_version"];
+  auto put = [&](nlohmann::json body) {
+    body["row_version"] = version;
+    Reply reply = api().send("PUT", "/api/v1/accounts/" + id, sample::kAccountantId, body);
+    if (reply.status == 200) version = reply.json()["row_version"];
+    return reply;
+  };
+  auto lines = nlohmann::json::array({{{"account_id", id}, {"debit", "5.00"}, {"credit", "0.00"}},
+                                      {{"account_id", account_ids()["1010"]}, {"debit", "0.00"}, {"credit", "5.00"}}});
+  // Lines of a draft report nowhere yet.
+  ASSERT_EQ(create(entry(lines, false)).status, 201);
+  EXPECT_EQ(put({{"account_subtype", "other_expense"}}).status, 200);
+  ASSERT_EQ(create(entry(lines)).status, 201);
+  struct Case {
+    const char* name;
+    nlohmann::json change;
+    int status;
+  };
+  const Case cases[] = {
+      {"another type", {{"account_type", "income"}, {"account_subtype", "other_income"}}, 409},
+      {"another subtype", {{"account_subtype", "operating_expense"}}, 409},
+      {"the same type sent again", {{"account_type", "expense"}, {"account_subtype", "other_expense"}}, 200},
+      {"a new name", {{"name", "Type probe renamed"}}, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reply reply = put(c.change);
+    EXPECT_EQ(reply.status, c.status) << reply.body;
+    if (c.status == 409) EXPECT_EQ(reply.json()["details"]["reason"], "serviceErrors.typeLocked");
+  }
+  auto stored = api().get("/api/v1/accounts", sample::kReadOnlyId).json();
+  for (const auto& account : stored)
+    if (account["id"] == id) EXPECT_EQ(account["account_subtype"], "other_expense");
+}
+
 TEST_F(AccountingTest, FiscalMonthsAreWholeAndNeverOverlap) {
   int next = std::stoi(today().substr(0, 4)) + 1;
   auto year = api().send("POST", "/api/v1/fiscal/years", sample::kAccountantId, nlohmann::json{{"year_label", "FY" + std::to_string(next)}, {"start_month", 1}});
@@ -199,7 +252,7 @@ TEST_F(AccountingTest, FiscalMonthsAreWholeAndNeverOverlap) {
   };
   const Case cases[] = {
       {"January", period(y + "-01-01", y + "-01-31", id), 201, ""},
-      {"January again", period(y + "-01-01", y + "-01-31", id), 422, "validation.yearOverlap"},
+      {"January again", period(y + "-01-01", y + "-01-31", id), 201, ""},
       {"half a month", period(y + "-02-01", y + "-02-14", id), 422, "serviceErrors.periodNotInYear"},
       {"a month of a seeded year", period(seeded["period_start"], seeded["period_end"], id), 422, "validation.yearOverlap"},
       {"an unknown year", period(y + "-03-01", y + "-03-31", "nope"), 422, "serviceErrors.periodNotInYear"},
@@ -212,6 +265,50 @@ TEST_F(AccountingTest, FiscalMonthsAreWholeAndNeverOverlap) {
       EXPECT_EQ(c.reply.json()["details"].value("reason", ""), c.reason) << c.name;
     }
   }
+}
+
+TEST_F(AccountingTest, AYearIsWholeOnceItsFirstMonthIsMade) {
+  int next = std::stoi(today().substr(0, 4)) + 1;
+  auto months_of = [&](const std::string& year_id) {
+    std::vector<std::string> starts;
+    for (const auto& period : api().get("/api/v1/fiscal/periods", sample::kReadOnlyId).json())
+      if (period["fiscal_year_id"] == year_id) starts.push_back(period["period_start"]);
+    return starts;
+  };
+  auto new_year = [&](const std::string& label, int start_month) {
+    auto year = api().send("POST", "/api/v1/fiscal/years", sample::kAccountantId, nlohmann::json{{"year_label", label}, {"start_month", start_month}});
+    EXPECT_EQ(year.status, 201) << year.body;
+    return year.json().value("id", "");
+  };
+  auto period = [&](const std::string& of, int year, int month) {
+    char start[11], end[11];
+    int last = month == 2 ? (year % 4 == 0 ? 29 : 28) : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
+    std::snprintf(start, sizeof start, "%04d-%02d-01", year, month);
+    std::snprintf(end, sizeof end, "%04d-%02d-%02d", year, month, last);
+    return api().send("POST", "/api/v1/fiscal/periods", sample::kAccountantId,
+                      nlohmann::json{{"fiscal_year_id", of}, {"period_start", start}, {"period_end", end}});
+  };
+
+  // A client cut off after its first month still leaves the whole year, from July to June.
+  std::string cut = new_year("FY-cut", 7);
+  ASSERT_EQ(period(cut, next, 7).status, 201);
+  auto months = months_of(cut);
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months.front(), std::to_string(next) + "-07-01");
+  EXPECT_EQ(months.back(), std::to_string(next + 1) + "-06-01");
+
+  // A client sending every month sees each answered with that month, and no month twice.
+  std::string whole = new_year("FY-whole", 7);
+  for (int k = 0; k < 12; ++k) {
+    int year = next + 2 + (6 + k) / 12, month = (6 + k) % 12 + 1;
+    Reply reply = period(whole, year, month);
+    ASSERT_EQ(reply.status, 201) << k << ": " << reply.body;
+    EXPECT_EQ(reply.json()["period_start"].get<std::string>().substr(0, 7), std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month));
+  }
+  EXPECT_EQ(months_of(whole).size(), 12u);
+  // A month of the year already made is done; a thirteenth month is still no month of it.
+  EXPECT_EQ(period(whole, next + 3, 6).status, 201);
+  EXPECT_EQ(period(whole, next + 3, 7).status, 422);
 }
 
 TEST_F(AccountingTest, TotalsCountPostedEntriesOnTheirNormalSides) {

@@ -185,6 +185,32 @@ TEST_F(ActivityLogTest, AnotherWorkspacesEntriesNeverShow) {
   EXPECT_EQ(api().get(kLog, sample::kOwnerId, kNorthwind).status, 403);
 }
 
+TEST_F(ActivityLogTest, ALargeDesignSavedOftenKeepsTheLogSmall) {
+  const std::string site = std::string("/api/v1/sites/") + sample::kLiveSiteId;
+  auto design = [](char fill) {
+    nlohmann::json sections = nlohmann::json::array();
+    for (int s = 0; s < 50; ++s) sections.push_back({{"id", "text-" + std::to_string(s)}, {"type", "rich_text"}, {"body", std::string(20000, fill)}});
+    return nlohmann::json::array({{{"id", "home"}, {"slug", ""}, {"title", "Home"}, {"kind", "home"}, {"sections", sections}}});
+  };
+  std::int64_t version = 3;
+  for (int save = 0; save < 6; ++save) {
+    Reply saved = api().send("PUT", site, sample::kAdminId,
+                             nlohmann::json{{"pages", design(save % 2 ? 'a' : 'b')}, {"contact_phone", "+1 207 555-01" + std::to_string(10 + save)},
+                                            {"row_version", version}});
+    ASSERT_EQ(saved.status, 200) << saved.body.substr(0, 300);
+    version = saved.json()["row_version"];
+  }
+  Reply read = api().get(kLog + "?limit=200", sample::kReadOnlyId);
+  ASSERT_EQ(read.status, 200);
+  // Six saves of a 1 MB design: the whole answer is a few kilobytes.
+  EXPECT_LT(read.body.size(), 64u * 1024);
+  auto newest = read.json()[0];
+  EXPECT_EQ(newest["entity_type"], "Site");
+  EXPECT_EQ(newest["diff"]["after"]["contact_phone"], "+1 207 555-0115");
+  EXPECT_EQ(newest["diff"]["before"]["pages"]["truncated"], true);
+  EXPECT_GT(newest["diff"]["after"]["pages"]["bytes"].get<std::int64_t>(), 1000000);
+}
+
 TEST_F(ActivityLogTest, TheLimitIsBounded) {
   // 26 entries in all: one more than the default.
   for (int i = sample::kHarborActivityCount + sample::kHarborSiteActivityCount; i < 26; ++i) create_draft(sample::kStaffId);

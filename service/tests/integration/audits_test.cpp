@@ -2,6 +2,9 @@
 // by serial where the serials match the stock, else a count entry), scans,
 // counts and missing marks change only the count, and a closed count
 // refuses every write.
+#include <iterator>
+#include <map>
+
 #include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
 
@@ -230,6 +233,45 @@ TEST_F(AuditsTest, TheLargeSeedHoldsFiftyThousandMovementsAndAFiveThousandUnitCo
   EXPECT_GE(trail["total"].get<std::int64_t>(), 50000);
   auto tools = start_count(api(), "Power tools");
   EXPECT_EQ(tools["expected_units"].size(), 5000u);
+}
+
+TEST_F(AuditsTest, TheLargeSeedsBulkTrailsEachEndAtTheProductsStock) {
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"inventory", "audits"}}}).status, 200);
+  const std::string main_store = sample::kHarborMainStoreId;
+  // Newest first: the first movement met of a product is its last.
+  std::map<std::string, nlohmann::json> next_of;
+  std::map<std::string, std::int64_t> last_after;
+  std::size_t broken = 0;
+  for (std::int64_t offset = 0;; offset += 200) {
+    auto page = api().get("/api/v1/stock-movements?limit=200&offset=" + std::to_string(offset) + "&location_id=" + main_store,
+                          sample::kOwnerId).json();
+    for (const auto& movement : page["items"]) {
+      if (movement["sku"].get<std::string>().rfind("BULK-", 0) != 0) continue;
+      std::string product = movement["product_id"];
+      EXPECT_EQ(movement["quantity_after"].get<std::int64_t>() - movement["quantity_before"].get<std::int64_t>(), movement["delta"]);
+      EXPECT_GE(movement["quantity_before"].get<std::int64_t>(), 0);
+      auto later = next_of.find(product);
+      if (later == next_of.end())
+        last_after[product] = movement["quantity_after"];
+      else if (later->second["quantity_before"] != movement["quantity_after"])
+        ++broken;
+      next_of[product] = movement;
+    }
+    if (page["items"].size() < 200) break;
+  }
+  EXPECT_EQ(broken, 0u) << "movements that do not start where the one before ended";
+  ASSERT_GT(last_after.size(), 1000u);
+  // Some products across the range: their last movement ends at their units at Main.
+  std::size_t checked = 0;
+  for (auto it = last_after.begin(); it != last_after.end(); std::advance(it, std::min<std::size_t>(997, std::distance(it, last_after.end())))) {
+    auto product = api().get("/api/v1/products/" + it->first, sample::kOwnerId).json();
+    std::int64_t at_main = 0;
+    for (const auto& entry : product["stock_by_location"])
+      if (entry["location_id"] == main_store) at_main = entry["quantity"];
+    EXPECT_EQ(it->second, at_main) << it->first;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every body reader, fed a value of every wrong JSON type in every field:
 // a refusal (422 naming a field, or 400/404/409), never a failure of the service.
 #include "clock.h"
+#include "rest/commerce/sample_commerce.h"
 #include "rest/customers/sample_customers.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/representatives/sample_representatives.h"
@@ -13,6 +14,8 @@ using BodyTypesTest = StandInTest;
 
 const std::string kDraft = "/api/v1/invoices/5eed0000-0000-4000-8000-0000000f0001";
 const std::string kPending = "/api/v1/invoices/5eed0000-0000-4000-8000-0000000f0002";
+const std::string kLiveSite = std::string("/api/v1/sites/") + sample::kLiveSiteId;
+const httplib::Headers kInHarbor = {{"X-Tenant-ID", sample::kHarborWorkspaceId}};
 
 std::string today() { return iso_utc(std::time(nullptr)).substr(0, 10); }
 
@@ -20,6 +23,7 @@ struct Reader {
   const char* method;
   std::string path;
   nlohmann::json body;
+  httplib::Headers headers = {};
 };
 
 nlohmann::json suite_invoice() {
@@ -117,6 +121,15 @@ const std::vector<Reader>& suite_readers() {
       {"PATCH", "/api/v1/users/me", {{"display_name", "Sam"}}},
       {"PATCH", std::string("/api/v1/workspaces/") + sample::kHarborWorkspaceId, {{"name", "Harbor"}, {"city", "c"}}},
       {"POST", "/api/v1/workspaces", {{"name", "Probe"}, {"slug", "probe-shop"}}},
+      {"POST", "/api/v1/accounts",
+       {{"account_code", "6990"}, {"name", "Type Probe"}, {"account_type", "expense"},
+        {"account_subtype", "operating_expense"}, {"is_default", false}, {"is_active", true}},
+       kInHarbor},
+      {"POST", "/api/ai/chat", {{"prompt", "hi"}, {"stream", false}}, {{"X-Workspace-Id", sample::kHarborWorkspaceId}}},
+      {"POST", kLiveSite + "/products/bulk",
+       {{"product_ids", {sample::kImpactDriverId}}, {"published", true}, {"clear_override", false}}, kInHarbor},
+      {"POST", kLiveSite + "/collections/preview", {{"rules", nlohmann::json::object()}, {"sort", "featured"}, {"sample_size", 3}},
+       kInHarbor},
   };
   return readers;
 }
@@ -166,7 +179,7 @@ void expect_refusals_only(const std::vector<Reader>& readers, const std::string&
     for (const auto& variant : variants) {
       SCOPED_TRACE(std::string(reader.method) + " " + reader.path + " " + variant.field + " = " +
                    variant.body.at(nlohmann::json::json_pointer(variant.field)).dump());
-      Reply reply = StandInTest::api().send(reader.method, reader.path, user, variant.body);
+      Reply reply = StandInTest::api().send(reader.method, reader.path, user, variant.body, reader.headers);
       ASSERT_NE(reply.status, 0);
       EXPECT_LT(reply.status, 500) << reply.body;
       if (reply.status == 422) EXPECT_TRUE(reply.json()["details"]["field"].is_string()) << reply.body;
@@ -187,7 +200,7 @@ TEST_F(BodyTypesTest, TheReadersTakeTheirSampleBodies) {
   // Otherwise the variants would test a refusal of something else.
   for (const auto& reader : suite_readers()) {
     SCOPED_TRACE(std::string(reader.method) + " " + reader.path);
-    Reply reply = api().send(reader.method, reader.path, sample::kOwnerId, reader.body);
+    Reply reply = api().send(reader.method, reader.path, sample::kOwnerId, reader.body, reader.headers);
     EXPECT_LT(reply.status, 300) << reply.body;
   }
 }

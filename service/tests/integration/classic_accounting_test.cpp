@@ -106,17 +106,20 @@ TEST_F(ClassicAccountingTest, CreatesAreCheckedAndAmountsKeptInCents) {
     nlohmann::json changes;
     int status;
     std::string field;
+    std::string message = "";
   };
   ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kNorthwindWorkspaceId}}).status, 200);
+  const std::string amount_refusal = "Amount must be greater than 0, with at most two decimals.";
   const std::string northwind_account = id_named(kAccounts, "accounts", "account_id", "Office Supplies", kNorthwind);
   const Case cases[] = {
       {"a whole number", {{"amount", 175}}, 201, ""},
       {"cents as a number", {{"amount", 19.99}}, 201, ""},
       {"cents as text", {{"amount", "0.07"}}, 201, ""},
       {"no category, note or link", {{"category_id", ""}, {"reference_note", ""}}, 201, ""},
-      {"zero", {{"amount", 0}}, 422, "amount"},
-      {"negative", {{"amount", -5}}, 422, "amount"},
-      {"a third decimal", {{"amount", 1.005}}, 422, "amount"},
+      {"zero", {{"amount", 0}}, 422, "amount", amount_refusal},
+      {"negative", {{"amount", -5}}, 422, "amount", amount_refusal},
+      {"a third decimal", {{"amount", 1.005}}, 422, "amount", amount_refusal},
+      {"past the ceiling", {{"amount", "1000000000.01"}}, 422, "amount", "Amount must be at most 1,000,000,000.00."},
       {"letters", {{"amount", "ten"}}, 422, "amount"},
       {"no amount", {{"amount", nullptr}}, 422, "amount"},
       {"a blank description", {{"description", "   "}}, 422, "description"},
@@ -138,6 +141,7 @@ TEST_F(ClassicAccountingTest, CreatesAreCheckedAndAmountsKeptInCents) {
     ASSERT_EQ(reply.status, c.status) << reply.body;
     if (c.status != 201) {
       EXPECT_EQ(reply.json()["details"]["field"], c.field);
+      if (!c.message.empty()) EXPECT_EQ(reply.json()["message"], c.message);
       continue;
     }
     auto stored = transaction(reply.json()["transaction_id"]);

@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "rest/commerce/sample_commerce.h"
@@ -235,6 +239,63 @@ TEST_F(HostileClientsTest, AClientStillSendingABodyAnsweredEarlyReadsTheAnswer) 
   }
 }
 
+// Everything the service sends until it closes the connection.
+std::string read_until_closed(int fd, std::chrono::milliseconds within) {
+  std::string answers;
+  auto deadline = Clock::now() + within;
+  while (Clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (poll(&ready, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) break;
+    char buffer[4096];
+    ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    answers.append(buffer, static_cast<std::size_t>(got));
+  }
+  return answers;
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+TEST_F(HostileClientsTest, ABodyIsNeverParsedAsTheNextRequestWhateverTheMethod) {
+  // The body is a whole request of its own; a service that leaves it unread answers it too.
+  const std::string inner = "GET /api/v1/workspaces HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  struct Case {
+    const char* method;
+    const char* extra_header;
+    bool chunked;
+  };
+  const Case cases[] = {
+      {"GET", "", false},     {"HEAD", "", false},   {"OPTIONS", "", false}, {"OPTIONS", "", true},
+      {"TRACE", "", false},   {"POST", "", false},   {"PUT", "", false},     {"PATCH", "", false},
+      {"DELETE", "", false},  {"BREW", "", false},   {"POST", "Range: lines=1-2\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + (c.chunked ? " chunked" : "") + " " + c.extra_header);
+    std::string body = inner;
+    if (c.chunked) {
+      std::ostringstream size;
+      size << std::hex << inner.size();
+      body = size.str() + "\r\n" + inner + "\r\n0\r\n\r\n";
+    }
+    std::string request = std::string(c.method) + " /api/v1/products HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                          c.extra_header +
+                          (c.chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: " + std::to_string(body.size()) + "\r\n") +
+                          "\r\n" + body;
+    int fd = connect_to_service();
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    shutdown(fd, SHUT_WR);
+    std::string answers = read_until_closed(fd, std::chrono::milliseconds(10000));
+    close(fd);
+    EXPECT_EQ(count_of(answers, "HTTP/1.1 "), 1u) << answers;
+  }
+}
+
 TEST_F(HostileClientsTest, AHeadThatTricklesInPastItsBoundEndsTheConnection) {
   int fd = connect_to_service();
   ASSERT_GE(fd, 0);
@@ -259,8 +320,52 @@ TEST_F(HostileClientsTest, AHeadThatTricklesInPastItsBoundEndsTheConnection) {
   EXPECT_LT(Clock::now() - started, std::chrono::seconds(13));
 }
 
+// The threads of this test's child process started on `data_dir`; 0 when there is none.
+std::size_t service_threads(const std::filesystem::path& data_dir) {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    for (std::string pid; children >> pid;) {
+      std::ifstream command("/proc/" + pid + "/cmdline");
+      std::string line((std::istreambuf_iterator<char>(command)), std::istreambuf_iterator<char>());
+      if (line.find(data_dir.string()) == std::string::npos) continue;
+      std::ifstream status("/proc/" + pid + "/status");
+      for (std::string entry; std::getline(status, entry);)
+        if (entry.rfind("Threads:", 0) == 0) return std::stoul(entry.substr(8));
+    }
+  }
+  return 0;
+}
+
+TEST_F(HostileClientsTest, WorkersAreMadeForConnectionsAndLeaveWhenIdle) {
+  TempDir dir;
+  StandInProcess fresh(dir.path());
+  auto threads = [&] { return service_threads(dir.path()); };
+  ASSERT_GT(threads(), 0u);
+  // The main thread, the second listener and a few of the libraries' own.
+  EXPECT_LE(threads(), 12u);
+  std::vector<int> open;
+  for (int i = 0; i < 100; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(fresh.http_port()));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) open.push_back(fd);
+    else close(fd);
+  }
+  ASSERT_EQ(open.size(), 100u);
+  auto until = Clock::now() + std::chrono::seconds(10);
+  while (threads() < 100 && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_GE(threads(), 100u) << "a connection is served by a worker of its own";
+  for (int fd : open) close(fd);
+  // Idle workers leave after a few seconds.
+  until = Clock::now() + std::chrono::seconds(30);
+  while (threads() > 12 && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_LE(threads(), 12u);
+}
+
 TEST_F(HostileClientsTest, OrdinaryClientsAreAnsweredWhileIdleAndSlowConnectionsOutnumberTheWorkers) {
-  // 768 workers a listener: more connections than that hold back, idle or a byte a second.
+  // Up to 768 workers a listener: more connections than that hold back, idle or a byte a second.
   constexpr int kIdle = 300;
   constexpr int kSlow = 500;
   std::vector<int> idle, slow;

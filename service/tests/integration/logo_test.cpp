@@ -10,9 +10,31 @@ using LogoTest = StandInTest;
 const std::string kHarbor = std::string("/api/v1/workspaces/") + sample::kHarborWorkspaceId;
 const std::string kNorthwind = std::string("/api/v1/workspaces/") + sample::kNorthwindWorkspaceId;
 
-std::string png_bytes(std::size_t size, char fill) {
-  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+std::string big_endian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+// A PNG's signature and header for `width` x `height` pixels, then filler up to `size` bytes.
+std::string png_bytes(std::size_t size, char fill, std::uint32_t width = 16, std::uint32_t height = 16) {
+  std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + big_endian(13) + "IHDR" + big_endian(width) + big_endian(height);
   bytes.resize(size, fill);
+  return bytes;
+}
+
+// A JPEG's start, an application segment, then the frame header for 640 x 480.
+std::string jpeg_bytes() {
+  std::string bytes("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+  bytes += std::string("\xff\xc0\x00\x11\x08\x01\xe0\x02\x80\x03", 10);
+  bytes.resize(300, 'j');
+  return bytes;
+}
+
+// A WebP with the extended header for 300 x 200.
+std::string webp_bytes() {
+  std::string bytes = std::string("RIFF\x00\x01\x00\x00WEBPVP8X\x0a\x00\x00\x00\x00\x00\x00\x00", 24);
+  bytes += std::string("\x2b\x01\x00\xc7\x00\x00", 6);
+  bytes.resize(300, 'w');
   return bytes;
 }
 
@@ -114,6 +136,39 @@ TEST_F(LogoTest, TheUploadTargetTakesOnlyWhatWasAnnounced) {
   }
   // The refusals used nothing up.
   EXPECT_EQ(api().put_bytes(address.path, png_bytes(100, 'x'), "image/png").status, 200);
+}
+
+TEST_F(LogoTest, OnlyAPictureOfTheAnnouncedTypeBecomesTheLogo) {
+  struct Case {
+    const char* name;
+    std::string type;
+    std::string bytes;
+    int status;
+  };
+  const Case cases[] = {
+      {"a PNG", "image/png", png_bytes(300, 'p'), 200},
+      {"a JPEG", "image/jpeg", jpeg_bytes(), 200},
+      {"a WebP", "image/webp", webp_bytes(), 200},
+      {"bytes that are no picture", "image/png", std::string(300, 'x'), 422},
+      {"a JPEG announced as a PNG", "image/png", jpeg_bytes(), 422},
+      {"a PNG announced as a WebP", "image/webp", png_bytes(300, 'p'), 422},
+      {"a PNG of no pixels", "image/png", png_bytes(300, 'p', 0, 16), 422},
+      {"a PNG too large to decode", "image/png", png_bytes(300, 'p', 20000, 20000), 422},
+      {"a JPEG cut before its size", "image/jpeg", jpeg_bytes().substr(0, 22), 422},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(api().send("DELETE", kHarbor + "/logo", sample::kOwnerId).status, 200);
+    auto address = upload_address(kHarbor, sample::kOwnerId, c.type, c.bytes.size());
+    ASSERT_EQ(api().put_bytes(address.path, c.bytes, c.type).status, 200);
+    Reply reply = api().send("PUT", kHarbor + "/logo", sample::kOwnerId, nlohmann::json{{"s3_key", address.key}});
+    EXPECT_EQ(reply.status, c.status) << reply.body;
+    EXPECT_EQ(api().get(kHarbor, sample::kOwnerId).json()["has_logo"], c.status == 200);
+    if (c.status != 200) {
+      EXPECT_EQ(reply.json()["message"], "Use a PNG, JPEG or WebP image.");
+      EXPECT_EQ(reply.json()["details"]["field"], "s3_key");
+    }
+  }
 }
 
 TEST_F(LogoTest, OnlyUploadsOfTheWorkspaceCanBecomeItsLogo) {

@@ -1,5 +1,7 @@
 // The public storefront without sign-in: only a live site answers, only what
 // it publishes shows, and an anonymous cart lives under its token.
+#include <ctime>
+
 #include "rest/commerce/sample_commerce.h"
 #include "rest/inventory/sample_inventory.h"
 #include "support/standin_fixture.h"
@@ -137,6 +139,44 @@ TEST_F(PublicStorefrontTest, AnExpiredCartIsGone) {
   ASSERT_EQ(api().control("POST", "storefront-carts/expire", nlohmann::json{{"token", shopper.token()}}).json()["expired"], true);
   EXPECT_EQ(shopper.send("GET", "").status, 404);
   EXPECT_EQ(shopper.add(kDriver, 1).status, 404);
+}
+
+TEST_F(PublicStorefrontTest, AnEmptyCartLivesAnHourAndOneWithLinesAWeek) {
+  auto hours_left = [](const Reply& reply) {
+    std::tm at{};
+    strptime(reply.json()["expires_at"].get<std::string>().c_str(), "%Y-%m-%dT%H:%M:%S", &at);
+    return static_cast<double>(timegm(&at) - std::time(nullptr)) / 3600.0;
+  };
+  Reply created = api().send("POST", kShop + "/cart", std::nullopt);
+  ASSERT_EQ(created.status, 201) << created.body;
+  EXPECT_NEAR(hours_left(created), 1, 0.1);
+  Shopper shopper(api(), created.json()["token"]);
+  Reply filled = shopper.add(kDriver, 1);
+  EXPECT_NEAR(hours_left(filled), 7 * 24, 0.1);
+  Reply emptied = shopper.send("POST", "/clear");
+  EXPECT_NEAR(hours_left(emptied), 1, 0.1);
+}
+
+TEST_F(PublicStorefrontTest, OneAddressStartsABoundedNumberOfCarts) {
+  int started = 0;
+  std::string first_token;
+  Reply refused;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Reply reply = api().send("POST", kShop + "/cart", std::nullopt);
+    if (reply.status != 201) {
+      refused = reply;
+      break;
+    }
+    if (first_token.empty()) first_token = reply.json()["token"];
+    ++started;
+  }
+  EXPECT_LE(started, 30);
+  ASSERT_EQ(refused.status, 429) << refused.body;
+  int retry_after = std::stoi(refused.header("Retry-After"));
+  EXPECT_GE(retry_after, 1);
+  EXPECT_LE(retry_after, 600);
+  // The carts already started still work.
+  EXPECT_EQ(Shopper(api(), first_token).add(kDriver, 1).status, 200);
 }
 
 TEST_F(PublicStorefrontTest, ACartBelongsToItsSite) {

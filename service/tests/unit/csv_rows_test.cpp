@@ -25,6 +25,8 @@ TEST(CsvRows, TextCellsAreQuotedAndGuarded) {
       {"a plus", "+1 207 555", "'+1 207 555"},
       {"a minus", "-5", "'-5"},
       {"an at", "@SUM(A1)", "'@SUM(A1)"},
+      {"a tab before a formula", "\t=1+1", "'\t=1+1"},
+      {"a CR before a minus", "\r-5", "\"'\r-5\""},
       {"a guarded formula with a comma", "=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
       {"an apostrophe inside", "O'Neil", "O'Neil"},
       {"a formula sign further in", "a=b", "a=b"},

@@ -1,11 +1,12 @@
 // The REST core's input rules: workspace IDs, change sets, paging, the
-// nesting of request JSON, money text.
+// nesting of request JSON, money text, what an activity entry keeps.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "http/request_json.h"
 #include "rest/api_error.h"
+#include "rest/insights/activity_diff.h"
 #include "rest/money.h"
 #include "rest/paging.h"
 #include "rest/patch_mapping.h"
@@ -55,6 +56,27 @@ TEST(Money, DollarTextOfAnyStockValue) {
       {static_cast<__int128>(92233720) * 99999999999 * 2, "184467439998155325.60"},
   };
   for (const auto& [cents, text] : cases) EXPECT_EQ(dollars_text(cents), text);
+}
+
+TEST(ActivityDiff, ValuesAreCutAndFieldsStayNamed) {
+  std::string accents;
+  for (int i = 0; i < 300; ++i) accents += "\xc3\xa9";  // é, two bytes each
+  nlohmann::json big_list = nlohmann::json::array();
+  for (int i = 0; i < 100; ++i) big_list.push_back("section");
+  nlohmann::json diff = {{"before", {{"phone", "555-0100"}, {"notes", accents}, {"pages", big_list}}},
+                         {"after", {{"phone", "555-0199"}, {"notes", nullptr}, {"pages", nlohmann::json::array()}}}};
+  auto kept = bounded_activity_diff(diff);
+  EXPECT_EQ(kept["before"]["phone"], "555-0100");
+  EXPECT_EQ(kept["after"]["pages"], nlohmann::json::array());
+  EXPECT_EQ(kept["before"]["pages"], nlohmann::json({{"truncated", true}, {"bytes", big_list.dump().size()}}));
+  std::string notes = kept["before"]["notes"];
+  // Cut on a whole character, marked as cut.
+  EXPECT_EQ(notes, accents.substr(0, 256) + "\xe2\x80\xa6");
+  EXPECT_TRUE(kept["after"]["notes"].is_null());
+
+  nlohmann::json many = nlohmann::json::object();
+  for (int i = 0; i < 100; ++i) many["field" + std::to_string(i)] = i;
+  EXPECT_EQ(bounded_activity_diff({{"before", many}, {"after", many}})["after"].size(), kActivityFields);
 }
 
 TEST(WorkspaceSlug, TheFirstBrokenRuleWins) {

@@ -14,6 +14,7 @@
 #include "db/sql.h"
 #include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/tracker_records.h"
+#include "rest/amount_ceiling.h"
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
@@ -22,6 +23,8 @@
 
 namespace qmh::service {
 namespace {
+
+constexpr const char* kAmountRefusal = "Amount must be greater than 0, with at most two decimals.";
 
 constexpr std::size_t kMaxDescription = 500;
 constexpr std::size_t kMaxNote = 1000;
@@ -55,8 +58,15 @@ TransactionFields read_fields(SQLite::Database& db, const std::string& workspace
   fields.date = required_day(body, "date");
   fields.description = required_text_field(body, "description", kMaxDescription);
   if (body.contains("amount")) {
-    fields.amount_cents = cents_of(body["amount"], "amount");
-    if (*fields.amount_cents == 0) throw tracker_invalid("amount", "Amount must be greater than 0.");
+    auto dollars = dollars_of(body["amount"]);
+    if (dollars && *dollars * 100 > static_cast<double>(kMaxAmountCents))
+      throw tracker_invalid("amount", "Amount must be at most 1,000,000,000.00.");
+    try {
+      fields.amount_cents = cents_of(body["amount"], "amount");
+    } catch (const ApiError&) {
+      fields.amount_cents = 0;
+    }
+    if (*fields.amount_cents == 0) throw tracker_invalid("amount", kAmountRefusal);
   }
   auto type = body.find("transaction_type");
   if (type == body.end() || !(*type == "income" || *type == "expense"))
@@ -95,7 +105,7 @@ void classic_create_transaction(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
     auto fields = read_fields(context.db, workspace.id, body);
-    if (!fields.amount_cents) throw tracker_invalid("amount", "Amount must be greater than 0.");
+    if (!fields.amount_cents) throw tracker_invalid("amount", kAmountRefusal);
     auto invoice = optional_text_field(body, "linked_invoice_id", 64);
     if (invoice && !names_row(context.db, "invoices", workspace.id, *invoice))
       throw tracker_invalid("linked_invoice_id", "No invoice of this workspace has that id.");
@@ -120,7 +130,7 @@ void classic_update_transaction(RequestContext& context) {
     auto fields = read_fields(context.db, workspace.id, body);
     bool linked = !stored["linked_invoice_id"].get<std::string>().empty();
     std::int64_t stored_cents = std::llround(stored["amount"].get<double>() * 100);
-    if (!fields.amount_cents && !linked) throw tracker_invalid("amount", "Amount must be greater than 0.");
+    if (!fields.amount_cents && !linked) throw tracker_invalid("amount", kAmountRefusal);
     if (linked && fields.amount_cents && *fields.amount_cents != stored_cents)
       throw tracker_invalid("amount", "The amount of a transaction linked to an invoice is the invoice's.");
     execute(context.db,

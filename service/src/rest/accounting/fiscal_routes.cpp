@@ -80,7 +80,31 @@ void list_periods(RequestContext& context) {
   context.send_json(200, list);
 }
 
+std::optional<std::string> held_period(SQLite::Database& db, const std::string& year_id, const std::string& start,
+                                       const std::string& end) {
+  SQLite::Statement row(db, "SELECT id FROM fiscal_periods WHERE fiscal_year_id = ? AND period_start = ? AND period_end = ?");
+  bind_all(row, year_id, start, end);
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getString();
+}
+
+bool overlaps_a_period(SQLite::Database& db, const std::string& workspace_id, const std::string& start, const std::string& end) {
+  SQLite::Statement overlap(db, "SELECT 1 FROM fiscal_periods WHERE workspace_id = ? AND period_start <= ? AND period_end >= ?");
+  bind_all(overlap, workspace_id, end, start);
+  return overlap.executeStep();
+}
+
+std::string insert_period(RequestContext& context, const std::string& year_id, const MonthDays& month) {
+  std::string id = random_uuid();
+  execute(context.db,
+          "INSERT INTO fiscal_periods (id, workspace_id, fiscal_year_id, period_start, period_end, created_at) VALUES (?, ?, ?, ?, ?, ?)", id,
+          context.active_workspace().id, year_id, month.first, month.last, iso_utc(context.now()));
+  return id;
+}
+
 // One whole calendar month of an existing year that still has months to take, over no other period.
+// The year's first month makes all twelve at once, so a client cut off part-way leaves no part of a
+// year; the months it asks for after that are answered as made.
 void create_period(RequestContext& context) {
   auto body = json_object_body(context.request);
   refuse_unknown_fields(body, {"fiscal_year_id", "period_start", "period_end"}, "a fiscal period");
@@ -91,18 +115,22 @@ void create_period(RequestContext& context) {
   if (start != month.first || end != month.last) throw ledger_invalid("period_end", ledger_text::kPeriodNotInYear);
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
-    year_answer(context.db, workspace.id, year_id);
+    auto year = year_answer(context.db, workspace.id, year_id);
+    if (auto held = held_period(context.db, year_id, start, end)) return StoredAnswer{201, period_answer(context.db, workspace.id, *held)};
     SQLite::Statement count(context.db, "SELECT COUNT(*) FROM fiscal_periods WHERE fiscal_year_id = ?");
     bind_all(count, year_id);
     count.executeStep();
-    if (count.getColumn(0).getInt64() >= kMonthsInYear) throw ledger_invalid("fiscal_year_id", ledger_text::kPeriodNotInYear);
-    SQLite::Statement overlap(context.db, "SELECT 1 FROM fiscal_periods WHERE workspace_id = ? AND period_start <= ? AND period_end >= ?");
-    bind_all(overlap, workspace.id, end, start);
-    if (overlap.executeStep()) throw ledger_invalid("period_start", ledger_text::kYearOverlap);
-    std::string id = random_uuid();
-    execute(context.db,
-            "INSERT INTO fiscal_periods (id, workspace_id, fiscal_year_id, period_start, period_end, created_at) VALUES (?, ?, ?, ?, ?, ?)", id,
-            workspace.id, year_id, start, end, iso_utc(context.now()));
+    std::int64_t held_months = count.getColumn(0).getInt64();
+    if (overlaps_a_period(context.db, workspace.id, start, end)) throw ledger_invalid("period_start", ledger_text::kYearOverlap);
+    if (held_months >= kMonthsInYear) throw ledger_invalid("fiscal_year_id", ledger_text::kPeriodNotInYear);
+    int first_year = std::stoi(start.substr(0, 4));
+    int first_month = std::stoi(start.substr(5, 2));
+    auto last = month_days(first_year, first_month, static_cast<int>(kMonthsInYear) - 1);
+    bool whole_year = held_months == 0 && first_month == year["start_month"].get<std::int64_t>() &&
+                      !overlaps_a_period(context.db, workspace.id, start, last.last);
+    std::string id = insert_period(context, year_id, month);
+    if (whole_year)
+      for (int offset = 1; offset < static_cast<int>(kMonthsInYear); ++offset) insert_period(context, year_id, month_days(first_year, first_month, offset));
     return StoredAnswer{201, period_answer(context.db, workspace.id, id)};
   });
 }

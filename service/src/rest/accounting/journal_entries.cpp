@@ -11,6 +11,7 @@
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/json_body.h"
+#include "rest/amount_ceiling.h"
 #include "rest/money.h"
 
 namespace qmh::service {
@@ -39,10 +40,13 @@ std::int64_t side_cents(const nlohmann::json& line, const char* field, std::size
     negative = true;
     return 0;
   }
+  std::string member = std::string("lines.") + std::to_string(number - 1) + "." + field;
+  auto dollars = dollars_of(*it);
+  if (dollars && *dollars * 100 > static_cast<double>(kMaxAmountCents)) throw ledger_invalid(member, ledger_text::kAmountCeiling);
   try {
-    return cents_of(*it, std::string("lines.") + std::to_string(number - 1) + "." + field);
+    return cents_of(*it, member);
   } catch (const ApiError&) {
-    throw ledger_invalid(std::string("lines.") + std::to_string(number - 1) + "." + field, ledger_text::kAmountFormat);
+    throw ledger_invalid(member, ledger_text::kAmountFormat);
   }
 }
 
@@ -116,7 +120,9 @@ EntryValues checked_entry_body(SQLite::Database& db, const std::string& workspac
   if (post != body.end() && !post->is_boolean()) throw ledger_invalid("post", ledger_text::kRefused);
   values.post = post != body.end() && post->get<bool>();
   auto lines = body.find("lines");
-  if (lines == body.end() || !lines->is_array() || lines->size() > kMaxLines) throw ledger_invalid("lines", ledger_text::kTwoLines);
+  if (lines == body.end() || !lines->is_array()) throw ledger_invalid("lines", ledger_text::kTwoLines);
+  if (lines->size() > kMaxLines)
+    throw ledger_invalid("lines", ledger_text::kTooManyLines, {{"number", static_cast<std::int64_t>(kMaxLines)}});
   std::vector<SentLine> sent;
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const auto& line = (*lines)[i];

@@ -20,6 +20,7 @@
 #include "rest/accounting/ledger_refusal.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/patch_mapping.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
@@ -91,8 +92,8 @@ void list(RequestContext& context) { context.send_json(200, ledger_account_list(
 void create(RequestContext& context) {
   auto body = json_object_body(context.request);
   refuse_unknown_fields(body, {"name", "account_type", "account_subtype", "account_code", "parent_account_id", "is_default", "is_active"}, "an account");
-  if (body.value("is_default", false) != false || body.value("is_active", true) != true)
-    throw ledger_invalid("is_default", ledger_text::kRefused);
+  if (optional_flag(body, "is_default", false)) throw ledger_invalid("is_default", ledger_text::kRefused);
+  if (!optional_flag(body, "is_active", true)) throw ledger_invalid("is_active", ledger_text::kRefused);
   AccountValues values{text_member(body, "account_code"), text_member(body, "name"), text_member(body, "account_type"),
                        text_member(body, "account_subtype"), optional_text_field(body, "parent_account_id", 64)};
   const auto& workspace = context.active_workspace();
@@ -106,6 +107,14 @@ void create(RequestContext& context) {
             id, workspace.id, values.code, values.name, values.type, values.subtype, values.parent_id, now, now);
     return StoredAnswer{201, ledger_account_answer(context.db, workspace.id, id)};
   });
+}
+
+bool has_posted_lines(SQLite::Database& db, const std::string& account_id) {
+  SQLite::Statement row(db,
+                        "SELECT 1 FROM journal_lines l JOIN journal_entries e ON e.id = l.entry_id "
+                        "WHERE l.account_id = ? AND e.status = 'posted' LIMIT 1");
+  bind_all(row, account_id);
+  return row.executeStep();
 }
 
 // The account's fields with their row_version, or `is_active` true with it alone.
@@ -131,6 +140,10 @@ void update(RequestContext& context) {
                     {changed("account_code").value_or(""), changed("name").value_or(""), changed("account_type").value_or(""),
                      changed("account_subtype").value_or(""), changed("parent_account_id")},
                     id);
+      // Posted lines were reported under the account's type: changing it would move closed months' figures.
+      bool retyped = changed("account_type") != stored["account_type"].get<std::string>() ||
+                     changed("account_subtype") != stored["account_subtype"].get<std::string>();
+      if (retyped && has_posted_lines(context.db, id)) throw ledger_conflict("illegal_transition", ledger_text::kTypeLocked);
     }
     update_versioned(context.db, {"ledger_accounts", "workspace_id", workspace.id, id}, columns, optional_row_version(body),
                      iso_utc(context.now()));

@@ -32,6 +32,8 @@ inline constexpr LedgerText kNegative{"validation.negative", "Line {{number}} ha
 inline constexpr LedgerText kBothSides{"validation.bothSides", "Line {{number}} has both a debit and a credit — use one per line."};
 inline constexpr LedgerText kNoAmount{"validation.noAmount", "Line {{number}} needs a debit or a credit."};
 inline constexpr LedgerText kAmountFormat{"serviceErrors.amountFormat", "Amounts must be positive and have at most two decimals."};
+inline constexpr LedgerText kAmountCeiling{"serviceErrors.amountCeiling", "Amounts must be at most 1,000,000,000.00."};
+inline constexpr LedgerText kTooManyLines{"serviceErrors.tooManyLines", "An entry can have at most {{number}} lines."};
 inline constexpr LedgerText kNoAmounts{"validation.noAmounts", "The entry has no amounts."};
 inline constexpr LedgerText kUnbalanced{"validation.unbalanced", "Debits and credits must be equal."};
 inline constexpr LedgerText kClosedPeriod{"validation.closedPeriod", "That date falls in a closed period."};
@@ -42,6 +44,7 @@ inline constexpr LedgerText kCodeFormat{"validation.codeFormat", "Use a 3–6 di
 inline constexpr LedgerText kCodeTaken{"validation.codeTaken", "Another account already uses that code."};
 inline constexpr LedgerText kNameTaken{"validation.nameTaken", "Another account already has that name."};
 inline constexpr LedgerText kOwnParent{"serviceErrors.ownParent", "An account can’t be its own parent."};
+inline constexpr LedgerText kTypeLocked{"serviceErrors.typeLocked", "This account has posted entries, so its type and subtype can’t change."};
 inline constexpr LedgerText kDefaultAccount{"serviceErrors.defaultAccount", "Default accounts can’t be deactivated."};
 inline constexpr LedgerText kRefused{"serviceErrors.refused", "Some of the values were not accepted. Check them and try again."};
 inline constexpr LedgerText kReverseOnce{"serviceErrors.reverseOnce", "Only posted entries can be reversed, once."};

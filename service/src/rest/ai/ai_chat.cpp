@@ -14,6 +14,7 @@
 #include "http/request_id.h"
 #include "rest/ai/ai_chat.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 
 namespace qmh::service {
 namespace {
@@ -85,7 +86,7 @@ void chat(RequestContext& context) {
                                     {{"message", "The assistant could not answer."},
                                      {"code", "ASSISTANT_FAILED"},
                                      {"requestId", new_request_id()}}}});
-  bool streamed = body.value("stream", false) && context.request.get_header_value("Accept").find("text/event-stream") != std::string::npos;
+  bool streamed = optional_flag(body, "stream", false) && context.request.get_header_value("Accept").find("text/event-stream") != std::string::npos;
   if (streamed) return send_stream(context, stream_frames(prompt));
   if (mentions(prompt, "clarify")) return context.send_json(200, {{"clarification", reply_text(prompt)}});
   if (mentions(prompt, "items")) return context.send_json(200, {{"data", read_object()}});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "clock.h"
 #include "db/sql.h"
@@ -138,6 +139,7 @@ void seed_large_serials(SQLite::Database& db, std::int64_t now) {
   }
 }
 
+// The bulk products' trails, each a turn through the steps that ends at the product's units at Main.
 void seed_large_movements(SQLite::Database& db, std::int64_t now) {
   auto products = units_at_main(db, "BULK-%");
   MovementWriter writer(db);
@@ -146,11 +148,32 @@ void seed_large_movements(SQLite::Database& db, std::int64_t now) {
                                {"adjustment", -1, 0, nullptr, kOwnerName, nullptr},
                                {"sale_cancelled", 1, 0, "INV-BULK", kStaffName, nullptr},
                                {"transfer_out", -1, 0, "TRF-BULK", kStaffName, nullptr}};
+  constexpr std::size_t kAdjustment = 2;
+  struct Move {
+    std::size_t step;
+    std::int64_t after;
+  };
+  // Built backwards from today's units: a step that would have started below 0 is an adjustment down instead.
+  std::size_t count = products.size();
+  std::vector<std::vector<Move>> trails(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    std::size_t moves = static_cast<std::size_t>(kLargeMovementCount) / count + (p < static_cast<std::size_t>(kLargeMovementCount) % count);
+    auto& trail = trails[p];
+    trail.resize(moves);
+    std::int64_t after = products[p].at_main;
+    for (std::size_t k = moves; k-- > 0;) {
+      std::size_t step = (p + k) % std::size(steps);
+      if (after - steps[step].delta < 0) step = kAdjustment;
+      trail[k] = {step, after};
+      after -= steps[step].delta;
+    }
+  }
   for (std::int64_t i = 0; i < kLargeMovementCount; ++i) {
-    const auto& product = products[static_cast<std::size_t>(i) % products.size()];
-    const auto& step = steps[i % std::size(steps)];
-    std::int64_t before = product.at_main + 1;
-    writer.write(product.product_id, step, before, before + step.delta, product.total + 1 + step.delta,
+    std::size_t p = static_cast<std::size_t>(i) % count;
+    const auto& product = products[p];
+    const Move& move = trails[p][static_cast<std::size_t>(i) / count];
+    const auto& step = steps[move.step];
+    writer.write(product.product_id, step, move.after - step.delta, move.after, product.total - product.at_main + move.after,
                  now - 30 * kDay + i * 50);
   }
 }

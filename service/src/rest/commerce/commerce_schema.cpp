@@ -91,7 +91,15 @@ CREATE TABLE storefront_cart_lines (
 );
 )sql";
 
-constexpr const char* kMigrations[] = {kSites, kCollections, kCarts};
+// Who started each cart, for the bound on new carts per client address.
+constexpr const char* kCartOrigins = R"sql(
+ALTER TABLE storefront_carts ADD COLUMN client_address TEXT NOT NULL DEFAULT '';
+CREATE INDEX storefront_carts_by_address ON storefront_carts(client_address, created_at);
+CREATE INDEX storefront_carts_by_site ON storefront_carts(site_id, created_at);
+CREATE INDEX storefront_carts_by_expiry ON storefront_carts(expires_at);
+)sql";
+
+constexpr const char* kMigrations[] = {kSites, kCollections, kCarts, kCartOrigins};
 
 }  // namespace
 

@@ -1,9 +1,14 @@
 // Anonymous carts of a live site under /api/v1/public/…/cart. A cart is
 // named only by a random token the shopper holds (X-Cart-Token); the
 // service keeps its sha256 digest, as it does for refresh tokens. A cart
-// belongs to one site and expires 720 hours after it was made. Each line
-// keeps the price it was added at, so a later price shows as changed.
+// belongs to one site and expires 720 hours after it was made at the
+// latest: an empty one an hour after it was last used, one with lines after
+// a week. Each line keeps the price it was added at, so a later price shows
+// as changed. A client address starts a bounded number of carts in a while,
+// and so does a site.
 #include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
 
 #include "clock.h"
 #include "crypto/bytes.h"
@@ -17,22 +22,58 @@ namespace qmh::service {
 namespace {
 
 constexpr std::int64_t kCartLifetimeSeconds = 720 * 3600;
+constexpr std::int64_t kEmptyCartSeconds = 3600;
+constexpr std::int64_t kIdleCartSeconds = 7 * 24 * 3600;
+struct StartBound {
+  const char* column;
+  std::int64_t carts;
+  std::int64_t within_seconds;
+};
+constexpr StartBound kPerAddress{"client_address", 30, 600};
+constexpr StartBound kPerSite{"site_id", 2000, 3600};
 constexpr std::int64_t kMaxLineQuantity = 999;
 constexpr std::size_t kTokenBytes = 24;  // 192 bits
 
 Bytes digest_of(const std::string& token) { return sha256(bytes_of(token)); }
 
-std::string new_cart(RequestContext& context, const PublicSite& site, const std::string& token) {
-  std::string id = random_uuid();
-  execute(context.db, "INSERT INTO storefront_carts (id, site_id, token_hash, created_at, expires_at) VALUES (?, ?, ?, ?, ?)", id,
-          site.scope.site_id, digest_of(token), context.now(), context.now() + kCartLifetimeSeconds);
-  return id;
+// 429 once `value` has started the bound's carts within its window, with the seconds until the oldest leaves it.
+void require_room(RequestContext& context, const StartBound& bound, const std::string& value) {
+  SQLite::Statement started(context.db, std::string("SELECT COUNT(*), MIN(created_at) FROM storefront_carts WHERE ") + bound.column +
+                                            " = ? AND created_at > ?");
+  bind_all(started, value, context.now() - bound.within_seconds);
+  started.executeStep();
+  if (started.getColumn(0).getInt64() < bound.carts) return;
+  ApiError refused(429, "rate_limited", "Too many carts were started. Try again later.");
+  refused.retry_after_seconds = static_cast<int>(std::max<std::int64_t>(1, started.getColumn(1).getInt64() + bound.within_seconds - context.now()));
+  throw refused;
 }
 
 struct Cart {
   std::string id;
   std::int64_t expires_at;
 };
+
+Cart new_cart(RequestContext& context, const PublicSite& site, const std::string& token) {
+  execute(context.db, "DELETE FROM storefront_carts WHERE expires_at <= ?", context.now());
+  require_room(context, kPerAddress, context.request.remote_addr);
+  require_room(context, kPerSite, site.scope.site_id);
+  Cart cart{random_uuid(), context.now() + kEmptyCartSeconds};
+  execute(context.db,
+          "INSERT INTO storefront_carts (id, site_id, token_hash, created_at, expires_at, client_address) VALUES (?, ?, ?, ?, ?, ?)",
+          cart.id, site.scope.site_id, digest_of(token), context.now(), cart.expires_at, context.request.remote_addr);
+  return cart;
+}
+
+// Used now: the cart lives on an hour when empty, a week with lines, never past its 720 hours.
+void touch(RequestContext& context, Cart& cart) {
+  SQLite::Statement lines(context.db, "SELECT EXISTS (SELECT 1 FROM storefront_cart_lines WHERE cart_id = ?)");
+  bind_all(lines, cart.id);
+  lines.executeStep();
+  std::int64_t idle = lines.getColumn(0).getInt() != 0 ? kIdleCartSeconds : kEmptyCartSeconds;
+  SQLite::Statement touched(context.db, "UPDATE storefront_carts SET expires_at = MIN(created_at + ?, ?) WHERE id = ? RETURNING expires_at");
+  bind_all(touched, kCartLifetimeSeconds, context.now() + idle, cart.id);
+  if (touched.executeStep()) cart.expires_at = touched.getColumn(0).getInt64();
+}
 
 // The site's unexpired cart the request's token names; 404 for any other.
 Cart cart_of(RequestContext& context, const PublicSite& site) {
@@ -122,7 +163,7 @@ void require_line(RequestContext& context, const Cart& cart, const std::string& 
 void create(RequestContext& context) {
   auto site = public_site(context);
   std::string token = random_token(kTokenBytes);
-  Cart cart{new_cart(context, site, token), context.now() + kCartLifetimeSeconds};
+  Cart cart = new_cart(context, site, token);
   auto answer = cart_answer(context, site, cart);
   answer["token"] = token;
   context.send_json(201, answer);
@@ -130,7 +171,9 @@ void create(RequestContext& context) {
 
 void read(RequestContext& context) {
   auto site = public_site(context);
-  context.send_json(200, cart_answer(context, site, cart_of(context, site)));
+  auto cart = cart_of(context, site);
+  touch(context, cart);
+  context.send_json(200, cart_answer(context, site, cart));
 }
 
 // Adding adds to the line, at most 999, and takes the price again.
@@ -147,6 +190,7 @@ void add(RequestContext& context) {
           "ON CONFLICT(cart_id, product_id) DO UPDATE SET quantity = MIN(?, quantity + excluded.quantity), "
           "snapshot_cents = excluded.snapshot_cents",
           cart.id, product_id, quantity, price, context.now(), kMaxLineQuantity);
+  touch(context, cart);
   context.send_json(200, cart_answer(context, site, cart));
 }
 
@@ -160,6 +204,7 @@ void set_quantity(RequestContext& context) {
   require_line(context, cart, product_id);
   if (quantity == 0) execute(context.db, "DELETE FROM storefront_cart_lines WHERE cart_id = ? AND product_id = ?", cart.id, product_id);
   else execute(context.db, "UPDATE storefront_cart_lines SET quantity = ? WHERE cart_id = ? AND product_id = ?", quantity, cart.id, product_id);
+  touch(context, cart);
   context.send_json(200, cart_answer(context, site, cart));
 }
 
@@ -169,6 +214,7 @@ void remove_line(RequestContext& context) {
   std::string product_id = context.path_param(3);
   require_line(context, cart, product_id);
   execute(context.db, "DELETE FROM storefront_cart_lines WHERE cart_id = ? AND product_id = ?", cart.id, product_id);
+  touch(context, cart);
   context.send_json(200, cart_answer(context, site, cart));
 }
 
@@ -176,6 +222,7 @@ void clear(RequestContext& context) {
   auto site = public_site(context);
   auto cart = cart_of(context, site);
   execute(context.db, "DELETE FROM storefront_cart_lines WHERE cart_id = ?", cart.id);
+  touch(context, cart);
   context.send_json(200, cart_answer(context, site, cart));
 }
 

@@ -299,7 +299,7 @@ void preview(RequestContext& context) {
   auto body = json_object_body(context.request);
   refuse_unknown_fields(body, {"rules", "sort", "sample_size"}, "a preview");
   auto rules = collection_rules_of(body.value("rules", nlohmann::json::object()));
-  std::string sort = body.value("sort", std::string("featured"));
+  std::string sort = optional_text_field(body, "sort", 20).value_or("featured");
   auto order = sample_orders().find(sort);
   if (order == sample_orders().end()) throw ApiError::invalid_field("sort", "is not a known order.");
   std::int64_t sample_size = body.contains("sample_size") ? *whole_or_null(body["sample_size"], "sample_size", 1, kMaxSample) : 6;

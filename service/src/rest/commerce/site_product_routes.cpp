@@ -15,6 +15,7 @@
 #include "rest/commerce/commerce_routes.h"
 #include "rest/commerce/site_scope.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/money.h"
 #include "rest/paging.h"
 #include "rest/write_answer.h"
@@ -253,7 +254,7 @@ void bulk(RequestContext& context) {
   auto ids = bulk_ids_of(body);
   auto category = optional_text_field(body, "category_id", 64);
   if (!category && ids.empty()) throw ApiError::invalid_field("product_ids", "or category_id must name the products.");
-  bool clear = body.value("clear_override", false);
+  bool clear = optional_flag(body, "clear_override", false);
   auto published_value = body.value("published", nlohmann::json(false));
   if (!published_value.is_boolean()) throw ApiError::invalid_field("published", "must be true or false.");
   std::optional<int> published;

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/insights/activity_diff.h"
 #include "rest/user_names.h"
 
 namespace qmh::service {
@@ -16,7 +17,8 @@ void append_activity(SQLite::Database& db, const std::string& workspace_id, cons
           "entity_label, action, diff, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
           random_uuid(), workspace_id, actor.identity, actor.name, entry.entity_type, entry.entity_id,
           entry.entity_label, entry.action,
-          entry.diff.is_null() ? std::optional<std::string>() : std::optional<std::string>(entry.diff.dump()),
+          entry.diff.is_null() ? std::optional<std::string>()
+                               : std::optional<std::string>(bounded_activity_diff(entry.diff).dump()),
           iso_utc(at));
 }
 

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
+#include "rest/insights/activity_diff.h"
 #include "rest/insights/insights_routes.h"
 #include "rest/json_body.h"
 #include "rest/list_answer.h"
@@ -14,9 +15,15 @@ namespace {
 
 constexpr std::int64_t kDefaultLimit = 25;
 constexpr std::int64_t kMaxLimit = 200;
+// The answer stops short of the limit rather than pass this.
+constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
+// Entries are kept bounded; one stored before that is bounded as it is read.
+constexpr std::size_t kBoundedDiffBytes = 16 * 1024;
 
 nlohmann::json diff_of(const std::optional<std::string>& stored) {
-  return stored ? nlohmann::json::parse(*stored) : nlohmann::json(nullptr);
+  if (!stored) return nullptr;
+  auto diff = nlohmann::json::parse(*stored);
+  return stored->size() > kBoundedDiffBytes ? bounded_activity_diff(diff) : diff;
 }
 
 void list(RequestContext& context) {
@@ -32,16 +39,21 @@ void list(RequestContext& context) {
                          "ORDER BY created_at DESC, sequence DESC LIMIT ?");
   bind_all(rows, context.active_workspace().id, entity_type, entity_type, entity_id, entity_id, limit);
   nlohmann::json entries = nlohmann::json::array();
-  while (rows.executeStep())
-    entries.push_back({{"id", rows.getColumn(0).getString()},
-                       {"actor_identity", rows.getColumn(1).getString()},
-                       {"actor_name", text_or_null(optional_text(rows.getColumn(2)))},
-                       {"entity_type", rows.getColumn(3).getString()},
-                       {"entity_id", rows.getColumn(4).getString()},
-                       {"entity_label", text_or_null(optional_text(rows.getColumn(5)))},
-                       {"action", rows.getColumn(6).getString()},
-                       {"created_at", rows.getColumn(7).getString()},
-                       {"diff", diff_of(optional_text(rows.getColumn(8)))}});
+  std::size_t bytes = 0;
+  while (rows.executeStep()) {
+    nlohmann::json entry = {{"id", rows.getColumn(0).getString()},
+                            {"actor_identity", rows.getColumn(1).getString()},
+                            {"actor_name", text_or_null(optional_text(rows.getColumn(2)))},
+                            {"entity_type", rows.getColumn(3).getString()},
+                            {"entity_id", rows.getColumn(4).getString()},
+                            {"entity_label", text_or_null(optional_text(rows.getColumn(5)))},
+                            {"action", rows.getColumn(6).getString()},
+                            {"created_at", rows.getColumn(7).getString()},
+                            {"diff", diff_of(optional_text(rows.getColumn(8)))}};
+    bytes += entry.dump().size();
+    if (bytes > kMaxAnswerBytes) break;
+    entries.push_back(std::move(entry));
+  }
   context.send_json(200, entries);
 }
 

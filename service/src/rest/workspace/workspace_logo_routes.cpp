@@ -7,6 +7,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/image_header.h"
 #include "rest/json_body.h"
 #include "rest/stored_objects.h"
 #include "rest/upload_slots.h"
@@ -34,6 +35,20 @@ void set_logo_key(SQLite::Database& db, const std::string& workspace_id,
           now_iso, workspace_id);
 }
 
+// Every document prints the logo and it is served as the type it was announced with: it must be that picture.
+void require_picture(SQLite::Database& db, const std::string& key) {
+  SQLite::Statement object(db, "SELECT content_type, data FROM stored_objects WHERE object_key = ?");
+  bind_all(object, key);
+  bool picture = false;
+  if (object.executeStep()) {
+    const auto& data = object.getColumn(1);
+    picture = is_acceptable_picture(
+        std::string_view(static_cast<const char*>(data.getBlob()), static_cast<std::size_t>(data.getBytes())),
+        object.getColumn(0).getString());
+  }
+  if (!picture) throw ApiError(422, "validation_error", "Use a PNG, JPEG or WebP image.", {{"field", "s3_key"}});
+}
+
 void create_upload_address(RequestContext& context) {
   auto upload = read_image_upload(json_object_body(context.request), kLogoMaxBytes);
   std::string key = logo_key_prefix(context.active_workspace().id) + random_uuid();
@@ -51,6 +66,7 @@ void attach_logo(RequestContext& context) {
   answer_write(context, [&] {
     // Only an upload announced for the logo: another one was checked against another size.
     require_uploaded(context.db, workspace_id, key, logo_key_prefix(workspace_id), "names no logo upload of this workspace.");
+    require_picture(context.db, key);
     auto previous = current_logo_key(context.db, workspace_id);
     if (previous && *previous != key) delete_stored_object(context.db, workspace_id, *previous);
     set_logo_key(context.db, workspace_id, key, iso_utc(context.now()));

@@ -92,6 +92,31 @@ describe('AccountingApi on the wire', () => {
   });
 
   it.each([
+    ['no months yet', 0, true],
+    ['five months', 5, true],
+    ['all twelve months', 12, false],
+  ])('completes a year an earlier attempt left with %s, and refuses a whole one', async (_, held, completed) => {
+    const taken = new APIClientError('A fiscal year with that label already exists.', 422, 'validation_error', { reason: 'validation.yearLabelTaken' });
+    const { service, calls } = api((call) => {
+      if (call.path === '/api/v1/fiscal/years' && call.method === 'POST') throw taken;
+      if (call.path === '/api/v1/fiscal/years') return [{ id: 'fy-0', year_label: 'FY2027', start_month: 1 }, { id: 'fy-1', year_label: 'fy2027', start_month: 11 }];
+      if (call.path === '/api/v1/fiscal/periods' && call.method === 'GET')
+        return Array.from({ length: held }, (__, k) => ({ id: `p${k}`, fiscal_year_id: 'fy-1', period_start: '2026-11-01', period_end: '2026-11-30', is_closed: false }));
+      return {};
+    });
+    const made = service.createFiscalYear('FY2027 ', 11, 2026);
+    if (!completed) {
+      await expect(made).rejects.toMatchObject({ code: 'VALIDATION', message: 'A fiscal year with that label already exists.' });
+      expect(calls.filter((call) => call.method === 'POST')).toHaveLength(1);
+      return;
+    }
+    expect(await made).toMatchObject({ id: 'fy-1' });
+    const months = calls.filter((call) => call.method === 'POST' && call.path === '/api/v1/fiscal/periods');
+    expect(months).toHaveLength(12);
+    expect(months.every((call) => (call.body as Record<string, string>).fiscal_year_id === 'fy-1')).toBe(true);
+  });
+
+  it.each([
     ['reactivation', true, { method: 'PUT', path: '/api/v1/accounts/a-1', body: { is_active: true, row_version: 3 } }],
     ['deactivation', false, { method: 'POST', path: '/api/v1/accounts/a-1/deactivate', body: undefined }],
   ])('%s', async (_, active, call) => {
@@ -117,6 +142,9 @@ describe('AccountingApi failures', () => {
     ['closed period, REST client', new APIClientError('closed', 409, 'closed_period', { reason: 'validation.closedPeriod' }), 'PERIOD_CLOSED', 'That date falls in a closed period.'],
     ['closed period, suite client', new ApiError('closed', 409, body('closed_period', 'closed', { reason: 'serviceErrors.reversalClosed' })), 'PERIOD_CLOSED', 'The reversal date falls in a closed period.'],
     ['illegal transition', new APIClientError('no', 409, 'illegal_transition', { reason: 'serviceErrors.alreadyPosted' }), 'INVALID_TRANSITION', 'Already posted.'],
+    ['a retyped account with posted lines', new APIClientError('no', 409, 'illegal_transition', { reason: 'serviceErrors.typeLocked' }), 'INVALID_TRANSITION',
+      'This account has posted entries, so its type and subtype can’t change.'],
+    ['too many lines', new APIClientError('x', 422, 'validation_error', { reason: 'serviceErrors.tooManyLines', number: 200 }), 'VALIDATION', 'An entry can have at most 200 lines.'],
     ['stale version', new APIClientError('stale', 409, 'concurrency_conflict'), 'CONFLICT', 'This record changed since you opened it. Reload and try again.'],
     ['another 409', new APIClientError('taken', 409, 'duplicate'), 'CONFLICT', 'That conflicts with a record that already exists.'],
     ['a numbered line', new APIClientError('x', 422, 'validation_error', { reason: 'validation.bothSides', number: 2 }), 'VALIDATION', 'Line 2 has both a debit and a credit — use one per line.'],

@@ -84,14 +84,33 @@ export class AccountingApi implements AccountingService {
     return (await this.request<Wire[]>(PATHS.years)).map(fiscalYearFromWire);
   }
 
-  /** The year, then its twelve months one request after another; a failure leaves the months made so far. */
+  /**
+   * The year, then its twelve months one request after another. When the year is refused because an earlier
+   * attempt made it but not all its months, that year gets its months now; the service answers the months it
+   * holds as made.
+   */
   async createFiscalYear(label: string, startMonth: number, firstYear: number): Promise<FiscalYear> {
-    const year = fiscalYearFromWire(await this.post(PATHS.years, { year_label: label, start_month: startMonth }));
+    let year: FiscalYear;
+    try {
+      year = fiscalYearFromWire(await this.post(PATHS.years, { year_label: label, start_month: startMonth }));
+    } catch (failure) {
+      const unfinished = await this.unfinishedYear(label, startMonth).catch(() => undefined);
+      if (!unfinished) throw failure;
+      year = unfinished;
+    }
     for (let k = 0; k < 12; k += 1) {
       const month = monthRange(firstYear, startMonth, k);
       await this.post(PATHS.periods, { fiscal_year_id: year.id, period_start: month.start, period_end: month.end });
     }
     return year;
+  }
+
+  private async unfinishedYear(label: string, startMonth: number): Promise<FiscalYear | undefined> {
+    const named = label.trim().toLowerCase();
+    const year = (await this.listFiscalYears()).find((listed) => listed.label.trim().toLowerCase() === named && listed.startMonth === startMonth);
+    if (!year) return undefined;
+    const months = (await this.listPeriods()).filter((period) => period.fiscalYearId === year.id).length;
+    return months < 12 ? year : undefined;
   }
 
   async listPeriods(): Promise<FiscalPeriod[]> {

@@ -1,11 +1,15 @@
-import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import i18next from 'i18next';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { APIClientError } from '../../../core/api/APIClientError';
 import { HARBOR, renderInConsole, workspaceValue } from '../testing/renderInConsole';
 import { WorkspaceProfilePage } from './WorkspaceProfilePage';
 
 const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPatch: vi.fn(), apiPost: vi.fn() }));
 vi.mock('../../../core/api/apiMethods', () => ({ apiGet: api.apiGet, apiPatch: api.apiPatch, apiPost: api.apiPost, apiPut: vi.fn(), apiDelete: vi.fn() }));
+const upload = vi.hoisted(() => ({ uploadWorkspaceLogo: vi.fn() }));
+vi.mock('../../../core/account/uploadWorkspaceLogo', () => upload);
 
 // The profile cache is the application's: each test has a workspace of its own.
 let workspaceId = '';
@@ -91,5 +95,21 @@ describe('WorkspaceProfilePage', () => {
       expect((await screen.findByRole('alert')).textContent).toBe('Use a PNG, JPEG or WebP image.');
     }
     expect(api.apiPost).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['en', 'Use a PNG, JPEG or WebP image.'],
+    ['es', 'Usa una imagen PNG, JPEG o WebP.'],
+  ])('says in %s that the service refused a file that is no such picture', async (language, text) => {
+    upload.uploadWorkspaceLogo.mockReset().mockRejectedValue(new APIClientError('Use a PNG, JPEG or WebP image.', 422, 'validation_error'));
+    await openPage();
+    try {
+      await act(() => i18next.changeLanguage(language));
+      const png = new File(['not a picture'], 'logo.png', { type: 'image/png' });
+      fireEvent.change(await screen.findByLabelText(language === 'en' ? 'Choose a logo file' : 'Elegir un archivo de logotipo'), { target: { files: [png] } });
+      expect((await screen.findByRole('alert')).textContent).toBe(text);
+    } finally {
+      await i18next.changeLanguage('en');
+    }
   });
 });

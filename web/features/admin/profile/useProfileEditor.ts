@@ -14,11 +14,11 @@ export interface Banner {
   text: string;
 }
 
-// The logo check answers in English; the console says it in the interface's language.
-const LOGO_REFUSALS: Record<string, string> = {
-  'Use a PNG, JPEG or WebP image.': 'admin.profile.logo.wrongType',
-  'The logo must be 2 MB or smaller.': 'admin.profile.logo.tooLarge',
-};
+// The logo checks, here and the service's, answer in English; the console says it in the interface's language.
+const LOGO_REFUSALS = new Map([
+  ['Use a PNG, JPEG or WebP image.', 'admin.profile.logo.wrongType'],
+  ['The logo must be 2 MB or smaller.', 'admin.profile.logo.tooLarge'],
+]);
 
 /**
  * The profile form over the shared profile cache: its values, checks and save, the logo's upload and
@@ -80,7 +80,7 @@ export function useProfileEditor(workspaceId: string | null, reloadWorkspaces: (
 
   const uploadLogo = async (file: File) => {
     const refusal = validateLogoFile(file);
-    setLogoError(refusal ? t(LOGO_REFUSALS[refusal] ?? 'admin.profile.logo.uploadError') : null);
+    setLogoError(refusal ? t(LOGO_REFUSALS.get(refusal) ?? 'admin.profile.logo.uploadError') : null);
     setBanner(null);
     if (refusal || !workspaceId) return;
     setLogoAction('upload');
@@ -88,7 +88,9 @@ export function useProfileEditor(workspaceId: string | null, reloadWorkspaces: (
       await uploadWorkspaceLogo(workspaceId, file);
       setBanner({ kind: 'info', text: t('admin.profile.logo.uploaded') });
     } catch (failure) {
-      setLogoError(adminErrorText(failure, t('admin.profile.logo.uploadError'), denied));
+      // The service refuses a file that is not the picture it claims to be with the same words.
+      const refusedAs = failure instanceof Error ? LOGO_REFUSALS.get(failure.message) : undefined;
+      setLogoError(refusedAs ? t(refusedAs) : adminErrorText(failure, t('admin.profile.logo.uploadError'), denied));
     } finally {
       setLogoAction(null);
     }

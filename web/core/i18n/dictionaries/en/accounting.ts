@@ -431,6 +431,9 @@ export const ACCOUNTING_EN = {
     notEnded: 'A period can be closed once it has ended.',
     periodNotInYear: 'A period must be one whole month of an existing fiscal year.',
     amountFormat: 'Amounts must be positive and have at most two decimals.',
+    amountCeiling: 'Amounts must be at most 1,000,000,000.00.',
+    tooManyLines: 'An entry can have at most {{number}} lines.',
+    typeLocked: 'This account has posted entries, so its type and subtype can’t change.',
   },
   accountType: {
     asset: 'Assets',

@@ -431,6 +431,9 @@ export const ACCOUNTING_ES = {
     notEnded: 'Un período se puede cerrar cuando ha terminado.',
     periodNotInYear: 'Un período debe ser un mes completo de un ejercicio existente.',
     amountFormat: 'Los importes deben ser positivos y tener como máximo dos decimales.',
+    amountCeiling: 'Los importes deben ser como máximo 1.000.000.000,00.',
+    tooManyLines: 'Un asiento puede tener como máximo {{number}} líneas.',
+    typeLocked: 'Esta cuenta tiene asientos contabilizados, así que su tipo y subtipo no pueden cambiar.',
   },
   accountType: {
     asset: 'Activos',

@@ -1,0 +1,12 @@
+#pragma once
+// The body helpers' reading of true-or-false members (json_body.cpp).
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace qmh::service {
+
+// A true-or-false member; `absent` when it is absent or null; else a 422 naming the field.
+bool optional_flag(const nlohmann::json& body, const std::string& field, bool absent);
+
+}  // namespace qmh::service
