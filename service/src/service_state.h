@@ -10,18 +10,16 @@
 #include "idp/token_service.h"
 #include "idp/user_pool.h"
 #include "pool_settings.h"
-#include "rest/classic_mode.h"
 #include "rest/signed_in_users.h"
 
 namespace qmh::service {
 
 struct ServiceState {
-  ServiceState(Database& database, SigningKey key, const Clock& clock, bool test_controls, bool classic = false)
+  ServiceState(Database& database, SigningKey key, const Clock& clock, bool test_controls)
       : clock(clock),
         db(database),
         tokens(std::move(key), pool),
         user_pool(database, pool, tokens, lifetimes, challenges, clock),
-        classic(classic),
         test_controls(test_controls) {}
 
   const PoolSettings pool;
@@ -33,7 +31,6 @@ struct ServiceState {
   UserPool user_pool;
   SignedInUsers signed_in_users;
   FaultRules faults;
-  ClassicMode classic;
   // Signs list cursors; a restart makes the cursors handed out before it invalid.
   const Bytes cursor_key = random_bytes(32);
   const bool test_controls;
