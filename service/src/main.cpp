@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
     SystemClock clock;
     Database db(options->data_dir / "service.db", kMaxConnections);
-    ServiceState state(db, std::move(*key), clock, options->test_controls, options->classic);
+    ServiceState state(db, std::move(*key), clock, options->test_controls);
     prepare_database(db, state.pool, clock);
 
     ServiceServer server(state, options->public_url);

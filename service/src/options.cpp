@@ -8,7 +8,6 @@ namespace qmh::service {
 const char* const kUsage =
     "usage: qmh-service --data-dir DIR [--tls-dir DIR] [--http-port N] [--https-port N]\n"
     "                   [--bind ADDR] [--public-url URL] [--test-controls]\n"
-    "                   [--classic]\n"
     "       qmh-service --init-tls DIR\n";
 
 namespace {
@@ -37,10 +36,6 @@ qmh::Result<Options> parse_options(const std::vector<std::string>& args) {
     const std::string& flag = args[i];
     if (flag == "--test-controls") {
       options.test_controls = true;
-      continue;
-    }
-    if (flag == "--classic") {
-      options.classic = true;
       continue;
     }
     bool takes_value = flag == "--data-dir" || flag == "--tls-dir" || flag == "--http-port" ||

@@ -17,8 +17,6 @@ struct Options {
   int https_port = 8781;
   std::string bind = "127.0.0.1";
   bool test_controls = false;
-  // --classic: every workspace answers in the older screens' shape (classic_mode.h).
-  bool classic = false;
   // --public-url: the scheme://host[:port] every address the service hands
   // out starts with; without it each listener names itself (server_addresses.h).
   std::optional<std::string> public_url;

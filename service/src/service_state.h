@@ -10,19 +10,17 @@
 #include "idp/token_service.h"
 #include "idp/user_pool.h"
 #include "pool_settings.h"
-#include "rest/classic_mode.h"
 #include "rest/list_answer_cache.h"
 #include "rest/signed_in_users.h"
 
 namespace qmh::service {
 
 struct ServiceState {
-  ServiceState(Database& database, SigningKey key, const Clock& clock, bool test_controls, bool classic = false)
+  ServiceState(Database& database, SigningKey key, const Clock& clock, bool test_controls)
       : clock(clock),
         db(database),
         tokens(std::move(key), pool),
         user_pool(database, pool, tokens, lifetimes, challenges, clock),
-        classic(classic),
         test_controls(test_controls) {}
 
   const PoolSettings pool;
@@ -34,7 +32,6 @@ struct ServiceState {
   UserPool user_pool;
   SignedInUsers signed_in_users;
   FaultRules faults;
-  ClassicMode classic;
   // The large seed's lists built at once fit (tens of MiB each, with their compressed forms).
   ListAnswerCache list_answers{256 * 1024 * 1024};
   // Signs list cursors; a restart makes the cursors handed out before it invalid.

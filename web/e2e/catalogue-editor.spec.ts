@@ -1,10 +1,11 @@
 import { expect, test, type Page } from '@playwright/test';
-import { newClassicWorkspace, PNG_BYTES } from './support/classicWorkspace';
+import { PNG_BYTES } from './support/productPicture';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
 // The older page's add and edit form in a workspace of its own, against the test build whose
 // search-API settings point at the stand-in's fixtures.
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 type Product = { product_id: string; name: string; supplier?: string; color?: string; image_urls?: string[]; store_serial_numbers: string[] };
 
 const WASHER = { name: 'Front Load Washer', price: 899, quantity: 1, category: 'Laundry', serial_number: 'WM-100', supplier: 'Laundry Co' };
@@ -14,9 +15,9 @@ let owner: Owner;
 test.describe.configure({ mode: 'serial', timeout: 90_000 });
 
 test.beforeAll(async () => {
-  owner = await newClassicWorkspace('editor');
-  await owner.api('POST', '/api/v1/categories', { name: 'Laundry' });
-  await owner.api('POST', '/api/v1/products', WASHER);
+  owner = await newWorkspaceOwner('editor');
+  await owner.classicApi('POST', '/api/v1/categories', { name: 'Laundry' });
+  await owner.classicApi('POST', '/api/v1/products', WASHER);
 });
 
 async function openAddForm(page: Page, language = 'en') {
@@ -30,7 +31,7 @@ async function openAddForm(page: Page, language = 'en') {
 }
 
 const productNamed = async (name: string) =>
-  ((await owner.api('GET', '/api/v1/products?limit=50')) as { products: Product[] }).products.find((product) => product.name === name);
+  ((await owner.classicApi('GET', '/api/v1/products?limit=50')) as { products: Product[] }).products.find((product) => product.name === name);
 
 test('a product autofilled from the search catalogue lands on the list with its serials and the failed picture counted', async ({ page }, testInfo) => {
   await openAddForm(page);
@@ -78,7 +79,7 @@ test('a generated model serial, and a fill from the shown page that keeps quanti
 
 test('an edit that clears colour and supplier clears both at the service', async ({ page }, testInfo) => {
   const washer = (await productNamed(WASHER.name))!;
-  await owner.api('PUT', `/api/v1/products/${washer.product_id}`, { ...WASHER, color: 'white' });
+  await owner.classicApi('PUT', `/api/v1/products/${washer.product_id}`, { ...WASHER, color: 'white' });
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/inventory');
@@ -91,7 +92,7 @@ test('an edit that clears colour and supplier clears both at the service', async
   await page.getByLabel('Supplier / Vendor').fill('');
   await page.getByRole('button', { name: 'Save Changes' }).click();
   await expect(page.getByRole('heading', { name: 'Inventory Management' })).toBeVisible();
-  const saved = (await owner.api('GET', `/api/v1/products/${washer.product_id}`)) as Product;
+  const saved = (await owner.classicApi('GET', `/api/v1/products/${washer.product_id}`)) as Product;
   expect(saved.supplier ?? '').toBe('');
   expect(saved.color ?? '').toBe('');
 });

@@ -1,9 +1,9 @@
 import { expect, test, type Page } from '@playwright/test';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn, withFault } from './support/standIn';
 
 // The catalogue scanner page against the test build, whose data-sheet settings point at the stand-in's fixtures.
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 type Product = { product_id: string; name: string; purchase_description?: string; image_urls?: string[] };
 
 const KNOWN_GTIN = '4006381333931';
@@ -14,7 +14,7 @@ let owner: Owner;
 test.describe.configure({ mode: 'serial', timeout: 90_000 });
 
 test.beforeAll(async () => {
-  owner = await newClassicWorkspace('scanner');
+  owner = await newWorkspaceOwner('scanner');
 });
 
 async function openScanner(page: Page) {
@@ -38,7 +38,7 @@ async function queueUnit(page: Page, condition: string, fields: Record<string, s
 }
 
 const rows = (page: Page) => page.getByRole('region', { name: 'Session queue' }).getByRole('listitem');
-const products = async () => ((await owner.api('GET', '/api/v1/products?limit=50')) as { products: Product[] }).products;
+const products = async () => ((await owner.classicApi('GET', '/api/v1/products?limit=50')) as { products: Product[] }).products;
 
 test('a known GTIN shows its card; two units are queued and committed with their product IDs and the image warning', async ({ page }, testInfo) => {
   await openScanner(page);

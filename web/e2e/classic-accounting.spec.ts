@@ -2,14 +2,14 @@ import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
 import { SERVER_CSV_REPORTS } from '../features/accounting/classic/model/serverCsvReports';
 import { SERVER_REPORT_TEXTS } from '../features/accounting/classic/reports/serverReportTexts';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { idTokenOf } from './support/idTokenOf';
 import { shootBothThemes } from './support/shootBothThemes';
 import { signIn, STAND_IN, withFault } from './support/standIn';
 
 // The older accounting page (English only) inside a fake host, each flow in a classic workspace of its own
 // with accounts, a category and transactions arranged through the stand-in.
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 type Call = { name: string; args: Record<string, unknown> };
 interface Transaction {
   transaction_id: string;
@@ -40,22 +40,22 @@ const hostOf = (failures: Record<string, string> = {}): FakeHostScript => ({
 });
 
 async function arrange(prefix: string) {
-  const owner = await newClassicWorkspace(prefix);
+  const owner = await newWorkspaceOwner(prefix);
   const account = async (name: string, account_type: string) =>
-    ((await owner.api('GET', '/api/v1/accounts')) as { accounts: Array<{ account_id: string; name: string }> }).accounts.find((row) => row.name === name)?.account_id ??
-    ((await owner.api('POST', '/api/v1/accounts', { name, account_type })) as { account_id: string }).account_id;
+    ((await owner.classicApi('GET', '/api/v1/accounts')) as { accounts: Array<{ account_id: string; name: string }> }).accounts.find((row) => row.name === name)?.account_id ??
+    ((await owner.classicApi('POST', '/api/v1/accounts', { name, account_type })) as { account_id: string }).account_id;
   const ids = {
     sales: await account('Counter Sales', 'income'),
     supplies: await account('Shop Supplies', 'expense'),
     freight: await account('Inbound Freight', 'cost_of_goods_sold'),
-    travel: ((await owner.api('POST', '/api/v1/accounting/categories', { name: 'Road Trips' })) as { category_id: string }).category_id,
+    travel: ((await owner.classicApi('POST', '/api/v1/accounting/categories', { name: 'Road Trips' })) as { category_id: string }).category_id,
   };
   return { owner, ids };
 }
 
 const book = (owner: Owner, fields: Partial<Transaction> & Pick<Transaction, 'date' | 'description' | 'amount' | 'transaction_type' | 'account_id'>) =>
-  owner.api('POST', '/api/v1/journal-entries', { category_id: '', reference_note: '', linked_invoice_id: '', ...fields }) as Promise<Transaction>;
-const transactionsOf = async (owner: Owner) => ((await owner.api('GET', '/api/v1/journal-entries')) as { transactions: Transaction[] }).transactions;
+  owner.classicApi('POST', '/api/v1/journal-entries', { category_id: '', reference_note: '', linked_invoice_id: '', ...fields }) as Promise<Transaction>;
+const transactionsOf = async (owner: Owner) => ((await owner.classicApi('GET', '/api/v1/journal-entries')) as { transactions: Transaction[] }).transactions;
 
 async function openAccounting(page: Page, owner: Owner, host: FakeHostScript = hostOf()) {
   await page.addInitScript(fakeHostInitScript, host);
@@ -92,7 +92,7 @@ test('the dashboard shows the month and year figures and the ten newest transact
   await book(owner, { date: today, description: 'Paper towels', amount: 120.25, transaction_type: 'expense', account_id: ids.supplies });
   for (let day = 1; day <= 10; day += 1)
     await book(owner, { date: `${LAST_YEAR}-03-${String(day).padStart(2, '0')}`, description: `Old sale ${day}`, amount: 1, transaction_type: 'income', account_id: ids.sales });
-  const figures = (await owner.api('GET', '/api/v1/accounting/dashboard')) as Record<string, number>;
+  const figures = (await owner.classicApi('GET', '/api/v1/accounting/dashboard')) as Record<string, number>;
 
   await openAccounting(page, owner);
   for (const [label, field] of [
@@ -115,7 +115,7 @@ test('transactions are added, edited with an invoice’s amount locked, filtered
   const { owner, ids } = await arrange('cacctrows');
   for (let day = 1; day <= 20; day += 1)
     await book(owner, { date: `${THIS_YEAR}-01-${String(day).padStart(2, '0')}`, description: `Supplies run ${day}`, amount: 10, transaction_type: 'expense', account_id: ids.supplies });
-  const invoice = (await owner.api('POST', '/api/v1/invoices', {
+  const invoice = (await owner.classicApi('POST', '/api/v1/invoices', {
     customer: { name: 'Petra', email: 'petra@shop.example' },
     invoice_date: `${THIS_YEAR}-01-02`,
     due_date: `${THIS_YEAR}-01-02`,
@@ -196,7 +196,7 @@ test('accounts: a name added trimmed, renamed, a taken name, a refused delete an
   const expense = page.getByRole('region', { name: 'Expense', exact: true });
   await expect(expense.getByRole('listitem').filter({ hasText: /^Rent/ })).toContainText('$0.00 · 0 transactions');
   await expect(page.getByLabel('Account name')).toHaveValue('');
-  const names = async () => ((await owner.api('GET', '/api/v1/accounts')) as { accounts: Array<{ name: string }> }).accounts.map((row) => row.name);
+  const names = async () => ((await owner.classicApi('GET', '/api/v1/accounts')) as { accounts: Array<{ name: string }> }).accounts.map((row) => row.name);
   expect(await names()).toContain('Rent');
 
   await page.getByRole('button', { name: 'Edit account Rent' }).click();
@@ -249,7 +249,7 @@ test('a deleted category tells how many transactions move, and they move to Misc
 
 test('each server report is saved into Downloads with the stand-in’s bytes, and a failing one says so', async ({ page }, testInfo) => {
   const { owner } = await arrange('cacctcsv');
-  await owner.api('POST', '/api/v1/products', { name: '=1+1', price: 5, quantity: 2 });
+  await owner.classicApi('POST', '/api/v1/products', { name: '=1+1', price: 5, quantity: 2 });
   await openAccounting(page, owner);
   await openTab(page, 'Reports');
   const status = page.getByRole('status').filter({ hasText: 'downloaded successfully' });
@@ -330,7 +330,7 @@ test('the tax summary of a chosen year and its export', async ({ page }, testInf
   const { owner, ids } = await arrange('caccttax');
   await book(owner, { date: `${LAST_YEAR}-04-10`, description: 'Sale', amount: 1000, transaction_type: 'income', account_id: ids.sales });
   await book(owner, { date: `${LAST_YEAR}-04-11`, description: 'Trip', amount: 45.5, transaction_type: 'expense', account_id: ids.supplies, category_id: ids.travel });
-  const summary = (await owner.api('GET', `/api/v1/accounting/reports/tax-summary?tax_year=${LAST_YEAR}`)) as { net_taxable_income: number; total_deductible_expenses: number };
+  const summary = (await owner.classicApi('GET', `/api/v1/accounting/reports/tax-summary?tax_year=${LAST_YEAR}`)) as { net_taxable_income: number; total_deductible_expenses: number };
   await openAccounting(page, owner);
   await openTab(page, 'Reports');
   await page.getByRole('button', { name: 'Tax Summary' }).click();

@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 import { newWorkspaceOwner } from './support/newAccount';
 import { shootBothThemes } from './support/shootBothThemes';
-import { control, joinGroup, signIn, withFault } from './support/standIn';
+import { joinGroup, signIn, withFault } from './support/standIn';
 
 // The older audit page in a workspace of its own: 25 serial meters in "Meters" and 51 audits already run.
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
@@ -27,8 +27,7 @@ test.beforeAll(async () => {
   })) as { id: string };
   const generated = (await manager.api('POST', `/api/v1/products/${meter.id}/serials/generate`, { count: METERS })) as Array<{ store_serial: string }>;
   serials = generated.map((unit) => unit.store_serial);
-  await control('POST', 'classic', { workspace_id: manager.workspaceId });
-  for (let i = 0; i < EARLIER_AUDITS; i++) await manager.api('POST', '/api/v1/audits', { scope: 'all', category: null });
+  for (let i = 0; i < EARLIER_AUDITS; i++) await manager.classicApi('POST', '/api/v1/audits', { scope: 'all', category: null });
   await joinGroup(manager.username, 'Managers');
 });
 
@@ -80,8 +79,8 @@ test('a manager counts a category: a full scan queue, a scan answered late, a re
   await expect(toast(page, 'started.')).toBeVisible();
   await expect(unitTable(page, 'Unaccounted')).toHaveAccessibleName(`Unaccounted (${METERS})`);
   await expect(scanInput(page)).toBeFocused();
-  const auditId = ((await manager.api('GET', '/api/v1/audits?limit=1')) as { audits: Array<{ audit_id: string }> }).audits[0].audit_id;
-  const detail = () => manager.api('GET', `/api/v1/audits/${auditId}`) as Promise<Detail>;
+  const auditId = ((await manager.classicApi('GET', '/api/v1/audits?limit=1')) as { audits: Array<{ audit_id: string }> }).audits[0].audit_id;
+  const detail = () => manager.classicApi('GET', `/api/v1/audits/${auditId}`) as Promise<Detail>;
   const submitScan = `/api/v1/audits/${auditId}/submit-scan`;
 
   // While the first scan waits at the service, 20 codes queue and the 21st is refused.

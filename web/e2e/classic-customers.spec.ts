@@ -1,14 +1,14 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
 // The older customers page on a workspace of its own in the older shape.
-let owner: Awaited<ReturnType<typeof newClassicWorkspace>>;
+let owner: Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
 test.describe.configure({ mode: 'serial' });
 
 test.beforeAll(async () => {
-  owner = await newClassicWorkspace('classic-customers');
+  owner = await newWorkspaceOwner('classic-customers');
 });
 
 const listRequests = (page: Page) => {
@@ -74,7 +74,7 @@ test('searches once after typing stops, and a blank box asks without search', as
 });
 
 test('edits without phone, keeping what the page does not know, and deletes after the dialog', async ({ page }) => {
-  const [ana] = ((await owner.api('GET', '/api/v1/customers')) as { customers: Array<{ id: string; name: string }> }).customers.filter((row) => row.name === 'Ana Ruiz');
+  const [ana] = ((await owner.classicApi('GET', '/api/v1/customers')) as { customers: Array<{ id: string; name: string }> }).customers.filter((row) => row.name === 'Ana Ruiz');
   await openPage(page);
   const puts: unknown[] = [];
   page.on('request', (request) => {

@@ -1,11 +1,12 @@
 import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
-import { addProductPicture, newClassicWorkspace, PNG_BYTES } from './support/classicWorkspace';
+import { addProductPicture, PNG_BYTES } from './support/productPicture';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
 // One workspace of its own in the older shape, shared by the flows of the older inventory page.
 type Call = { name: string; args: Record<string, unknown> };
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
 const HOSES = Array.from({ length: 51 }, (_, index) => ({
   name: `Garden Hose ${String(index + 1).padStart(2, '0')}`,
@@ -25,12 +26,12 @@ test.describe.configure({ mode: 'serial' });
 
 test.beforeAll(async () => {
   test.setTimeout(120_000);
-  owner = await newClassicWorkspace('classic');
+  owner = await newWorkspaceOwner('classic');
   for (const start of [0, 20, 40]) {
-    await Promise.all(HOSES.slice(start, start + 20).map((hose) => owner.api('POST', '/api/v1/products', hose)));
+    await Promise.all(HOSES.slice(start, start + 20).map((hose) => owner.classicApi('POST', '/api/v1/products', hose)));
   }
   for (const product of [LANTERN, PORCH]) {
-    ids[product.name] = ((await owner.api('POST', '/api/v1/products', product)) as { product_id: string }).product_id;
+    ids[product.name] = ((await owner.classicApi('POST', '/api/v1/products', product)) as { product_id: string }).product_id;
   }
 });
 
@@ -78,7 +79,7 @@ test('pages, searches from the third character and sums the stock', async ({ pag
 });
 
 test('deletes a product after asking', async ({ page }) => {
-  const doomed = (await owner.api('POST', '/api/v1/products', { name: 'Doomed Widget', price: 1, quantity: 0 })) as { product_id: string };
+  const doomed = (await owner.classicApi('POST', '/api/v1/products', { name: 'Doomed Widget', price: 1, quantity: 0 })) as { product_id: string };
   await openInventory(page);
   await searchFor(page, 'Doomed');
   await page.getByRole('article', { name: 'Doomed Widget' }).getByRole('button', { name: 'Delete' }).click();
@@ -86,7 +87,7 @@ test('deletes a product after asking', async ({ page }) => {
   await expect(dialog).toContainText('Are you sure you want to delete "Doomed Widget"? This cannot be undone.');
   await dialog.getByRole('button', { name: 'Delete' }).click();
   await expect(page.getByText('No products found')).toBeVisible();
-  await expect(owner.api('GET', `/api/v1/products/${doomed.product_id}`)).rejects.toThrow(/404/);
+  await expect(owner.classicApi('GET', `/api/v1/products/${doomed.product_id}`)).rejects.toThrow(/404/);
 });
 
 test('adds, renames and deletes categories, one with a picture', async ({ page }) => {
@@ -119,7 +120,7 @@ test('adds, renames and deletes categories, one with a picture', async ({ page }
   await renamed.getByRole('button', { name: 'Delete' }).click();
   await renamed.getByRole('button', { name: 'Confirm' }).click();
   await expect(dialog.getByRole('listitem').filter({ hasText: 'Holiday' })).toHaveCount(0);
-  const hose = (await owner.api('GET', `/api/v1/products?limit=1`)) as { products: Array<{ category: string }> };
+  const hose = (await owner.classicApi('GET', `/api/v1/products?limit=1`)) as { products: Array<{ category: string }> };
   expect(hose.products[0].category).toBe('Miscellaneous');
 });
 
@@ -214,7 +215,7 @@ test('moves units to transit and prints its receipt, opened in the viewer when p
   await expect(moved.getByRole('alert')).toHaveCount(0);
   await moved.getByRole('button', { name: 'Done' }).click();
   await expect(moved).toBeHidden();
-  const product = (await owner.api('GET', `/api/v1/products/${ids[PORCH.name]}`)) as { quantity: number; in_transit_quantity: number };
+  const product = (await owner.classicApi('GET', `/api/v1/products/${ids[PORCH.name]}`)) as { quantity: number; in_transit_quantity: number };
   expect(product).toMatchObject({ quantity: 3, in_transit_quantity: 2 });
 });
 
@@ -222,7 +223,7 @@ test.describe('the public product page, signed out', () => {
   let knocker: string;
   test.beforeAll(async () => {
     knocker = (
-      (await owner.api('POST', '/api/v1/products', {
+      (await owner.classicApi('POST', '/api/v1/products', {
         name: 'Brass Door Knocker',
         price: 45,
         quantity: 1,

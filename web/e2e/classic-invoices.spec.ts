@@ -1,13 +1,13 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { idTokenOf } from './support/idTokenOf';
 import { addFault, control, type FaultRule, removeFault, signIn, STAND_IN } from './support/standIn';
 import { shootBothThemes } from './support/shootBothThemes';
 
 // The older invoice screens on a workspace of their own in the older shape; the flows run in order.
 type Call = { name: string; args: Record<string, unknown> };
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 interface WireInvoice {
   id: string;
   invoice_number: string;
@@ -39,8 +39,8 @@ const olderBody = (customer: string, overrides: Record<string, unknown> = {}) =>
   tax_rate: 0.06,
   ...overrides,
 });
-const create = (body: object) => owner.api('POST', '/api/v1/invoices', body) as Promise<WireInvoice>;
-const stored = (id: string) => owner.api('GET', `/api/v1/invoices/${id}`) as Promise<WireInvoice>;
+const create = (body: object) => owner.classicApi('POST', '/api/v1/invoices', body) as Promise<WireInvoice>;
+const stored = (id: string) => owner.classicApi('GET', `/api/v1/invoices/${id}`) as Promise<WireInvoice>;
 
 // Most flows make a PDF or two, which takes a while on a loaded machine.
 test.describe.configure({ mode: 'serial', timeout: 60_000 });
@@ -48,8 +48,8 @@ test.use({ viewport: { width: 1280, height: 800 } });
 
 test.beforeAll(async () => {
   test.setTimeout(120_000);
-  owner = await newClassicWorkspace('classic-invoices');
-  hoodId = ((await owner.api('POST', '/api/v1/products', HOOD)) as { product_id: string }).product_id;
+  owner = await newWorkspaceOwner('classic-invoices');
+  hoodId = ((await owner.classicApi('POST', '/api/v1/products', HOOD)) as { product_id: string }).product_id;
   for (let start = 0; start < FILLERS; start += 20) {
     const batch = Array.from({ length: Math.min(20, FILLERS - start) }, (_, index) => `Filler ${String(start + index + 1).padStart(2, '0')}`);
     await Promise.all(batch.map((name) => create(olderBody(name))));
@@ -57,7 +57,7 @@ test.beforeAll(async () => {
   invoices.fees = await create(olderBody('Marta Lindqvist', { delivery_fee: 40, installation_fee: 25 }));
   invoices.plain = await create(olderBody('Omar Haddad'));
   invoices.failing = await create(olderBody('Petra Novak'));
-  await owner.api('POST', `/api/v1/invoices/${invoices.plain.id}/status`, { status: 'sent' });
+  await owner.classicApi('POST', `/api/v1/invoices/${invoices.plain.id}/status`, { status: 'sent' });
 });
 
 // This file's fault rules only: flows of other files run beside these with rules of their own.
@@ -284,9 +284,9 @@ test('records a payment and downloads its receipt after a first 404, then edits 
 
 test('a paid invoice keeps its payment: no Delete, no Draft or Cancelled to choose', async ({ page }) => {
   const paid = await create(olderBody('Ines Paid'));
-  await owner.api('POST', `/api/v1/invoices/${paid.id}/status`, { status: 'sent' });
-  await owner.api('POST', `/api/v1/invoices/${paid.id}/payments`, { amount: paid.total, method: 'Cash' });
-  await owner.api('POST', `/api/v1/invoices/${paid.id}/status`, { status: 'paid' });
+  await owner.classicApi('POST', `/api/v1/invoices/${paid.id}/status`, { status: 'sent' });
+  await owner.classicApi('POST', `/api/v1/invoices/${paid.id}/payments`, { amount: paid.total, method: 'Cash' });
+  await owner.classicApi('POST', `/api/v1/invoices/${paid.id}/status`, { status: 'paid' });
   await openInvoices(page);
   await openInvoice(page, paid);
   const remove = page.locator('header').getByRole('button', { name: 'Delete', exact: true });
@@ -342,7 +342,7 @@ test('creates an invoice with a discount, fees, a plan and a scanned store seria
   });
   // (2 × 249.50 × 0.9 + 65) × 1.06
   const expectedTotal = Math.round((2 * 249.5 * 0.9 + 65) * 1.06 * 100) / 100;
-  const [created] = ((await owner.api('GET', '/api/v1/invoices?search=Carvalho&limit=5')) as { invoices: WireInvoice[] }).invoices;
+  const [created] = ((await owner.classicApi('GET', '/api/v1/invoices?search=Carvalho&limit=5')) as { invoices: WireInvoice[] }).invoices;
   expect(created.total).toBeCloseTo(expectedTotal, 2);
   expect(created.payment_plan!.schedule.map((entry) => `$${entry.amount.toFixed(2)}`)).toEqual(preview.map((text) => text.match(/\$[\d.]+$/)![0]));
 
@@ -373,9 +373,9 @@ test('shows an empty return history, and says so when it cannot be loaded', asyn
 });
 
 test('a user of two workspaces downloads a receipt of the chosen one', async ({ page }) => {
-  const multi = await newClassicWorkspace('classic-two');
-  const invoice = (await multi.api('POST', '/api/v1/invoices', olderBody('Lena Vogel'))) as WireInvoice;
-  await multi.api('POST', `/api/v1/invoices/${invoice.id}/payments`, { amount: 20, method: 'Card' });
+  const multi = await newWorkspaceOwner('classic-two');
+  const invoice = (await multi.classicApi('POST', '/api/v1/invoices', olderBody('Lena Vogel'))) as WireInvoice;
+  await multi.classicApi('POST', `/api/v1/invoices/${invoice.id}/payments`, { amount: 20, method: 'Card' });
   const second = await fetch(`${STAND_IN}/api/v1/workspaces`, {
     method: 'POST',
     headers: { Authorization: `Bearer ${await idTokenOf(multi.username)}`, 'Content-Type': 'application/json' },
@@ -397,6 +397,6 @@ test('a user of two workspaces downloads a receipt of the chosen one', async ({ 
   const download = page.waitForEvent('download');
   await page.getByRole('listitem', { name: /^Payment / }).getByRole('button', { name: 'Receipt' }).click();
   expect((await download).suggestedFilename()).toMatch(/^receipt-.+\.pdf$/);
-  const [workspace] = ((await multi.api('GET', '/api/v1/workspaces')) as Array<{ id: string; slug: string }>).filter((entry) => entry.slug.startsWith('classic-two'));
+  const [workspace] = ((await multi.classicApi('GET', '/api/v1/workspaces')) as Array<{ id: string; slug: string }>).filter((entry) => entry.slug.startsWith('classic-two'));
   expect(tenants).toEqual([workspace.id]);
 });

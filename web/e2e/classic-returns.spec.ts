@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
 // The older returns page on a workspace of its own in the older shape: an invoice of 5 range hoods of
@@ -10,18 +10,18 @@ const HOOD = { name: 'Range Hood', price: 249.5, quantity: 6, reorder_point: 1, 
 
 test('an older return bounded to the units left, confirmed, and printed in two copies', async ({ page }, testInfo) => {
   test.setTimeout(90_000);
-  const owner = await newClassicWorkspace('classic-returns');
-  const hood = (await owner.api('POST', '/api/v1/products', HOOD)) as { product_id: string };
+  const owner = await newWorkspaceOwner('classic-returns');
+  const hood = (await owner.classicApi('POST', '/api/v1/products', HOOD)) as { product_id: string };
   const line = { product_id: hood.product_id, product_name: 'Range Hood', quantity: 5, unit_price: 249.5, subtotal: 1247.5 };
-  const invoice = (await owner.api('POST', '/api/v1/invoices', {
+  const invoice = (await owner.classicApi('POST', '/api/v1/invoices', {
     customer: { name: 'Marta Lindqvist', email: 'marta@shop.example' },
     invoice_date: '2026-03-02',
     due_date: '2026-04-01',
     line_items: [line],
     tax_rate: 0,
   })) as { id: string; invoice_number: string };
-  await owner.api('POST', `/api/v1/invoices/${invoice.id}/status`, { status: 'sent' });
-  await owner.api('POST', '/api/v1/returns', {
+  await owner.classicApi('POST', `/api/v1/invoices/${invoice.id}/status`, { status: 'sent' });
+  await owner.classicApi('POST', '/api/v1/returns', {
     invoice_id: invoice.id,
     invoice_number: invoice.invoice_number,
     invoice_date: '2026-03-02',

@@ -1,10 +1,10 @@
 import { expect, test, type Page } from '@playwright/test';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn, withFault } from './support/standIn';
 
 // The older statistics page (English only) in a classic workspace of its own: four products in two categories
 // and one without, and three invoices of today, one sent, one paid and one draft.
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
 test.describe.configure({ timeout: 60_000 });
 test.use({ viewport: { width: 1280, height: 800 } });
@@ -18,19 +18,19 @@ const PRODUCTS = [
 const usd = (amount: number) => new Intl.NumberFormat('en-US', { style: 'currency', currency: 'USD' }).format(amount);
 
 async function arrange() {
-  const owner = await newClassicWorkspace('statistics');
-  for (const product of PRODUCTS) await owner.api('POST', '/api/v1/products', product);
+  const owner = await newWorkspaceOwner('statistics');
+  for (const product of PRODUCTS) await owner.classicApi('POST', '/api/v1/products', product);
   // The business day the trend counts in, which the UTC date runs ahead of in the evening.
   const today = new Intl.DateTimeFormat('en-CA', { timeZone: 'America/New_York' }).format(new Date());
   const invoice = async (customer: string, price: number, status?: string) => {
-    const created = (await owner.api('POST', '/api/v1/invoices', {
+    const created = (await owner.classicApi('POST', '/api/v1/invoices', {
       customer: { name: customer, email: `${customer.toLowerCase()}@shop.example` },
       invoice_date: today,
       due_date: today,
       line_items: [{ product_name: 'Service call', quantity: 1, unit_price: price, subtotal: price }],
       tax_rate: 0,
     })) as { id: string; total: number };
-    if (status) await owner.api('POST', `/api/v1/invoices/${created.id}/status`, { status });
+    if (status) await owner.classicApi('POST', `/api/v1/invoices/${created.id}/status`, { status });
     return created.total;
   };
   const sent = await invoice('Omar', 80, 'sent');

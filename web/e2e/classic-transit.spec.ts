@@ -1,11 +1,11 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { fakeHostInitScript, type FakeHostScript } from '../core/host/testing/fakeHostInitScript';
-import { newClassicWorkspace } from './support/classicWorkspace';
+import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
 // The older transit page in a workspace of its own: one product with three units held at Repair.
 type Call = { name: string; args: Record<string, unknown> };
-type Owner = Awaited<ReturnType<typeof newClassicWorkspace>>;
+type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
 const TEMP_DIR = '/tmp/qmh-fake-temp';
 const RECEIPT_FILE = new RegExp(`^${TEMP_DIR}/transit-receipt-TR-\\d{8}-[A-Z0-9]{6}-\\d{13}\\.pdf$`);
@@ -23,10 +23,10 @@ test.describe.configure({ mode: 'serial' });
 test.use({ viewport: { width: 1280, height: 800 } });
 
 test.beforeAll(async () => {
-  owner = await newClassicWorkspace('ctransit');
-  drill = ((await owner.api('POST', '/api/v1/products', { name: 'Cordless Drill', price: 89, quantity: 5 })) as { product_id: string }).product_id;
-  const { locations } = (await owner.api('GET', '/api/v1/transit/locations')) as { locations: Array<{ location_id: string }> };
-  await owner.api('POST', '/api/v1/transit/move', { tenant_inventory_id: drill, source: 'INVENTORY', destination: locations[0].location_id, quantity: 3 });
+  owner = await newWorkspaceOwner('ctransit');
+  drill = ((await owner.classicApi('POST', '/api/v1/products', { name: 'Cordless Drill', price: 89, quantity: 5 })) as { product_id: string }).product_id;
+  const { locations } = (await owner.classicApi('GET', '/api/v1/transit/locations')) as { locations: Array<{ location_id: string }> };
+  await owner.classicApi('POST', '/api/v1/transit/move', { tenant_inventory_id: drill, source: 'INVENTORY', destination: locations[0].location_id, quantity: 3 });
 });
 
 async function openTransit(page: Page, host?: FakeHostScript) {
@@ -128,7 +128,7 @@ test('manages locations, moves 2.7 as 2 between them and prints the receipt thro
   await expect(history.getByRole('row')).toHaveCount(4);
   await expect(history.getByRole('row').nth(1)).toContainText(/DockInventory1/);
   await expect(ready).toBeHidden();
-  const product = (await owner.api('GET', `/api/v1/products/${drill}`)) as { quantity: number; in_transit_quantity: number };
+  const product = (await owner.classicApi('GET', `/api/v1/products/${drill}`)) as { quantity: number; in_transit_quantity: number };
   expect(product).toMatchObject({ quantity: 3, in_transit_quantity: 2 });
 });
 

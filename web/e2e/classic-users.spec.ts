@@ -58,8 +58,13 @@ test('an owner manages the workspace’s users on the older page', async ({ page
 
   await page.getByText(idOf(kept)).click();
   await expect(page.getByRole('heading', { name: kept })).toBeVisible();
+  const badge = page.getByRole('heading', { name: kept }).locator('xpath=../following-sibling::span');
+  await expect(badge).toHaveText('Staff');
   await page.getByLabel('Role in this workspace').selectOption('accountant');
   await expect(toast(page, `Role for "${kept}" set to Accountant`)).toBeVisible();
+  // The answer is the membership itself, so the page shows the role it now holds.
+  await expect(badge).toHaveText('Accountant');
+  await expect(page.getByLabel('Role in this workspace')).toHaveValue('accountant');
   await page.getByRole('button', { name: 'Back to Users' }).click();
 
   await page.getByText(idOf(removed)).click();

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { solidPng } from '../core/testing/solidPng';
-import { addProductPicture } from './support/classicWorkspace';
+import { addProductPicture } from './support/productPicture';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 import { STAND_IN, withFault } from './support/standIn';

@@ -1,6 +1,5 @@
 import { readFile } from 'node:fs/promises';
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
-import { newClassicWorkspace } from './support/classicWorkspace';
 import { expectToast } from './support/expectToast';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
@@ -307,7 +306,7 @@ test.describe('in a workspace of its own', () => {
 });
 
 test('the older page asks once after typing stops, sends no e-mail when empty, and counts one representative', async ({ page }, testInfo) => {
-  const owner = await newClassicWorkspace('classic-reps');
+  const owner = await newWorkspaceOwner('classic-reps');
   const searches: URL[] = [];
   page.on('request', (request) => {
     const url = new URL(request.url());

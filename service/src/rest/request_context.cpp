@@ -1,8 +1,10 @@
 #include "rest/request_context.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "rest/api_error.h"
+#include "rest/classic_mode.h"
 #include "service_state.h"
 
 namespace qmh::service {
@@ -27,7 +29,13 @@ void RequestContext::require_role(Role minimum) const {
     throw ApiError::forbidden("Your role in this workspace does not allow this action.");
 }
 
-bool RequestContext::classic() const { return workspace && service.classic.answers_classic(workspace->id); }
+bool RequestContext::classic() const {
+  // Whoever asks shapes the answer by the Accept header, so caches must key on it too.
+  auto [first, last] = response.headers.equal_range("Vary");
+  if (std::none_of(first, last, [](const auto& header) { return header.second == "Accept"; }))
+    response.set_header("Vary", "Accept");
+  return answers_classic(request);
+}
 
 std::int64_t RequestContext::now() const { return service.clock.now_seconds(); }
 

@@ -50,7 +50,8 @@ class RequestContext {
   std::string path_param(std::size_t n) const;
   // Throws 403 unless the workspace role is at least this one.
   void require_role(Role minimum) const;
-  // Whether this request's workspace answers in the older screens' shape.
+  // Whether this request asked for the older screens' shape (rest/classic_mode.h);
+  // the answer then varies with Accept and says so.
   bool classic() const;
   std::int64_t now() const;
   void send_json(int status, const nlohmann::json& body) const;

@@ -143,21 +143,7 @@ void reset(RequestContext& context) {
   context.service.faults.clear();
   context.service.lifetimes.reset();
   context.service.signed_in_users.clear();
-  context.service.classic.clear_workspaces();
   context.send_json(200, {{"reset", true}});
-}
-
-// {workspace_id}: that workspace answers in the older screens' shape until the next reset.
-void answer_classic(RequestContext& context) {
-  auto body = json_object_body(context.request);
-  context.service.classic.add_workspace(required_text_field(body, "workspace_id", 64));
-  context.send_json(200, {{"classic", true}});
-}
-
-// ?workspace_id: that workspace answers in the suite's shape again, its data kept.
-void answer_suite(RequestContext& context) {
-  context.service.classic.remove_workspace(context.request.get_param_value("workspace_id"));
-  context.send_json(200, {{"classic", false}});
 }
 
 }  // namespace
@@ -172,8 +158,6 @@ void install_test_control_routes(ApiRouter& router) {
   router.del("/__test__/faults", Access::anyone(), clear_faults);
   router.del("/__test__/faults/([0-9]+)", Access::anyone(), remove_fault);
   router.post("/__test__/reset", Access::anyone(), reset);
-  router.post("/__test__/classic", Access::anyone(), answer_classic);
-  router.del("/__test__/classic", Access::anyone(), answer_suite);
   install_catalogue_fixture_routes(router);
   install_domain_test_controls(router);
 }

@@ -5,6 +5,7 @@
 #include "rest/customers/sample_customers.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/representatives/sample_representatives.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -192,7 +193,7 @@ TEST_F(BodyTypesTest, EveryWrongTypeInEveryFieldIsRefusedInTheSuitesShape) {
 }
 
 TEST_F(BodyTypesTest, EveryWrongTypeInEveryFieldIsRefusedInTheOlderShape) {
-  ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+  ask_classic(true);
   expect_refusals_only(classic_readers(), sample::kOwnerId);
 }
 

@@ -8,6 +8,7 @@
 
 #include "rest/insights/new_york_day.h"
 #include "support/decompressed.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -19,7 +20,7 @@ class ClassicAccountingReportsTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
   }
 
   static nlohmann::json answer(const std::string& path) {
@@ -160,7 +161,7 @@ std::vector<std::string> crlf_lines(const std::string& text) {
 }
 
 TEST_F(ClassicAccountingReportsTest, TheCsvReportsStartWithTheirHeadersAndGuardFormulas) {
-  ASSERT_EQ(api().control("DELETE", std::string("classic?workspace_id=") + sample::kHarborWorkspaceId).status, 200);
+  ask_classic(false);
   nlohmann::json product = {{"sku", "CSV-1"},   {"condition", "NEW"},  {"price", "12.50"},    {"cost", nullptr},       {"taxable", true},
                             {"quantity", 4},      {"reorder_point", 1}, {"category_id", nullptr}, {"brand", "Acme"},     {"supplier", "Parts, Inc."},
                             {"color", nullptr},   {"sales_description", "=1+1"}, {"vendor_serial_number", nullptr},

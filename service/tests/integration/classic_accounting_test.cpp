@@ -4,6 +4,7 @@
 // transactions, accountants writing, and the ledger of the suite untouched.
 #include <algorithm>
 
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -18,7 +19,7 @@ class ClassicAccountingTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
   }
 
   static nlohmann::json listed(const std::string& path, const char* field, httplib::Headers headers = {},
@@ -95,9 +96,10 @@ TEST_F(ClassicAccountingTest, ListsAreEnvelopesOfTheOlderRecords) {
   EXPECT_EQ(types, (std::set<std::string>{"income", "expense", "cost_of_goods_sold"}));
   EXPECT_EQ(accounts[0].size(), 4u);
 
-  // A workspace not in classic mode keeps the ledger's bare arrays on the same paths.
-  EXPECT_TRUE(api().get(kTransactions, sample::kTwoWorkspacesId, kNorthwind).json().is_array());
-  EXPECT_TRUE(api().get(kAccounts, sample::kTwoWorkspacesId, kNorthwind).json().is_array());
+  // A request that does not ask for the older shape reads the ledger's bare arrays on the same paths.
+  ask_classic(false);
+  EXPECT_TRUE(api().get(kTransactions, sample::kReadOnlyId).json().is_array());
+  EXPECT_TRUE(api().get(kAccounts, sample::kReadOnlyId).json().is_array());
 }
 
 TEST_F(ClassicAccountingTest, CreatesAreCheckedAndAmountsKeptInCents) {
@@ -108,7 +110,6 @@ TEST_F(ClassicAccountingTest, CreatesAreCheckedAndAmountsKeptInCents) {
     std::string field;
     std::string message = "";
   };
-  ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kNorthwindWorkspaceId}}).status, 200);
   const std::string amount_refusal = "Amount must be greater than 0, with at most two decimals.";
   const std::string northwind_account = id_named(kAccounts, "accounts", "account_id", "Office Supplies", kNorthwind);
   const Case cases[] = {
@@ -193,7 +194,6 @@ TEST_F(ClassicAccountingTest, APutReplacesTheFieldsButNeverTheInvoiceLink) {
 
   EXPECT_EQ(api().send("PUT", kTransactions + "/nope", sample::kAccountantId, transaction_body()).status, 404);
   // Another workspace's transaction is not found from there.
-  ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kNorthwindWorkspaceId}}).status, 200);
   EXPECT_EQ(api().send("PUT", path, sample::kTwoWorkspacesId, transaction_body(), kNorthwind).status, 404);
   EXPECT_EQ(api().send("DELETE", path, sample::kTwoWorkspacesId, std::nullopt, kNorthwind).status, 404);
   EXPECT_EQ(api().send("DELETE", path, sample::kAccountantId).status, 204);
@@ -288,10 +288,10 @@ TEST_F(ClassicAccountingTest, AccountantsAndAboveWriteEveryoneReads) {
 TEST_F(ClassicAccountingTest, TheLedgerIsUntouched) {
   const httplib::Headers harbor = {{"X-Tenant-ID", sample::kHarborWorkspaceId}};
   auto suite_state = [&] {
-    EXPECT_EQ(api().control("DELETE", std::string("classic?workspace_id=") + sample::kHarborWorkspaceId).status, 200);
+    ask_classic(false);
     auto state = nlohmann::json{{"entries", api().get(kTransactions, sample::kAccountantId).json()},
                                 {"accounts", api().get(kAccounts, sample::kAccountantId).json()}};
-    EXPECT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
     return state;
   };
   auto before = suite_state();

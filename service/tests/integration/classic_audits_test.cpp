@@ -2,6 +2,7 @@
 // a signed cursor, the detail's unit lists, scans answered by their outcome
 // and missing marks by unit.
 #include "rest/inventory/sample_inventory.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -13,10 +14,7 @@ class ClassicAuditsTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
-  }
-  void TearDown() override {
-    EXPECT_EQ(api().control("DELETE", std::string("classic?workspace_id=") + sample::kHarborWorkspaceId).status, 200);
+    ask_classic(true);
   }
 
   Reply post(const std::string& path, const std::optional<nlohmann::json>& body) {
@@ -26,7 +24,7 @@ class ClassicAuditsTest : public StandInTest {
   // An audit of a category whose product has three units at Main, each with a serial.
   std::pair<std::string, std::vector<std::string>> serial_audit() {
     // The product is made through the suite's shape.
-    EXPECT_EQ(api().control("DELETE", std::string("classic?workspace_id=") + sample::kHarborWorkspaceId).status, 200);
+    ask_classic(false);
     auto category = api().send("POST", "/api/v1/categories", sample::kStaffId, nlohmann::json{{"name", "Meters"}}).json();
     auto product = api().send("POST", "/api/v1/products", sample::kStaffId,
                               nlohmann::json{{"sku", "QMH-8801"}, {"sales_description", "Laser Distance Meter"},
@@ -37,7 +35,7 @@ class ClassicAuditsTest : public StandInTest {
                                                      "/serials/generate", sample::kStaffId, nlohmann::json{{"count", 3}})
                                   .json())
       serials.push_back(serial["store_serial"]);
-    EXPECT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
     Reply started = post("", nlohmann::json{{"scope", "category"}, {"category", "  Meters "}});
     EXPECT_EQ(started.status, 201) << started.body;
     auto audit = started.json();

@@ -2,6 +2,7 @@
 // envelope searched by name with the text taken literally, and the older
 // body with notes, whose update leaves the fields it does not know alone.
 #include "rest/customers/sample_customers.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -14,7 +15,7 @@ class ClassicCustomersTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
   }
 
   static std::vector<std::string> names_for(const std::string& query) {
@@ -29,11 +30,11 @@ class ClassicCustomersTest : public StandInTest {
   // The customer as the suite reads it, with the workspace back in the suite's shape for the read.
   static nlohmann::json suite_record(const std::string& id) {
     const nlohmann::json workspace = {{"workspace_id", sample::kHarborWorkspaceId}};
-    EXPECT_EQ(api().control("DELETE", std::string("classic?workspace_id=") + sample::kHarborWorkspaceId).status, 200);
+    ask_classic(false);
     nlohmann::json found;
     for (const auto& customer : api().get(kCustomers, sample::kStaffId).json())
       if (customer["id"] == id) found = customer;
-    EXPECT_EQ(api().control("POST", "classic", workspace).status, 200);
+    ask_classic(true);
     return found;
   }
 };

@@ -1,10 +1,13 @@
-// The older screens' shape of the inventory (classic mode): cursor pages of
+// The older screens' shape of the inventory, asked for by media type: cursor pages of
 // products, the classic record on create and update with its store serials,
 // categories with their fallback, the stock summary, moves to transit, and
 // the product read without a token in both shapes.
+#include <algorithm>
 #include <set>
 
 #include "rest/inventory/sample_inventory.h"
+#include "rest/classic_mode.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -19,7 +22,7 @@ class ClassicInventoryTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
   }
 
   static nlohmann::json page(const std::string& query, const std::string& user = sample::kOwnerId) {
@@ -60,7 +63,6 @@ TEST_F(ClassicInventoryTest, ForgedOrForeignCursorsAreRefused) {
   std::string cursor = page("limit=2")["last_evaluated_key"];
   std::string forged = cursor;
   forged[2] = forged[2] == 'A' ? 'B' : 'A';
-  ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kNorthwindWorkspaceId}}).status, 200);
   struct Case {
     const char* name;
     std::string cursor;
@@ -200,9 +202,9 @@ TEST_F(ClassicInventoryTest, ADeletedCategorysProductsMoveToMiscellaneous) {
   EXPECT_EQ(kept.status, 409);
   EXPECT_EQ(kept.json()["error"], "category_protected");
 
-  // The suite's shape still refuses a category products use.
+  // A request of the suite's shape still refuses a category products use.
   Reply frames = api().send("DELETE", kCategories + "/5eed0000-0000-4000-8000-00000000e101", sample::kTwoWorkspacesId,
-                            std::nullopt, {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}});
+                            std::nullopt, {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}, {"Accept", "application/json"}});
   EXPECT_EQ(frames.status, 409);
   EXPECT_EQ(frames.json()["error"], "category_in_use");
 }
@@ -285,9 +287,10 @@ TEST_F(ClassicInventoryTest, UnitsMovedToTransitLeaveSellableStock) {
 
 TEST_F(ClassicInventoryTest, AReadWithoutATokenShowsOnlyThePublicFields) {
   const std::set<std::string> kPublic = {"name", "description", "color", "image_urls", "customer_attributes"};
-  // The driver's workspace answers in the older shape, the frame's in the suite's.
-  for (const auto& path : {kDriver, kFrame}) {
+  // Of either workspace, asked in either shape.
+  for (const auto& [path, classic] : {std::pair{kDriver, true}, {kFrame, false}}) {
     SCOPED_TRACE(path);
+    ask_classic(classic);
     Reply reply = api().get(path, std::nullopt);
     ASSERT_EQ(reply.status, 200) << reply.body;
     std::set<std::string> keys;
@@ -305,15 +308,44 @@ TEST_F(ClassicInventoryTest, AReadWithoutATokenShowsOnlyThePublicFields) {
   EXPECT_EQ(api().get(kDriver, std::nullopt, {{"Authorization", "Bearer forged"}}).status, 401);
 }
 
-TEST(ClassicStartFlag, EveryWorkspaceAnswersTheOlderShape) {
-  TempDir dir;
-  StandInProcess server(dir.path(), true, {"--classic"});
-  TokenMinter minter(dir.path());
-  ApiClient api(server, minter);
-  Reply reply = api.get(kProducts + "?limit=1", sample::kTwoWorkspacesId, {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}});
-  ASSERT_EQ(reply.status, 200) << reply.body;
-  EXPECT_EQ(reply.json()["products"][0]["sku"], "NWS-0001");
-  EXPECT_TRUE(reply.json()["last_evaluated_key"].is_null());
+TEST_F(ClassicInventoryTest, TheAcceptHeaderChoosesTheShapeOfEachRequest) {
+  ask_classic(false);
+  struct Case {
+    const char* accept;  // nullptr: no Accept header
+    bool classic;
+  };
+  const Case cases[] = {
+      {nullptr, false},
+      {"application/json", false},
+      {"*/*", false},
+      {"application/vnd.qmh.classic+json", true},
+      {"APPLICATION/VND.QMH.Classic+JSON", true},
+      {"application/json;q=0.5, application/vnd.qmh.classic+json ; q=0.9", true},
+      {"application/vnd.qmh.classic+json;q=0", false},
+      {"application/vnd.qmh.classic+json; q=0.000", false},
+      {"application/vnd.qmh.classic+jsonx", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accept ? c.accept : "no Accept");
+    httplib::Headers headers;
+    if (c.accept) headers.emplace("Accept", c.accept);
+    Reply reply = api().get(kProducts + "?limit=1", sample::kReadOnlyId, headers);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    auto answer = reply.json();
+    EXPECT_EQ(answer.contains("products"), c.classic);
+    EXPECT_EQ(answer.contains("total"), !c.classic);
+    auto [vary, vary_end] = reply.headers.equal_range("Vary");
+    EXPECT_TRUE(std::any_of(vary, vary_end, [](const auto& header) { return header.second == "Accept"; }));
+    EXPECT_EQ(reply.header("Content-Type"), "application/json; charset=utf-8");
+  }
+  // The same workspace, one request after the other: the shape is the request's, not the workspace's.
+  Reply northwind = api().get(kProducts + "?limit=1", sample::kTwoWorkspacesId,
+                              {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}, {"Accept", std::string(kClassicMediaType)}});
+  ASSERT_EQ(northwind.status, 200) << northwind.body;
+  EXPECT_EQ(northwind.json()["products"][0]["sku"], "NWS-0001");
+  EXPECT_TRUE(api().get(kProducts + "?limit=1", sample::kTwoWorkspacesId, {{"X-Tenant-ID", sample::kNorthwindWorkspaceId}})
+                  .json()
+                  .contains("total"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // active representative without earnings and whose update leaves role,
 // state, earnings and terms alone.
 #include "rest/representatives/sample_representatives.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -15,7 +16,7 @@ class ClassicRepresentativesTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
   }
 
   static std::vector<std::string> names_for(const std::string& query) {
@@ -29,11 +30,11 @@ class ClassicRepresentativesTest : public StandInTest {
 
   // The representative as the suite reads it, the workspace back in the suite's shape for the read.
   static nlohmann::json suite_record(const std::string& id) {
-    EXPECT_EQ(api().control("DELETE", std::string("classic?workspace_id=") + sample::kHarborWorkspaceId).status, 200);
+    ask_classic(false);
     nlohmann::json found;
     for (const auto& representative : api().get(kRepresentatives, sample::kStaffId).json())
       if (representative["id"] == id) found = representative;
-    EXPECT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
     return found;
   }
 };

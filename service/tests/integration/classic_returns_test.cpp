@@ -6,6 +6,7 @@
 #include <map>
 
 #include "rest/inventory/sample_inventory.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -21,7 +22,7 @@ class ClassicReturnsTest : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
-    ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+    ask_classic(true);
   }
 
   static nlohmann::json lookup(const std::string& reference) {

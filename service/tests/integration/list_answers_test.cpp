@@ -7,6 +7,7 @@
 #include <set>
 
 #include "rest/inventory/sample_inventory.h"
+#include "support/classic_shape.h"
 #include "support/decompressed.h"
 #include "support/standin_fixture.h"
 
@@ -160,8 +161,10 @@ TEST_F(ListAnswersTest, ATagNeverMatchesForAnotherWorkspaceRoleOrShape) {
   // Members of one role share the tag, and what was built for it: Adam is an admin there too.
   EXPECT_EQ(read(list, sample::kAdminId, tag).status, 304);
 
-  ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+  // The older screens' shape of the same list is another answer.
+  ask_classic(true);
   Reply classic = read(list, sample::kStaffId, staff.header("ETag"));
+  ask_classic(false);
   EXPECT_EQ(classic.status, 200);
   EXPECT_NE(classic.header("ETag"), staff.header("ETag"));
 }

@@ -141,7 +141,7 @@ TEST_F(MembersTest, ARoleChangeAndARemovalActInTheCallersWorkspaceOnly) {
   // max.multi is admin in Harbor and owner of Northwind; olivia has Harbor alone.
   Reply changed = as(sample::kOwnerId, "PUT", memberships_of(sample::kTwoWorkspacesId), nlohmann::json{{"role", "staff"}});
   ASSERT_EQ(changed.status, 200) << changed.body;
-  EXPECT_EQ(changed.json()["role"], "staff");
+  EXPECT_EQ(changed.json(), (nlohmann::json{{"workspace_id", kHarbor}, {"role", "staff"}}));
   EXPECT_EQ(role_in(kHarbor, sample::kTwoWorkspacesId), "staff");
   EXPECT_EQ(role_in(kNorthwind, sample::kTwoWorkspacesId), "owner");
 

@@ -319,7 +319,9 @@ TEST_F(ServiceEdgesTest, JsonAnswersLeaveCompressedWhenTheClientAcceptsIt) {
   ASSERT_TRUE(plain);
   ASSERT_GT(plain->body.size(), 4096u) << "the list must be big enough to be compressed";
   EXPECT_FALSE(plain->has_header("Content-Encoding"));
-  EXPECT_EQ(plain->get_header_value("Vary"), "Accept-Encoding");
+  // The list also varies with Accept (the older screens' shape), on a Vary line of its own.
+  EXPECT_EQ(plain->get_header_value_count("Vary"), 2u);
+  EXPECT_EQ(plain->get_header_value("Vary", 1), "Accept-Encoding");
 
   struct Case {
     const char* accept_encoding;

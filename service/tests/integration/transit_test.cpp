@@ -7,6 +7,7 @@
 
 #include "rest/inventory/sample_inventory.h"
 #include "rest/transit/sample_transit.h"
+#include "support/classic_shape.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {
@@ -64,7 +65,7 @@ TEST_F(TransitTest, LocationsAreTheWorkspacesWithRepairFirstInBothShapes) {
   ASSERT_EQ(northwind.size(), 1u);
   EXPECT_EQ(northwind[0]["id"], sample::kNorthwindRepairId);
 
-  ASSERT_EQ(api().control("POST", "classic", nlohmann::json{{"workspace_id", sample::kHarborWorkspaceId}}).status, 200);
+  ask_classic(true);
   auto classic = api().get(kLocations, sample::kReadOnlyId).json();
   EXPECT_EQ(classic["count"], 3);
   EXPECT_EQ(classic["locations"][0]["location_id"], kRepair);

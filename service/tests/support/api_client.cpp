@@ -1,7 +1,12 @@
 #include "support/api_client.h"
 
+#include "rest/classic_mode.h"
+#include "support/classic_shape.h"
+
 namespace qmh::service::testing {
 namespace {
+
+bool classic_requests = false;
 
 Reply reply_of(const httplib::Result& result) {
   Reply reply;
@@ -13,6 +18,8 @@ Reply reply_of(const httplib::Result& result) {
 }
 
 }  // namespace
+
+void ask_classic(bool on) { classic_requests = on; }
 
 std::string Reply::header(const std::string& name) const {
   auto it = headers.find(name);
@@ -26,6 +33,8 @@ Reply ApiClient::send(const std::string& method, const std::string& path,
                       std::optional<std::string> user_id, const std::optional<nlohmann::json>& body,
                       httplib::Headers headers) {
   if (user_id) headers.emplace("Authorization", "Bearer " + minter_.id_token(*user_id));
+  if (path == "/__test__/reset") classic_requests = false;
+  if (classic_requests && !headers.contains("Accept")) headers.emplace("Accept", std::string(kClassicMediaType));
   std::string text = body ? body->dump() : std::string();
   const char* type = "application/json";
   if (method == "GET") return reply_of(client_->Get(path, headers));

@@ -23,7 +23,8 @@ export async function newAccount(prefix: string): Promise<string> {
 
 /**
  * A new account that owns a new workspace, so a flow can fill it without changing what other flows count;
- * the REST calls of that account in that workspace.
+ * the REST calls of that account in that workspace, in the suite's shape (`api`) and in the older screens'
+ * (`classicApi`), on the same data.
  */
 export async function newWorkspaceOwner(prefix: string) {
   const username = await newAccount(prefix);
@@ -35,5 +36,10 @@ export async function newWorkspaceOwner(prefix: string) {
   });
   if (response.status !== 201) throw new Error(`POST /api/v1/workspaces: ${response.status} ${await response.text()}`);
   const { id: workspaceId } = (await response.json()) as { id: string };
-  return { username, workspaceId, api: await standInRest(username, slug) };
+  return {
+    username,
+    workspaceId,
+    api: await standInRest(username, slug),
+    classicApi: await standInRest(username, slug, { classic: true }),
+  };
 }

@@ -34,7 +34,8 @@ void change_role(RequestContext& context) {
     require_may_grant(workspace.role, next);
     execute(context.db, "UPDATE workspace_members SET role = ? WHERE workspace_id = ? AND user_id = ?", role_text(next),
             workspace.id, user_id);
-    return workspace_member(context.db, workspace.id, user_id);
+    // The user's membership, as the memberships list names it.
+    return nlohmann::json{{"workspace_id", workspace.id}, {"role", role_text(next)}};
   });
   context.service.signed_in_users.forget(user_id);
 }

@@ -1,4 +1,4 @@
-import { apiDelete, apiGet, apiPost, apiPut } from '../../api/apiMethods';
+import { classicDelete, classicGet, classicPost, classicPut } from '../classicMethods';
 import type { ClassicContact, ClassicContactFields } from './ClassicContact';
 
 /** Where an older page keeps its records, and the envelope its list answers in. */
@@ -24,16 +24,16 @@ const toClassicContact = (record: ClassicContactRecord): ClassicContact => ({
 /** The saved records, by part of the name; a blank search asks for all of them without `search`. */
 export async function listClassicContacts(paths: ClassicContactPaths, search: string): Promise<ClassicContact[]> {
   const trimmed = search.trim();
-  const answer = await apiGet<Partial<Record<ClassicContactPaths['envelope'], ClassicContactRecord[]>>>(paths.list, trimmed ? { search: trimmed } : undefined);
+  const answer = await classicGet<Partial<Record<ClassicContactPaths['envelope'], ClassicContactRecord[]>>>(paths.list, trimmed ? { search: trimmed } : undefined);
   return (answer?.[paths.envelope] ?? []).map(toClassicContact);
 }
 
 /** Creates (no id) or updates the record; the answer is not read. */
 export async function saveClassicContact(paths: ClassicContactPaths, id: string | null, body: Record<string, string>): Promise<void> {
-  if (id) await apiPut(paths.one(encodeURIComponent(id)), body);
-  else await apiPost(paths.list, body);
+  if (id) await classicPut(paths.one(encodeURIComponent(id)), body);
+  else await classicPost(paths.list, body);
 }
 
 export async function deleteClassicContact(paths: ClassicContactPaths, id: string): Promise<void> {
-  await apiDelete(paths.one(encodeURIComponent(id)));
+  await classicDelete(paths.one(encodeURIComponent(id)));
 }

@@ -1,11 +1,11 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { apiGet, apiPost, apiPut } from '../../../core/api/apiMethods';
+import { classicGet, classicPost, classicPut } from '../../../core/classic/classicMethods';
 import { createTransaction, fetchDashboardSummary, listAccounts, listCategories, listTransactions, updateTransaction } from './api/classicAccountingApi';
 import type { AccountingTransaction, TransactionFormValues } from './model/ClassicAccountingRecords';
 import { SERVER_CSV_REPORTS } from './model/serverCsvReports';
 import { newestTransactionsFirst, updateTransactionBody } from './model/transactionBodies';
 
-vi.mock('../../../core/api/apiMethods', () => ({ apiGet: vi.fn(), apiPost: vi.fn(async () => null), apiPut: vi.fn(async () => null), apiDelete: vi.fn(async () => null) }));
+vi.mock('../../../core/classic/classicMethods', () => ({ classicGet: vi.fn(), classicPost: vi.fn(async () => null), classicPut: vi.fn(async () => null), classicDelete: vi.fn(async () => null) }));
 
 const VALUES: TransactionFormValues = {
   date: '2026-03-09',
@@ -29,7 +29,7 @@ const transaction = (fields: Partial<AccountingTransaction> = {}): AccountingTra
   ...fields,
 });
 
-beforeEach(() => vi.mocked(apiGet).mockReset());
+beforeEach(() => vi.mocked(classicGet).mockReset());
 
 describe('update body', () => {
   it.each([
@@ -44,9 +44,9 @@ describe('update body', () => {
 
   it('puts to the transaction’s path and creates with the form’s fields as typed', async () => {
     await updateTransaction(transaction({ transaction_id: 'a/b' }), VALUES);
-    expect(vi.mocked(apiPut).mock.calls[0][0]).toBe('/api/v1/journal-entries/a%2Fb');
+    expect(vi.mocked(classicPut).mock.calls[0][0]).toBe('/api/v1/journal-entries/a%2Fb');
     await createTransaction({ ...VALUES, category_id: '', reference_note: '' });
-    expect(vi.mocked(apiPost).mock.calls[0]).toEqual(['/api/v1/journal-entries', { ...VALUES, category_id: '', reference_note: '' }]);
+    expect(vi.mocked(classicPost).mock.calls[0]).toEqual(['/api/v1/journal-entries', { ...VALUES, category_id: '', reference_note: '' }]);
   });
 });
 
@@ -57,18 +57,18 @@ describe('list answers', () => {
     { title: 'accounts missing', read: () => listAccounts(), answer: { items: [] }, length: 0 },
     { title: 'categories of a null answer', read: () => listCategories(), answer: null, length: 0 },
   ])('$title', async ({ read, answer, length }) => {
-    vi.mocked(apiGet).mockResolvedValueOnce(answer);
+    vi.mocked(classicGet).mockResolvedValueOnce(answer);
     expect(await read()).toHaveLength(length);
   });
 
   it('asks for at most ten recent transactions, as text', async () => {
-    vi.mocked(apiGet).mockResolvedValueOnce({ transactions: [] });
+    vi.mocked(classicGet).mockResolvedValueOnce({ transactions: [] });
     await listTransactions(10);
-    expect(vi.mocked(apiGet).mock.calls[0]).toEqual(['/api/v1/journal-entries', { limit: '10' }]);
+    expect(vi.mocked(classicGet).mock.calls[0]).toEqual(['/api/v1/journal-entries', { limit: '10' }]);
   });
 
   it('reads a missing dashboard figure as 0', async () => {
-    vi.mocked(apiGet).mockResolvedValueOnce({ current_month_income: 1200.5, ytd_net: 'x' });
+    vi.mocked(classicGet).mockResolvedValueOnce({ current_month_income: 1200.5, ytd_net: 'x' });
     expect(await fetchDashboardSummary()).toEqual({ current_month_income: 1200.5, current_month_expenses: 0, current_month_net: 0, ytd_net: 0 });
   });
 });

@@ -3,7 +3,6 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { createInventoryHostApi } from '../../../core/session/createInventoryHostApi';
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
-import { standInControl } from '../../../core/session/testing/standInControl';
 import { HARBOR } from '../../../core/session/testing/standInStores';
 import { listClassicCustomers, saveClassicCustomer } from '../classic/api/classicCustomersApi';
 import type { CustomerInput } from '../model/Customer';
@@ -79,11 +78,7 @@ describe('CustomersApi against the stand-in', () => {
   });
 });
 
-describe('the older customers page’s calls in classic mode', () => {
-  beforeEach(async () => {
-    await standInControl('classic', 'POST', { workspace_id: HARBOR });
-  });
-
+describe('the older customers page’s calls', () => {
   it('reads the envelope, and treats SQL-looking and % searches as plain text', async () => {
     await saveClassicCustomer(null, { name: '100% Parts', email: 'parts@example.com', phone: '', address: '', notes: '' });
     expect((await listClassicCustomers('')).length).toBe(12);
@@ -97,7 +92,6 @@ describe('the older customers page’s calls in classic mode', () => {
     await saveClassicCustomer(RUTH_ID, { name: 'Ruth Calloway', email: 'ruth@calloway.example', phone: '', address: '88 Market St', notes: 'Gate code 4411' });
     expect((await listClassicCustomers('ruth'))[0]).toMatchObject({ email: 'ruth@calloway.example', phone: '+1 603 555-0125', notes: 'Gate code 4411' });
 
-    await standInControl(`classic?workspace_id=${HARBOR}`, 'DELETE');
     expect((await customers().list()).find((customer) => customer.id === RUTH_ID)).toMatchObject({
       company: 'Calloway Fencing',
       location: 'Portsmouth',

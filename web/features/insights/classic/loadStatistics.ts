@@ -1,4 +1,4 @@
-import { apiGet } from '../../../core/api/apiMethods';
+import { classicGet } from '../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../core/api/endpoints';
 import { businessDateIso } from '../../../core/dates/businessDateIso';
 import type { RevenueTrend, StatisticsInvoice, StatisticsProduct } from './statisticsRecords';
@@ -19,13 +19,13 @@ export function trendRange(now: Date = new Date()) {
   return { start_date: businessDateIso(start), end_date: businessDateIso(now) };
 }
 
-export const fetchRevenueTrend = (now?: Date) => apiGet<RevenueTrend>(API_ENDPOINTS.statistics.revenueTrend, trendRange(now));
+export const fetchRevenueTrend = (now?: Date) => classicGet<RevenueTrend>(API_ENDPOINTS.statistics.revenueTrend, trendRange(now));
 
 /** The three reads at once, each falling back on its own; an answer of another shape fails the whole load. */
 export async function loadStatistics(now: Date = new Date()): Promise<StatisticsData> {
   const [productAnswer, invoiceAnswer, trend] = await Promise.all([
-    apiGet<{ products?: StatisticsProduct[] }>(API_ENDPOINTS.products.list).catch(() => ({ products: [] })),
-    apiGet<{ invoices?: StatisticsInvoice[] }>(API_ENDPOINTS.invoices.list, { limit: INVOICE_LIMIT }).catch(() => ({ invoices: [] })),
+    classicGet<{ products?: StatisticsProduct[] }>(API_ENDPOINTS.products.list).catch(() => ({ products: [] })),
+    classicGet<{ invoices?: StatisticsInvoice[] }>(API_ENDPOINTS.invoices.list, { limit: INVOICE_LIMIT }).catch(() => ({ invoices: [] })),
     fetchRevenueTrend(now).catch(() => null),
   ]);
   return { products: productAnswer.products ?? [], invoices: invoiceAnswer.invoices ?? [], trend };

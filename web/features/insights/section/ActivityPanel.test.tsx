@@ -25,9 +25,15 @@ describe('ActivityPanel', () => {
     expect(within(bodyRows()[0]).getByText('Paid')).toBeTruthy();
   });
 
-  it('shows a dash with its reason for an invoice the store no longer lists', () => {
-    panel([row({ entityType: 'Invoice', entityId: 'gone' })]);
-    expect(within(bodyRows()[0]).getByText('—').getAttribute('title')).toBe('This invoice isn’t in this store’s list (deleted or from another store).');
+  it('shows a dash with its reason for an invoice the store no longer lists, in a static row', () => {
+    const onNavigate = panel([row({ entityType: 'Invoice', entityId: 'gone' })]);
+    const [only] = bodyRows();
+    expect(within(only).getByText('—').getAttribute('title')).toBe('This invoice isn’t in this store’s list (deleted or from another store).');
+    expect(only.getAttribute('tabindex')).toBeNull();
+    expect(within(only).queryByRole('button')).toBeNull();
+    fireEvent.click(only);
+    fireEvent.keyDown(only, { key: 'Enter' });
+    expect(onNavigate).not.toHaveBeenCalled();
   });
 
   it('leaves a row of an unknown type static, without focus or view button', () => {

@@ -32,7 +32,10 @@ function StatusCell({ row }: { row: FeedActivityRow }) {
   return <span className={`activity-status activity-status--${row.status.toLowerCase().replace(' ', '-')}`}>{key ? t(`activity.status.${key}`) : row.status}</span>;
 }
 
-/** The six newest rows; a row that leads somewhere opens it on click, Enter or Space, or by its view button. */
+/**
+ * The six newest rows; a row that leads somewhere opens it on click, Enter or Space, or by its view button. An
+ * invoice's row leads to the invoice only while the store lists it.
+ */
 export function ActivityPanel({ rows, ready, failed, onNavigate }: Props) {
   const { t, locale } = useT('dashboard');
   const now = new Date();
@@ -62,7 +65,8 @@ export function ActivityPanel({ rows, ready, failed, onNavigate }: Props) {
               </tr>
             ) : (
               shown.map((row, index) => {
-                const intent = activityNavigation(row);
+                // An invoice the store no longer lists has nothing to open: the Invoices search would find none.
+                const intent = row.entityType === 'Invoice' && !row.invoiceStatus ? null : activityNavigation(row);
                 const texts = activityRowTexts(row, t, locale, now);
                 // Two payments of one invoice in one minute read alike: the place keeps their keys apart.
                 const key = `${row.activity}-${row.reference}-${row.time}-${index}`;

@@ -3,7 +3,6 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { createInventoryHostApi } from '../../../core/session/createInventoryHostApi';
 import { resetStandIn } from '../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
-import { standInControl } from '../../../core/session/testing/standInControl';
 import { HARBOR } from '../../../core/session/testing/standInStores';
 import { deleteClassicRepresentative, listClassicRepresentatives, saveClassicRepresentative } from '../classic/api/classicRepresentativesApi';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
@@ -104,11 +103,7 @@ describe('RepresentativesApi against the stand-in', () => {
   });
 });
 
-describe('the older representatives page’s calls in classic mode', () => {
-  beforeEach(async () => {
-    await standInControl('classic', 'POST', { workspace_id: HARBOR });
-  });
-
+describe('the older representatives page’s calls', () => {
   it('reads the envelope, and treats SQL-looking and % searches as plain text', async () => {
     await saveClassicRepresentative(null, { name: '100% Closer', email: '', phone: '', address: '', notes: '' });
     expect((await listClassicRepresentatives('')).length).toBe(6);
@@ -119,14 +114,10 @@ describe('the older representatives page’s calls in classic mode', () => {
   });
 
   it('an older update keeps role, status, rate, target and terms', async () => {
-    await standInControl(`classic?workspace_id=${HARBOR}`, 'DELETE');
     const before = (await team().list()).find((r) => r.id === THEO_ID)!;
-    await standInControl('classic', 'POST', { workspace_id: HARBOR });
     await saveClassicRepresentative(THEO_ID, { name: 'Theo Marsh', email: 'theo@harbor-goods.example', phone: '', address: '', notes: 'Back in May' });
-    await standInControl(`classic?workspace_id=${HARBOR}`, 'DELETE');
     const after = (await team().list()).find((r) => r.id === THEO_ID)!;
     expect(after).toMatchObject({ email: 'theo@harbor-goods.example', notes: 'Back in May', phone: before.phone, role: before.role, status: before.status, commissionRate: before.commissionRate, monthlyTarget: before.monthlyTarget, terms: before.terms });
-    await standInControl('classic', 'POST', { workspace_id: HARBOR });
     await deleteClassicRepresentative(THEO_ID);
     expect(await listClassicRepresentatives('theo')).toEqual([]);
   });

@@ -1,11 +1,10 @@
-// The older accounting page's requests against the stand-in, Harbor Goods answering in the older shape.
+// The older accounting page's requests against the stand-in, which answers them in the older shape.
 import { beforeEach, describe, expect, it } from 'vitest';
 import { apiGet, apiPost } from '../../../../core/api/apiMethods';
 import { APIClientError } from '../../../../core/api/APIClientError';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import { resetStandIn } from '../../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../../core/session/testing/signInToStandIn';
-import { standInControl } from '../../../../core/session/testing/standInControl';
 import { HARBOR } from '../../../../core/session/testing/standInStores';
 import type { AccountingTransaction, TransactionFormValues } from '../model/ClassicAccountingRecords';
 import { SERVER_CSV_REPORTS } from '../model/serverCsvReports';
@@ -23,9 +22,6 @@ import {
   listTransactions,
   updateTransaction,
 } from './classicAccountingApi';
-
-const classic = (on: boolean) =>
-  on ? standInControl('classic', 'POST', { workspace_id: HARBOR }) : standInControl(`classic?workspace_id=${HARBOR}`, 'DELETE');
 
 async function statusOf(promise: Promise<unknown>): Promise<number | undefined> {
   const failure = await promise.then(
@@ -61,7 +57,6 @@ const cents = (amount: number) => Math.round(amount * 100);
 
 beforeEach(async () => {
   await resetStandIn();
-  await classic(true);
   await signInToStandIn('ava.accountant', HARBOR);
 });
 
@@ -127,12 +122,8 @@ describe('writes', () => {
   });
 
   it('leaves the suite’s ledger untouched', async () => {
-    const ledger = async () => {
-      await classic(false);
-      const state = [await apiGet(API_ENDPOINTS.accounting.transactions.list), await apiGet(API_ENDPOINTS.accounting.accounts.list)];
-      await classic(true);
-      return state;
-    };
+    // Asked without the older media type, the same paths answer the suite's ledger.
+    const ledger = async () => [await apiGet(API_ENDPOINTS.accounting.transactions.list), await apiGet(API_ENDPOINTS.accounting.accounts.list)];
     const before = await ledger();
     await createTransaction(await formValues());
     await createAccount('Cash Drawer', 'income');
@@ -158,9 +149,7 @@ describe('reports', () => {
   });
 
   it('starts each CSV report with its header and guards a formula', async () => {
-    await classic(false);
     await apiPost(API_ENDPOINTS.products.create, { sku: 'CSV-EQ', sales_description: '=1+1', price: '3.00', quantity: 1, condition: 'NEW' });
-    await classic(true);
     for (const report of SERVER_CSV_REPORTS) {
       const text = await fetchServerReport(report.endpoint);
       expect(text.split('\r\n')[0], report.key).toBe(report.header);

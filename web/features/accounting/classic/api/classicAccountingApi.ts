@@ -1,4 +1,4 @@
-import { apiDelete, apiGet, apiPost, apiPut } from '../../../../core/api/apiMethods';
+import { classicDelete, classicGet, classicPost, classicPut } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type {
   AccountingAccount,
@@ -24,7 +24,7 @@ const listOf = <T>(answer: unknown, field: string): T[] => {
 const figure = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
 
 export async function fetchDashboardSummary(): Promise<AccountingDashboardSummary> {
-  const answer = (await apiGet<Record<string, unknown> | null>(paths.dashboard)) ?? {};
+  const answer = (await classicGet<Record<string, unknown> | null>(paths.dashboard)) ?? {};
   return {
     current_month_income: figure(answer.current_month_income),
     current_month_expenses: figure(answer.current_month_expenses),
@@ -34,34 +34,34 @@ export async function fetchDashboardSummary(): Promise<AccountingDashboardSummar
 }
 
 export const listTransactions = async (limit?: number): Promise<AccountingTransaction[]> =>
-  listOf(await apiGet(paths.transactions.list, limit === undefined ? undefined : { limit: String(limit) }), 'transactions');
+  listOf(await classicGet(paths.transactions.list, limit === undefined ? undefined : { limit: String(limit) }), 'transactions');
 
-export const createTransaction = (values: TransactionFormValues) => apiPost(paths.transactions.create, createTransactionBody(values));
+export const createTransaction = (values: TransactionFormValues) => classicPost(paths.transactions.create, createTransactionBody(values));
 
 export const updateTransaction = (transaction: AccountingTransaction, values: TransactionFormValues) =>
-  apiPut(paths.transactions.update(id(transaction.transaction_id)), updateTransactionBody(values, transaction));
+  classicPut(paths.transactions.update(id(transaction.transaction_id)), updateTransactionBody(values, transaction));
 
-export const deleteTransaction = (transactionId: string) => apiDelete(paths.transactions.delete(id(transactionId)));
+export const deleteTransaction = (transactionId: string) => classicDelete(paths.transactions.delete(id(transactionId)));
 
-export const listAccounts = async (): Promise<AccountingAccount[]> => listOf(await apiGet(paths.accounts.list), 'accounts');
+export const listAccounts = async (): Promise<AccountingAccount[]> => listOf(await classicGet(paths.accounts.list), 'accounts');
 
-export const createAccount = (name: string, accountType: ClassicAccountType) => apiPost(paths.accounts.create, { name: name.trim(), account_type: accountType });
+export const createAccount = (name: string, accountType: ClassicAccountType) => classicPost(paths.accounts.create, { name: name.trim(), account_type: accountType });
 
 export const updateAccount = (accountId: string, name: string, accountType: ClassicAccountType) =>
-  apiPut(paths.accounts.update(id(accountId)), { name: name.trim(), account_type: accountType });
+  classicPut(paths.accounts.update(id(accountId)), { name: name.trim(), account_type: accountType });
 
-export const deleteAccount = (accountId: string) => apiDelete(paths.accounts.delete(id(accountId)));
+export const deleteAccount = (accountId: string) => classicDelete(paths.accounts.delete(id(accountId)));
 
-export const listCategories = async (): Promise<AccountingCategory[]> => listOf(await apiGet(paths.categories.list), 'categories');
+export const listCategories = async (): Promise<AccountingCategory[]> => listOf(await classicGet(paths.categories.list), 'categories');
 
-export const createCategory = (name: string) => apiPost(paths.categories.create, { name: name.trim() });
+export const createCategory = (name: string) => classicPost(paths.categories.create, { name: name.trim() });
 
-export const updateCategory = (categoryId: string, name: string) => apiPut(paths.categories.update(id(categoryId)), { name: name.trim() });
+export const updateCategory = (categoryId: string, name: string) => classicPut(paths.categories.update(id(categoryId)), { name: name.trim() });
 
-export const deleteCategory = (categoryId: string) => apiDelete(paths.categories.delete(id(categoryId)));
+export const deleteCategory = (categoryId: string) => classicDelete(paths.categories.delete(id(categoryId)));
 
 export async function fetchProfitLoss(startDate: string, endDate: string): Promise<ProfitLossSummary> {
-  const answer = (await apiGet<Record<string, unknown> | null>(paths.reports.profitLoss, { start_date: startDate, end_date: endDate })) ?? {};
+  const answer = (await classicGet<Record<string, unknown> | null>(paths.reports.profitLoss, { start_date: startDate, end_date: endDate })) ?? {};
   return {
     income_rows: listOf(answer, 'income_rows'),
     cogs_rows: listOf(answer, 'cogs_rows'),
@@ -75,7 +75,7 @@ export async function fetchProfitLoss(startDate: string, endDate: string): Promi
 }
 
 export async function fetchTaxSummary(taxYear: number): Promise<TaxSummary> {
-  const answer = (await apiGet<Record<string, unknown> | null>(paths.reports.taxSummary, { tax_year: String(taxYear) })) ?? {};
+  const answer = (await classicGet<Record<string, unknown> | null>(paths.reports.taxSummary, { tax_year: String(taxYear) })) ?? {};
   return {
     gross_income: figure(answer.gross_income),
     deductible_expenses: listOf(answer, 'deductible_expenses'),
@@ -86,4 +86,4 @@ export async function fetchTaxSummary(taxYear: number): Promise<TaxSummary> {
 }
 
 /** A server report's body as text, decoded as UTF-8 by the client. */
-export const fetchServerReport = (endpoint: string) => apiGet<string>(endpoint);
+export const fetchServerReport = (endpoint: string) => classicGet<string>(endpoint);

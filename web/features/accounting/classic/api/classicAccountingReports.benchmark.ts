@@ -5,14 +5,12 @@ import { beforeAll, expect, it } from 'vitest';
 import { medianMs } from '../../../../core/session/testing/medianMs';
 import { resetStandIn } from '../../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../../core/session/testing/signInToStandIn';
-import { standInControl } from '../../../../core/session/testing/standInControl';
 import { HARBOR } from '../../../../core/session/testing/standInStores';
 import { SERVER_CSV_REPORTS } from '../model/serverCsvReports';
 import { fetchProfitLoss, fetchServerReport, fetchTaxSummary, listTransactions } from './classicAccountingApi';
 
 beforeAll(async () => {
   await resetStandIn('large');
-  await standInControl('classic', 'POST', { workspace_id: HARBOR });
   await signInToStandIn('ava.accountant', HARBOR);
 });
 

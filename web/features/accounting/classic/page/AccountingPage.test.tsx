@@ -2,11 +2,11 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { APIClientError } from '../../../../core/api/APIClientError';
-import { apiDelete, apiGet, apiPost, apiPut } from '../../../../core/api/apiMethods';
+import { classicDelete, classicGet, classicPost, classicPut } from '../../../../core/classic/classicMethods';
 import type { AccountingAccount, AccountingCategory, AccountingTransaction } from '../model/ClassicAccountingRecords';
 import { AccountingPage } from './AccountingPage';
 
-vi.mock('../../../../core/api/apiMethods', () => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiDelete: vi.fn() }));
+vi.mock('../../../../core/classic/classicMethods', () => ({ classicGet: vi.fn(), classicPost: vi.fn(), classicPut: vi.fn(), classicDelete: vi.fn() }));
 
 // A small service of its own: the page reads what the writes left.
 let transactions: AccountingTransaction[];
@@ -33,16 +33,16 @@ beforeEach(() => {
   ];
   categories = [{ category_id: 'cat-office', name: 'Office', is_default: false }];
   transactions = [];
-  vi.mocked(apiGet).mockReset().mockImplementation((async (path: string) => {
+  vi.mocked(classicGet).mockReset().mockImplementation((async (path: string) => {
     if (path === '/api/v1/journal-entries') return { transactions };
     if (path === '/api/v1/accounts') return { accounts };
     if (path === '/api/v1/accounting/categories') return { categories };
     if (path === '/api/v1/accounting/dashboard') return { current_month_income: 1200.5 };
     throw new Error(`unexpected ${path}`);
   }) as never);
-  vi.mocked(apiPost).mockReset().mockResolvedValue(null);
-  vi.mocked(apiPut).mockReset().mockResolvedValue(null);
-  vi.mocked(apiDelete)
+  vi.mocked(classicPost).mockReset().mockResolvedValue(null);
+  vi.mocked(classicPut).mockReset().mockResolvedValue(null);
+  vi.mocked(classicDelete)
     .mockReset()
     .mockImplementation((async (path: string) => {
       transactions = transactions.filter((row) => !path.endsWith(`/${row.transaction_id}`));
@@ -100,13 +100,13 @@ describe('AccountingPage', () => {
     await userEvent.click(screen.getByRole('button', { name: 'Create' }));
     expect(screen.getByText('Amount must be greater than 0')).toBeTruthy();
     expect(screen.getByText('Account is required')).toBeTruthy();
-    expect(apiPost).not.toHaveBeenCalled();
+    expect(classicPost).not.toHaveBeenCalled();
     await userEvent.type(screen.getByRole('textbox', { name: 'Description *' }), ' Paper ');
     await userEvent.type(screen.getByRole('spinbutton', { name: 'Amount *' }), '12.5');
     await userEvent.selectOptions(screen.getByRole('combobox', { name: 'Account *' }), 'Rent');
     await userEvent.click(screen.getByRole('button', { name: 'Create' }));
-    await waitFor(() => expect(apiPost).toHaveBeenCalledTimes(1));
-    expect(vi.mocked(apiPost).mock.calls[0][1]).toMatchObject({ description: ' Paper ', amount: 12.5, account_id: 'acc-rent', category_id: 'cat-office', linked_invoice_id: '' });
+    await waitFor(() => expect(classicPost).toHaveBeenCalledTimes(1));
+    expect(vi.mocked(classicPost).mock.calls[0][1]).toMatchObject({ description: ' Paper ', amount: 12.5, account_id: 'acc-rent', category_id: 'cat-office', linked_invoice_id: '' });
     expect(await screen.findByRole('heading', { name: 'Transactions' })).toBeTruthy();
   });
 
@@ -119,8 +119,8 @@ describe('AccountingPage', () => {
     expect(screen.getByRole('spinbutton', { name: 'Amount *' })).toHaveProperty('disabled', true);
     expect(screen.queryByRole('textbox', { name: 'Linked Invoice ID' })).toBeNull();
     await userEvent.click(screen.getByRole('button', { name: 'Update' }));
-    await waitFor(() => expect(apiPut).toHaveBeenCalledTimes(1));
-    expect(vi.mocked(apiPut).mock.calls[0][1]).not.toHaveProperty('amount');
+    await waitFor(() => expect(classicPut).toHaveBeenCalledTimes(1));
+    expect(vi.mocked(classicPut).mock.calls[0][1]).not.toHaveProperty('amount');
   });
 
   it('adds a name trimmed, tells a taken name under the field and a refused delete in the banner', async () => {
@@ -129,16 +129,16 @@ describe('AccountingPage', () => {
     const name = await screen.findByRole('textbox', { name: 'Account name' });
     await userEvent.type(name, '   {Enter}');
     expect(screen.getByText('Name is required')).toBeTruthy();
-    expect(apiPost).not.toHaveBeenCalled();
+    expect(classicPost).not.toHaveBeenCalled();
     await userEvent.clear(name);
     await userEvent.type(name, ' Utilities ');
     await userEvent.selectOptions(screen.getByRole('combobox', { name: 'Account type' }), 'Cost of Goods Sold');
-    vi.mocked(apiPost).mockRejectedValueOnce(new APIClientError('Name taken', 409));
+    vi.mocked(classicPost).mockRejectedValueOnce(new APIClientError('Name taken', 409));
     await userEvent.click(screen.getByRole('button', { name: 'Add Account' }));
     expect(await screen.findByText('An account with this name already exists.')).toBeTruthy();
-    expect(vi.mocked(apiPost).mock.calls[0]).toEqual(['/api/v1/accounts', { name: 'Utilities', account_type: 'cost_of_goods_sold' }]);
+    expect(vi.mocked(classicPost).mock.calls[0]).toEqual(['/api/v1/accounts', { name: 'Utilities', account_type: 'cost_of_goods_sold' }]);
 
-    vi.mocked(apiDelete).mockRejectedValueOnce(new APIClientError('Conflict', 409));
+    vi.mocked(classicDelete).mockRejectedValueOnce(new APIClientError('Conflict', 409));
     await userEvent.click(screen.getByRole('button', { name: 'Delete account Rent' }));
     const dialog = screen.getByRole('alertdialog', { name: 'Delete Account' });
     expect(dialog.textContent).toContain('Are you sure you want to delete "Rent"? This action cannot be undone.');

@@ -1,7 +1,7 @@
 import { act, render, renderHook, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { apiGet } from '../../../../core/api/apiMethods';
+import { classicGet } from '../../../../core/classic/classicMethods';
 import { invoke } from '../../../../core/host/hostBridge';
 import type { ProfitLossSummary } from '../model/ClassicAccountingRecords';
 import { SERVER_CSV_REPORTS } from '../model/serverCsvReports';
@@ -10,11 +10,11 @@ import { ProfitLossReport } from './ProfitLossReport';
 import { TaxSummaryReport } from './TaxSummaryReport';
 import { STATUS_CLEAR_MS, useServerReports } from './useServerReports';
 
-vi.mock('../../../../core/api/apiMethods', () => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiDelete: vi.fn() }));
+vi.mock('../../../../core/classic/classicMethods', () => ({ classicGet: vi.fn(), classicPost: vi.fn(), classicPut: vi.fn(), classicDelete: vi.fn() }));
 vi.mock('../../../../core/host/hostBridge', () => ({ invoke: vi.fn(), isDesktopHost: () => true }));
 
 const host = vi.mocked(invoke);
-const get = vi.mocked(apiGet);
+const get = vi.mocked(classicGet);
 const decoded = (base64: string) => new TextDecoder().decode(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
 const written = () => host.mock.calls.filter(([name]) => name === 'plugin:fs|write_file').map(([, args]) => args as { path: string; data: string });
 

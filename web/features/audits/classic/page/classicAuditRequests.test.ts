@@ -1,8 +1,8 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { apiGet, apiPost } from '../../../../core/api/apiMethods';
+import { classicGet, classicPost } from '../../../../core/classic/classicMethods';
 import { classicAuditRequests } from './classicAuditRequests';
 
-vi.mock('../../../../core/api/apiMethods', () => ({ apiGet: vi.fn(async () => ({})), apiPost: vi.fn(async () => ({})) }));
+vi.mock('../../../../core/classic/classicMethods', () => ({ classicGet: vi.fn(async () => ({})), classicPost: vi.fn(async () => ({})) }));
 
 const unit = { store_serial: 'SN-9', sku: 'S', product_name: 'P', category: 'C', price: 1, classification: 'unaccounted', marked_missing: false, scanned_at: null, scanned_by: null, marked_at: null, marked_by: null };
 
@@ -15,7 +15,7 @@ describe('the older audit requests', () => {
     ['one audit', () => classicAuditRequests.detail('a1'), ['/api/v1/audits/a1']],
   ])('GET %s', async (_, send, expected) => {
     await send();
-    expect(vi.mocked(apiGet).mock.calls[0]).toEqual(expected);
+    expect(vi.mocked(classicGet).mock.calls[0]).toEqual(expected);
   });
 
   it.each([
@@ -28,6 +28,6 @@ describe('the older audit requests', () => {
     ['a cancel without a body', () => classicAuditRequests.close('a1', 'cancel'), ['/api/v1/audits/a1/cancel']],
   ])('POST %s', async (_, send, expected) => {
     await send();
-    expect(vi.mocked(apiPost).mock.calls[0]).toEqual(expected);
+    expect(vi.mocked(classicPost).mock.calls[0]).toEqual(expected);
   });
 });

@@ -1,4 +1,4 @@
-import { apiGet, apiPost } from '../../../../core/api/apiMethods';
+import { classicGet, classicPost } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type { AuditDetail, AuditHistoryRow, AuditSummary, AuditUnit, ScanOutcome } from '../rules/classicAuditTypes';
 import { AUDIT_HISTORY_PAGE_SIZE } from './auditPageLimits';
@@ -28,12 +28,12 @@ const { audits } = API_ENDPOINTS;
 /** The older page's requests on the audit paths. */
 export const classicAuditRequests = {
   history: (cursor: string | null) =>
-    apiGet<AuditHistoryPage>(audits.list, { limit: AUDIT_HISTORY_PAGE_SIZE, ...(cursor ? { last_evaluated_key: cursor } : {}) }),
+    classicGet<AuditHistoryPage>(audits.list, { limit: AUDIT_HISTORY_PAGE_SIZE, ...(cursor ? { last_evaluated_key: cursor } : {}) }),
   start: (scope: 'all' | 'category', category: string) =>
-    apiPost<StartedAudit>(audits.create, { scope, category: scope === 'category' ? category.trim() : null }),
-  detail: (auditId: string) => apiGet<AuditDetail>(audits.get(auditId)),
-  submitScan: (auditId: string, code: string) => apiPost<ScanOutcome>(audits.submitScan(auditId), { code }),
+    classicPost<StartedAudit>(audits.create, { scope, category: scope === 'category' ? category.trim() : null }),
+  detail: (auditId: string) => classicGet<AuditDetail>(audits.get(auditId)),
+  submitScan: (auditId: string, code: string) => classicPost<ScanOutcome>(audits.submitScan(auditId), { code }),
   markMissing: (auditId: string, unit: AuditUnit) =>
-    apiPost<MarkMissingAnswer>(audits.markMissing(auditId), { expected_unit_id: unit.expected_unit_id ?? unit.store_serial }),
-  close: (auditId: string, action: 'complete' | 'cancel') => apiPost<CloseAnswer>(audits[action](auditId)),
+    classicPost<MarkMissingAnswer>(audits.markMissing(auditId), { expected_unit_id: unit.expected_unit_id ?? unit.store_serial }),
+  close: (auditId: string, action: 'complete' | 'cancel') => classicPost<CloseAnswer>(audits[action](auditId)),
 };

@@ -1,8 +1,8 @@
 // The older list's cursor pages over 10,000 products in the older answer shape: the time per page at the
 // first, a middle and the last page. Prints median times; nothing here is asserted about speed.
 import { beforeAll, expect, it } from 'vitest';
-import { apiGet } from '../../../../core/api/apiMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import { classicGet } from '../../../../core/classic/classicMethods';
 import { medianMs as median } from '../../../../core/session/testing/medianMs';
 import { resetStandIn } from '../../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../../core/session/testing/signInToStandIn';
@@ -17,15 +17,10 @@ interface CursorPage {
 }
 
 const pageAt = (cursor: string | null, search = '') =>
-  apiGet<CursorPage>(API_ENDPOINTS.products.list, classicProductQuery({ category: 'all', cursor, search }));
+  classicGet<CursorPage>(API_ENDPOINTS.products.list, classicProductQuery({ category: 'all', cursor, search }));
 
 beforeAll(async () => {
   await resetStandIn('large');
-  await fetch(`${process.env.QMH_STANDIN_URL}/__test__/classic`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ workspace_id: HARBOR }),
-  });
   await signInToStandIn('olivia.owner', HARBOR);
 });
 

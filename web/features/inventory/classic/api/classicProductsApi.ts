@@ -1,5 +1,5 @@
 import { APIClientError } from '../../../../core/api/APIClientError';
-import { apiDelete, apiGet, apiPost, apiPut } from '../../../../core/api/apiMethods';
+import { classicDelete, classicGet, classicPost, classicPut } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type { ClassicProduct, NewClassicProduct } from './ClassicProduct';
 import { normalizeProductImageType } from './productImageTypes';
@@ -7,11 +7,11 @@ import { uploadImageBytes, type ImageUploadAddress } from './uploadImageBytes';
 
 // The older screens' product requests, as free functions over the REST client.
 
-export const getProduct = (id: string) => apiGet<ClassicProduct>(API_ENDPOINTS.products.get(encodeURIComponent(id)));
+export const getProduct = (id: string) => classicGet<ClassicProduct>(API_ENDPOINTS.products.get(encodeURIComponent(id)));
 
-export const createProduct = (product: NewClassicProduct) => apiPost<ClassicProduct>(API_ENDPOINTS.products.create, product);
+export const createProduct = (product: NewClassicProduct) => classicPost<ClassicProduct>(API_ENDPOINTS.products.create, product);
 
-export const deleteProduct = (id: string) => apiDelete<unknown>(API_ENDPOINTS.products.delete(encodeURIComponent(id)));
+export const deleteProduct = (id: string) => classicDelete<unknown>(API_ENDPOINTS.products.delete(encodeURIComponent(id)));
 
 export interface UploadedProductImage {
   message: 'Image uploaded successfully';
@@ -24,9 +24,9 @@ export async function uploadProductImage(id: string, image: { blob: Blob; fileNa
   const contentType = normalizeProductImageType(image.blob.type);
   const productId = encodeURIComponent(id);
   return uploadImageBytes(image.blob, contentType, {
-    ask: (announced) => apiPost<ImageUploadAddress>(API_ENDPOINTS.products.uploadUrl(productId), announced),
+    ask: (announced) => classicPost<ImageUploadAddress>(API_ENDPOINTS.products.uploadUrl(productId), announced),
     attach: async (address) => {
-      const registered = await apiPost<{ s3_key: string; public_url: string }>(API_ENDPOINTS.products.images(productId), {
+      const registered = await classicPost<{ s3_key: string; public_url: string }>(API_ENDPOINTS.products.images(productId), {
         s3_key: address.s3_key,
         public_url: address.public_url,
         is_primary: false,
@@ -39,8 +39,8 @@ export async function uploadProductImage(id: string, image: { blob: Blob; fileNa
 
 /** The key travels as one path segment, so its slashes and blanks are encoded. */
 export const deleteProductImage = (id: string, key: string) =>
-  apiDelete<unknown>(API_ENDPOINTS.images.delete(encodeURIComponent(id), encodeURIComponent(key)));
+  classicDelete<unknown>(API_ENDPOINTS.images.delete(encodeURIComponent(id), encodeURIComponent(key)));
 
 /** A classic PUT replaces the editor's fields; one left out is cleared by the service. */
 export const updateProduct = (id: string, product: NewClassicProduct) =>
-  apiPut<ClassicProduct>(API_ENDPOINTS.products.update(encodeURIComponent(id)), product);
+  classicPut<ClassicProduct>(API_ENDPOINTS.products.update(encodeURIComponent(id)), product);

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { apiGet } from '../../../../core/api/apiMethods';
+import { classicGet } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type { ClassicProduct } from '../api/ClassicProduct';
 import { classicProductQuery } from '../api/classicProductQuery';
@@ -33,7 +33,7 @@ export function useClassicProducts(search: string, category: string) {
     setLoading(true);
     setPageError(null);
     try {
-      const page = await apiGet<CursorPage>(API_ENDPOINTS.products.list, classicProductQuery({ category, cursor, search }));
+      const page = await classicGet<CursorPage>(API_ENDPOINTS.products.list, classicProductQuery({ category, cursor, search }));
       if (!requests.current.isLatest(ticket)) return;
       setProducts(normalizeClassicProducts(page.products));
       setList((state) => ({ ...state, nextCursor: page.last_evaluated_key || null }));

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { apiGet } from '../../../../core/api/apiMethods';
+import { classicGet } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type { ClassicInventorySummary } from '../api/ClassicInventorySummary';
 import { latestOnly } from './latestOnly';
@@ -13,7 +13,7 @@ export function useInventorySummary(category: string) {
     const ticket = requests.current.next();
     let answer: ClassicInventorySummary | null = null;
     try {
-      answer = await apiGet<ClassicInventorySummary>(
+      answer = await classicGet<ClassicInventorySummary>(
         API_ENDPOINTS.statistics.inventorySummary,
         category === 'all' ? undefined : { category },
       );

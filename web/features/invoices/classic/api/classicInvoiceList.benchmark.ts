@@ -1,22 +1,20 @@
 // Paging the older invoice list over the 5,000-invoice seed with Harbor Goods in the older shape: the
 // first, a middle and the last page. Prints median times; nothing here is asserted about speed.
 import { beforeAll, expect, it } from 'vitest';
-import { apiRequest } from '../../../../core/api/apiRequest';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import { classicRequest } from '../../../../core/classic/classicMethods';
 import { medianMs } from '../../../../core/session/testing/medianMs';
 import { resetStandIn } from '../../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../../core/session/testing/signInToStandIn';
-import { standInControl } from '../../../../core/session/testing/standInControl';
 import { HARBOR } from '../../../../core/session/testing/standInStores';
 import { cursorText, invoiceListQuery, NO_FILTERS } from '../list/invoiceListModel';
 import type { InvoiceListResponse } from '../model/InvoiceRecord';
 
 const pageAt = (cursor: string | null) =>
-  apiRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, { params: invoiceListQuery(NO_FILTERS, cursor) });
+  classicRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, { params: invoiceListQuery(NO_FILTERS, cursor) });
 
 beforeAll(async () => {
   await resetStandIn('large');
-  await standInControl('classic', 'POST', { workspace_id: HARBOR });
   await signInToStandIn('olivia.owner', HARBOR);
 });
 

@@ -1,12 +1,11 @@
-// The older invoice screens' requests against the stand-in with Harbor Goods answering in the older shape.
+// The older invoice screens' requests against the stand-in, which answers them in the older shape.
 import { beforeEach, describe, expect, it } from 'vitest';
 import { APIClientError } from '../../../../core/api/APIClientError';
-import { apiRequest } from '../../../../core/api/apiRequest';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import { classicRequest } from '../../../../core/classic/classicMethods';
 import { setTenantProvider } from '../../../../core/api/authProviders';
 import { resetStandIn } from '../../../../core/session/testing/resetStandIn';
 import { signInToStandIn } from '../../../../core/session/testing/signInToStandIn';
-import { standInControl } from '../../../../core/session/testing/standInControl';
 import { HARBOR, NORTHWIND } from '../../../../core/session/testing/standInStores';
 import { buildPaymentPlanPreview } from '../editor/buildPaymentPlanPreview';
 import { computeInvoiceTotals } from '../editor/computeInvoiceTotals';
@@ -21,7 +20,7 @@ import { fetchReceipt } from './fetchReceipt';
 const NORTHWIND_INVOICE_ID = '5eed0000-0000-4000-8000-0000000f0101';
 
 const listPage = (params: Record<string, string | number>) =>
-  apiRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, { params });
+  classicRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, { params });
 
 async function refusalOf(promise: Promise<unknown>): Promise<{ status: number; message: string } | null> {
   const failure = await promise.then(
@@ -46,7 +45,6 @@ const created = (overrides: Partial<EditorState>) => {
 
 beforeEach(async () => {
   await resetStandIn();
-  await standInControl('classic', 'POST', { workspace_id: HARBOR });
   await signInToStandIn('olivia.owner', HARBOR);
 });
 

@@ -1,4 +1,4 @@
-import { apiDelete, apiGet, apiPost, apiPut } from '../../../../core/api/apiMethods';
+import { classicDelete, classicGet, classicPost, classicPut } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import type { ClassicReturnRecord } from '../model/ClassicReturnRecord';
 import type { ClassicInvoiceStatus, InvoiceRecord } from '../model/InvoiceRecord';
@@ -13,31 +13,31 @@ export interface PaymentBody {
   paid_at?: string;
 }
 
-export const fetchInvoice = (invoiceId: string) => apiGet<InvoiceRecord>(paths.get(id(invoiceId)));
+export const fetchInvoice = (invoiceId: string) => classicGet<InvoiceRecord>(paths.get(id(invoiceId)));
 
 export const changeInvoiceStatus = (invoiceId: string, status: ClassicInvoiceStatus) =>
-  apiPost<InvoiceRecord | null>(paths.updateStatus(id(invoiceId)), { status });
+  classicPost<InvoiceRecord | null>(paths.updateStatus(id(invoiceId)), { status });
 
 export const emailInvoice = (invoiceId: string, recipient: string, pdfBase64: string | undefined) =>
-  apiPost<{ message?: string } | null>(paths.email(id(invoiceId)), {
+  classicPost<{ message?: string } | null>(paths.email(id(invoiceId)), {
     recipient_email: recipient,
     ...(pdfBase64 ? { pdf_base64: pdfBase64 } : {}),
   });
 
 export const recordPayment = (invoiceId: string, body: PaymentBody) =>
-  apiPost<InvoiceRecord>(paths.recordPayment(id(invoiceId)), body);
+  classicPost<InvoiceRecord>(paths.recordPayment(id(invoiceId)), body);
 
 export const updatePayment = (invoiceId: string, paymentId: string, body: PaymentBody) =>
-  apiPut<InvoiceRecord>(paths.updatePayment(id(invoiceId), id(paymentId)), body);
+  classicPut<InvoiceRecord>(paths.updatePayment(id(invoiceId), id(paymentId)), body);
 
 export const deletePayment = (invoiceId: string, paymentId: string) =>
-  apiDelete<InvoiceRecord>(paths.deletePayment(id(invoiceId), id(paymentId)));
+  classicDelete<InvoiceRecord>(paths.deletePayment(id(invoiceId), id(paymentId)));
 
-export const deleteInvoice = (invoiceId: string) => apiDelete(paths.delete(id(invoiceId)));
+export const deleteInvoice = (invoiceId: string) => classicDelete(paths.delete(id(invoiceId)));
 
 export const listInvoiceReturns = (invoiceId: string) =>
-  apiGet<ClassicReturnRecord[]>(paths.linkedReturns(id(invoiceId)));
+  classicGet<ClassicReturnRecord[]>(paths.linkedReturns(id(invoiceId)));
 
-export const createInvoice = (body: object) => apiPost<InvoiceRecord>(paths.create, body);
+export const createInvoice = (body: object) => classicPost<InvoiceRecord>(paths.create, body);
 
-export const saveInvoice = (invoiceId: string, body: object) => apiPut<InvoiceRecord>(paths.update(id(invoiceId)), body);
+export const saveInvoice = (invoiceId: string, body: object) => classicPut<InvoiceRecord>(paths.update(id(invoiceId)), body);

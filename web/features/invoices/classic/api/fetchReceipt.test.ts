@@ -25,12 +25,12 @@ describe('a payment receipt download', () => {
     setTenantProvider(undefined);
   });
 
-  it('names the chosen workspace beside the token', async () => {
+  it('names the chosen workspace beside the token and asks for the older shape', async () => {
     fetchMock.mockResolvedValueOnce(answer(200));
     expect(text(await fetchReceipt('inv 1', 'pay/1'))).toBe(PDF);
     const [url, init] = fetchMock.mock.calls[0] as [string, RequestInit];
     expect(url).toMatch(/\/invoices\/inv%201\/payments\/pay%2F1\/receipt$/);
-    expect(init.headers).toEqual({ Authorization: 'Bearer token-1', 'X-Tenant-ID': 'workspace-2' });
+    expect(init.headers).toEqual({ Accept: 'application/vnd.qmh.classic+json', Authorization: 'Bearer token-1', 'X-Tenant-ID': 'workspace-2' });
   });
 
   it.each([

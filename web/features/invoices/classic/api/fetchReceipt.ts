@@ -2,17 +2,20 @@ import { APIClientError } from '../../../../core/api/APIClientError';
 import { API_CONFIG, getApiBaseUrl } from '../../../../core/api/apiConfig';
 import { currentTenantId, getAuthToken } from '../../../../core/api/authProviders';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
+import { CLASSIC_MEDIA_TYPE } from '../../../../core/classic/classicMediaType';
 
 export const RECEIPT_RETRY_DELAY_MS = 900;
 
 const wait = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function receiptHeaders(): Promise<Record<string, string>> {
+  // Receipts are the older screens' own: the service keeps them for requests that ask for that shape.
+  const accept = { Accept: CLASSIC_MEDIA_TYPE };
   const token = await getAuthToken();
-  if (!token) return {};
+  if (!token) return accept;
   // A user of several workspaces is told apart by the tenant header, as the REST client sends it.
   const tenant = currentTenantId();
-  return { Authorization: `Bearer ${token}`, ...(tenant ? { 'X-Tenant-ID': tenant } : {}) };
+  return { ...accept, Authorization: `Bearer ${token}`, ...(tenant ? { 'X-Tenant-ID': tenant } : {}) };
 }
 
 /** One request whose time-out also covers reading the PDF, so a stalled answer never spins for good. */

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { apiRequest } from '../../../../core/api/apiRequest';
+import { classicRequest } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import { errorText } from '../../../../core/classic/errorText';
 import type { InvoiceListResponse, InvoiceRecord } from '../model/InvoiceRecord';
@@ -33,7 +33,7 @@ export function useInvoiceList() {
     setLoading(true);
     setError(null);
     try {
-      const answer = await apiRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, {
+      const answer = await classicRequest<InvoiceListResponse>(API_ENDPOINTS.invoices.list, {
         params: invoiceListQuery(filters, cursor),
       });
       if (!isLatest()) return;

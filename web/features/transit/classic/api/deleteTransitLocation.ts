@@ -1,7 +1,7 @@
-import { apiDelete } from '../../../../core/api/apiMethods';
+import { classicDelete } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 
 export async function deleteTransitLocation(id: string): Promise<{ message: string; location_id: string }> {
-  await apiDelete(API_ENDPOINTS.transit.locations.delete(encodeURIComponent(id)));
+  await classicDelete(API_ENDPOINTS.transit.locations.delete(encodeURIComponent(id)));
   return { message: 'Transit location deleted.', location_id: id };
 }

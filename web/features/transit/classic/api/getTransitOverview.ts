@@ -1,4 +1,4 @@
-import { apiGet } from '../../../../core/api/apiMethods';
+import { classicGet } from '../../../../core/classic/classicMethods';
 import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import { classicList } from './classicRecords';
 import { listTransitLocations } from './listTransitLocations';
@@ -6,7 +6,7 @@ import type { TransitOverview } from './TransitOverview';
 
 /** The locations with their balances; balances of locations not in the list are dropped. */
 export async function getTransitOverview(): Promise<TransitOverview> {
-  const [{ locations }, answer] = await Promise.all([listTransitLocations(), apiGet(API_ENDPOINTS.transit.balances)]);
+  const [{ locations }, answer] = await Promise.all([listTransitLocations(), classicGet(API_ENDPOINTS.transit.balances)]);
   const balances = classicList(answer, 'balances');
   return {
     locations: locations.map((location) => ({

@@ -1,5 +1,5 @@
-import { newWorkspaceOwner } from './newAccount';
-import { control, STAND_IN } from './standIn';
+import type { newWorkspaceOwner } from './newAccount';
+import { STAND_IN } from './standIn';
 
 /** A red 2 × 2 PNG, small enough to upload as it is. */
 export const PNG_BYTES = Buffer.from(
@@ -7,18 +7,7 @@ export const PNG_BYTES = Buffer.from(
   'base64',
 );
 
-/**
- * A new owner with a workspace of their own that answers in the older screens' shape, so flows of the older
- * pages share the stand-in with the suite's flows.
- */
-export async function newClassicWorkspace(prefix: string) {
-  const owner = await newWorkspaceOwner(prefix);
-  const [workspace] = (await owner.api('GET', '/api/v1/workspaces')) as Array<{ id: string }>;
-  await control('POST', 'classic', { workspace_id: workspace.id });
-  return owner;
-}
-
-type Api = Awaited<ReturnType<typeof newClassicWorkspace>>['api'];
+type Api = Awaited<ReturnType<typeof newWorkspaceOwner>>['api'];
 
 /** Uploads a picture for a product and registers it, as the older editor's gallery does. */
 export async function addProductPicture(api: Api, productId: string): Promise<void> {
