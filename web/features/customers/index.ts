@@ -5,4 +5,5 @@ export type { Customer } from './model/Customer';
 export type { CustomersService } from './api/CustomersService';
 export { createCustomersService } from './api/createCustomersService';
 export { useCustomerList } from './list/useCustomerList';
+export { useCustomerInvoiceCounts, type InvoiceCounts } from './list/useCustomerInvoiceCounts';
 export { findCustomerByEmail } from './model/findCustomerByEmail';

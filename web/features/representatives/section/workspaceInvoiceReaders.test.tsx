@@ -4,7 +4,7 @@ import { describe, expect, it } from 'vitest';
 import type { SectionData } from '../../../core/section/SectionData';
 import type { Store } from '../../../core/session/Store';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
-import { useCustomerList, type Customer } from '../../customers/index';
+import { useCustomerInvoiceCounts, useCustomerList, type Customer, type InvoiceCounts } from '../../customers/index';
 import { useInvoiceList, type Invoice } from '../../invoices/index';
 import { repMonthKey } from '../model/repDates';
 import { loadingWindow } from './loadingWindow';
@@ -53,12 +53,14 @@ function route(call: RecordedCall) {
 
 let invoices: SectionData<Invoice[]>;
 let customers: SectionData<Customer[]>;
+let counts: InvoiceCounts;
 let team: RepresentativesData;
 
 /** Invoices, the customer list it needs, and the representatives: the sections a user opens one after another. */
 function Readers() {
   invoices = useInvoiceList(() => 'failed');
   customers = useCustomerList(() => 'failed');
+  counts = useCustomerInvoiceCounts();
   team = useRepresentativesData();
   return null;
 }
@@ -74,10 +76,10 @@ describe('the workspace’s invoices', () => {
   ])('$title, for the customers’ counts and the representatives’ sales alike', async ({ store, invoiceReads }) => {
     const { session, calls } = fakeApiSession(route);
     renderAtStore(session, store, <Readers />);
-    await waitFor(() => expect([invoices.status, customers.status, team.status]).toEqual(['ready', 'ready', 'ready']));
+    await waitFor(() => expect([invoices.status, customers.status, team.status, counts.state]).toEqual(['ready', 'ready', 'ready', 'counted']));
     const reads = calls.filter((call) => call.path === '/api/v1/invoices').map((call) => new URLSearchParams(call.query).toString());
     expect(reads.sort()).toEqual(invoiceReads);
-    expect(customers.data.map((customer) => [customer.id, customer.totalInvoices])).toEqual([
+    expect(counts.state === 'counted' && [...counts.byCustomer].sort()).toEqual([
       ['c-1', 2],
       ['c-2', 1],
     ]);
