@@ -64,7 +64,9 @@ describe('WaiversApi against the stand-in', () => {
     expect(signed).toMatchObject({ status: 'Signed', signerName: 'Ana Ruiz', signatureMethod: 'On screen', signatureImage: PAD_PNG, rowVersion: 2 });
     const voided = await service.void(created.id, ' Wrong customer ', signed.rowVersion);
     expect(voided).toMatchObject({ status: 'Voided', voidReason: 'Wrong customer', signerName: 'Ana Ruiz', signatureImage: PAD_PNG, rowVersion: 3 });
-    expect((await service.list()).find((waiver) => waiver.id === created.id)).toEqual(voided);
+    // The list leaves the signature out; the one waiver carries it.
+    expect((await service.list()).find((waiver) => waiver.id === created.id)).toEqual({ ...voided, signatureImage: null });
+    expect(await service.read(created.id)).toEqual(voided);
   });
 
   it('refuses signing twice, voiding twice, a stale version, an http image and a blank reason', async () => {

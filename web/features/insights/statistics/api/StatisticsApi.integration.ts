@@ -82,7 +82,7 @@ describe('StatisticsApi against the stand-in', () => {
   it('places sales by city and state, keeps another workspace’s customers out, and counts sales without a city apart', async () => {
     const answer = await new StatisticsApi(session, createProductService(storeAt(), session)).overview({ ...periodRange('Last 90 days'), categoryId: null });
     const places = answer.markets.map((market) => `${market.city}|${market.state}`);
-    expect(places).toEqual(expect.arrayContaining(['Philadelphia|PA', 'Austin|tx', 'Santo Domingo|null']));
+    expect(places).toEqual(expect.arrayContaining(['Philadelphia|PA', 'Austin|tx', 'Portland|ME']));
     expect(places).not.toContain('Portland|OR');
     expect(answer.unassignedMarketTransactions).toBeGreaterThan(0);
   });

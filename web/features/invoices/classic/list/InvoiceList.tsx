@@ -58,8 +58,9 @@ export function InvoiceList({ onCreateNew, onSelectInvoice }: InvoiceListProps) 
         </button>
       </header>
 
-      <section className="grid gap-4 rounded-xl bg-white p-4 shadow-sm md:grid-cols-4">
-        <label className="flex flex-col gap-1 text-sm font-medium text-slate-700">
+      {/* The search takes two columns so its whole placeholder shows. */}
+      <section className="grid gap-4 rounded-xl bg-white p-4 shadow-sm md:grid-cols-5">
+        <label className="flex flex-col gap-1 text-sm font-medium text-slate-700 md:col-span-2">
           Search
           <input
             className={FIELD}
