@@ -42,6 +42,7 @@ export default defineConfig(({ mode }) => ({
     // One file per core: the default leaves a core to the main process, a single worker on a two-core runner.
     maxWorkers: availableParallelism(),
     // Canvas and image work runs in Chromium: vitest.browser.config.ts.
-    exclude: ['node_modules/**', 'e2e/**', '**/*.browser.test.ts'],
+    // The lint's fixtures are read by its tests, never run.
+    exclude: ['node_modules/**', 'e2e/**', '**/*.browser.test.ts', 'lint/fixtures/**'],
   },
 }));

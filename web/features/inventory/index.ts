@@ -15,9 +15,8 @@ export { inventoryTotals } from './model/inventoryTotals';
 // Stock ledger
 export { LocalStockLedger } from './api/LocalStockLedger';
 
-// Demo stock as other domains' tests arrange and read it
+// Demo stock as other domains read it
 export { readLocalProducts } from './api/readLocalProducts';
-export { writeLocalProducts } from './api/testing/writeLocalProducts';
 
 // Scanner
 export { BarcodeScanner } from './scanner/BarcodeScanner';

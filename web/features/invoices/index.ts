@@ -23,6 +23,3 @@ export { InvoiceStatusBadge } from './components/InvoiceStatusBadge';
 export type { LegacyInvoiceRow } from './rules/LegacyInvoiceRow';
 export { isRevenueRow } from './rules/isRevenueRow';
 export { toDashboardInvoice } from './rules/toDashboardInvoice';
-
-// Test builders
-export { anInvoice } from './testing/anInvoice';

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import type { JournalEntryInput } from '../model/LedgerRecords';
 import type { LedgerState } from '../model/LedgerState';
 import { entryTotals } from '../rules/entryRules';

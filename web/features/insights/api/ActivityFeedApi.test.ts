@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import type { Product } from '../../inventory/index';
 import { ACTIVITY_LOG_PATH, ActivityFeedApi } from './ActivityFeedApi';
 import { snapshotOf } from './testing/snapshotOf';

@@ -5,7 +5,7 @@ import { SAMPLE_ACTIVITY } from '../../../core/demo/sampleActivity';
 import { WorkspaceStore } from '../../../core/demo/WorkspaceStore';
 import { DEMO_STORES } from '../../../core/session/demoStores';
 import type { Store } from '../../../core/session/Store';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import type { Product } from '../../inventory/index';
 import { activityNavigation } from '../rules/activityNavigation';
 import { createActivityFeed } from './createActivityFeed';

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { anInvoice, toDashboardInvoice, type LegacyInvoiceRow } from '../../invoices/index';
+import { toDashboardInvoice, type LegacyInvoiceRow } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import { niceAxisMax } from './niceAxisMax';
 import { monthRevenue, revenueSeries } from './revenueSeries';
 import { revenueWindow } from './revenueWindow';

@@ -1,7 +1,7 @@
 import { afterEach } from 'vitest';
 import { standInStore } from '../../../core/session/testing/standInStores';
 import { LocalStockLedger } from '../../inventory/index';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import { aNewReturn } from '../testing/aNewReturn';
 import { LocalReturns } from './LocalReturns';
 import { returnsContract } from './testing/returnsContract';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import { returnInvoiceCandidates } from './returnInvoiceCandidates';
 import { validateReturnWizard, type ReturnWizardChecks } from './validateReturnWizard';
 import { isDraftDirty, startingDraft } from './wizardDraft';

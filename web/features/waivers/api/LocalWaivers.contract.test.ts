@@ -1,5 +1,5 @@
 import { afterEach } from 'vitest';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import { LocalWaivers } from './LocalWaivers';
 import { seedWaivers } from './seedWaivers';
 import { waiversContract } from './testing/waiversContract';

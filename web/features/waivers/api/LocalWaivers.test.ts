@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { LOCAL_LATENCY_MS } from '../../../core/service/LocalCollection';
 import { settleAfterDelay } from '../../../core/session/testing/settleAfterDelay';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import { aWaiver } from '../testing/aWaiver';

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
-import { anInvoice } from '../../invoices/index';
+import { anInvoice } from '../../invoices/testing';
 import { aNewWaiverInput } from '../testing/aNewWaiverInput';
 import { aWaiver } from '../testing/aWaiver';
 import { waiverHistory } from '../section/waiverHistory';

@@ -1,6 +1,7 @@
 import type { Customer } from '../../../customers/index';
 import type { Product } from '../../../inventory/index';
-import { anInvoice, type Invoice, type InvoiceLine } from '../../../invoices/index';
+import type { Invoice, InvoiceLine } from '../../../invoices/index';
+import { anInvoice } from '../../../invoices/testing';
 
 /** Records as the overview reads them; each case sets what it is about. */
 export const aStatsProduct = (extra: Partial<Product> = {}): Product => ({
