@@ -40,11 +40,11 @@ int connect_to_service() {
   return fd;
 }
 
-// What the service sends within the time, up to the end of its headers or the connection.
-std::string read_answer(int fd, std::chrono::milliseconds within) {
+// What the service sends within the time: up to the end of its headers, or until it closes the connection.
+std::string read_within(int fd, std::chrono::milliseconds within, bool until_headers) {
   std::string answer;
   auto deadline = Clock::now() + within;
-  while (Clock::now() < deadline && answer.find("\r\n\r\n") == std::string::npos) {
+  while (Clock::now() < deadline && !(until_headers && answer.find("\r\n\r\n") != std::string::npos)) {
     pollfd ready{fd, POLLIN, 0};
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (poll(&ready, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) break;
@@ -55,6 +55,8 @@ std::string read_answer(int fd, std::chrono::milliseconds within) {
   }
   return answer;
 }
+
+std::string read_answer(int fd, std::chrono::milliseconds within) { return read_within(fd, within, true); }
 
 // A small send buffer, so what the client got to send is close to what the service read.
 int connect_with_small_send_buffer() {
@@ -239,21 +241,7 @@ TEST_F(HostileClientsTest, AClientStillSendingABodyAnsweredEarlyReadsTheAnswer) 
   }
 }
 
-// Everything the service sends until it closes the connection.
-std::string read_until_closed(int fd, std::chrono::milliseconds within) {
-  std::string answers;
-  auto deadline = Clock::now() + within;
-  while (Clock::now() < deadline) {
-    pollfd ready{fd, POLLIN, 0};
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (poll(&ready, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) break;
-    char buffer[4096];
-    ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-    if (got <= 0) break;
-    answers.append(buffer, static_cast<std::size_t>(got));
-  }
-  return answers;
-}
+std::string read_until_closed(int fd, std::chrono::milliseconds within) { return read_within(fd, within, false); }
 
 std::size_t count_of(const std::string& text, const std::string& part) {
   std::size_t count = 0;
