@@ -48,8 +48,29 @@ async function openSection(page: Page, name: string) {
   await page.waitForLoadState('networkidle');
 }
 
-async function scrollToEnd(page: Page) {
-  await page.locator('.main-content').evaluate((main) => main.scrollTo({ top: main.scrollHeight, behavior: 'instant' }));
+/**
+ * What lies under the launcher at the end of the section's scroll area. Rows may still be coming in and lengthen the
+ * section after a scroll, so it scrolls to the end again until two samples in a row, its length included, agree.
+ */
+async function coveredAtEnd(page: Page): Promise<string[]> {
+  let previous = '';
+  let under: string[] = [];
+  await expect
+    .poll(
+      async () => {
+        const height = await page
+          .locator('.main-content')
+          .evaluate((main) => (main.scrollTo({ top: main.scrollHeight, behavior: 'instant' }), main.scrollHeight));
+        under = await page.evaluate(coveredByLauncher);
+        const sample = JSON.stringify([height, under]);
+        const settled = sample === previous;
+        previous = sample;
+        return settled;
+      },
+      { intervals: [250], timeout: 20_000 },
+    )
+    .toBe(true);
+  return under;
 }
 
 for (const viewport of [
@@ -69,10 +90,7 @@ for (const viewport of [
       // A window of 760 px or less keeps the navigation in a drawer.
       if (viewport.width <= 760) await openNavigation.click();
       await openSection(page, name);
-      await scrollToEnd(page);
-      // The last rows may still be coming in: the corner is judged once it stays the same.
-      await expect.poll(() => page.evaluate(coveredByLauncher)).toEqual(await page.evaluate(coveredByLauncher));
-      const under = await page.evaluate(coveredByLauncher);
+      const under = await coveredAtEnd(page);
       if (under.length > 0) covered[name] = under;
     }
     expect(covered).toEqual({});
