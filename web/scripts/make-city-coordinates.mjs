@@ -99,7 +99,7 @@ for (const [state, cities] of Object.entries(CITIES_BY_STATE)) {
 }
 if (missing.length) throw new Error(`not in the data set: ${missing.join(', ')}`);
 
-const target = fileURLToPath(new URL('../features/insights/statistics/map/cityCoordinateTable.ts', import.meta.url));
+const target = fileURLToPath(new URL('../features/statistics/map/cityCoordinateTable.ts', import.meta.url));
 writeFileSync(
   target,
   `// Made by web/scripts/make-city-coordinates.mjs from public GeoNames data; do not edit by hand.\n\n` +

@@ -57,8 +57,9 @@ export const crmScreen = screen(() => import('./suite/CrmAppRoute').then((module
 export const classicAccountingScreen = screen(() =>
   import('../features/accounting/classic/page/AccountingPage').then((module) => module.AccountingPage),
 );
+// Not through statistics' port: that would put the statistics service the assistant uses into the sign-in page's script.
 export const classicStatisticsScreen = screen(() =>
-  import('../features/insights/classic/StatisticsPage').then((module) => module.StatisticsPage),
+  import('../features/statistics/classic/StatisticsPage').then((module) => module.StatisticsPage),
 );
 export const adminScreen = screen(() => import('../features/admin/index').then((module) => module.AdminApp));
 export const userManagementScreen = screen(() => import('../features/admin/index').then((module) => module.UserManagementPage));

@@ -11,7 +11,7 @@ import type { OnNavigate } from '../../core/suite/SectionIntent';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
 import { useOutsideDismiss } from '../../core/suite/useOutsideDismiss';
 import { UserMenu } from '../../core/suite/UserMenu';
-import { AssistantPanel } from '../../features/insights/assistant/AssistantPanel';
+import { AssistantPanel } from '../../features/assistant';
 import { INVENTORY_NAV_GROUPS } from './inventoryNavGroups';
 import { NotificationsMenu } from './NotificationsMenu';
 import { ShellThemeButton } from './ShellThemeButton';

@@ -2,12 +2,12 @@ import type { ComponentType } from 'react';
 import { lazyComponent } from '../../core/lazy/lazyComponent';
 import { useBusiness } from '../../core/session/useBusiness';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
+import { loadDashboardSection } from '../../features/dashboard';
+import { loadStatisticsSection } from '../../features/statistics';
 import type { SectionViewProps } from './SectionViewProps';
 
 // Each built section is its own chunk, fetched when it is first opened.
-const { Component: DashboardSection } = lazyComponent(() =>
-  import('../../features/insights/section/DashboardSection').then((module) => module.DashboardSection),
-);
+const { Component: DashboardSection } = lazyComponent(loadDashboardSection);
 
 function DashboardView({ onNavigate }: SectionViewProps) {
   return <DashboardSection onNavigate={onNavigate} userName={useBusiness().name} />;
@@ -86,9 +86,7 @@ function AccountingView({ onNavigate }: SectionViewProps) {
   return <AccountingSection onNavigate={onNavigate} />;
 }
 
-const { Component: StatisticsSection } = lazyComponent(() =>
-  import('../../features/insights/statistics/section/StatisticsSection').then((module) => module.StatisticsSection),
-);
+const { Component: StatisticsSection } = lazyComponent(loadStatisticsSection);
 
 function StatisticsView({ onNavigate }: SectionViewProps) {
   return <StatisticsSection onNavigate={onNavigate} />;
