@@ -3,6 +3,7 @@ import { readStoredLanguage } from '../core/i18n/language';
 import { loadModuleDictionaries } from '../core/i18n/loadDictionaries';
 import { setModuleLanguage } from '../core/i18n/moduleLanguage';
 import { lazyComponent, type LazyComponent } from '../core/lazy/lazyComponent';
+import { loadInventoryAuditPage } from '../features/audits';
 
 // Each screen of the route table is its own chunk, so the sign-in page carries none of the others.
 export const loginScreen = lazyComponent(() => import('./login/LoginPage').then((module) => module.LoginPage));
@@ -32,9 +33,7 @@ export const classicRepresentativesScreen = screen(() =>
 export const classicTransitScreen = screen(() =>
   import('../features/transit/classic/page/TransitPage').then((module) => module.TransitPage),
 );
-export const classicAuditScreen = screen(() =>
-  import('../features/audits/classic/page/InventoryAuditPage').then((module) => module.InventoryAuditPage),
-);
+export const classicAuditScreen = screen(loadInventoryAuditPage);
 export const catalogScannerScreen = screen(() =>
   import('../features/inventory/classic/scanner/CatalogScannerPage').then((module) => module.CatalogScannerPage),
 );

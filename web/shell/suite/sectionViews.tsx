@@ -2,6 +2,7 @@ import type { ComponentType } from 'react';
 import { lazyComponent } from '../../core/lazy/lazyComponent';
 import { useBusiness } from '../../core/session/useBusiness';
 import type { SuiteSection } from '../../core/suite/SuiteSection';
+import { loadAuditSection } from '../../features/audits';
 import { loadDashboardSection } from '../../features/dashboard';
 import { loadStatisticsSection } from '../../features/statistics';
 import type { SectionViewProps } from './SectionViewProps';
@@ -70,9 +71,7 @@ function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
 }
 
-const { Component: AuditSection } = lazyComponent(() =>
-  import('../../features/audits/section/AuditSection').then((module) => module.AuditSection),
-);
+const { Component: AuditSection } = lazyComponent(loadAuditSection);
 
 function AuditView({ onNavigate }: SectionViewProps) {
   return <AuditSection onNavigate={onNavigate} />;
