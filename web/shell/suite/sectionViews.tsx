@@ -13,9 +13,7 @@ function DashboardView({ onNavigate }: SectionViewProps) {
   return <DashboardSection onNavigate={onNavigate} userName={useBusiness().name} />;
 }
 
-const { Component: InventorySection } = lazyComponent(() =>
-  import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
-);
+const { Component: InventoryWithTransit } = lazyComponent(() => import('./InventoryWithTransit').then((module) => module.InventoryWithTransit));
 
 const { Component: WaiversSection } = lazyComponent(() =>
   import('../../features/waivers/section/WaiversSection').then((module) => module.WaiversSection),
@@ -67,7 +65,7 @@ function TransitView({ intent, onIntentHandled }: SectionViewProps) {
 }
 
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
-  return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
+  return <InventoryWithTransit intent={intent} onIntentHandled={onIntentHandled} />;
 }
 
 const { Component: AuditSection } = lazyComponent(() =>
