@@ -23,12 +23,10 @@ function WaiversView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
   return <WaiversSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
-const { Component: InvoicesSection } = lazyComponent(() =>
-  import('../../features/invoices/section/InvoicesSection').then((module) => module.InvoicesSection),
-);
+const { Component: InvoicesWithLinks } = lazyComponent(() => import('./InvoicesWithLinks').then((module) => module.InvoicesWithLinks));
 
 function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
-  return <InvoicesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+  return <InvoicesWithLinks intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
 const { Component: CustomersSection } = lazyComponent(() =>
