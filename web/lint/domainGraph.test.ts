@@ -5,6 +5,7 @@ import { domainCycles, domainEdges } from './domainGraph';
 
 // a → b → c → a (the last one a lazy import of a's port), and d leaning on b from outside the cycle.
 const FIXTURE = join(import.meta.dirname, 'fixtures', 'domainCycle');
+const WEB = join(import.meta.dirname, '..');
 
 const graph = (edges: Record<string, string[]>) =>
   new Map(Object.entries(edges).map(([from, to]) => [from, new Set(to)]));
@@ -16,6 +17,13 @@ describe('domain graph', () => {
 
   it('finds the cycle of the fixture and leaves the domain outside it', () => {
     expect(domainCycles(domainEdges(FIXTURE))).toEqual([['a', 'b', 'c']]);
+  });
+
+  // Lint follows single files: this is what keeps each domain above the ones it imports.
+  it('finds no cycle between the domains of the app, tests and testing entries included', () => {
+    const edges = domainEdges(WEB);
+    expect(edges.size).toBeGreaterThan(1);
+    expect(domainCycles(edges)).toEqual([]);
   });
 
   it.each<{ edges: Record<string, string[]>; cycles: string[][] }>([

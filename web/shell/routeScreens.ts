@@ -22,7 +22,7 @@ export const workspaceGateScreen = screen(() =>
 export const launcherScreen = screen(() => import('./launcher/Launcher').then((module) => module.Launcher));
 export const classicPageScreen = screen(() => import('./ClassicPageRoute').then((module) => module.ClassicPageRoute));
 export const classicInventoryScreen = screen(() =>
-  import('../features/inventory/classic/page/ClassicInventoryPage').then((module) => module.ClassicInventoryPage),
+  import('./ClassicInventoryWithTransit').then((module) => module.ClassicInventoryWithTransit),
 );
 export const classicCustomersScreen = screen(() =>
   import('../features/customers/classic/page/CustomersPage').then((module) => module.CustomersPage),
@@ -82,6 +82,6 @@ export const suiteScreen = screen(async () => {
 export function prefetchSignedInScreens(): Promise<unknown> {
   return Promise.all([
     ...[workspaceGateScreen, classicPageScreen, launcherScreen, onboardingScreen, suiteScreen].map((screen) => screen.prefetch()),
-    import('../features/inventory/section/InventorySection'),
+    import('./suite/InventoryWithTransit'),
   ]);
 }

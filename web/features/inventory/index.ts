@@ -18,5 +18,8 @@ export { LocalStockLedger } from './api/LocalStockLedger';
 // Demo stock as other domains read it
 export { readLocalProducts } from './api/readLocalProducts';
 
+// Older screens' products
+export type { ClassicProduct } from './classic/api/ClassicProduct';
+
 // Scanner
 export { BarcodeScanner } from './scanner/BarcodeScanner';

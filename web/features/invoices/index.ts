@@ -17,6 +17,7 @@ export { customerInvoiceHistory } from './rules/customerInvoiceHistory';
 export { formatInvoiceDate } from './rules/formatInvoiceDate';
 export { invoiceDisplayStatus } from './rules/invoiceDisplayStatus';
 export { invoiceStatusLabel } from './rules/invoiceLabels';
+export { formatSerialLine } from './rules/formatSerialLine';
 export { InvoiceStatusBadge } from './components/InvoiceStatusBadge';
 
 // Dashboard rows

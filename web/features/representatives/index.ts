@@ -2,5 +2,4 @@
 
 // Representative lookup
 export type { Representative } from './model/Representative';
-export { createRepresentativesService } from './api/createRepresentativesService';
 export { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from './list/useRepresentativeList';

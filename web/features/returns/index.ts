@@ -8,5 +8,4 @@ export { returnsForInvoice } from './rules/returnsForInvoice';
 export { linkedReturnSummary } from './rules/linkedReturnSummary';
 export { isReturnableInvoice } from './rules/isReturnableInvoice';
 export { eligibleReturnUnits } from './rules/eligibleReturnUnits';
-export { formatSerialLine } from './rules/formatSerialLine';
 export { returnValue } from './rules/returnValue';

@@ -2,7 +2,6 @@
 
 // Waivers of an invoice
 export type { WaiverRecord } from './model/WaiverRecord';
-export { createWaiversService } from './api/createWaiversService';
 export { useWaiverList } from './list/useWaiverList';
 export { waiversForInvoice } from './rules/waiversForInvoice';
 export { waiverStatusLabel } from './rules/waiverLabels';

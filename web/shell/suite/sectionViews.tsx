@@ -14,9 +14,7 @@ function DashboardView({ onNavigate }: SectionViewProps) {
   return <DashboardSection onNavigate={onNavigate} userName={useBusiness().name} />;
 }
 
-const { Component: InventorySection } = lazyComponent(() =>
-  import('../../features/inventory/section/InventorySection').then((module) => module.InventorySection),
-);
+const { Component: InventoryWithTransit } = lazyComponent(() => import('./InventoryWithTransit').then((module) => module.InventoryWithTransit));
 
 const { Component: WaiversSection } = lazyComponent(() =>
   import('../../features/waivers/section/WaiversSection').then((module) => module.WaiversSection),
@@ -26,12 +24,10 @@ function WaiversView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
   return <WaiversSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
-const { Component: InvoicesSection } = lazyComponent(() =>
-  import('../../features/invoices/section/InvoicesSection').then((module) => module.InvoicesSection),
-);
+const { Component: InvoicesWithLinks } = lazyComponent(() => import('./InvoicesWithLinks').then((module) => module.InvoicesWithLinks));
 
 function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
-  return <InvoicesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
+  return <InvoicesWithLinks intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
 const { Component: CustomersSection } = lazyComponent(() =>
@@ -68,7 +64,7 @@ function TransitView({ intent, onIntentHandled }: SectionViewProps) {
 }
 
 function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
-  return <InventorySection intent={intent} onIntentHandled={onIntentHandled} />;
+  return <InventoryWithTransit intent={intent} onIntentHandled={onIntentHandled} />;
 }
 
 const { Component: AuditSection } = lazyComponent(loadAuditSection);

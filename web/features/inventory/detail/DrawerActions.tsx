@@ -2,13 +2,13 @@ import { ArrowLeftRight, Barcode, Download, PackagePlus, PenLine, Truck } from '
 import { useT } from '../../../core/i18n/useT';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import type { Product } from '../model/Product';
-import type { TransitStatus } from '../../transit/index';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { transitBlocker } from '../section/transitBlocker';
 
 export interface DrawerActionsProps {
   product: Product;
   titleId: string;
-  transitStatus: TransitStatus;
+  transitStatus: SectionDataStatus;
   canTransfer: boolean;
   pdfBusy: boolean;
   onEdit: (sku: string) => void;

@@ -5,7 +5,7 @@ import { SectionDrawer } from '../../../core/section/SectionDrawer';
 import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import type { ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
-import type { TransitStatus } from '../../transit/index';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { StockStatusBadge } from '../section/StockStatusBadge';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import { DrawerActions } from './DrawerActions';
@@ -19,7 +19,7 @@ import '../../../styles/inventoryDetail.css';
 export interface ProductDetailDrawerProps {
   product: Product | null;
   inTransit: number;
-  transitStatus: TransitStatus;
+  transitStatus: SectionDataStatus;
   canTransfer?: boolean;
   onClose: () => void;
   onEdit: (sku: string) => void;

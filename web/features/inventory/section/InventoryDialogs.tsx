@@ -1,23 +1,20 @@
 import type { Dispatch, RefObject, SetStateAction } from 'react';
 import { useT } from '../../../core/i18n/useT';
-import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import type { ShellToastKind } from '../../../core/suite/useShellToast';
-import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
-import { productKey } from '../../../core/stock/productKey';
 import type { ProductsService } from '../api/ProductsService';
 import { CategoryManager } from '../categories/CategoryManager';
 import { ProductDetailDrawer } from '../detail/ProductDetailDrawer';
 import { SerialLabelDialog } from '../labels/SerialLabelDialog';
 import type { Product } from '../model/Product';
 import { BarcodeScanner } from '../scanner/BarcodeScanner';
-import { MoveDialog, TransferStockDialog, type TransitStatus } from '../../transit/index';
 import { DeleteProductDialog } from './DeleteProductDialog';
 import { inventoryDialog, type InventoryDialog, type ProductDialogKind } from './inventoryDialog';
 import { InventoryProductDrawer } from './InventoryProductDrawer';
 import { ProductSheetPreview } from './ProductSheetPreview';
 import { ReceiveUnitsModal } from './ReceiveUnitsModal';
 import type { useCategoryActions } from './useCategoryActions';
+import type { InventoryTransit } from './InventoryTransit';
 import type { InventoryActions } from './useInventoryActions';
 import type { InventoryQueryState } from './useInventoryQuery';
 
@@ -30,7 +27,7 @@ export interface InventoryDialogsProps {
   actions: InventoryActions;
   categoryActions: ReturnType<typeof useCategoryActions>;
   inTransitOf: (product: Product) => number;
-  transitStatus: TransitStatus;
+  transit: InventoryTransit;
   canTransfer: boolean;
   scanButton: RefObject<HTMLButtonElement | null>;
   showToast: (message: string, kind?: ShellToastKind) => void;
@@ -42,8 +39,7 @@ export interface InventoryDialogsProps {
 export function InventoryDialogs(props: InventoryDialogsProps) {
   const { dialog, setDialog, lookup, service, list, actions, showToast } = props;
   const { t } = useT('inventory');
-  const session = useApiSession();
-  const { stores, currentStore } = useStore();
+  const { currentStore } = useStore();
   const open = (kind: ProductDialogKind) => (sku: string) => setDialog((current) => inventoryDialog.product(current, kind, sku));
   const close = (...kinds: InventoryDialog['kind'][]) => () => setDialog((current) => inventoryDialog.close(current, ...kinds));
 
@@ -71,7 +67,7 @@ export function InventoryDialogs(props: InventoryDialogsProps) {
       <ProductDetailDrawer
         product={drawerProduct}
         inTransit={drawerProduct ? props.inTransitOf(drawerProduct) : 0}
-        transitStatus={props.transitStatus}
+        transitStatus={props.transit.status}
         canTransfer={props.canTransfer}
         repository={service}
         onClose={() => setDialog(inventoryDialog.closeDetail)}
@@ -126,31 +122,26 @@ export function InventoryDialogs(props: InventoryDialogsProps) {
           }}
         />
       )}
-      {moveProduct && (
-        <MoveDialog
-          preset={{ productId: productKey(moveProduct), source: INVENTORY_ENDPOINT }}
-          onClose={close('move')}
-          onMoved={(movement) => {
+      {moveProduct &&
+        props.transit.moveDialog({
+          product: moveProduct,
+          onClose: close('move'),
+          onMoved: (move) => {
             close('move')();
             list.refreshRows();
-            showToast(actions.movedMessage(movement, moveProduct));
-          }}
-        />
-      )}
-      {transferProduct && session && (
-        <TransferStockDialog
-          product={transferProduct}
-          locations={stores}
-          fromLocationId={currentStore.id}
-          api={session}
-          onClose={close('transfer')}
-          onTransferred={(message) => {
+            showToast(actions.movedMessage(move, moveProduct));
+          },
+        })}
+      {transferProduct &&
+        props.transit.transferDialog({
+          product: transferProduct,
+          onClose: close('transfer'),
+          onTransferred: (message) => {
             close('transfer')();
             list.refresh();
             showToast(message);
-          }}
-        />
-      )}
+          },
+        })}
     </>
   );
 }

@@ -1,7 +1,7 @@
 import { createPortal } from 'react-dom';
 import type { useRowMenu } from '../../../core/section/useRowMenu';
 import type { Product } from '../model/Product';
-import type { TransitStatus } from '../../transit/index';
+import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import type { ProductDialogKind } from './inventoryDialog';
 import { ProductActionMenu } from './ProductActionMenu';
 import { transitBlocker } from './transitBlocker';
@@ -9,7 +9,7 @@ import { transitBlocker } from './transitBlocker';
 export interface InventoryRowMenuProps {
   rowMenu: ReturnType<typeof useRowMenu>;
   items: readonly Product[];
-  transitStatus: TransitStatus;
+  transitStatus: SectionDataStatus;
   canTransfer: boolean;
   onView: (sku: string) => void;
   onDialog: (kind: ProductDialogKind, sku: string) => void;

@@ -7,24 +7,20 @@ import type { Product } from '../model/Product';
 import { InventorySection } from './InventorySection';
 import { fakeProductsService, product } from './testing/fakeProductsService';
 import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
-import { type TransitService, TransitProvider } from '../../transit/index';
+import type { InventoryTransit } from './InventoryTransit';
 
-/** Transit with nothing in it, or one whose every load fails. */
-function transitService(loads: 'empty' | 'failing'): TransitService {
-  const list = async () => {
-    if (loads === 'failing') throw new Error('offline');
-    return [];
-  };
-  const refuse = async () => Promise.reject(new Error('not in these tests'));
-  return { listLocations: list, listBalances: list, listMovements: list, createLocation: refuse, renameLocation: refuse, deleteLocation: refuse, move: refuse };
-}
+/** Transit with nothing in it, or one that couldn't be loaded. */
+const transitOf = (status: InventoryTransit['status']): InventoryTransit => ({
+  status,
+  inTransitFor: () => 0,
+  moveDialog: () => null,
+  transferDialog: () => null,
+});
 
-let transit = transitService('empty');
+let transit = transitOf('ready');
 
 const section = (intent: SectionIntent | null, onIntentHandled: () => void) => (
-  <TransitProvider service={transit}>
-    <InventorySection intent={intent} onIntentHandled={onIntentHandled} />
-  </TransitProvider>
+  <InventorySection intent={intent} onIntentHandled={onIntentHandled} transit={transit} />
 );
 
 let fake = fakeProductsService([]);
@@ -42,7 +38,7 @@ const lastQuery = () => fake.search.mock.calls.at(-1)?.[0];
 
 beforeEach(() => {
   localStorage.clear();
-  transit = transitService('empty');
+  transit = transitOf('ready');
   fake = fakeProductsService(PAGE, [{ id: 'c1', name: 'Tools', productCount: 25 }]);
 });
 
@@ -270,11 +266,11 @@ describe('row action menu', () => {
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'More actions for Product SKU-01' }));
   });
 
-  it.each<[string, Product, 'empty' | 'failing', string]>([
-    ['no units', product('EMPTY', { quantity: 0, name: 'Empty one' }), 'empty', 'No available units to move.'],
-    ['no transit data', product('FULL', { name: 'Full one' }), 'failing', 'Transit couldn’t be loaded. Try again later.'],
-  ])('Move is disabled with %s', async (_name, item, loads, reason) => {
-    transit = transitService(loads);
+  it.each<[string, Product, InventoryTransit['status'], string]>([
+    ['no units', product('EMPTY', { quantity: 0, name: 'Empty one' }), 'ready', 'No available units to move.'],
+    ['no transit data', product('FULL', { name: 'Full one' }), 'error', 'Transit couldn’t be loaded. Try again later.'],
+  ])('Move is disabled with %s', async (_name, item, status, reason) => {
+    transit = transitOf(status);
     const menu = await openMenu(item);
     const move = within(menu).getByRole('menuitem', { name: /Move to transit/ });
     expect(move.getAttribute('aria-disabled')).toBe('true');

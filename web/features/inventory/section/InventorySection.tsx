@@ -16,6 +16,7 @@ import { InventoryPager } from './InventoryPager';
 import { InventoryRowMenu } from './InventoryRowMenu';
 import { InventoryTable } from './InventoryTable';
 import { InventoryTabs } from './InventoryTabs';
+import type { InventoryTransit } from './InventoryTransit';
 import { inventoryDialog, type InventoryDialog } from './inventoryDialog';
 import { nextSort, type SortColumn } from './inventorySorts';
 import { useCategoryActions } from './useCategoryActions';
@@ -28,10 +29,13 @@ import { useRecordActivity } from '../../../core/demo/useRecordActivity';
 import { useRowMenu } from '../../../core/section/useRowMenu';
 import { zonesOf } from './zonesOf';
 import { productKey } from '../../../core/stock/productKey';
-import { useTransit } from '../../transit/index';
 import '../../../styles/inventory.css';
 
-export function InventorySection({ intent, onIntentHandled }: IntentProps) {
+export interface InventorySectionProps extends IntentProps {
+  transit: InventoryTransit;
+}
+
+export function InventorySection({ intent, onIntentHandled, transit }: InventorySectionProps) {
   const { t } = useT('inventory');
   const session = useApiSession();
   const { stores } = useStore();
@@ -39,7 +43,6 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const list = useInventoryQuery(service);
   const { show: showToast, toast } = useShellToast();
   const record = useRecordActivity();
-  const transit = useTransit();
   const filterState = useInventoryFilterState(list);
   const { setUpdatedRange } = filterState;
 
@@ -81,7 +84,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
   const inTransitOf = useCallback((product: Product) => transit.inTransitFor(productKey(product)), [transit]);
   const onSort = useCallback((column: SortColumn) => list.setSort(nextSort(list.sort, column)), [list]);
   const categoryActions = useCategoryActions(service, list.categories, list.refresh);
-  const actions = useInventoryActions({ service, list, showToast, record, endpointLabel: transit.endpointLabel, setDialog });
+  const actions = useInventoryActions({ service, list, showToast, record, setDialog });
 
   const afterSave = useCallback(
     (added: boolean) => {
@@ -168,7 +171,7 @@ export function InventorySection({ intent, onIntentHandled }: IntentProps) {
         actions={actions}
         categoryActions={categoryActions}
         inTransitOf={inTransitOf}
-        transitStatus={transit.status}
+        transit={transit}
         canTransfer={canTransfer}
         scanButton={scanButton}
         showToast={showToast}

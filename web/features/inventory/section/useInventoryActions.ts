@@ -6,8 +6,8 @@ import { productKey } from '../../../core/stock/productKey';
 import type { ProductIntake, ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
 import { receiveDoneMessage } from '../scanner/receiveDoneMessage';
-import type { TransitMovement } from '../../transit/index';
 import { inventoryDialog, type InventoryDialog } from './inventoryDialog';
+import type { StockMove } from './InventoryTransit';
 import type { InventoryQueryState } from './useInventoryQuery';
 
 export interface InventoryActionDeps {
@@ -15,12 +15,11 @@ export interface InventoryActionDeps {
   list: InventoryQueryState;
   showToast: (message: string, kind?: ShellToastKind) => void;
   record: (activity: string, reference: string) => void;
-  endpointLabel: (endpoint: string) => string;
   setDialog: Dispatch<SetStateAction<InventoryDialog>>;
 }
 
 /** What the section's dialogs do to stock: receive, scan, delete, and the toast of a move. */
-export function useInventoryActions({ service, list, showToast, record, endpointLabel, setDialog }: InventoryActionDeps) {
+export function useInventoryActions({ service, list, showToast, record, setDialog }: InventoryActionDeps) {
   const { t } = useT('inventory');
 
   const receiveUnits = async (product: Product, quantity: number, note?: string) => {
@@ -69,12 +68,12 @@ export function useInventoryActions({ service, list, showToast, record, endpoint
     record('Product deleted', product.sku);
   };
 
-  const movedMessage = (movement: TransitMovement, moved: Product) => {
+  const movedMessage = (move: StockMove, moved: Product) => {
     const name =
-      productKey(moved) === movement.tenant_inventory_id
+      productKey(moved) === move.productId
         ? moved.name
-        : (list.items.find((item) => productKey(item) === movement.tenant_inventory_id)?.name ?? t('toasts.theProduct'));
-    return t('toasts.moved', { units: t('units', { count: movement.quantity }), name, destination: endpointLabel(movement.destination) });
+        : (list.items.find((item) => productKey(item) === move.productId)?.name ?? t('toasts.theProduct'));
+    return t('toasts.moved', { units: t('units', { count: move.quantity }), name, destination: move.destination });
   };
 
   return { receiveUnits, receiveNewStock, findScanned, showScanned, deleteProduct, movedMessage };

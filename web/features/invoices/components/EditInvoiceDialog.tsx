@@ -4,7 +4,7 @@ import { FieldError } from '../../../core/forms/FieldError';
 import { useForm } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { DatePicker } from '../../../core/ui/DatePicker';
-import type { Representative } from '../../representatives/index';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import type { Invoice } from '../model/Invoice';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import { editLockReason } from '../rules/editLockReason';
@@ -18,14 +18,14 @@ import { validateInvoiceEdit } from './validateInvoiceEdit';
 
 export interface EditInvoiceDialogProps {
   invoice: Invoice;
-  representatives: readonly Representative[];
+  representatives: readonly InvoiceRepresentative[];
   onClose: () => void;
   /** The caller closes the dialog when it succeeds. */
   onSubmit: (changes: InvoiceUpdate) => Promise<void>;
 }
 
 /** Active representatives, plus the invoice's own whatever its status. */
-function offeredRepresentatives(representatives: readonly Representative[], currentId: string | null): Representative[] {
+function offeredRepresentatives(representatives: readonly InvoiceRepresentative[], currentId: string | null): InvoiceRepresentative[] {
   return representatives.filter((rep) => rep.status === 'Active' || rep.id === currentId);
 }
 

@@ -1,6 +1,6 @@
 import { useT } from '../../../core/i18n/useT';
 import { usdFormatter } from '../../../core/suite/usdFormatter';
-import { formatSerialLine } from '../../returns/index';
+import { formatSerialLine } from '../rules/formatSerialLine';
 import type { Invoice } from '../model/Invoice';
 
 export function DrawerItems({ invoice }: { invoice: Invoice }) {

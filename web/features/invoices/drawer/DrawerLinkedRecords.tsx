@@ -1,9 +1,8 @@
 import { FileSignature, RotateCcw } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
-import { type ReturnRecord, linkedReturnSummary } from '../../returns/index';
-import type { WaiverRecord } from '../../waivers/index';
+import type { LinkedRecord } from '../section/InvoiceLinks';
 
-export function DrawerLinkedReturns({ returns, onOpen }: { returns: readonly ReturnRecord[]; onOpen?: (id: string) => void }) {
+export function DrawerLinkedReturns({ returns, onOpen }: { returns: readonly LinkedRecord[]; onOpen?: (id: string) => void }) {
   const { t } = useT('invoices');
   if (returns.length === 0) return null;
   return (
@@ -15,10 +14,8 @@ export function DrawerLinkedReturns({ returns, onOpen }: { returns: readonly Ret
             <button type="button" disabled={!onOpen} onClick={() => onOpen?.(record.id)}>
               <RotateCcw size={15} aria-hidden="true" />
               <span>
-                <strong>
-                  {record.number} · {record.returnedQuantity} × {record.productName}
-                </strong>
-                <small>{linkedReturnSummary(record)}</small>
+                <strong>{record.title}</strong>
+                <small>{record.summary}</small>
               </span>
             </button>
           </li>
@@ -29,16 +26,7 @@ export function DrawerLinkedReturns({ returns, onOpen }: { returns: readonly Ret
   );
 }
 
-/** Each waiver with its number; `describe` gives the line under it (its template's title and status). */
-export function DrawerLinkedWaivers({
-  waivers,
-  describe,
-  onOpen,
-}: {
-  waivers: readonly WaiverRecord[];
-  describe: (waiver: WaiverRecord) => string;
-  onOpen?: (id: string) => void;
-}) {
+export function DrawerLinkedWaivers({ waivers, onOpen }: { waivers: readonly LinkedRecord[]; onOpen?: (id: string) => void }) {
   const { t } = useT('invoices');
   if (waivers.length === 0) return null;
   return (
@@ -50,8 +38,8 @@ export function DrawerLinkedWaivers({
             <button type="button" disabled={!onOpen} onClick={() => onOpen?.(waiver.id)}>
               <FileSignature size={15} aria-hidden="true" />
               <span>
-                <strong>{waiver.number}</strong>
-                <small>{describe(waiver)}</small>
+                <strong>{waiver.title}</strong>
+                <small>{waiver.summary}</small>
               </span>
             </button>
           </li>

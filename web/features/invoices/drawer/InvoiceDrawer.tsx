@@ -3,8 +3,6 @@ import { useT } from '../../../core/i18n/useT';
 import { SectionDrawer } from '../../../core/section/SectionDrawer';
 import { SectionDrawerHeader } from '../../../core/section/SectionDrawerHeader';
 import { useConfirm } from '../../../core/ui/useConfirm';
-import type { ReturnRecord } from '../../returns/index';
-import type { WaiverRecord } from '../../waivers/index';
 import { InvoiceStatusBadge } from '../components/InvoiceStatusBadge';
 import type { Invoice } from '../model/Invoice';
 import type { ContactUpdate } from '../rules/ContactUpdate';
@@ -17,6 +15,7 @@ import { DrawerAmounts } from './DrawerAmounts';
 import { DrawerContactNotice } from './DrawerContactNotice';
 import { DrawerDetails } from './DrawerDetails';
 import { DrawerItems } from './DrawerItems';
+import type { LinkedRecord } from '../section/InvoiceLinks';
 import { DrawerLinkedReturns, DrawerLinkedWaivers } from './DrawerLinkedRecords';
 import { DrawerPayments } from './DrawerPayments';
 import { useDrawerAction } from './useDrawerAction';
@@ -29,12 +28,11 @@ export interface InvoiceDrawerProps {
   invoice: Invoice | null;
   representativeName: string | null;
   onOpenRepresentative?: (id: string) => void;
-  linkedReturns?: readonly ReturnRecord[];
+  linkedReturns?: readonly LinkedRecord[];
   returnableUnits?: number;
   onStartReturn?: InvoiceCallback;
   onOpenReturn?: (returnId: string) => void;
-  linkedWaivers?: readonly WaiverRecord[];
-  describeWaiver?: (waiver: WaiverRecord) => string;
+  linkedWaivers?: readonly LinkedRecord[];
   onCreateWaiver?: InvoiceCallback;
   onOpenWaiver?: (waiverId: string) => void;
   onClose: () => void;
@@ -121,7 +119,7 @@ function DrawerContent(props: DrawerContentProps) {
         <DrawerDetails invoice={invoice} representativeName={props.representativeName} onOpenRepresentative={props.onOpenRepresentative} />
         <DrawerItems invoice={invoice} />
         <DrawerLinkedReturns returns={props.linkedReturns ?? NO_RECORDS} onOpen={props.onOpenReturn} />
-        <DrawerLinkedWaivers waivers={props.linkedWaivers ?? NO_RECORDS} describe={props.describeWaiver ?? ((waiver) => waiver.status)} onOpen={props.onOpenWaiver} />
+        <DrawerLinkedWaivers waivers={props.linkedWaivers ?? NO_RECORDS} onOpen={props.onOpenWaiver} />
         <DrawerPayments payments={invoice.payments} />
         {invoice.notes && (
           <section>

@@ -2,7 +2,7 @@ import { FieldError } from '../../../core/forms/FieldError';
 import type { FormState } from '../../../core/forms/useForm';
 import { useT } from '../../../core/i18n/useT';
 import { DatePicker } from '../../../core/ui/DatePicker';
-import type { Representative } from '../../representatives/index';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import { FrequencySelect } from '../components/FrequencySelect';
 import type { PaymentOption } from '../model/paymentOptions';
 import { PAYMENT_TERM_OPTIONS } from '../rules/invoiceOptions';
@@ -13,7 +13,7 @@ export interface InvoiceDetailsFieldsProps {
   patch: (change: Partial<InvoiceFormState>) => void;
   form: FormState<InvoiceFormState>;
   /** The representatives the form offers, with the one already chosen. */
-  offered: readonly Representative[];
+  offered: readonly InvoiceRepresentative[];
   hasActiveRepresentatives: boolean;
   representativesUnavailable?: boolean;
 }

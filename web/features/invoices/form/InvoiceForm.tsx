@@ -1,6 +1,7 @@
-import type { Representative } from '../../representatives/index';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import type { Product } from '../../inventory/index';
 import type { Invoice } from '../model/Invoice';
+import type { InvoiceCustomerDirectory } from '../model/InvoiceCustomer';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import { InvoiceFormDialog } from './InvoiceFormDialog';
@@ -12,7 +13,8 @@ export interface InvoiceFormProps {
   open: boolean;
   onClose: () => void;
   service: InvoiceFormService;
-  representatives?: readonly Representative[];
+  customers: InvoiceCustomerDirectory;
+  representatives?: readonly InvoiceRepresentative[];
   representativesUnavailable?: boolean;
   products: readonly Product[];
   productsFailed?: boolean;

@@ -7,7 +7,6 @@ import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
 import { useDiscardGuard } from '../../../core/ui/useDiscardGuard';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
-import { createCustomersService } from '../../customers/index';
 import { createProductService } from '../../inventory/index';
 import { CustomerBlock } from './CustomerBlock';
 import { draftHasChanges, newInvoiceHasChanges } from './formChanges';
@@ -32,7 +31,7 @@ import { useKnownSerials } from './useKnownSerials';
 import { validateInvoiceForm } from './validateInvoiceForm';
 
 /** The new-invoice and draft form, mounted only while open so that each opening starts fresh. */
-export function InvoiceFormDialog({ onClose, service, representatives = [], representativesUnavailable, products, productsFailed, onRetryProducts, customerId, onSaved, draft, onSaveDraft }: InvoiceFormProps) {
+export function InvoiceFormDialog({ onClose, service, customers, representatives = [], representativesUnavailable, products, productsFailed, onRetryProducts, customerId, onSaved, draft, onSaveDraft }: InvoiceFormProps) {
   const { t } = useT('invoices');
   const session = useApiSession();
   const { currentStore } = useStore();
@@ -48,11 +47,10 @@ export function InvoiceFormDialog({ onClose, service, representatives = [], repr
   const saves = useCustomItemSave(items.service, items.putItem);
   const productService = useMemo(() => createProductService(currentStore, session), [currentStore, session]);
   const knownSerials = useKnownSerials(state.lines, products, productService);
-  const customersService = useMemo(() => createCustomersService(session), [session]);
 
   const submission = useFormSubmission({ service, draft, onSaved, onSaveDraft, close: onClose });
   const block = useCustomerBlock({
-    service: customersService,
+    directory: customers,
     state,
     patch,
     clearSubmitMessage: () => submission.setMessage(''),

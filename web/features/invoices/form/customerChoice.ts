@@ -1,4 +1,4 @@
-import type { Customer } from '../../customers/index';
+import type { InvoiceCustomer as Customer } from '../model/InvoiceCustomer';
 import type { ContactFields } from './formChanges';
 import type { InvoiceFormState } from './InvoiceFormState';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
-import type { Representative } from '../../representatives/index';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import type { Product } from '../../inventory/index';
 import { anInvoice } from '../testing/anInvoice';
 import { draftHasChanges, draftFingerprint, EMPTY_CONTACT, newInvoiceHasChanges } from './formChanges';
@@ -22,7 +22,7 @@ const DRILL = product({ id: 'p-2', sku: 'QMH-2000', name: 'Drill', quantity: 2, 
 const EMPTY = product({ id: 'p-3', sku: 'QMH-0000', name: 'Sold out', quantity: 0, unitPrice: 10 });
 const PRODUCTS = [DRIVER, DRILL, EMPTY];
 const row = (overrides: Partial<InvoiceFormLine>): InvoiceFormLine => ({ ...OPENING_LINE, id: 7, ...overrides });
-const rep = (id: string, name: string, status: Representative['status'] = 'Active') => ({ id, name, status }) as Representative;
+const rep = (id: string, name: string, status: InvoiceRepresentative['status'] = 'Active'): InvoiceRepresentative => ({ id, name, status });
 
 describe('rows', () => {
   it.each([

@@ -1,12 +1,12 @@
 import type { Product } from '../../inventory/index';
-import type { Representative } from '../../representatives/index';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import type { NewInvoiceInput } from '../model/NewInvoiceInput';
 import { invoiceFormTotals } from './invoiceFormTotals';
 import { isFilledLine } from './InvoiceFormLine';
 import type { InvoiceFormState } from './InvoiceFormState';
 
 /** The values saved from the form: trimmed contact, filled rows only, the totals the summary shows. */
-export function toNewInvoiceInput(state: InvoiceFormState, products: readonly Product[], representatives: readonly Representative[]): NewInvoiceInput {
+export function toNewInvoiceInput(state: InvoiceFormState, products: readonly Product[], representatives: readonly InvoiceRepresentative[]): NewInvoiceInput {
   const totals = invoiceFormTotals(state.lines, state.taxRate, state.extraCosts);
   const plan = state.paymentOption === 'Payment Plan';
   const representative = representatives.find((rep) => rep.id === state.representativeId);

@@ -1,7 +1,7 @@
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import type { CustomersService, Customer } from '../../customers/index';
+import type { InvoiceCustomer as Customer, InvoiceCustomerDirectory } from '../model/InvoiceCustomer';
 import { anInvoice } from '../testing/anInvoice';
 import { customerOptionLabel, matchingCustomers } from './customerChoice';
 import type { ContactFields } from './formChanges';
@@ -10,27 +10,27 @@ import type { InvoiceFormState } from './InvoiceFormState';
 import { useCustomerBlock, type CustomerBlockDeps } from './useCustomerBlock';
 
 const customer = (overrides: Partial<Customer>): Customer => ({
-  id: 'c-1', name: 'Dana Whitfield', company: 'Whitfield Goods', email: 'dana@whitfield.example', phone: '555-0101', location: 'Bath', address: '', state: 'ME', status: 'Active', totalInvoices: 0, ...overrides,
+  id: 'c-1', name: 'Dana Whitfield', company: 'Whitfield Goods', email: 'dana@whitfield.example', phone: '555-0101', location: 'Bath', address: '', status: 'Active', ...overrides,
 });
 const DANA = customer({});
 const LUIS = customer({ id: 'c-2', name: 'Luis Mora', company: '', email: 'luis@mora.example', phone: '555-0202', address: '9 Main St' });
 const GONE = customer({ id: 'c-3', name: 'Ines Old', email: 'ines@old.example', status: 'Inactive' });
 
-function fakeDirectory(listed: Customer[] = [DANA, LUIS, GONE], create?: CustomersService['create']) {
+// The directory's own e-mail matching is the customers domain's, tested there; this one matches exactly.
+function fakeDirectory(listed: Customer[] = [DANA, LUIS, GONE], create?: InvoiceCustomerDirectory['create']) {
   return {
     list: vi.fn(async () => listed),
-    create: vi.fn(create ?? (async (input) => ({ ...input, id: 'c-new', totalInvoices: 0, matchedExisting: false }))),
-    update: vi.fn(),
-    delete: vi.fn(),
-  } satisfies CustomersService;
+    create: vi.fn(create ?? (async (input) => ({ ...input, id: 'c-new', matchedExisting: false }))),
+    findByEmail: (customers: readonly Customer[], email: string) => (email ? customers.find((known) => known.email === email) : undefined),
+  } satisfies InvoiceCustomerDirectory;
 }
 
-function renderBlock(service: CustomersService, extra: Partial<CustomerBlockDeps> = {}, start: Partial<InvoiceFormState> = {}) {
+function renderBlock(directory: InvoiceCustomerDirectory, extra: Partial<CustomerBlockDeps> = {}, start: Partial<InvoiceFormState> = {}) {
   const openings: ContactFields[] = [];
   const view = renderHook(() => {
     const [state, setState] = useState<InvoiceFormState>({ ...newInvoiceState('2026-03-01', undefined), ...start });
     const patch = (change: Partial<InvoiceFormState>) => setState((current) => ({ ...current, ...change }));
-    const block = useCustomerBlock({ service, state, patch, clearSubmitMessage: () => {}, onOpeningContact: (contact) => openings.push(contact), ...extra });
+    const block = useCustomerBlock({ directory, state, patch, clearSubmitMessage: () => {}, onOpeningContact: (contact) => openings.push(contact), ...extra });
     return { state, patch, block };
   });
   return { ...view, openings };
@@ -68,8 +68,8 @@ describe('the customer block', () => {
   });
 
   it.each([
-    ['an e-mail of a listed customer, ignoring case and blanks, selects it without a request', { customerName: 'D. W.', customerEmail: '  DANA@Whitfield.example ' }, 0, 'Dana Whitfield is already in Customers with this email, so that customer is selected on this invoice.', ''],
-    ['a blank e-mail matches nobody and asks the service', { customerName: 'No Mail', customerEmail: '' }, 1, 'No Mail was added to Customers and is selected on this invoice.', ''],
+    ['an e-mail the directory finds selects that customer without a request', { customerName: 'D. W.', customerEmail: 'dana@whitfield.example' }, 0, 'Dana Whitfield is already in Customers with this email, so that customer is selected on this invoice.', ''],
+    ['an e-mail it does not find asks the service', { customerName: 'No Mail', customerEmail: '' }, 1, 'No Mail was added to Customers and is selected on this invoice.', ''],
     ['no name sends nothing', { customerName: '  ', customerEmail: 'x@y.example' }, 0, '', 'Enter the customer name before registering them.'],
   ])('%s', async (_name, typed, requests, success, error) => {
     const service = fakeDirectory();

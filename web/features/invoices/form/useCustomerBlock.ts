@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { type CustomersService, type Customer, findCustomerByEmail } from '../../customers/index';
 import type { Invoice } from '../model/Invoice';
+import type { InvoiceCustomer, InvoiceCustomerDirectory } from '../model/InvoiceCustomer';
 import { invoiceContactUpdates } from '../rules/invoiceContactUpdates';
 import { invoiceText } from '../rules/invoiceText';
 import { chosenCustomerFields, contactOfCustomer } from './customerChoice';
@@ -8,7 +8,7 @@ import type { ContactFields } from './formChanges';
 import type { CustomerMode, InvoiceFormState } from './InvoiceFormState';
 
 export interface CustomerBlockDeps {
-  service: CustomersService;
+  directory: InvoiceCustomerDirectory;
   state: InvoiceFormState;
   patch: (change: Partial<InvoiceFormState>) => void;
   clearSubmitMessage: () => void;
@@ -27,8 +27,8 @@ export interface Registration {
 const IDLE: Registration = { busy: false, error: '', success: '' };
 
 /** Who the invoice is for: the directory's active customers, a typed customer and its registration. */
-export function useCustomerBlock({ service, state, patch, clearSubmitMessage, preselectId, draft, onOpeningContact }: CustomerBlockDeps) {
-  const [customers, setCustomers] = useState<Customer[]>([]);
+export function useCustomerBlock({ directory, state, patch, clearSubmitMessage, preselectId, draft, onOpeningContact }: CustomerBlockDeps) {
+  const [customers, setCustomers] = useState<InvoiceCustomer[]>([]);
   const [loaded, setLoaded] = useState(false);
   const [search, setSearch] = useState('');
   const [registration, setRegistration] = useState<Registration>(IDLE);
@@ -40,7 +40,7 @@ export function useCustomerBlock({ service, state, patch, clearSubmitMessage, pr
 
   useEffect(() => {
     let live = true;
-    service.list().then(
+    directory.list().then(
       (all) => {
         if (!live) return;
         setCustomers(all.filter((customer) => customer.status === 'Active'));
@@ -51,7 +51,7 @@ export function useCustomerBlock({ service, state, patch, clearSubmitMessage, pr
     return () => {
       live = false;
     };
-  }, [service]);
+  }, [directory]);
 
   // The preselection and the draft's refresh each run once, when the directory is in.
   useEffect(() => {
@@ -95,7 +95,7 @@ export function useCustomerBlock({ service, state, patch, clearSubmitMessage, pr
   };
 
   const selectRegistered = useCallback(
-    (customer: Customer, key: 'form.register.existing' | 'form.register.done') => {
+    (customer: InvoiceCustomer, key: 'form.register.existing' | 'form.register.done') => {
       patch({ customerId: customer.id, customerMode: 'existing' });
       setRegistration({ busy: false, error: '', success: invoiceText(key, { name: customer.name }) });
     },
@@ -108,7 +108,7 @@ export function useCustomerBlock({ service, state, patch, clearSubmitMessage, pr
       setRegistration({ ...IDLE, error: invoiceText('form.register.nameFirst') });
       return;
     }
-    const known = findCustomerByEmail(customers, state.customerEmail);
+    const known = directory.findByEmail(customers, state.customerEmail);
     if (known) {
       selectRegistered(known, 'form.register.existing');
       return;
@@ -116,7 +116,7 @@ export function useCustomerBlock({ service, state, patch, clearSubmitMessage, pr
     registering.current = true;
     setRegistration({ ...IDLE, busy: true });
     try {
-      const created = await service.create({
+      const created = await directory.create({
         name: state.customerName,
         company: state.company,
         email: state.customerEmail,

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import { anInvoice } from '../testing/anInvoice';
+import { formatSerialLine } from './formatSerialLine';
 import { invoiceStatusLabel, paymentMethodLabel, paymentTermsLabel } from './invoiceLabels';
 import { INVOICE_PERIOD_OPTIONS } from './invoiceOptions';
 import { invoiceText } from './invoiceText';
@@ -61,5 +62,16 @@ describe('the dashboard row', () => {
     const row = toDashboardInvoice(invoice, NOW);
     expect(row).toMatchObject({ financialStatus, fulfillmentStatus, revenue, warehouse: 'Central', inventoryType: 'General', unitCost: 0 });
     expect(isRevenueRow(row)).toBe(counts);
+  });
+});
+
+describe('formatSerialLine', () => {
+  it.each<[string[] | undefined, string]>([
+    [['SN-1', 'SN-2'], 'S/N SN-1, SN-2'],
+    [['SN-1'], 'S/N SN-1'],
+    [[], ''],
+    [undefined, ''],
+  ])('%j → %j', (serials, expected) => {
+    expect(formatSerialLine(serials)).toBe(expected);
   });
 });

@@ -80,6 +80,7 @@ export function InvoiceDialogs({ dialog, setDialog, byId, data, actions, formPro
           open
           onClose={close('new', 'draft')}
           service={data.formService}
+          customers={data.customerDirectory}
           representatives={data.representatives}
           representativesUnavailable={data.unavailable.has('representatives')}
           products={formProducts.products}

@@ -1,7 +1,4 @@
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
-import { eligibleReturnUnits, isReturnableInvoice, returnsForInvoice } from '../../returns/index';
-import { type WaiverRecord, waiverStatusLabel, waiversForInvoice, getWaiverTemplate } from '../../waivers/index';
-import { currentLanguage } from '../../../core/i18n/moduleLanguage';
 import { InvoiceDrawer } from '../drawer/InvoiceDrawer';
 import type { Invoice } from '../model/Invoice';
 import { invoiceContactUpdates } from '../rules/invoiceContactUpdates';
@@ -19,21 +16,16 @@ interface InvoiceDrawerPanelProps {
   onPdf: (invoice: Invoice) => void;
 }
 
-const describeWaiver = (waiver: WaiverRecord) => `${getWaiverTemplate(waiver.templateId, currentLanguage()).title} · ${waiverStatusLabel(waiver.status)}`;
-
 /** The drawer with what the section knows of the invoice: its representative, returns, waivers and customer. */
 export function InvoiceDrawerPanel({ data, actions, invoice, onNavigate, onClose, onEdit, onSend, onPdf }: InvoiceDrawerPanelProps) {
-  const returns = invoice ? returnsForInvoice(invoice.id, data.returns) : [];
-  const returnableUnits = invoice && isReturnableInvoice(invoice) ? invoice.lines.reduce((sum, line) => sum + eligibleReturnUnits(invoice, line, data.returns), 0) : 0;
   const navigate = onNavigate;
   return (
     <InvoiceDrawer
       invoice={invoice}
       representativeName={data.representativeName(invoice?.representativeId)}
-      linkedReturns={returns}
-      returnableUnits={returnableUnits}
-      linkedWaivers={invoice ? waiversForInvoice(invoice.id, data.waivers) : []}
-      describeWaiver={describeWaiver}
+      linkedReturns={invoice ? data.returns.of(invoice.id) : undefined}
+      returnableUnits={invoice ? data.returns.returnableUnits(invoice) : 0}
+      linkedWaivers={invoice ? data.waivers.of(invoice.id) : undefined}
       contactUpdates={invoice ? invoiceContactUpdates(invoice, data.customerOf(invoice)) : []}
       onClose={onClose}
       onEdit={onEdit}

@@ -1,5 +1,5 @@
 import { useT } from '../../../core/i18n/useT';
-import type { Representative } from '../../representatives/index';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import type { InvoiceFilters } from '../rules/InvoiceFilters';
 import { INVOICE_DUE_OPTIONS, INVOICE_PERIOD_OPTIONS, INVOICE_SORT_OPTIONS, type InvoiceOption } from '../rules/invoiceOptions';
 import { FilterSelect } from '../../../core/section/FilterSelect';
@@ -8,7 +8,7 @@ import { SectionSearch } from '../../../core/section/SectionSearch';
 
 interface InvoiceFilterBarProps {
   filters: InvoiceFilters;
-  representatives: readonly Representative[];
+  representatives: readonly InvoiceRepresentative[];
   resultCount: number;
   onChange: (change: Partial<InvoiceFilters>) => void;
   onClear: () => void;

@@ -6,6 +6,7 @@ import { renderInSuite } from '../../../core/suite/testing/renderInSuite';
 import type { InvoicesService } from '../api/InvoicesService';
 import { InvoiceError } from '../api/InvoiceError';
 import { anInvoice } from '../testing/anInvoice';
+import type { InvoiceLinks } from './InvoiceLinks';
 import { InvoicesSection } from './InvoicesSection';
 
 const LATE = { invoiceDate: '2020-01-01', dueDate: '2020-01-15', emailedAt: '2020-01-01T10:00:00Z' };
@@ -15,6 +16,17 @@ const INVOICES = [
   anInvoice({ id: 'inv-3', number: 'INV-2026-0003', customerName: 'Yaque Machinery', customerEmail: 'compras@yaque.example', ...LATE }),
   anInvoice({ id: 'inv-4', number: 'INV-2026-0004', status: 'Draft', customerName: 'Harborview Gallery', customerEmail: '' }),
 ];
+
+// Nothing of the domains standing on invoices: no customers, representatives, returns or waivers.
+const shown = { status: 'ready' as const, refresh: () => Promise.resolve() };
+const NO_LINKS: InvoiceLinks = {
+  customers: { ...shown, data: [] },
+  customerDirectory: { list: () => Promise.resolve([]), create: () => Promise.reject(new Error('not in these tests')), findByEmail: () => undefined },
+  representatives: { ...shown, data: [] },
+  returns: { ...shown, of: () => [], returnableUnits: () => 0 },
+  waivers: { ...shown, of: () => [] },
+  derivedLists: [],
+};
 
 let service: { [K in keyof InvoicesService]: ReturnType<typeof vi.fn> };
 vi.mock('../api/createInvoicesService', () => ({ createInvoicesService: () => service }));
@@ -36,7 +48,7 @@ beforeEach(() => {
 
 async function openSection(intent: SectionIntent | null = null) {
   const onIntentHandled = vi.fn();
-  renderInSuite(<InvoicesSection intent={intent} onIntentHandled={onIntentHandled} />);
+  renderInSuite(<InvoicesSection intent={intent} onIntentHandled={onIntentHandled} links={NO_LINKS} />);
   await screen.findByText('INV-2026-0002');
   return onIntentHandled;
 }
@@ -100,7 +112,7 @@ it('sends the reminders together and says how many failed', async () => {
 
 it('shows a failed load with its message and loads again on Retry', async () => {
   service.list.mockRejectedValueOnce(new InvoiceError('UNAVAILABLE', { namespace: 'invoices', key: 'serviceErrors.unreachable' }));
-  renderInSuite(<InvoicesSection intent={null} onIntentHandled={vi.fn()} />);
+  renderInSuite(<InvoicesSection intent={null} onIntentHandled={vi.fn()} links={NO_LINKS} />);
   const banner = await screen.findByRole('alert');
   expect(banner.textContent).toContain('Invoices couldn’t be loaded.');
   expect(banner.textContent).toContain('Invoices service is unreachable.');

@@ -12,6 +12,7 @@ import { InvoiceDrawerPanel } from './InvoiceDrawerPanel';
 import { InvoiceEmptyState } from './InvoiceEmptyState';
 import { InvoiceFilterBar } from './InvoiceFilterBar';
 import { InvoiceInsightPanel } from './InvoiceInsightPanel';
+import type { InvoiceLinks } from './InvoiceLinks';
 import { InvoiceMetrics } from './InvoiceMetrics';
 import { InvoiceTable } from './InvoiceTable';
 import { InvoiceTabs } from './InvoiceTabs';
@@ -23,18 +24,19 @@ import '../../../styles/invoices.css';
 
 export interface InvoicesSectionProps extends IntentProps {
   onNavigate?: OnNavigate;
+  links: InvoiceLinks;
 }
 
 const SKELETON_ROWS = [0, 1, 2, 3, 4];
 
-export function InvoicesSection({ intent, onIntentHandled, onNavigate }: InvoicesSectionProps) {
+export function InvoicesSection({ intent, onIntentHandled, onNavigate, links }: InvoicesSectionProps) {
   const { t } = useT('invoices');
   const { currentStore } = useStore();
-  const data = useInvoicesData();
+  const data = useInvoicesData(links);
   const formProducts = useFormProducts();
   const { show, toast } = useShellToast();
-  const listView = useInvoiceListView(data.invoices, data.returns);
-  const { filters, changeFilters, clearFilters, shown, kpis, returnCounts, page, setPage } = listView;
+  const listView = useInvoiceListView(data.invoices);
+  const { filters, changeFilters, clearFilters, shown, kpis, page, setPage } = listView;
   const [dialog, setDialog] = useState<InvoiceDialog>(invoiceDialog.none);
   const [busyId, setBusyId] = useState<string | null>(null);
   const [sending, setSending] = useState(false);
@@ -106,7 +108,7 @@ export function InvoicesSection({ intent, onIntentHandled, onNavigate }: Invoice
             page={page}
             busyId={busyId}
             representativeName={data.representativeName}
-            returnCount={(id) => returnCounts.get(id) ?? 0}
+            returnCount={(id) => data.returns.of(id).length}
             onPage={setPage}
             onOpen={(invoice) => setDialog(invoiceDialog.drawer(invoice.id))}
             onOpenRepresentative={onNavigate && ((representativeId) => onNavigate('representatives', { section: 'representatives', action: 'show-representative', representativeId }))}

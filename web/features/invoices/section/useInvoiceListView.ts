@@ -2,11 +2,10 @@ import { useCallback, useMemo, useState } from 'react';
 import type { Invoice } from '../model/Invoice';
 import { DEFAULT_INVOICE_FILTERS, type InvoiceFilters } from '../rules/InvoiceFilters';
 import { invoiceKpis } from '../rules/invoiceKpis';
-import type { ReturnRecord } from '../../returns/index';
 import { filteredInvoices, invoicePage, shownForStatus } from './invoiceListView';
 
 /** The filters and page of the invoice list, and what they show of the loaded invoices. */
-export function useInvoiceListView(invoices: readonly Invoice[], returns: readonly ReturnRecord[]) {
+export function useInvoiceListView(invoices: readonly Invoice[]) {
   const [filters, setFilters] = useState<InvoiceFilters>(DEFAULT_INVOICE_FILTERS);
   const [requestedPage, setPage] = useState(1);
 
@@ -18,11 +17,6 @@ export function useInvoiceListView(invoices: readonly Invoice[], returns: readon
   );
   const shown = useMemo(() => shownForStatus(view.filtered, status), [view.filtered, status]);
   const kpis = useMemo(() => invoiceKpis(invoices), [invoices]);
-  const returnCounts = useMemo(() => {
-    const counts = new Map<string, number>();
-    for (const record of returns) counts.set(record.invoiceId, (counts.get(record.invoiceId) ?? 0) + 1);
-    return counts;
-  }, [returns]);
   const page = invoicePage(shown, requestedPage);
 
   const changeFilters = useCallback((change: Partial<InvoiceFilters>) => {
@@ -31,5 +25,5 @@ export function useInvoiceListView(invoices: readonly Invoice[], returns: readon
   }, []);
   const clearFilters = () => changeFilters(DEFAULT_INVOICE_FILTERS);
 
-  return { filters, changeFilters, clearFilters, counts: view.counts, shown, kpis, returnCounts, page, setPage };
+  return { filters, changeFilters, clearFilters, counts: view.counts, shown, kpis, page, setPage };
 }

@@ -7,11 +7,7 @@ import type { SectionDataStatus } from '../../../core/section/SectionDataStatus'
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useBusinessName } from '../../../core/session/useBusinessName';
 import { useStore } from '../../../core/session/useStore';
-import { useCustomerList, type Customer } from '../../customers/index';
 import { CATALOGUE_LIST } from '../../inventory/index';
-import { REPRESENTATIVE_ACTIVITY, useRepresentativeList, type Representative } from '../../representatives/index';
-import { useReturnList, type ReturnRecord } from '../../returns/index';
-import { useWaiverList, type WaiverRecord } from '../../waivers/index';
 import { createInvoicesService } from '../api/createInvoicesService';
 import { InvoiceError } from '../api/InvoiceError';
 import type { InvoicesService } from '../api/InvoicesService';
@@ -19,32 +15,36 @@ import { renderInvoiceDocument } from '../document/renderInvoiceDocument';
 import { useInvoiceList } from '../list/useInvoiceList';
 import { WORKSPACE_INVOICE_ACTIVITY } from '../list/workspaceInvoiceActivity';
 import type { Invoice } from '../model/Invoice';
+import type { InvoiceCustomer, InvoiceCustomerDirectory } from '../model/InvoiceCustomer';
+import type { InvoiceRepresentative } from '../model/InvoiceRepresentative';
 import type { InvoiceStatus } from '../model/InvoiceStatus';
 import type { InvoiceUpdate } from '../model/InvoiceUpdate';
 import type { PaymentInput } from '../model/PaymentInput';
 import { invoiceText } from '../rules/invoiceText';
 import { emailInvoiceWithPdf } from './emailInvoiceWithPdf';
 import type { InvoiceFormService } from '../form/InvoiceFormService';
+import type { InvoiceLinks } from './InvoiceLinks';
 import { invoiceFormService } from './invoiceFormService';
 
 export type SideList = 'representatives' | 'returns' | 'waivers';
 
 interface Lists {
   invoices: Invoice[];
-  representatives: Representative[];
-  returns: ReturnRecord[];
-  waivers: WaiverRecord[];
-  customers: Customer[];
+  representatives: readonly InvoiceRepresentative[];
+  customers: readonly InvoiceCustomer[];
   unavailable: ReadonlySet<SideList>;
 }
 
 export interface InvoicesData extends Omit<Lists, 'customers'> {
+  returns: InvoiceLinks['returns'];
+  waivers: InvoiceLinks['waivers'];
+  customerDirectory: InvoiceCustomerDirectory;
   status: SectionDataStatus;
   error: string | null;
   service: InvoicesService;
   formService: InvoiceFormService;
   representativeName: (id: string | null | undefined) => string | null;
-  customerOf: (invoice: Invoice) => Customer | undefined;
+  customerOf: (invoice: Invoice) => InvoiceCustomer | undefined;
   refresh: () => Promise<void>;
   transition: (invoice: Invoice, status: InvoiceStatus) => Promise<Invoice>;
   update: (invoice: Invoice, changes: InvoiceUpdate) => Promise<Invoice>;
@@ -55,10 +55,8 @@ export interface InvoicesData extends Omit<Lists, 'customers'> {
 }
 
 const errorText = (failure: unknown) => (failure instanceof InvoiceError ? failure.message : invoiceText('page.loadError'));
-// A side list that fails only empties itself and is marked unavailable; its text is never shown.
-const sideErrorText = () => '';
 
-/** The side lists that failed, by name; the customers list fails silently. */
+/** The side lists that failed, by name; the customers list fails silently. A side list that fails only empties itself. */
 function unavailableOf(sides: Record<SideList, { status: SectionDataStatus }>): ReadonlySet<SideList> {
   return new Set((Object.keys(sides) as SideList[]).filter((name) => sides[name].status === 'error'));
 }
@@ -67,16 +65,13 @@ function unavailableOf(sides: Record<SideList, { status: SectionDataStatus }>): 
  * The store's invoices with the lists they link to, from the session's lists. A write puts the invoice it
  * answered in place; the stock it may have moved is read again where it is next shown.
  */
-export function useInvoicesData(): InvoicesData {
+export function useInvoicesData(links: InvoiceLinks): InvoicesData {
   const session = useApiSession();
   const { currentStore } = useStore();
   const business = useBusinessName();
   const service = useMemo(() => createInvoicesService(currentStore, session), [currentStore, session]);
   const invoiceList = useInvoiceList(errorText);
-  const representativeList = useRepresentativeList(sideErrorText);
-  const returnList = useReturnList(sideErrorText);
-  const waiverList = useWaiverList(sideErrorText);
-  const customerList = useCustomerList(sideErrorText);
+  const { representatives: representativeList, returns: returnList, waivers: waiverList, customers: customerList, customerDirectory, derivedLists } = links;
   const shared = useSharedLists();
   const { status, error } = invoiceList;
 
@@ -88,12 +83,10 @@ export function useInvoicesData(): InvoicesData {
     () => ({
       invoices: invoiceList.data,
       representatives: representativeList.status === 'error' ? [] : representativeList.data,
-      returns: returnList.status === 'error' ? [] : returnList.data,
-      waivers: waiverList.status === 'error' ? [] : waiverList.data,
       customers: customerList.status === 'error' ? [] : customerList.data,
       unavailable,
     }),
-    [invoiceList.data, representativeList, returnList, waiverList, customerList, unavailable],
+    [invoiceList.data, representativeList, customerList, unavailable],
   );
 
   const { refresh: refreshInvoices, update: updateInvoices } = invoiceList;
@@ -104,11 +97,11 @@ export function useInvoicesData(): InvoicesData {
   const refresh = useCallback(async () => {
     await Promise.all([refreshInvoices(), refreshRepresentatives(), refreshReturns(), refreshWaivers(), refreshCustomers()]);
   }, [refreshInvoices, refreshRepresentatives, refreshReturns, refreshWaivers, refreshCustomers]);
-  // Every invoice write changes the workspace's invoice activity, and with it the representatives' sales.
+  // Every invoice write changes the workspace's invoice activity, and with it what is worked out from it.
   const markSalesStale = useCallback(() => {
     shared.markStale(WORKSPACE_INVOICE_ACTIVITY);
-    shared.markStale(REPRESENTATIVE_ACTIVITY);
-  }, [shared]);
+    for (const name of derivedLists) shared.markStale(name);
+  }, [shared, derivedLists]);
   // A new invoice or a saved draft is read with the list; the stock it took is read where it is next shown.
   const refreshAfterSave = useCallback(async () => {
     shared.markStale(CATALOGUE_LIST);
@@ -163,6 +156,9 @@ export function useInvoicesData(): InvoicesData {
     const customers = indexBy(lists.customers, byId);
     return {
       ...lists,
+      returns: returnList,
+      waivers: waiverList,
+      customerDirectory,
       status,
       error,
       service,
@@ -177,5 +173,5 @@ export function useInvoicesData(): InvoicesData {
       sendEmail: (invoice) => emailTarget(invoice),
       emailById: (id) => emailTarget(id),
     };
-  }, [lists, status, error, service, refresh, refreshAfterSave, putInPlace, removeInPlace, emailTarget]);
+  }, [lists, returnList, waiverList, customerDirectory, status, error, service, refresh, refreshAfterSave, putInPlace, removeInPlace, emailTarget]);
 }

@@ -2,7 +2,6 @@ import { describe, expect, it } from 'vitest';
 import type { StoredInvoiceStatus } from '../../invoices/index';
 import { aReturn } from '../testing/aReturn';
 import { eligibleReturnUnits } from './eligibleReturnUnits';
-import { formatSerialLine } from './formatSerialLine';
 import { isReturnableInvoice } from './isReturnableInvoice';
 import { returnsForInvoice } from './returnsForInvoice';
 
@@ -57,16 +56,5 @@ describe('returns of one invoice, newest first', () => {
   ];
   it('returns: only that invoice, latest createdAt first, ties kept in order', () => {
     expect(returnsForInvoice('inv-1', fields.map((one) => aReturn(one))).map((record) => record.id)).toEqual(['b', 'a', 'c']);
-  });
-});
-
-describe('formatSerialLine', () => {
-  it.each<[string[] | undefined, string]>([
-    [['SN-1', 'SN-2'], 'S/N SN-1, SN-2'],
-    [['SN-1'], 'S/N SN-1'],
-    [[], ''],
-    [undefined, ''],
-  ])('%j → %j', (serials, expected) => {
-    expect(formatSerialLine(serials)).toBe(expected);
   });
 });

@@ -71,5 +71,6 @@ export const INVENTORY_SCANNER_EN = {
   receiveModal: {
     eyebrow: 'Stock',
     title: 'Receive units',
+    close: 'Close',
   },
 };

@@ -71,5 +71,6 @@ export const INVENTORY_SCANNER_ES = {
   receiveModal: {
     eyebrow: 'Stock',
     title: 'Recibir unidades',
+    close: 'Cerrar',
   },
 };

@@ -7,13 +7,11 @@ import { useClassicEditor } from '../editor/useClassicEditor';
 import { SerialLabelPreview } from '../labels/SerialLabelPreview';
 import { SerialPrintSheet } from '../labels/SerialPrintSheet';
 import { useSerialLabels } from '../labels/useSerialLabels';
-import { MoveToTransitDialog } from '../transit/MoveToTransitDialog';
-import { UnitsMovedDialog } from '../transit/UnitsMovedDialog';
-import { useMoveToTransit } from '../transit/useMoveToTransit';
 import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { ClassicFilterCard } from './ClassicFilterCard';
 import { ClassicPager } from './ClassicPager';
 import { ClassicProductCard } from './ClassicProductCard';
+import type { UseClassicStockMove } from './ClassicStockMove';
 import { ClassicSummaryCards } from './ClassicSummaryCards';
 import { DeleteProductConfirm } from './DeleteProductConfirm';
 import { errorText } from '../../../../core/classic/errorText';
@@ -26,7 +24,7 @@ import { useInventorySummary } from './useInventorySummary';
 import { useManageCategories } from './useManageCategories';
 
 /** The older inventory screen: a cursor-paged product list with search, category filter, stock summary and dialogs. */
-export function ClassicInventoryPage() {
+export function ClassicInventoryPage({ useStockMove }: { useStockMove: UseClassicStockMove }) {
   const [search, setSearch] = useState('');
   const [category, setCategory] = useState('all');
   const list = useClassicProducts(search, category);
@@ -34,7 +32,7 @@ export function ClassicInventoryPage() {
   const categories = useClassicCategories();
   const manage = useManageCategories(categories.loadCategories);
   const labels = useSerialLabels(list.setPageError);
-  const move = useMoveToTransit(() => {
+  const move = useStockMove(() => {
     void list.fetchProducts();
     void fetchInventorySummary();
   });
@@ -139,7 +137,7 @@ export function ClassicInventoryPage() {
               key={product.product_id}
               product={product}
               onEdit={() => editor.openEdit(product)}
-              onTransit={() => void move.openMoveDialog(product)}
+              onTransit={() => move.open(product)}
               onPrintSerials={() => labels.openLabelPreview(product)}
               onDelete={() => setDeleteTarget(product)}
             />
@@ -161,8 +159,7 @@ export function ClassicInventoryPage() {
           onImageChanged={categories.replaceCategory}
         />
       )}
-      <MoveToTransitDialog move={move} />
-      <UnitsMovedDialog move={move} />
+      {move.dialogs}
       {labelDialogs}
     </div>
   );

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import type { ClassicProduct } from '../api/ClassicProduct';
-import { moveProblem } from '../transit/moveProblem';
 import { FIRST_PAGE, cursorOf, nextPage, previousPage, type ClassicListState } from './classicListModel';
 import { isFallbackCategory } from './isFallbackCategory';
 import { stockBadgeKind } from './stockBadgeKind';
@@ -71,19 +70,5 @@ describe('the cursor stack', () => {
   it('stays on the last page and on the first', () => {
     expect(nextPage(FIRST_PAGE)).toBe(FIRST_PAGE);
     expect(previousPage(FIRST_PAGE).pageIndex).toBe(0);
-  });
-});
-
-describe('a move to transit is checked before it is sent', () => {
-  it.each([
-    { location: '', quantity: 1, available: 5, problem: 'Select a transit location.' },
-    { location: 'l1', quantity: '' as const, available: 5, problem: 'Quantity must be a whole number of at least 1.' },
-    { location: 'l1', quantity: 0, available: 5, problem: 'Quantity must be a whole number of at least 1.' },
-    { location: 'l1', quantity: 1.5, available: 5, problem: 'Quantity must be a whole number of at least 1.' },
-    { location: 'l1', quantity: 2, available: 1, problem: 'Only 1 unit available to move.' },
-    { location: 'l1', quantity: 6, available: 5, problem: 'Only 5 units available to move.' },
-    { location: 'l1', quantity: 5, available: 5, problem: null },
-  ])('$quantity of $available to "$location"', ({ location, quantity, available, problem }) => {
-    expect(moveProblem(location, quantity, available)).toBe(problem);
   });
 });

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { ClassicTransitLocation } from '../../model/ClassicTransitLocation';
 import type { ClassicTransitMovement } from '../../model/ClassicTransitMovement';
+import { moveProblem } from '../move/moveProblem';
 import { classicEndpointName } from './classicEndpointName';
 import { betweenProblem, movableQuantity, returnProblem } from './classicMoveChecks';
 import { receiptAfterMove, receiptOfMovement } from './classicReceipts';
@@ -88,5 +89,19 @@ describe('the receipts the older page prints', () => {
 
   it('dates a receipt now when the movement has no time', () => {
     expect(receiptAfterMove({ ...movement, created_at: '' }, ends, now).date).toBe(now.toISOString());
+  });
+});
+
+describe('a move to transit is checked before it is sent', () => {
+  it.each([
+    { location: '', quantity: 1, available: 5, problem: 'Select a transit location.' },
+    { location: 'l1', quantity: '' as const, available: 5, problem: 'Quantity must be a whole number of at least 1.' },
+    { location: 'l1', quantity: 0, available: 5, problem: 'Quantity must be a whole number of at least 1.' },
+    { location: 'l1', quantity: 1.5, available: 5, problem: 'Quantity must be a whole number of at least 1.' },
+    { location: 'l1', quantity: 2, available: 1, problem: 'Only 1 unit available to move.' },
+    { location: 'l1', quantity: 6, available: 5, problem: 'Only 5 units available to move.' },
+    { location: 'l1', quantity: 5, available: 5, problem: null },
+  ])('$quantity of $available to "$location"', ({ location, quantity, available, problem }) => {
+    expect(moveProblem(location, quantity, available)).toBe(problem);
   });
 });

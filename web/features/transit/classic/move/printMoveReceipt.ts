@@ -1,4 +1,5 @@
-import { printTransitReceipt, receiptNumber } from '../../../transit/index';
+import { printTransitReceipt } from '../../receipt/printTransitReceipt';
+import { receiptNumber } from '../../receipt/receiptNumber';
 import type { MoveResult } from './MoveResult';
 import { transitReceiptOf } from './transitReceiptOf';
 

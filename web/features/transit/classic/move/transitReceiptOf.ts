@@ -1,4 +1,4 @@
-import type { TransitReceipt } from '../../../transit/index';
+import type { TransitReceipt } from '../../model/TransitReceipt';
 import type { MoveResult } from './MoveResult';
 
 /** The receipt record of a move out of the store's stock. */

@@ -1,7 +1,7 @@
 import { Printer } from 'lucide-react';
 import { ERROR_BOX, PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { ClassicModal } from '../../../../core/classic/ClassicModal';
-import { plural } from '../page/pluralUnits';
+import { plural } from './pluralUnits';
 import type { MoveToTransitState } from './useMoveToTransit';
 
 export function UnitsMovedDialog({ move }: { move: MoveToTransitState }) {

@@ -1,6 +1,8 @@
 import { useState } from 'react';
-import { listTransitLocations, sendToTransit, type ClassicTransitLocation } from '../../../transit/index';
-import type { ClassicProduct } from '../api/ClassicProduct';
+import type { ClassicProduct } from '../../../inventory/index';
+import type { ClassicTransitLocation } from '../../model/ClassicTransitLocation';
+import { listTransitLocations } from '../api/listTransitLocations';
+import { sendToTransit } from '../api/sendToTransit';
 import { errorText } from '../../../../core/classic/errorText';
 import { moveProblem } from './moveProblem';
 import type { MoveResult } from './MoveResult';

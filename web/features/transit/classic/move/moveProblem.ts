@@ -1,4 +1,4 @@
-import { plural } from '../page/pluralUnits';
+import { plural } from './pluralUnits';
 
 /** Why a move cannot be sent, or null when it can. */
 export function moveProblem(locationId: string, quantity: number | '', available: number): string | null {
