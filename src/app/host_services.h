@@ -25,6 +25,7 @@ class HostServices final : public operations::Lifecycle, public operations::Even
                http::ClientOptions http_options, seams::SaveDialog* save_dialog, seams::PagePrinter& printer);
 
   operations::HostOperationServices& operations() { return services_; }
+  operations::ResourceTable& resources() { return resources_; }
 
   void restart() override;
   void deliver(const std::string& event, const nlohmann::json& payload,

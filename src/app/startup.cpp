@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/asset_schemes.h"
+#include "app/body_scheme.h"
 #include "app/generated_context.h"
 #include "app/main_loop.h"
 #include "app/main_window.h"
@@ -171,6 +172,7 @@ void run(HostParts& parts, const StartOptions& options) {
   HostServices services(context, main, bridge, picked_files, *parts.folders, *parts.opener, std::move(http_options),
                         options.save_dialog, printer);
   operations::register_host_operations(operations, services.operations());
+  register_body_scheme(web_context.get(), services.resources());
   catalogue::CatalogueSettings catalogue_settings = catalogue::build_catalogue_settings();
   if (options.adjust_catalogue_settings) options.adjust_catalogue_settings(catalogue_settings);
   catalogue::register_catalogue_operations(operations, services.operations().http_client, context.capabilities,

@@ -14,4 +14,9 @@ inline constexpr std::string_view kAssetScheme = "qmh-asset";
 inline constexpr std::string_view kAssetHost = "asset.localhost";
 inline constexpr std::string_view kAssetOrigin = "qmh-asset://asset.localhost";
 
+// Where the page reads the body of an answer of the host's HTTP client as
+// bytes, without the bridge: one unguessable address per answer.
+inline constexpr std::string_view kBodyScheme = "qmh-body";
+inline constexpr std::string_view kBodyOrigin = "qmh-body://body.localhost";
+
 }  // namespace qmh::config

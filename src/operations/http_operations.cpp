@@ -1,9 +1,13 @@
 #include "operations/http_operations.h"
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <memory>
 #include <mutex>
 
+#include "config/app_origin.h"
+#include "core/random_hex.h"
 #include "http/data_url.h"
 #include "http/url_scope.h"
 #include "bridge/base64.h"
@@ -19,7 +23,18 @@ class ExchangeResource final : public Resource {
   explicit ExchangeResource(std::shared_ptr<http::Exchange> exchange) : exchange(std::move(exchange)) {}
   void close() override { exchange->cancel(); }
   std::shared_ptr<http::Exchange> exchange;
+  // Names the body address; only the page that started the exchange hears it.
+  const std::string body_token = random_hex(16);
+  std::atomic<bool> body_claimed = false;
 };
+
+// Compares every character, so the time taken says nothing of the token.
+bool same_token(std::string_view given, std::string_view token) {
+  if (given.size() != token.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < token.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ token[i]);
+  return difference == 0;
+}
 
 // The fetch scope, compiled the first time a request needs it and kept.
 class FetchScope {
@@ -68,10 +83,12 @@ Result<http::Headers> read_headers(const bridge::PageArguments& arguments) {
   return headers;
 }
 
-nlohmann::ordered_json head_json(const http::ResponseHead& head) {
+nlohmann::ordered_json head_json(const http::ResponseHead& head, std::uint32_t rid, const ExchangeResource& resource) {
   nlohmann::ordered_json headers = nlohmann::ordered_json::array();
   for (const auto& [name, value] : head.headers) headers.push_back({name, value});
-  return {{"status", head.status}, {"statusText", head.status_text}, {"url", head.url}, {"headers", headers}};
+  const std::string body = std::string(config::kBodyOrigin) + "/" + std::to_string(rid) + "/" + resource.body_token;
+  return {{"status", head.status}, {"statusText", head.status_text}, {"url", head.url}, {"headers", headers},
+          {"body", body}};
 }
 
 void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScope& scope,
@@ -121,6 +138,23 @@ void start_fetch(const nlohmann::json& args, http::HttpClient& client, FetchScop
 
 }  // namespace
 
+Result<std::shared_ptr<http::Exchange>> claim_exchange_body(ResourceTable& resources, std::string_view path) {
+  const std::string unknown = "no such body";
+  if (path.empty() || path.front() != '/') return fail(unknown);
+  path.remove_prefix(1);
+  const std::size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return fail(unknown);
+  std::uint32_t rid = 0;
+  const std::string_view digits = path.substr(0, slash);
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rid);
+  if (error != std::errc() || end != digits.data() + digits.size()) return fail(unknown);
+  auto resource = resources.get<ExchangeResource>(rid);
+  if (!resource || !same_token(path.substr(slash + 1), (*resource)->body_token)) return fail(unknown);
+  if ((*resource)->body_claimed.exchange(true)) return fail(unknown);
+  resources.remove(rid);
+  return (*resource)->exchange;
+}
+
 void register_http_operations(bridge::HostOperationRouter& router, http::HttpClient& client,
                               const capability::CapabilityTable& table, ResourceTable& resources) {
   auto scope = std::make_shared<FetchScope>(table);
@@ -134,13 +168,14 @@ void register_http_operations(bridge::HostOperationRouter& router, http::HttpCli
     if (!rid) return reply(fail(rid.error()));
     auto resource = resources.get<ExchangeResource>(*rid);
     if (!resource) return reply(fail(resource.error()));
-    (*resource)->exchange->await_head([reply, &resources, rid = *rid](Result<http::ResponseHead> head) {
-      if (!head) {
-        resources.remove(rid);
-        return reply(fail(head.error()));
-      }
-      reply(head_json(*head));
-    });
+    (*resource)->exchange->await_head(
+        [reply, &resources, rid = *rid, resource = *resource](Result<http::ResponseHead> head) {
+          if (!head) {
+            resources.remove(rid);
+            return reply(fail(head.error()));
+          }
+          reply(head_json(*head, rid, *resource));
+        });
   });
 
   router.add("http|fetch_read_body",

@@ -18,7 +18,7 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 
 test('the invoice list of the large store in Chromium', async ({ page }) => {
   test.setTimeout(300_000);
-  await page.addInitScript(RECORD_LIST_REQUEST, '/api/v1/invoices(\\?|$)');
+  await page.addInitScript(RECORD_LIST_REQUEST, '/api/v1/invoices$');
   await signIn(page, 'olivia.owner');
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/suite/inventory');
@@ -26,10 +26,10 @@ test('the invoice list of the large store in Chromium', async ({ page }) => {
   await expect(page.locator('.rep-table tbody tr').first()).toBeVisible({ timeout: 120_000 });
   await page.waitForLoadState('networkidle');
 
-  type Timing = { figures?: Array<{ head: number; body: number; parsed: number; chars: number; encoding: string | null }>; error?: string };
+  type Timing = { url?: string; figures?: Array<{ head: number; body: number; parsed: number; chars: number; encoding: string | null }>; error?: string };
   const result: Timing = await page.evaluate(`new Promise((done) => (${TIME_LIST_ANSWER.toString()})(${RUNS}, done))`);
   expect(result.error).toBeUndefined();
   const figures = result.figures!;
   const ms = (key: 'head' | 'body' | 'parsed') => median(figures.map((run) => run[key])).toFixed(0);
-  console.log(`Invoice list in Chromium, ${(figures[0].chars / 1024 / 1024).toFixed(1)} MiB of JSON (${figures[0].encoding ?? 'identity'}), median of ${RUNS}: head ${ms('head')} ms, body ${ms('body')} ms, parsed ${ms('parsed')} ms`);
+  console.log(`Invoice list in Chromium, ${(figures[0].chars / 1024 / 1024).toFixed(1)} MiB of JSON (${figures[0].encoding ?? 'identity'}), median of ${RUNS}: head ${ms('head')} ms, body ${ms('body')} ms, parsed ${ms('parsed')} ms (${result.url})`);
 });

@@ -32,7 +32,7 @@ test('the invoice list of the large store through the host', async () => {
       );
       assert.equal(reset, 200);
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
-      await session.executeScript(`(${RECORD_LIST_REQUEST})(arguments[0])`, '/api/v1/invoices(\\?|$)');
+      await session.executeScript(`(${RECORD_LIST_REQUEST})(arguments[0])`, '/api/v1/invoices$');
       await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
       const representatives = By.xpath('//nav[@aria-label="Main"]//button[normalize-space()="Representatives"]');
       await session.wait(until.elementLocated(representatives), 60000, 'the suite');
@@ -44,7 +44,7 @@ test('the invoice list of the large store through the host', async () => {
       assert.equal(result.error, undefined, result.error);
       const ms = (key) => median(result.figures.map((run) => run[key])).toFixed(0);
       const mib = (result.figures[0].chars / 1024 / 1024).toFixed(1);
-      console.log(`Invoice list inside the host, ${mib} MiB of JSON, median of ${RUNS}: head ${ms('head')} ms, body ${ms('body')} ms, parsed ${ms('parsed')} ms`);
+      console.log(`Invoice list inside the host, ${mib} MiB of JSON, median of ${RUNS}: head ${ms('head')} ms, body ${ms('body')} ms, parsed ${ms('parsed')} ms (${result.url})`);
     });
   } finally {
     await closeSession(session);

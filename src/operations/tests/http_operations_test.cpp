@@ -152,5 +152,31 @@ TEST_F(HttpOperationsTest, CancelDropsTheHandle) {
   EXPECT_TRUE(call(router_, "http|fetch_cancel_body", {{"rid", rid}}).ok());
 }
 
+TEST_F(HttpOperationsTest, TheBodyAddressGivesTheExchangeOnceAndOnlyForItsToken) {
+  auto started = fetch("data:text/plain;base64,Ym9keQ==");
+  ASSERT_TRUE(started.ok());
+  auto head = call(router_, "http|fetch_send", {{"rid", (*started)["rid"]}});
+  ASSERT_TRUE(head.ok()) << head.error();
+  const std::string address = (*head)["body"];
+  const std::string origin = "qmh-body://body.localhost";
+  ASSERT_EQ(address.rfind(origin, 0), 0u) << address;
+  const std::string path = address.substr(origin.size());
+  const std::string rid = (*started)["rid"].dump();
+  const std::string token = path.substr(path.rfind('/') + 1);
+  ASSERT_EQ(token.size(), 32u);
+
+  std::string other_token = token;
+  other_token[0] = other_token[0] == 'a' ? 'b' : 'a';
+  for (const std::string& wrong : std::vector<std::string>{"/" + rid + "/" + other_token, "/" + rid + "/" + token.substr(1), "/" + rid + "/",
+                                   "/" + rid, "/x" + rid + "/" + token, rid + "/" + token, "/99/" + token, std::string()}) {
+    EXPECT_FALSE(claim_exchange_body(resources_, wrong).ok()) << wrong;
+  }
+  auto claimed = claim_exchange_body(resources_, path);
+  ASSERT_TRUE(claimed.ok()) << claimed.error();
+  EXPECT_FALSE(claim_exchange_body(resources_, path).ok());
+  // The claimed body's reader owns it now: the page's handle is gone.
+  EXPECT_FALSE(call(router_, "http|fetch_read_body", {{"rid", (*started)["rid"]}}).ok());
+}
+
 }  // namespace
 }  // namespace qmh::operations

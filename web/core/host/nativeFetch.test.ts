@@ -172,3 +172,60 @@ describe('the replacement fetch inside the host', () => {
     expect(names()).toContain('plugin:http|fetch_cancel_body');
   });
 });
+
+describe('a body the host offers at a native address', () => {
+  const address = 'qmh-body://body.localhost/7/0f1e2d3c';
+  let cancelledAddressReads = 0;
+
+  // The engine's read of the body address: the pieces as a stream, which counts a cancel.
+  function servesAddress(pieces: string[] | 'refused') {
+    cancelledAddressReads = 0;
+    pageFetch.mockImplementation((async (input: RequestInfo | URL) => {
+      if (String(input) !== address) return new Response('page');
+      if (pieces === 'refused') throw new TypeError('Load failed');
+      const queue = pieces.map((piece) => new TextEncoder().encode(piece));
+      return new Response(
+        new ReadableStream<Uint8Array>({
+          pull: (controller) => (queue.length ? controller.enqueue(queue.shift()) : controller.close()),
+          cancel: () => void (cancelledAddressReads += 1),
+        }),
+      );
+    }) as never);
+  }
+
+  afterEach(() => pageFetch.mockImplementation(async () => new Response('page')));
+
+  it('reads the pieces from the address, none over the bridge, with the request’s signal', async () => {
+    fake = fakeHttpHost({ ...okHead, body: address });
+    servesAddress(['{"rows":', '[1,2]', '}']);
+    const controller = new AbortController();
+    const response = await fetch('https://api.qmh.localhost:8781/api/v1/invoices', { signal: controller.signal });
+    expect(await response.json()).toEqual({ rows: [1, 2] });
+    expect(names()).not.toContain('plugin:http|fetch_read_body');
+    expect(pageFetch).toHaveBeenCalledWith(address, { signal: controller.signal });
+  });
+
+  it('rejects the body read with a TypeError when the address cannot be read', async () => {
+    fake = fakeHttpHost({ ...okHead, body: address });
+    servesAddress('refused');
+    const response = await fetch('https://api.qmh.localhost:8781/x');
+    await expect(response.text()).rejects.toBeInstanceOf(TypeError);
+  });
+
+  it.each([
+    { title: 'cancelled by the page', end: (_: AbortController, body: ReadableStream) => body.cancel() },
+    { title: 'aborted', end: (controller: AbortController) => controller.abort() },
+  ])('ends the engine’s read of the address once the body is $title', async ({ end }) => {
+    fake = fakeHttpHost({ ...okHead, body: address });
+    servesAddress(['one', 'two', 'three']);
+    const controller = new AbortController();
+    const response = await fetch('https://api.qmh.localhost:8781/x', { signal: controller.signal });
+    const body = response.body!;
+    const reader = body.getReader();
+    await reader.read();
+    reader.releaseLock();
+    await end(controller, body);
+    await vi.waitFor(() => expect(cancelledAddressReads).toBe(1));
+    expect(names()).not.toContain('plugin:http|fetch_cancel_body');
+  });
+});

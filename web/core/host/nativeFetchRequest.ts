@@ -17,6 +17,8 @@ export interface HostResponseHead {
   statusText: string;
   url: string;
   headers: Array<[string, string]>;
+  /** Where the page reads the body as bytes, once; a host without one carries it over `fetch_read_body`. */
+  body?: string;
 }
 
 /** `http|fetch_read_body` answer: the next chunk in Base64, or done. */
@@ -74,9 +76,37 @@ function responseHeaders(pairs: Array<[string, string]>): Headers {
   return headers;
 }
 
-function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uint8Array> {
+// The next piece of the body: from the host's native body address where it gave one (the engine reads the bytes
+// itself), else over the bridge in Base64.
+type PieceReader = () => Promise<Uint8Array | null>;
+
+function bridgeReader(rid: number): PieceReader {
+  return async () => {
+    const chunk = await asFetchFailure(invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid }));
+    return chunk.done ? null : base64ToBytes(chunk.data);
+  };
+}
+
+function addressReader(address: string, signal: AbortSignal | null): PieceReader & { cancel(): void } {
+  let reader: Promise<ReadableStreamDefaultReader<Uint8Array>> | undefined;
+  const open = () =>
+    (reader ??= fetch(address, { signal }).then((answer) => {
+      if (!answer.ok || !answer.body) throw new TypeError('The answer\'s body could not be read.');
+      return answer.body.getReader();
+    }));
+  const read = async () => {
+    const part = await (await open()).read();
+    return part.done ? null : part.value;
+  };
+  return Object.assign(read, { cancel: () => void reader?.then((opened) => opened.cancel()).catch(() => undefined) });
+}
+
+function bodyStream(rid: number, address: string | undefined, signal: AbortSignal | null): ReadableStream<Uint8Array> {
   let finished = false;
+  let opened = false;
   const registration = {};
+  const native = address === undefined ? null : addressReader(address, signal);
+  const nextPiece = native ?? bridgeReader(rid);
   // A body read to its end, failed or cancelled has nothing left in the host to drop.
   const finish = () => {
     finished = true;
@@ -85,7 +115,9 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
   const cancelBody = () => {
     if (finished) return;
     finish();
-    void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
+    // A body address once opened belongs to the engine's own read, which a cancel of it ends.
+    if (native && opened) native.cancel();
+    else void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
   };
   const source: UnderlyingDefaultSource<Uint8Array> = {
     start(controller) {
@@ -100,19 +132,20 @@ function bodyStream(rid: number, signal: AbortSignal | null): ReadableStream<Uin
       );
     },
     async pull(controller) {
-      let chunk: HostBodyChunk;
+      let piece: Uint8Array | null;
       try {
-        chunk = await asFetchFailure(invoke<HostBodyChunk>('plugin:http|fetch_read_body', { rid }));
+        opened = true;
+        piece = await nextPiece();
       } catch (failure) {
         finish();
         throw failure;
       }
       if (finished) return;
-      if (chunk.done) {
+      if (piece === null) {
         finish();
         controller.close();
       } else {
-        controller.enqueue(base64ToBytes(chunk.data));
+        controller.enqueue(piece);
       }
     },
     cancel: cancelBody,
@@ -149,7 +182,7 @@ export async function nativeFetchRequest(input: RequestInfo | URL, init?: Reques
 
   const nullBody = NULL_BODY_STATUSES.has(head.status) || request.method === 'HEAD';
   if (nullBody) void invoke('plugin:http|fetch_cancel_body', { rid }).catch(() => undefined);
-  const response = new Response(nullBody ? null : bodyStream(rid, signal), {
+  const response = new Response(nullBody ? null : bodyStream(rid, head.body, signal), {
     status: head.status,
     statusText: head.statusText,
     headers: responseHeaders(head.headers),

@@ -26,7 +26,7 @@ export async function TIME_LIST_ANSWER(runs, done) {
       JSON.parse(text);
       figures.push({ head, body, parsed: performance.now() - start, chars: text.length, encoding: response.headers.get('Content-Encoding') });
     }
-    done({ figures });
+    done({ figures, url });
   } catch (error) {
     done({ error: String(error) });
   }
