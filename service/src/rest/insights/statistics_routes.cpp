@@ -9,8 +9,8 @@
 #include "rest/insights/statistics_overview.h"
 #include "rest/insights/statistics_records.h"
 #include "rest/insights/statistics_routes.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/list_answer.h"
+#include "rest/location_check.h"
 
 namespace qmh::service {
 namespace {

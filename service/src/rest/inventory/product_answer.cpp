@@ -5,8 +5,8 @@
 #include <map>
 
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
-#include "rest/insights/activity_log.h"
 #include "rest/inventory/classic_product_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"

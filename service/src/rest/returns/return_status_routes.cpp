@@ -7,12 +7,12 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
 #include "rest/returns/return_answer.h"
 #include "rest/returns/return_rules.h"
 #include "rest/returns/return_store.h"
 #include "rest/returns/returns_routes.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/write_answer.h"
 

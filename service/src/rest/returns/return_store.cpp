@@ -6,8 +6,8 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/returns/return_invoice.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 
 namespace qmh::service {

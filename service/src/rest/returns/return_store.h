@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "rest/insights/activity_log.h"
+#include "rest/activity_log.h"
 
 namespace qmh::service {
 

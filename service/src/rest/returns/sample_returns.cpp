@@ -8,9 +8,9 @@
 
 #include "clock.h"
 #include "db/sql.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/returns/return_store.h"
+#include "rest/stock/product_stock.h"
 
 namespace qmh::service::sample {
 namespace {

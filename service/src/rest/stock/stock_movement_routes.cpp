@@ -5,8 +5,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/list_answer.h"
+#include "rest/location_check.h"
 #include "rest/paging.h"
 
 namespace qmh::service {

@@ -6,8 +6,9 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/inventory/product_answer.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/location_check.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/transit/transit_routes.h"
 
