@@ -8,11 +8,12 @@
 #include "db/sql.h"
 #include "rest/accounting/ledger_accounts.h"
 #include "rest/accounting/ledger_refusal.h"
+#include "rest/amount_ceiling.h"
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/json_body.h"
-#include "rest/amount_ceiling.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -191,10 +192,8 @@ void replace_entry_lines(SQLite::Database& db, const std::string& entry_id, cons
 }
 
 nlohmann::json journal_entry_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kEntryColumns + " FROM journal_entries e WHERE e.workspace_id = ? AND e.id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ledger_not_found(ledger_text::kEntryNotFound);
-  auto entry = entry_of_row(row);
+  auto entry = read_workspace_row(db, {std::string("SELECT ") + kEntryColumns + " FROM journal_entries e", "e"},
+                                  workspace_id, id, ledger_not_found(ledger_text::kEntryNotFound), entry_of_row);
   SQLite::Statement lines(db, std::string("SELECT ") + kLineColumns + " FROM journal_lines l WHERE l.entry_id = ? ORDER BY l.position");
   bind_all(lines, id);
   while (lines.executeStep()) entry["lines"].push_back(line_of_row(lines));

@@ -6,6 +6,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -69,13 +70,14 @@ std::optional<ScanResult> scan_entry(SQLite::Database& db, const AuditRow& audit
 }  // namespace
 
 AuditRow find_audit(SQLite::Database& db, const std::string& workspace_id, const std::string& audit_id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kAuditColumns + " FROM audits WHERE id = ? AND workspace_id = ?");
-  bind_all(row, audit_id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such audit.");
-  return {row.getColumn(0).getString(),    row.getColumn(1).getString(),   row.getColumn(2).getString(),
-          row.getColumn(3).getString(),    optional_text(row.getColumn(4)), optional_text(row.getColumn(5)),
-          row.getColumn(6).getString(),    row.getColumn(7).getString(),   optional_text(row.getColumn(8)),
-          optional_text(row.getColumn(9))};
+  return read_workspace_row(
+      db, std::string("SELECT ") + kAuditColumns + " FROM audits", workspace_id, audit_id, "No such audit.",
+      [](SQLite::Statement& row) {
+        return AuditRow{row.getColumn(0).getString(),    row.getColumn(1).getString(),   row.getColumn(2).getString(),
+                        row.getColumn(3).getString(),    optional_text(row.getColumn(4)), optional_text(row.getColumn(5)),
+                        row.getColumn(6).getString(),    row.getColumn(7).getString(),   optional_text(row.getColumn(8)),
+                        optional_text(row.getColumn(9))};
+      });
 }
 
 std::string start_audit(SQLite::Database& db, const AuditStart& start, const AuditActor& actor) {

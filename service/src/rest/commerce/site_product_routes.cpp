@@ -18,6 +18,7 @@
 #include "rest/json_body_flags.h"
 #include "rest/money.h"
 #include "rest/paging.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -181,9 +182,7 @@ void apply_settings_body(const nlohmann::json& body, ProductSettings& settings) 
 }
 
 void require_workspace_product(RequestContext& context, const std::string& product_id) {
-  SQLite::Statement row(context.db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, context.active_workspace().id);
-  if (!row.executeStep()) throw ApiError::not_found("Product not found.");
+  require_workspace_row(context.db, "products", context.active_workspace().id, product_id, "Product not found.");
 }
 
 void update(RequestContext& context) {

@@ -23,6 +23,7 @@
 #include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/versioned_update.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -39,9 +40,8 @@ std::optional<std::string> location_param(RequestContext& context) {
 
 void require_category(SQLite::Database& db, const std::string& workspace_id, const std::optional<std::string>& id) {
   if (!id) return;
-  SQLite::Statement row(db, "SELECT 1 FROM categories WHERE id = ? AND workspace_id = ?");
-  bind_all(row, *id, workspace_id);
-  if (!row.executeStep()) throw ApiError::invalid_field("category_id", "names no category of this workspace.");
+  if (!workspace_has(db, "categories", workspace_id, *id))
+    throw ApiError::invalid_field("category_id", "names no category of this workspace.");
 }
 
 ApiError sku_taken(const std::string& sku) {

@@ -8,6 +8,7 @@
 #include "rest/invoices/invoice_fields.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -35,12 +36,6 @@ double number_field(const nlohmann::json& body, const char* field, double min, d
   return *value;
 }
 
-bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, workspace_id);
-  return row.executeStep();
-}
-
 nlohmann::json serials_of(const nlohmann::json& line) {
   auto it = line.find("serial_numbers");
   if (it == line.end() || it->is_null()) return nlohmann::json::array();
@@ -59,7 +54,7 @@ void read_line(SQLite::Database& db, const std::string& workspace_id, const nloh
   InvoiceLineInput read;
   // A product deleted since, or typed by hand, makes a line without stock.
   auto product = optional_text_field(line, "product_id", kTextChars);
-  if (product && product_in_workspace(db, workspace_id, *product)) read.product_id = product;
+  if (product && workspace_has(db, "products", workspace_id, *product)) read.product_id = product;
   read.name = required_text_field(line, "product_name", kTextChars);
   read.quantity = required_whole_number(line, "quantity", 1, kMaxQuantity);
   auto price = line.find("unit_price");

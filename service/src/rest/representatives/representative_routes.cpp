@@ -23,6 +23,7 @@
 #include "rest/representatives/representative_terms.h"
 #include "rest/representatives/representatives_routes.h"
 #include "rest/versioned_update.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -154,11 +155,10 @@ nlohmann::json classic_representative_of(SQLite::Statement& row) {
 // The workspace's representative in the suite's shape, or in the older one.
 nlohmann::json representative_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
                                      bool classic = false) {
-  SQLite::Statement row(db, std::string("SELECT ") + kRepresentativeColumns +
-                                " FROM representatives WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such representative.");
-  return classic ? classic_representative_of(row) : representative_of(db, row);
+  return read_workspace_row(db, std::string("SELECT ") + kRepresentativeColumns + " FROM representatives", workspace_id,
+                            id, "No such representative.", [&](SQLite::Statement& row) {
+                              return classic ? classic_representative_of(row) : representative_of(db, row);
+                            });
 }
 
 void list(RequestContext& context) {
