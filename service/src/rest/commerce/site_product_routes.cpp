@@ -254,10 +254,9 @@ void bulk(RequestContext& context) {
   auto category = optional_text_field(body, "category_id", 64);
   if (!category && ids.empty()) throw ApiError::invalid_field("product_ids", "or category_id must name the products.");
   bool clear = optional_flag(body, "clear_override", false);
-  auto published_value = body.value("published", nlohmann::json(false));
-  if (!published_value.is_boolean()) throw ApiError::invalid_field("published", "must be true or false.");
+  bool publish = sent_flag(body, "published").value_or(false);
   std::optional<int> published;
-  if (!clear) published = published_value.get<bool>() ? 1 : 0;
+  if (!clear) published = publish ? 1 : 0;
   const auto& workspace = context.active_workspace();
   answer_write(context, [&] {
     auto scope = site_scope(context);

@@ -7,6 +7,7 @@
 #include "rest/day_field.h"
 #include "rest/invoices/invoice_fields.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/money.h"
 #include "rest/workspace_row.h"
 
@@ -122,8 +123,8 @@ ClassicInvoiceInput classic_invoice_input(SQLite::Database& db, const std::strin
   input.installation_fee_cents = invoice_cents_field(body, "installation_fee");
   input.discount = discount_of(body);
   input.plan = plan_of(body);
-  input.print_delivery_packet = flag_field(body, "print_delivery_packet");
-  input.show_msrp = flag_field(body, "show_msrp");
+  input.print_delivery_packet = optional_flag(body, "print_delivery_packet", false);
+  input.show_msrp = optional_flag(body, "show_msrp", false);
   if (body.contains("extended_warranty_years") && !body["extended_warranty_years"].is_null())
     input.extended_warranty_years = required_whole_number(body, "extended_warranty_years", 0, 99);
   if (body.contains("notes")) {

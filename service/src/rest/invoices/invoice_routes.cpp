@@ -21,6 +21,7 @@
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/list_answer.h"
 #include "rest/location_check.h"
 #include "rest/paging.h"
@@ -119,7 +120,8 @@ void create(RequestContext& context) {
             optional_text_field(body, "notes", kNotesChars), amounts.subtotal_cents, amounts.tax_cents,
             amounts.total_cents, delivery_fee, invoice_cents_field(body, "discount_amount"),
             invoice_cents_field(body, "installation_fee"), tax_rate_field(body),
-            flag_field(body, "print_delivery_packet") ? 1 : 0, flag_field(body, "show_msrp") ? 1 : 0, now, now);
+            optional_flag(body, "print_delivery_packet", false) ? 1 : 0,
+            optional_flag(body, "show_msrp", false) ? 1 : 0, now, now);
     replace_invoice_lines(db, id, lines);
     log_activity(context, {"Invoice", id, number.text, "create"});
     return StoredAnswer{201, invoice_answer(db, workspace.id, id)};

@@ -17,6 +17,7 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/list_answer.h"
 #include "rest/money.h"
 #include "rest/patch_mapping.h"
@@ -74,10 +75,7 @@ RepresentativeChange change_of(const RequestContext& context, const nlohmann::js
   if (context.classic()) return classic_change_of(body);
   RepresentativeChange change;
   nlohmann::json texts = body;
-  if (auto it = body.find("is_active"); it != body.end()) {
-    if (!it->is_boolean()) throw ApiError::invalid_field("is_active", "must be true or false.");
-    change.is_active = it->get<bool>();
-  }
+  change.is_active = sent_flag(body, "is_active");
   if (auto it = body.find("commission_rate"); it != body.end()) change.commission_rate = commission_rate_of(*it);
   if (auto it = body.find("monthly_target"); it != body.end())
     change.monthly_target_cents = cents_of(*it, "monthly_target");
