@@ -6,6 +6,7 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/document_numbers.h"
 #include "rest/returns/return_invoice.h"
 #include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
@@ -44,20 +45,6 @@ std::string eligible_text(std::int64_t count, const std::string& invoice_number)
          " still eligible for return on " + invoice_number + ".";
 }
 
-// One above the workspace's highest, whatever the year, inside the write transaction that stores it.
-std::int64_t next_sequence(SQLite::Database& db, const std::string& workspace_id) {
-  SQLite::Statement row(db, "SELECT IFNULL(MAX(sequence), 0) + 1 FROM returns WHERE workspace_id = ?");
-  row.bind(1, workspace_id);
-  row.executeStep();
-  return row.getColumn(0).getInt64();
-}
-
-std::string return_number(std::int64_t sequence, const std::string& now) {
-  std::string digits = std::to_string(sequence);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return "RMA-" + now.substr(0, 4) + "-" + digits;
-}
-
 }  // namespace
 
 std::string create_return(SQLite::Database& db, const std::string& workspace_id, const NewReturn& input,
@@ -85,8 +72,8 @@ std::string create_return(SQLite::Database& db, const std::string& workspace_id,
   }
 
   std::string id = random_uuid();
-  std::int64_t sequence = next_sequence(db, workspace_id);
-  std::string number = return_number(sequence, now);
+  std::int64_t sequence = next_document_sequence(db, "returns", "sequence", workspace_id);
+  std::string number = document_number("RMA-" + now.substr(0, 4), sequence);
   if (replacement)
     change_units(db, {workspace_id, "exchange", number, created_by, std::nullopt, created_at}, replacement->id,
                  invoice->location_id, units_at(db, replacement->id, invoice->location_id) - input.replacement_quantity);
