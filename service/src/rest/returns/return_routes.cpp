@@ -13,6 +13,7 @@
 #include "rest/returns/return_answer.h"
 #include "rest/returns/return_store.h"
 #include "rest/returns/returns_routes.h"
+#include "rest/user_names.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -82,7 +83,7 @@ void create(RequestContext& context) {
   auto input = new_return_of(body);
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
-    std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
+    std::string id = create_return(context.db, workspace.id, input, user_display_name(context.db, context.signed_in().id),
                                    context.now());
     log_row_activity(context, kReturnNumber, "Return", id, "create");
     return StoredAnswer{201, return_answer(context.db, workspace.id, id)};
@@ -94,7 +95,7 @@ void remove(RequestContext& context) {
                             [&] {
                               log_row_activity(context, kReturnNumber, "Return", context.path_param(1), "delete");
                               delete_return(context.db, context.active_workspace().id, context.path_param(1),
-                                            return_actor_name(context.db, context.signed_in().id), context.now());
+                                            user_display_name(context.db, context.signed_in().id), context.now());
                             });
 }
 

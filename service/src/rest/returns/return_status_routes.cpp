@@ -14,6 +14,7 @@
 #include "rest/returns/returns_routes.h"
 #include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
+#include "rest/user_names.h"
 #include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
@@ -58,7 +59,7 @@ void change_status(RequestContext& context) {
     execute(db,
             "UPDATE returns SET status = ?, updated_by_name = ?, row_version = row_version + 1, updated_at = ? "
             "WHERE id = ? AND workspace_id = ?",
-            target, return_actor_name(db, context.signed_in().id), iso_utc(context.now()), id, workspace.id);
+            target, user_display_name(db, context.signed_in().id), iso_utc(context.now()), id, workspace.id);
     log_activity(context, {"Return", id, current.return_number, "status_change"});
     return return_answer(db, workspace.id, id);
   });

@@ -121,11 +121,4 @@ bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id,
   return workspace_has(db, "products", workspace_id, product_id);
 }
 
-std::optional<std::string> return_actor_name(SQLite::Database& db, const std::string& user_id) {
-  SQLite::Statement row(db, "SELECT COALESCE(display_name, name, username) FROM users WHERE id = ?");
-  row.bind(1, user_id);
-  if (!row.executeStep()) return std::nullopt;
-  return optional_text(row.getColumn(0));
-}
-
 }  // namespace qmh::service
