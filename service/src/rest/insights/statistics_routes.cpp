@@ -28,8 +28,7 @@ void overview(RequestContext& context) {
   auto periods = statistics::periods_of(range.from, range.to);
   if (range.category_id)
     require_workspace_row(context.db, "categories", workspace_id, *range.category_id, "That category no longer exists.");
-  auto location_id = param_of(context, "location_id");
-  if (location_id) require_location(context.db, workspace_id, *location_id);
+  auto location_id = query_location(context);
   auto records = statistics::read_records(context.db, workspace_id, periods.previous_from, range.to, location_id);
   context.send_json(200, statistics::overview(range, periods, records));
 }

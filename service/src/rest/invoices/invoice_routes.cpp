@@ -69,10 +69,7 @@ std::string text_or_empty(const nlohmann::json& body, const char* field, std::si
 void list(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   InvoiceListFilter filter;
-  if (context.request.has_param("location_id")) {
-    filter.location_id = context.request.get_param_value("location_id");
-    require_location(context.db, workspace.id, *filter.location_id);
-  }
+  filter.location_id = query_location(context);
   if (context.request.has_param("start_date"))
     filter.start_date = required_day({{"start_date", context.request.get_param_value("start_date")}}, "start_date");
   // A page of the list when asked for one; without limit and offset the whole list, as ever.

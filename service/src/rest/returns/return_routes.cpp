@@ -24,11 +24,7 @@ constexpr std::size_t kNotesChars = 4000;
 
 void list(RequestContext& context) {
   const auto& workspace = context.active_workspace();
-  std::optional<std::string> location;
-  if (context.request.has_param("location_id")) {
-    location = context.request.get_param_value("location_id");
-    require_location(context.db, workspace.id, *location);
-  }
+  auto location = query_location(context);
   SQLite::Statement rows(context.db, std::string("SELECT ") + kReturnColumns +
                                          " FROM returns WHERE workspace_id = ? AND (? IS NULL OR location_id = ?) "
                                          "ORDER BY created_at DESC, sequence DESC");
