@@ -67,6 +67,13 @@ bool optional_flag(const nlohmann::json& body, const std::string& field, bool ab
   return it->get<bool>();
 }
 
+std::optional<bool> sent_flag(const nlohmann::json& body, const std::string& field) {
+  auto it = body.find(field);
+  if (it == body.end()) return std::nullopt;
+  if (!it->is_boolean()) throw ApiError::invalid_field(field, "must be true or false.");
+  return it->get<bool>();
+}
+
 std::int64_t required_whole_number(const nlohmann::json& body, const std::string& field,
                                    std::int64_t min, std::int64_t max) {
   auto it = body.find(field);

@@ -5,7 +5,6 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "idp/user_store.h"
-#include "rest/inventory/sample_inventory.h"
 
 namespace qmh::service::sample {
 namespace {
@@ -90,18 +89,18 @@ struct SampleLocation {
 };
 
 const SampleLocation kLocations[] = {
-    {"5eed0000-0000-4000-8000-00000000c001", kHarborWorkspaceId, "Harbor Main Store",
+    {kHarborMainStoreId, kHarborWorkspaceId, "Harbor Main Store",
      "12 Wharf Street", "Portland", "ME", "04101", "(207) 555-0142", true, false},
-    {"5eed0000-0000-4000-8000-00000000c002", kHarborWorkspaceId, "North Branch", "88 Forest Avenue",
+    {kNorthBranchId, kHarborWorkspaceId, "North Branch", "88 Forest Avenue",
      "Bangor", "ME", "04401", "(207) 555-0188", false, false},
-    {"5eed0000-0000-4000-8000-00000000c003", kHarborWorkspaceId, "Harbor Outlet", "5 Mill Road",
+    {kHarborOutletId, kHarborWorkspaceId, "Harbor Outlet", "5 Mill Road",
      "Portsmouth", "NH", "03801", nullptr, false, false},
-    {"5eed0000-0000-4000-8000-00000000c004", kHarborWorkspaceId, "Old Pier Kiosk", "1 Pier Way",
+    {kOldPierKioskId, kHarborWorkspaceId, "Old Pier Kiosk", "1 Pier Way",
      "Portland", "ME", "04101", nullptr, false, true},
     // A store in a state with sales tax, for the invoice form's state zone.
-    {"5eed0000-0000-4000-8000-00000000c006", kHarborWorkspaceId, "Texas Depot", "300 Congress Avenue",
+    {kTexasDepotId, kHarborWorkspaceId, "Texas Depot", "300 Congress Avenue",
      "Austin", "TX", "78701", nullptr, false, false},
-    {"5eed0000-0000-4000-8000-00000000c005", kNorthwindWorkspaceId, "Northwind Studio Shop",
+    {kNorthwindShopId, kNorthwindWorkspaceId, "Northwind Studio Shop",
      "400 Lake Avenue", "Burlington", "VT", "05401", "(802) 555-0117", true, false},
 };
 

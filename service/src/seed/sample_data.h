@@ -26,6 +26,13 @@ inline constexpr const char* kTwoWorkspacesId = "5eed0000-0000-4000-8000-0000000
 inline constexpr const char* kNewPasswordId = "5eed0000-0000-4000-8000-00000000b007";
 inline constexpr const char* kNoWorkspaceId = "5eed0000-0000-4000-8000-00000000b008";
 
+inline constexpr const char* kHarborMainStoreId = "5eed0000-0000-4000-8000-00000000c001";
+inline constexpr const char* kNorthBranchId = "5eed0000-0000-4000-8000-00000000c002";
+inline constexpr const char* kHarborOutletId = "5eed0000-0000-4000-8000-00000000c003";
+inline constexpr const char* kOldPierKioskId = "5eed0000-0000-4000-8000-00000000c004";
+inline constexpr const char* kNorthwindShopId = "5eed0000-0000-4000-8000-00000000c005";
+inline constexpr const char* kTexasDepotId = "5eed0000-0000-4000-8000-00000000c006";
+
 // `large` adds the benchmark's bulk rows to the domains that have any.
 enum class SampleSize { standard, large };
 

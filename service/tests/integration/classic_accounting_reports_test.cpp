@@ -6,9 +6,9 @@
 #include <map>
 #include <sstream>
 
-#include "rest/insights/new_york_day.h"
-#include "support/decompressed.h"
+#include "rest/new_york_day.h"
 #include "support/classic_shape.h"
+#include "support/decompressed.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {

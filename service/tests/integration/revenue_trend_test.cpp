@@ -6,9 +6,9 @@
 #include <string>
 
 #include "clock.h"
-#include "rest/insights/new_york_day.h"
 #include "rest/inventory/product_listing.h"
 #include "rest/inventory/sample_inventory.h"
+#include "rest/new_york_day.h"
 #include "support/standin_fixture.h"
 
 namespace qmh::service::testing {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "rest/insights/new_york_day.h"
 #include "rest/inventory/product_listing.h"
+#include "rest/new_york_day.h"
 
 namespace qmh::service {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "http/request_json.h"
+#include "rest/activity_diff.h"
 #include "rest/api_error.h"
-#include "rest/insights/activity_diff.h"
 #include "rest/money.h"
 #include "rest/paging.h"
 #include "rest/patch_mapping.h"

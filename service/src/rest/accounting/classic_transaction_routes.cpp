@@ -19,6 +19,7 @@
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -39,13 +40,6 @@ struct TransactionFields {
   std::optional<std::string> note;
   std::optional<std::int64_t> amount_cents;
 };
-
-bool names_row(SQLite::Database& db, const char* table, const std::string& workspace_id, const std::string& id) {
-  // `table` is written in code, never taken from a request.
-  SQLite::Statement row(db, std::string("SELECT 1 FROM ") + table + " WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  return row.executeStep();
-}
 
 // The fields of a create or an update, checked against the workspace's accounts and categories; a blank
 // category or note is none.
@@ -73,11 +67,11 @@ TransactionFields read_fields(SQLite::Database& db, const std::string& workspace
     throw tracker_invalid("transaction_type", "The type must be income or expense.");
   fields.type = type->get<std::string>();
   auto account = optional_text_field(body, "account_id", 64);
-  if (!account || !names_row(db, "tracker_accounts", workspace_id, *account))
+  if (!account || !workspace_has(db, "tracker_accounts", workspace_id, *account))
     throw tracker_invalid("account_id", "Choose an account of this workspace.");
   fields.account_id = *account;
   fields.category_id = optional_text_field(body, "category_id", 64);
-  if (fields.category_id && !names_row(db, "tracker_categories", workspace_id, *fields.category_id))
+  if (fields.category_id && !workspace_has(db, "tracker_categories", workspace_id, *fields.category_id))
     throw tracker_invalid("category_id", "Choose a category of this workspace.");
   fields.note = optional_text_field(body, "reference_note", kMaxNote);
   return fields;
@@ -107,7 +101,7 @@ void classic_create_transaction(RequestContext& context) {
     auto fields = read_fields(context.db, workspace.id, body);
     if (!fields.amount_cents) throw tracker_invalid("amount", kAmountRefusal);
     auto invoice = optional_text_field(body, "linked_invoice_id", 64);
-    if (invoice && !names_row(context.db, "invoices", workspace.id, *invoice))
+    if (invoice && !workspace_has(context.db, "invoices", workspace.id, *invoice))
       throw tracker_invalid("linked_invoice_id", "No invoice of this workspace has that id.");
     std::string id = random_uuid();
     std::string now = iso_utc(context.now());

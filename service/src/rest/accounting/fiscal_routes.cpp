@@ -13,6 +13,7 @@
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -22,10 +23,12 @@ constexpr std::size_t kMaxLabel = 40;
 constexpr std::int64_t kMonthsInYear = 12;
 
 nlohmann::json year_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT id, year_label, start_month FROM fiscal_years WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ledger_invalid("fiscal_year_id", ledger_text::kPeriodNotInYear);
-  return {{"id", row.getColumn(0).getString()}, {"year_label", row.getColumn(1).getString()}, {"start_month", row.getColumn(2).getInt64()}};
+  return read_workspace_row(db, "SELECT id, year_label, start_month FROM fiscal_years", workspace_id, id,
+                            ledger_invalid("fiscal_year_id", ledger_text::kPeriodNotInYear), [](SQLite::Statement& row) {
+                              return nlohmann::json{{"id", row.getColumn(0).getString()},
+                                                    {"year_label", row.getColumn(1).getString()},
+                                                    {"start_month", row.getColumn(2).getInt64()}};
+                            });
 }
 
 nlohmann::json period_of_row(SQLite::Statement& row) {
@@ -36,13 +39,11 @@ nlohmann::json period_of_row(SQLite::Statement& row) {
           {"is_closed", row.getColumn(4).getInt() != 0}};
 }
 
-constexpr const char* kPeriodColumns = "SELECT id, fiscal_year_id, period_start, period_end, is_closed FROM fiscal_periods WHERE workspace_id = ?";
+constexpr const char* kPeriodColumns = "SELECT id, fiscal_year_id, period_start, period_end, is_closed FROM fiscal_periods";
 
 nlohmann::json period_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string(kPeriodColumns) + " AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ledger_not_found(ledger_text::kPeriodNotFound);
-  return period_of_row(row);
+  return read_workspace_row(db, kPeriodColumns, workspace_id, id, ledger_not_found(ledger_text::kPeriodNotFound),
+                            period_of_row);
 }
 
 void list_years(RequestContext& context) {
@@ -73,7 +74,7 @@ void create_year(RequestContext& context) {
 }
 
 void list_periods(RequestContext& context) {
-  SQLite::Statement rows(context.db, std::string(kPeriodColumns) + " ORDER BY period_start, id");
+  SQLite::Statement rows(context.db, std::string(kPeriodColumns) + " WHERE workspace_id = ? ORDER BY period_start, id");
   bind_all(rows, context.active_workspace().id);
   nlohmann::json list = nlohmann::json::array();
   while (rows.executeStep()) list.push_back(period_of_row(rows));

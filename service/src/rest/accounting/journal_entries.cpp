@@ -8,11 +8,13 @@
 #include "db/sql.h"
 #include "rest/accounting/ledger_accounts.h"
 #include "rest/accounting/ledger_refusal.h"
+#include "rest/amount_ceiling.h"
 #include "rest/api_error.h"
 #include "rest/day_field.h"
+#include "rest/document_numbers.h"
 #include "rest/json_body.h"
-#include "rest/amount_ceiling.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -156,12 +158,7 @@ bool in_closed_period(SQLite::Database& db, const std::string& workspace_id, con
 }
 
 std::string insert_entry(SQLite::Database& db, const std::string& workspace_id, const NewEntry& entry, const std::string& now_iso) {
-  SQLite::Statement next(db, "SELECT IFNULL(MAX(sequence), 0) + 1 FROM journal_entries WHERE workspace_id = ?");
-  bind_all(next, workspace_id);
-  next.executeStep();
-  std::int64_t sequence = next.getColumn(0).getInt64();
-  std::string digits = std::to_string(sequence);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  std::int64_t sequence = next_document_sequence(db, "journal_entries", "sequence", workspace_id);
   std::string id = random_uuid();
   std::optional<std::string> link_type, link_id, link_label;
   if (entry.link) {
@@ -173,7 +170,7 @@ std::string insert_entry(SQLite::Database& db, const std::string& workspace_id, 
           "INSERT INTO journal_entries (id, workspace_id, sequence, entry_number, entry_date, description, status, "
           "linked_entity_type, linked_entity_id, linked_entity_label, reverses_entry_id, created_by_name, created_at, updated_at) "
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          id, workspace_id, sequence, "JE-" + digits, entry.values.date, entry.values.description,
+          id, workspace_id, sequence, document_number("JE", sequence), entry.values.date, entry.values.description,
           std::string(entry.values.post ? "posted" : "draft"), link_type, link_id, link_label, entry.reverses_id, entry.created_by,
           now_iso, now_iso);
   replace_entry_lines(db, id, entry.values.lines);
@@ -191,10 +188,8 @@ void replace_entry_lines(SQLite::Database& db, const std::string& entry_id, cons
 }
 
 nlohmann::json journal_entry_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kEntryColumns + " FROM journal_entries e WHERE e.workspace_id = ? AND e.id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ledger_not_found(ledger_text::kEntryNotFound);
-  auto entry = entry_of_row(row);
+  auto entry = read_workspace_row(db, {std::string("SELECT ") + kEntryColumns + " FROM journal_entries e", "e"},
+                                  workspace_id, id, ledger_not_found(ledger_text::kEntryNotFound), entry_of_row);
   SQLite::Statement lines(db, std::string("SELECT ") + kLineColumns + " FROM journal_lines l WHERE l.entry_id = ? ORDER BY l.position");
   bind_all(lines, id);
   while (lines.executeStep()) entry["lines"].push_back(line_of_row(lines));

@@ -5,13 +5,14 @@
 #include "db/sql.h"
 #include "rest/accounting/ledger_refusal.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
 
 constexpr const char* kColumns =
     "id, account_code, name, account_type, account_subtype, parent_account_id, is_default, is_active, row_version, "
-    "created_at, updated_at FROM ledger_accounts WHERE workspace_id = ?";
+    "created_at, updated_at FROM ledger_accounts";
 
 nlohmann::json account_of_row(SQLite::Statement& row) {
   return {{"id", row.getColumn(0).getString()},
@@ -30,22 +31,21 @@ nlohmann::json account_of_row(SQLite::Statement& row) {
 }  // namespace
 
 std::optional<LedgerAccountRow> find_ledger_account(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT id, account_code, name, account_type, is_active FROM ledger_accounts WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) return std::nullopt;
-  return LedgerAccountRow{row.getColumn(0).getString(), row.getColumn(1).getString(), row.getColumn(2).getString(),
-                          row.getColumn(3).getString(), row.getColumn(4).getInt() != 0};
+  return find_workspace_row(db, "SELECT id, account_code, name, account_type, is_active FROM ledger_accounts",
+                            workspace_id, id, [](SQLite::Statement& row) {
+                              return LedgerAccountRow{row.getColumn(0).getString(), row.getColumn(1).getString(),
+                                                      row.getColumn(2).getString(), row.getColumn(3).getString(),
+                                                      row.getColumn(4).getInt() != 0};
+                            });
 }
 
 nlohmann::json ledger_account_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kColumns + " AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ledger_not_found(ledger_text::kAccountNotFound);
-  return account_of_row(row);
+  return read_workspace_row(db, std::string("SELECT ") + kColumns, workspace_id, id,
+                            ledger_not_found(ledger_text::kAccountNotFound), account_of_row);
 }
 
 nlohmann::json ledger_account_list(SQLite::Database& db, const std::string& workspace_id) {
-  SQLite::Statement rows(db, std::string("SELECT ") + kColumns + " ORDER BY account_code, id");
+  SQLite::Statement rows(db, std::string("SELECT ") + kColumns + " WHERE workspace_id = ? ORDER BY account_code, id");
   bind_all(rows, workspace_id);
   nlohmann::json list = nlohmann::json::array();
   while (rows.executeStep()) list.push_back(account_of_row(rows));

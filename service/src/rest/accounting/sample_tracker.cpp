@@ -13,7 +13,7 @@
 #include "db/sql.h"
 #include "rest/accounting/ledger_days.h"
 #include "rest/accounting/tracker_records.h"
-#include "rest/insights/new_york_day.h"
+#include "rest/new_york_day.h"
 
 namespace qmh::service::sample {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -66,10 +67,7 @@ nlohmann::json tracker_transaction_list(SQLite::Database& db, const std::string&
 }
 
 nlohmann::json tracker_transaction_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string(kTransactionColumns) + "WHERE t.workspace_id = ? AND t.id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ApiError::not_found("Transaction not found.");
-  return transaction_of(row);
+  return read_workspace_row(db, {kTransactionColumns, "t"}, workspace_id, id, "Transaction not found.", transaction_of);
 }
 
 nlohmann::json tracker_account_list(SQLite::Database& db, const std::string& workspace_id) {
@@ -83,10 +81,8 @@ nlohmann::json tracker_account_list(SQLite::Database& db, const std::string& wor
 }
 
 nlohmann::json tracker_account_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT id, name, account_type, is_default FROM tracker_accounts WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ApiError::not_found("Account not found.");
-  return account_of(row);
+  return read_workspace_row(db, "SELECT id, name, account_type, is_default FROM tracker_accounts", workspace_id, id,
+                            "Account not found.", account_of);
 }
 
 nlohmann::json tracker_category_list(SQLite::Database& db, const std::string& workspace_id) {
@@ -100,10 +96,8 @@ nlohmann::json tracker_category_list(SQLite::Database& db, const std::string& wo
 }
 
 nlohmann::json tracker_category_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT id, name, is_default FROM tracker_categories WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ApiError::not_found("Category not found.");
-  return category_of(row);
+  return read_workspace_row(db, "SELECT id, name, is_default FROM tracker_categories", workspace_id, id,
+                            "Category not found.", category_of);
 }
 
 std::optional<std::string> find_miscellaneous(SQLite::Database& db, const std::string& workspace_id) {

@@ -6,7 +6,7 @@
 #include "rest/accounting/classic_tracker_routes.h"
 #include "rest/accounting/tracker_records.h"
 #include "rest/accounting/tracker_totals.h"
-#include "rest/insights/new_york_day.h"
+#include "rest/new_york_day.h"
 
 namespace qmh::service {
 namespace {

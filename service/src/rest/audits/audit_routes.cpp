@@ -8,9 +8,9 @@
 #include "rest/audits/audit_record.h"
 #include "rest/audits/audits_routes.h"
 #include "rest/idempotency.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
 #include "rest/list_answer.h"
+#include "rest/stock/product_stock.h"
 #include "rest/user_names.h"
 #include "rest/write_answer.h"
 

@@ -5,7 +5,9 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/document_numbers.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -15,12 +17,6 @@ constexpr const char* kAuditColumns =
 
 void require_open(const AuditRow& audit) {
   if (audit.status != "in_progress") throw ApiError::conflict("audit_closed", "This audit is closed.");
-}
-
-std::string audit_number(std::int64_t sequence) {
-  std::string digits = std::to_string(sequence);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return "AUD-" + digits;
 }
 
 std::int64_t next_position(SQLite::Database& db, const char* table, const std::string& audit_id) {
@@ -69,25 +65,23 @@ std::optional<ScanResult> scan_entry(SQLite::Database& db, const AuditRow& audit
 }  // namespace
 
 AuditRow find_audit(SQLite::Database& db, const std::string& workspace_id, const std::string& audit_id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kAuditColumns + " FROM audits WHERE id = ? AND workspace_id = ?");
-  bind_all(row, audit_id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such audit.");
-  return {row.getColumn(0).getString(),    row.getColumn(1).getString(),   row.getColumn(2).getString(),
-          row.getColumn(3).getString(),    optional_text(row.getColumn(4)), optional_text(row.getColumn(5)),
-          row.getColumn(6).getString(),    row.getColumn(7).getString(),   optional_text(row.getColumn(8)),
-          optional_text(row.getColumn(9))};
+  return read_workspace_row(
+      db, std::string("SELECT ") + kAuditColumns + " FROM audits", workspace_id, audit_id, "No such audit.",
+      [](SQLite::Statement& row) {
+        return AuditRow{row.getColumn(0).getString(),    row.getColumn(1).getString(),   row.getColumn(2).getString(),
+                        row.getColumn(3).getString(),    optional_text(row.getColumn(4)), optional_text(row.getColumn(5)),
+                        row.getColumn(6).getString(),    row.getColumn(7).getString(),   optional_text(row.getColumn(8)),
+                        optional_text(row.getColumn(9))};
+      });
 }
 
 std::string start_audit(SQLite::Database& db, const AuditStart& start, const AuditActor& actor) {
-  SQLite::Statement sequence(db, "SELECT IFNULL(MAX(sequence), 0) + 1 FROM audits WHERE workspace_id = ?");
-  sequence.bind(1, start.workspace_id);
-  sequence.executeStep();
-  std::int64_t number = sequence.getColumn(0).getInt64();
+  std::int64_t number = next_document_sequence(db, "audits", "sequence", start.workspace_id);
   std::string id = random_uuid();
   execute(db,
           "INSERT INTO audits (id, workspace_id, sequence, audit_number, scope, category, location_id, started_at, "
           "created_by, created_by_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          id, start.workspace_id, number, audit_number(number), start.category ? "category" : "all", start.category,
+          id, start.workspace_id, number, document_number("AUD", number), start.category ? "category" : "all", start.category,
           start.location_id, actor.now_iso, actor.user_id, actor.name);
 
   SQLite::Statement products(

@@ -9,8 +9,8 @@
 #include "rest/audits/classic_audit_answers.h"
 #include "rest/cursor_token.h"
 #include "rest/idempotency.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/stock/product_stock.h"
 #include "rest/write_answer.h"
 #include "service_state.h"
 

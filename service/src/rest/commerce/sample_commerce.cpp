@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/commerce/site_store.h"
-#include "rest/insights/activity_log.h"
 #include "rest/inventory/sample_inventory.h"
 
 namespace qmh::service::sample {

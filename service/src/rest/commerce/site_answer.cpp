@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -42,10 +43,8 @@ nlohmann::json site_of(SQLite::Statement& row) {
 }  // namespace
 
 nlohmann::json site_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kSiteColumns + " FROM sites WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Site not found.");
-  return site_of(row);
+  return read_workspace_row(db, std::string("SELECT ") + kSiteColumns + " FROM sites", workspace_id, id, "Site not found.",
+                            site_of);
 }
 
 nlohmann::json site_list(SQLite::Database& db, const std::string& workspace_id, std::int64_t limit,

@@ -20,6 +20,7 @@
 #include "rest/commerce/site_scope.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/paging.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
@@ -83,10 +84,7 @@ CollectionChange change_of(const nlohmann::json& body) {
   }
   if (body.contains("rules")) change.rules = collection_rules_of(body["rules"]);
   if (body.contains("max_products")) change.max_products = whole_or_null(body["max_products"], "max_products", 1, kProductLimit);
-  if (body.contains("published")) {
-    if (!body["published"].is_boolean()) throw ApiError::invalid_field("published", "must be true or false.");
-    change.published = body["published"].get<bool>();
-  }
+  change.published = sent_flag(body, "published");
   if (body.contains("position")) change.position = whole_or_null(body["position"], "position", 0, 10000);
   return change;
 }

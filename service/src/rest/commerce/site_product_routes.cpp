@@ -18,6 +18,7 @@
 #include "rest/json_body_flags.h"
 #include "rest/money.h"
 #include "rest/paging.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -181,9 +182,7 @@ void apply_settings_body(const nlohmann::json& body, ProductSettings& settings) 
 }
 
 void require_workspace_product(RequestContext& context, const std::string& product_id) {
-  SQLite::Statement row(context.db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, context.active_workspace().id);
-  if (!row.executeStep()) throw ApiError::not_found("Product not found.");
+  require_workspace_row(context.db, "products", context.active_workspace().id, product_id, "Product not found.");
 }
 
 void update(RequestContext& context) {
@@ -255,10 +254,9 @@ void bulk(RequestContext& context) {
   auto category = optional_text_field(body, "category_id", 64);
   if (!category && ids.empty()) throw ApiError::invalid_field("product_ids", "or category_id must name the products.");
   bool clear = optional_flag(body, "clear_override", false);
-  auto published_value = body.value("published", nlohmann::json(false));
-  if (!published_value.is_boolean()) throw ApiError::invalid_field("published", "must be true or false.");
+  bool publish = sent_flag(body, "published").value_or(false);
   std::optional<int> published;
-  if (!clear) published = published_value.get<bool>() ? 1 : 0;
+  if (!clear) published = publish ? 1 : 0;
   const auto& workspace = context.active_workspace();
   answer_write(context, [&] {
     auto scope = site_scope(context);

@@ -9,14 +9,15 @@
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
 #include "rest/customers/customers_routes.h"
 #include "rest/idempotency.h"
-#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/list_answer.h"
 #include "rest/patch_mapping.h"
 #include "rest/versioned_update.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -67,11 +68,9 @@ nlohmann::json record_of(const RequestContext& context, SQLite::Statement& row) 
 }
 
 nlohmann::json customer_answer(RequestContext& context, const std::string& id) {
-  SQLite::Statement row(context.db, std::string("SELECT ") + kCustomerColumns +
-                                        " FROM customers WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, context.active_workspace().id);
-  if (!row.executeStep()) throw ApiError::not_found("No such customer.");
-  return record_of(context, row);
+  return read_workspace_row(context.db, std::string("SELECT ") + kCustomerColumns + " FROM customers",
+                            context.active_workspace().id, id, "No such customer.",
+                            [&](SQLite::Statement& row) { return record_of(context, row); });
 }
 
 // The fields a body of the request's shape sends, trimmed, with the status among the two there are.

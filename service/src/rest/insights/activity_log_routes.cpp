@@ -4,7 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
-#include "rest/insights/activity_diff.h"
+#include "rest/activity_diff.h"
 #include "rest/insights/insights_routes.h"
 #include "rest/json_body.h"
 #include "rest/list_answer.h"

@@ -13,10 +13,10 @@
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/insights/insights_routes.h"
-#include "rest/insights/new_york_day.h"
 #include "rest/inventory/product_listing.h"
 #include "rest/list_answer.h"
 #include "rest/money.h"
+#include "rest/new_york_day.h"
 
 namespace qmh::service {
 namespace {

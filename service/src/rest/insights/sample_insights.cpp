@@ -6,8 +6,8 @@
 #include <string>
 
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/customers/sample_customers.h"
-#include "rest/insights/activity_log.h"
 #include "rest/inventory/sample_inventory.h"
 
 namespace qmh::service::sample {

@@ -9,8 +9,9 @@
 #include "rest/insights/statistics_overview.h"
 #include "rest/insights/statistics_records.h"
 #include "rest/insights/statistics_routes.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/list_answer.h"
+#include "rest/location_check.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -20,20 +21,14 @@ std::optional<std::string> param_of(const RequestContext& context, const char* n
   return context.request.get_param_value(name);
 }
 
-void require_category(SQLite::Database& db, const std::string& workspace_id, const std::string& category_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM categories WHERE id = ? AND workspace_id = ?");
-  bind_all(row, category_id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("That category no longer exists.");
-}
-
 void overview(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
   statistics::Range range{param_of(context, "start_date").value_or(""), param_of(context, "end_date").value_or(""),
                           param_of(context, "category_id")};
   auto periods = statistics::periods_of(range.from, range.to);
-  if (range.category_id) require_category(context.db, workspace_id, *range.category_id);
-  auto location_id = param_of(context, "location_id");
-  if (location_id) require_location(context.db, workspace_id, *location_id);
+  if (range.category_id)
+    require_workspace_row(context.db, "categories", workspace_id, *range.category_id, "That category no longer exists.");
+  auto location_id = query_location(context);
   auto records = statistics::read_records(context.db, workspace_id, periods.previous_from, range.to, location_id);
   context.send_json(200, statistics::overview(range, periods, records));
 }

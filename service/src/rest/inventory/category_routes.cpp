@@ -8,9 +8,9 @@
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
-#include "rest/insights/activity_log.h"
 #include "rest/inventory/category_fallback.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/json_body.h"
@@ -18,6 +18,7 @@
 #include "rest/stored_objects.h"
 #include "rest/upload_slots.h"
 #include "rest/versioned_update.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -52,11 +53,8 @@ nlohmann::json category_of_row(SQLite::Statement& row) {
 }
 
 nlohmann::json category_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kCategoryColumns +
-                                " FROM categories c WHERE c.id = ? AND c.workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such category.");
-  return category_of_row(row);
+  return read_workspace_row(db, {std::string("SELECT ") + kCategoryColumns + " FROM categories c", "c"}, workspace_id,
+                            id, "No such category.", category_of_row);
 }
 
 std::string image_prefix(const std::string& workspace_id, const std::string& category_id) {

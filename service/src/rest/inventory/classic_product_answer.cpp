@@ -7,7 +7,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
-#include "rest/transit/transit_holdings.h"
+#include "rest/stock/transit_holdings.h"
 
 namespace qmh::service {
 namespace {

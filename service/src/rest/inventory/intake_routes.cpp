@@ -11,10 +11,10 @@
 #include "rest/inventory/catalog_fixture.h"
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/product_answer.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/inventory/product_write.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 
 namespace qmh::service {

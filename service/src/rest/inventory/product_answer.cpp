@@ -5,11 +5,12 @@
 #include <map>
 
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
-#include "rest/insights/activity_log.h"
 #include "rest/inventory/classic_product_answer.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -140,9 +141,7 @@ nlohmann::json product_answer(SQLite::Database& db, const std::string& workspace
 }
 
 void require_product(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such product.");
+  require_workspace_row(db, "products", workspace_id, id, "No such product.");
 }
 
 void touch_product(SQLite::Database& db, const std::string& id, const std::string& now_iso) {

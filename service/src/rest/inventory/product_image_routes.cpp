@@ -15,6 +15,7 @@
 #include "rest/inventory/inventory_routes.h"
 #include "rest/inventory/product_answer.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/stored_objects.h"
 #include "rest/upload_slots.h"
 #include "rest/write_answer.h"
@@ -67,9 +68,7 @@ void register_image(RequestContext& context) {
   auto key_field = body.find("s3_key");
   if (key_field == body.end() || !key_field->is_string()) throw ApiError::invalid_field("s3_key", "is required.");
   std::string key = key_field->get<std::string>();
-  auto primary = body.find("is_primary");
-  if (primary != body.end() && !primary->is_boolean())
-    throw ApiError::invalid_field("is_primary", "must be true or false.");
+  bool primary = sent_flag(body, "is_primary").value_or(false);
   const std::string& workspace_id = context.active_workspace().id;
   std::string product_id = context.path_param(1);
 
@@ -87,7 +86,7 @@ void register_image(RequestContext& context) {
       if (image.object_key == key) throw ApiError::invalid_field("s3_key", "is registered already.");
     if (images.size() >= kMaxImages) throw ApiError::invalid_field("s3_key", "would be a sixth image: a product has at most 5.");
     Image added{url, key};
-    if (primary != body.end() && primary->get<bool>())
+    if (primary)
       images.insert(images.begin(), added);
     else
       images.push_back(added);

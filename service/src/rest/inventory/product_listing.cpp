@@ -11,7 +11,7 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/inventory/product_stock.h"
+#include "rest/location_check.h"
 #include "text/utf8.h"
 
 namespace qmh::service {

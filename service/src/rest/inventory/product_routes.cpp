@@ -14,14 +14,16 @@
 #include "rest/inventory/product_answer.h"
 #include "rest/inventory/product_listing.h"
 #include "rest/inventory/product_sku.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/inventory/product_write.h"
 #include "rest/inventory/store_serials.h"
 #include "rest/json_body.h"
 #include "rest/list_answer.h"
+#include "rest/location_check.h"
 #include "rest/money.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/versioned_update.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -29,18 +31,10 @@ namespace {
 
 constexpr std::int64_t kMaxReceived = 100000;
 
-std::optional<std::string> location_param(RequestContext& context) {
-  if (!context.request.has_param("location_id")) return std::nullopt;
-  std::string id = context.request.get_param_value("location_id");
-  require_location(context.db, context.active_workspace().id, id);
-  return id;
-}
-
 void require_category(SQLite::Database& db, const std::string& workspace_id, const std::optional<std::string>& id) {
   if (!id) return;
-  SQLite::Statement row(db, "SELECT 1 FROM categories WHERE id = ? AND workspace_id = ?");
-  bind_all(row, *id, workspace_id);
-  if (!row.executeStep()) throw ApiError::invalid_field("category_id", "names no category of this workspace.");
+  if (!workspace_has(db, "categories", workspace_id, *id))
+    throw ApiError::invalid_field("category_id", "names no category of this workspace.");
 }
 
 ApiError sku_taken(const std::string& sku) {
@@ -56,7 +50,7 @@ void list(RequestContext& context) {
 
 void get_one(RequestContext& context) {
   context.send_json(200, product_answer(context.db, context.active_workspace().id, context.path_param(1),
-                                        location_param(context)));
+                                        query_location(context)));
 }
 
 // Without a token only what a public product page shows, of any workspace's product.
@@ -153,7 +147,7 @@ void remove(RequestContext& context) {
 }
 
 void summary(RequestContext& context) {
-  auto location = location_param(context);
+  auto location = query_location(context);
   // Units over all locations are kept on the product; at one location they are its one stock row.
   SQLite::Statement rows(context.db,
                          location ? "SELECT p.reorder_point, p.price_cents, IFNULL(s.quantity, 0) "

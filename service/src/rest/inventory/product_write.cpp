@@ -5,6 +5,7 @@
 
 #include "rest/api_error.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/money.h"
 
 namespace qmh::service {
@@ -77,10 +78,7 @@ ProductWrite read_product_write(const nlohmann::json& body) {
   if (auto it = body.find("cost"); it != body.end())
     write.columns.push_back(
         {"cost_cents", it->is_null() ? std::nullopt : std::optional(std::to_string(cents_of(*it, "cost")))});
-  if (auto it = body.find("taxable"); it != body.end()) {
-    if (!it->is_boolean()) throw ApiError::invalid_field("taxable", "must be true or false.");
-    write.columns.push_back({"taxable", it->get<bool>() ? "1" : "0"});
-  }
+  if (auto taxable = sent_flag(body, "taxable")) write.columns.push_back({"taxable", *taxable ? "1" : "0"});
   if (auto it = body.find("reorder_point"); it != body.end())
     write.columns.push_back({"reorder_point", std::to_string(count_field(*it, "reorder_point"))});
   if (auto it = body.find("quantity"); it != body.end()) write.quantity = count_field(*it, "quantity");

@@ -11,12 +11,6 @@
 
 namespace qmh::service::sample {
 
-inline constexpr const char* kHarborMainStoreId = "5eed0000-0000-4000-8000-00000000c001";
-inline constexpr const char* kNorthBranchId = "5eed0000-0000-4000-8000-00000000c002";
-inline constexpr const char* kHarborOutletId = "5eed0000-0000-4000-8000-00000000c003";
-inline constexpr const char* kOldPierKioskId = "5eed0000-0000-4000-8000-00000000c004";
-inline constexpr const char* kNorthwindShopId = "5eed0000-0000-4000-8000-00000000c005";
-
 // QMH-1042, Cordless Impact Driver: 18 at Main, 12 at North Branch, 6 at the Outlet.
 inline constexpr const char* kImpactDriverId = "5eed0000-0000-4000-8000-00000000d001";
 // NWS-0001, of Northwind Studio.

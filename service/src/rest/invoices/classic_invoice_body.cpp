@@ -7,7 +7,9 @@
 #include "rest/day_field.h"
 #include "rest/invoices/invoice_fields.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -35,12 +37,6 @@ double number_field(const nlohmann::json& body, const char* field, double min, d
   return *value;
 }
 
-bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, workspace_id);
-  return row.executeStep();
-}
-
 nlohmann::json serials_of(const nlohmann::json& line) {
   auto it = line.find("serial_numbers");
   if (it == line.end() || it->is_null()) return nlohmann::json::array();
@@ -59,7 +55,7 @@ void read_line(SQLite::Database& db, const std::string& workspace_id, const nloh
   InvoiceLineInput read;
   // A product deleted since, or typed by hand, makes a line without stock.
   auto product = optional_text_field(line, "product_id", kTextChars);
-  if (product && product_in_workspace(db, workspace_id, *product)) read.product_id = product;
+  if (product && workspace_has(db, "products", workspace_id, *product)) read.product_id = product;
   read.name = required_text_field(line, "product_name", kTextChars);
   read.quantity = required_whole_number(line, "quantity", 1, kMaxQuantity);
   auto price = line.find("unit_price");
@@ -127,8 +123,8 @@ ClassicInvoiceInput classic_invoice_input(SQLite::Database& db, const std::strin
   input.installation_fee_cents = invoice_cents_field(body, "installation_fee");
   input.discount = discount_of(body);
   input.plan = plan_of(body);
-  input.print_delivery_packet = flag_field(body, "print_delivery_packet");
-  input.show_msrp = flag_field(body, "show_msrp");
+  input.print_delivery_packet = optional_flag(body, "print_delivery_packet", false);
+  input.show_msrp = optional_flag(body, "show_msrp", false);
   if (body.contains("extended_warranty_years") && !body["extended_warranty_years"].is_null())
     input.extended_warranty_years = required_whole_number(body, "extended_warranty_years", 0, 99);
   if (body.contains("notes")) {

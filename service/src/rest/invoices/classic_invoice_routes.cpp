@@ -9,8 +9,8 @@
 
 #include "clock.h"
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
-#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_answer.h"
 #include "rest/invoices/classic_invoice_body.h"
 #include "rest/invoices/classic_invoice_routes.h"

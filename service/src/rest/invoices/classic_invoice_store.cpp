@@ -4,10 +4,10 @@
 
 #include "crypto/bytes.h"
 #include "db/sql.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/invoices/invoice_numbers.h"
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoice_stock.h"
+#include "rest/stock/product_stock.h"
 
 namespace qmh::service {
 namespace {

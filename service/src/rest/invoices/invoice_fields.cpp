@@ -18,11 +18,4 @@ std::string tax_rate_field(const nlohmann::json& body) {
   return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-bool flag_field(const nlohmann::json& body, const char* field) {
-  auto it = body.find(field);
-  if (it == body.end() || it->is_null()) return false;
-  if (!it->is_boolean()) throw ApiError::invalid_field(field, "must be true or false.");
-  return it->get<bool>();
-}
-
 }  // namespace qmh::service

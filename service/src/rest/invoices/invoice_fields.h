@@ -13,7 +13,4 @@ std::int64_t invoice_cents_field(const nlohmann::json& body, const char* field);
 // The tax rate as a fraction from 0 to 1, kept as the text it came as; "0" when absent.
 std::string tax_rate_field(const nlohmann::json& body);
 
-// A flag; false when absent or null.
-bool flag_field(const nlohmann::json& body, const char* field);
-
 }  // namespace qmh::service

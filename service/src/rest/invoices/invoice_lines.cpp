@@ -7,6 +7,7 @@
 #include "rest/api_error.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -17,9 +18,8 @@ constexpr std::size_t kMaxTextChars = 300;
 constexpr std::int64_t kMaxQuantity = 100000;
 
 void require_product(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, workspace_id);
-  if (!row.executeStep()) throw ApiError::invalid_field("line_items", "names a product that is not in this workspace.");
+  if (!workspace_has(db, "products", workspace_id, product_id))
+    throw ApiError::invalid_field("line_items", "names a product that is not in this workspace.");
 }
 
 nlohmann::json serials_of(const nlohmann::json& line) {

@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -23,12 +24,6 @@ constexpr Reference kReferences[] = {
     {"representative_id", "representatives", "names no representative of this workspace."},
 };
 
-bool row_in_workspace(SQLite::Database& db, const char* table, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT 1 FROM ") + table + " WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  return row.executeStep();
-}
-
 bool invoice_names(SQLite::Database& db, const std::string& invoice_id, const char* field, const std::string& id) {
   SQLite::Statement row(db, std::string("SELECT 1 FROM invoices WHERE id = ? AND ") + field + " = ?");
   bind_all(row, invoice_id, id);
@@ -41,7 +36,7 @@ void require_invoice_references(SQLite::Database& db, const std::string& workspa
                                 const std::optional<std::string>& invoice_id) {
   for (const auto& reference : kReferences) {
     auto id = optional_text_field(body, reference.field, kIdChars);
-    if (!id || row_in_workspace(db, reference.table, workspace_id, *id)) continue;
+    if (!id || workspace_has(db, reference.table, workspace_id, *id)) continue;
     if (invoice_id && invoice_names(db, *invoice_id, reference.field, *id)) continue;
     throw ApiError::invalid_field(reference.field, reference.refusal);
   }

@@ -7,11 +7,10 @@
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
 #include "rest/day_field.h"
 #include "rest/idempotency.h"
-#include "rest/insights/activity_log.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_fields.h"
@@ -22,8 +21,11 @@
 #include "rest/invoices/invoice_state.h"
 #include "rest/invoices/invoices_routes.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/list_answer.h"
+#include "rest/location_check.h"
 #include "rest/paging.h"
+#include "rest/stock/product_stock.h"
 #include "rest/versioned_update.h"
 #include "rest/write_answer.h"
 
@@ -67,10 +69,7 @@ std::string text_or_empty(const nlohmann::json& body, const char* field, std::si
 void list(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   InvoiceListFilter filter;
-  if (context.request.has_param("location_id")) {
-    filter.location_id = context.request.get_param_value("location_id");
-    require_location(context.db, workspace.id, *filter.location_id);
-  }
+  filter.location_id = query_location(context);
   if (context.request.has_param("start_date"))
     filter.start_date = required_day({{"start_date", context.request.get_param_value("start_date")}}, "start_date");
   // A page of the list when asked for one; without limit and offset the whole list, as ever.
@@ -118,7 +117,8 @@ void create(RequestContext& context) {
             optional_text_field(body, "notes", kNotesChars), amounts.subtotal_cents, amounts.tax_cents,
             amounts.total_cents, delivery_fee, invoice_cents_field(body, "discount_amount"),
             invoice_cents_field(body, "installation_fee"), tax_rate_field(body),
-            flag_field(body, "print_delivery_packet") ? 1 : 0, flag_field(body, "show_msrp") ? 1 : 0, now, now);
+            optional_flag(body, "print_delivery_packet", false) ? 1 : 0,
+            optional_flag(body, "show_msrp", false) ? 1 : 0, now, now);
     replace_invoice_lines(db, id, lines);
     log_activity(context, {"Invoice", id, number.text, "create"});
     return StoredAnswer{201, invoice_answer(db, workspace.id, id)};

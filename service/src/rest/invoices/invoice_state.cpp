@@ -5,16 +5,12 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
+namespace {
 
-InvoiceState invoice_state(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db,
-                        "SELECT id, invoice_number, status, location_id, snapshot_customer_email, invoice_date, "
-                        "due_date, emailed_at IS NOT NULL, stock_taken, total_cents, amount_paid_cents, "
-                        "delivery_fee_cents, row_version, subtotal_cents, tax_cents FROM invoices WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such invoice.");
+InvoiceState state_of(SQLite::Statement& row) {
   InvoiceState state;
   state.id = row.getColumn(0).getString();
   state.number = row.getColumn(1).getString();
@@ -32,6 +28,16 @@ InvoiceState invoice_state(SQLite::Database& db, const std::string& workspace_id
   state.subtotal_cents = row.getColumn(13).getInt64();
   state.tax_cents = row.getColumn(14).getInt64();
   return state;
+}
+
+}  // namespace
+
+InvoiceState invoice_state(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
+  return read_workspace_row(db,
+                            "SELECT id, invoice_number, status, location_id, snapshot_customer_email, invoice_date, "
+                            "due_date, emailed_at IS NOT NULL, stock_taken, total_cents, amount_paid_cents, "
+                            "delivery_fee_cents, row_version, subtotal_cents, tax_cents FROM invoices",
+                            workspace_id, id, "No such invoice.", state_of);
 }
 
 std::string display_status(const InvoiceState& invoice, const std::string& today) {

@@ -3,8 +3,8 @@
 // invoice without payments, makes it final and puts taken units back. Paid
 // comes from payments and e-mailed from sending, never from here.
 #include "clock.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
-#include "rest/insights/activity_log.h"
 #include "rest/invoices/classic_invoice_routes.h"
 #include "rest/invoices/invoice_answer.h"
 #include "rest/invoices/invoice_messages.h"

@@ -8,7 +8,7 @@
 
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/inventory/product_stock.h"
+#include "rest/stock/product_stock.h"
 
 namespace qmh::service {
 namespace {

@@ -17,12 +17,14 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
+#include "rest/json_body_flags.h"
 #include "rest/list_answer.h"
 #include "rest/money.h"
 #include "rest/patch_mapping.h"
 #include "rest/representatives/representative_terms.h"
 #include "rest/representatives/representatives_routes.h"
 #include "rest/versioned_update.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -73,10 +75,7 @@ RepresentativeChange change_of(const RequestContext& context, const nlohmann::js
   if (context.classic()) return classic_change_of(body);
   RepresentativeChange change;
   nlohmann::json texts = body;
-  if (auto it = body.find("is_active"); it != body.end()) {
-    if (!it->is_boolean()) throw ApiError::invalid_field("is_active", "must be true or false.");
-    change.is_active = it->get<bool>();
-  }
+  change.is_active = sent_flag(body, "is_active");
   if (auto it = body.find("commission_rate"); it != body.end()) change.commission_rate = commission_rate_of(*it);
   if (auto it = body.find("monthly_target"); it != body.end())
     change.monthly_target_cents = cents_of(*it, "monthly_target");
@@ -154,11 +153,10 @@ nlohmann::json classic_representative_of(SQLite::Statement& row) {
 // The workspace's representative in the suite's shape, or in the older one.
 nlohmann::json representative_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
                                      bool classic = false) {
-  SQLite::Statement row(db, std::string("SELECT ") + kRepresentativeColumns +
-                                " FROM representatives WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("No such representative.");
-  return classic ? classic_representative_of(row) : representative_of(db, row);
+  return read_workspace_row(db, std::string("SELECT ") + kRepresentativeColumns + " FROM representatives", workspace_id,
+                            id, "No such representative.", [&](SQLite::Statement& row) {
+                              return classic ? classic_representative_of(row) : representative_of(db, row);
+                            });
 }
 
 void list(RequestContext& context) {

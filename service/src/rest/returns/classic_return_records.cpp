@@ -4,6 +4,7 @@
 
 #include "db/sql.h"
 #include "rest/api_error.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -54,10 +55,7 @@ nlohmann::json all_of(SQLite::Statement& rows) {
 }  // namespace
 
 nlohmann::json classic_return_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string(kClassicColumns) + "WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Return not found.");
-  return classic_return_of(row);
+  return read_workspace_row(db, kClassicColumns, workspace_id, id, "Return not found.", classic_return_of);
 }
 
 nlohmann::json recent_classic_returns(SQLite::Database& db, const std::string& workspace_id, std::int64_t limit) {

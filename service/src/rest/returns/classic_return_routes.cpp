@@ -17,6 +17,7 @@
 #include "rest/returns/return_rules.h"
 #include "rest/returns/return_store.h"
 #include "rest/returns/returns_routes.h"
+#include "rest/user_names.h"
 
 namespace qmh::service {
 namespace {
@@ -95,7 +96,7 @@ void read_notes(const nlohmann::json& body, NewReturn& input) {
 void answer_created(RequestContext& context, const nlohmann::json& body, const NewReturn& input) {
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
-    std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
+    std::string id = create_return(context.db, workspace.id, input, user_display_name(context.db, context.signed_in().id),
                                    context.now());
     log_row_activity(context, kReturnNumber, "Return", id, "create");
     return StoredAnswer{201, classic_return_answer(context.db, workspace.id, id)};

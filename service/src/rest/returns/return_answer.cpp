@@ -4,6 +4,7 @@
 #include "rest/api_error.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 
@@ -51,10 +52,8 @@ nlohmann::json return_of(SQLite::Statement& row) {
 }
 
 nlohmann::json return_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kReturnColumns + " FROM returns WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Return not found.");
-  return return_of(row);
+  return read_workspace_row(db, std::string("SELECT ") + kReturnColumns + " FROM returns", workspace_id, id,
+                            "Return not found.", return_of);
 }
 
 }  // namespace qmh::service

@@ -8,11 +8,12 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/location_check.h"
 #include "rest/returns/return_answer.h"
 #include "rest/returns/return_store.h"
 #include "rest/returns/returns_routes.h"
+#include "rest/user_names.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -23,11 +24,7 @@ constexpr std::size_t kNotesChars = 4000;
 
 void list(RequestContext& context) {
   const auto& workspace = context.active_workspace();
-  std::optional<std::string> location;
-  if (context.request.has_param("location_id")) {
-    location = context.request.get_param_value("location_id");
-    require_location(context.db, workspace.id, *location);
-  }
+  auto location = query_location(context);
   SQLite::Statement rows(context.db, std::string("SELECT ") + kReturnColumns +
                                          " FROM returns WHERE workspace_id = ? AND (? IS NULL OR location_id = ?) "
                                          "ORDER BY created_at DESC, sequence DESC");
@@ -82,7 +79,7 @@ void create(RequestContext& context) {
   auto input = new_return_of(body);
   const auto& workspace = context.active_workspace();
   create_once(context, body, [&] {
-    std::string id = create_return(context.db, workspace.id, input, return_actor_name(context.db, context.signed_in().id),
+    std::string id = create_return(context.db, workspace.id, input, user_display_name(context.db, context.signed_in().id),
                                    context.now());
     log_row_activity(context, kReturnNumber, "Return", id, "create");
     return StoredAnswer{201, return_answer(context.db, workspace.id, id)};
@@ -94,7 +91,7 @@ void remove(RequestContext& context) {
                             [&] {
                               log_row_activity(context, kReturnNumber, "Return", context.path_param(1), "delete");
                               delete_return(context.db, context.active_workspace().id, context.path_param(1),
-                                            return_actor_name(context.db, context.signed_in().id), context.now());
+                                            user_display_name(context.db, context.signed_in().id), context.now());
                             });
 }
 

@@ -7,13 +7,15 @@
 #include "clock.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
 #include "rest/returns/return_answer.h"
 #include "rest/returns/return_rules.h"
 #include "rest/returns/return_store.h"
 #include "rest/returns/returns_routes.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
+#include "rest/user_names.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -28,13 +30,12 @@ struct StoredReturn {
 };
 
 StoredReturn stored_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db,
-                        "SELECT status, location_id, tenant_inventory_id, returned_quantity, return_number FROM returns "
-                        "WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Return not found.");
-  return {row.getColumn(0).getString(), optional_text(row.getColumn(1)), optional_text(row.getColumn(2)),
-          row.getColumn(3).getInt64(), row.getColumn(4).getString()};
+  return read_workspace_row(
+      db, "SELECT status, location_id, tenant_inventory_id, returned_quantity, return_number FROM returns", workspace_id,
+      id, "Return not found.", [](SQLite::Statement& row) {
+        return StoredReturn{row.getColumn(0).getString(), optional_text(row.getColumn(1)),
+                            optional_text(row.getColumn(2)), row.getColumn(3).getInt64(), row.getColumn(4).getString()};
+      });
 }
 
 void change_status(RequestContext& context) {
@@ -58,7 +59,7 @@ void change_status(RequestContext& context) {
     execute(db,
             "UPDATE returns SET status = ?, updated_by_name = ?, row_version = row_version + 1, updated_at = ? "
             "WHERE id = ? AND workspace_id = ?",
-            target, return_actor_name(db, context.signed_in().id), iso_utc(context.now()), id, workspace.id);
+            target, user_display_name(db, context.signed_in().id), iso_utc(context.now()), id, workspace.id);
     log_activity(context, {"Return", id, current.return_number, "status_change"});
     return return_answer(db, workspace.id, id);
   });

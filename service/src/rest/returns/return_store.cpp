@@ -6,9 +6,11 @@
 #include "crypto/bytes.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
-#include "rest/inventory/product_stock.h"
+#include "rest/document_numbers.h"
 #include "rest/returns/return_invoice.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -29,31 +31,18 @@ struct Replacement {
 };
 
 Replacement replacement_of(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id) {
-  SQLite::Statement row(db, "SELECT id, name, sku, price_cents FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, workspace_id);
-  if (!row.executeStep())
-    throw refused("replacement_product_id", "Product " + product_id + " isn’t in this store’s inventory.");
-  return {row.getColumn(0).getString(), row.getColumn(1).getString(), row.getColumn(2).getString(),
-          row.getColumn(3).getInt64()};
+  return read_workspace_row(
+      db, "SELECT id, name, sku, price_cents FROM products", workspace_id, product_id,
+      refused("replacement_product_id", "Product " + product_id + " isn’t in this store’s inventory."),
+      [](SQLite::Statement& row) {
+        return Replacement{row.getColumn(0).getString(), row.getColumn(1).getString(), row.getColumn(2).getString(),
+                           row.getColumn(3).getInt64()};
+      });
 }
 
 std::string eligible_text(std::int64_t count, const std::string& invoice_number) {
   return "Only " + std::to_string(count) + (count == 1 ? " unit is" : " units are") +
          " still eligible for return on " + invoice_number + ".";
-}
-
-// One above the workspace's highest, whatever the year, inside the write transaction that stores it.
-std::int64_t next_sequence(SQLite::Database& db, const std::string& workspace_id) {
-  SQLite::Statement row(db, "SELECT IFNULL(MAX(sequence), 0) + 1 FROM returns WHERE workspace_id = ?");
-  row.bind(1, workspace_id);
-  row.executeStep();
-  return row.getColumn(0).getInt64();
-}
-
-std::string return_number(std::int64_t sequence, const std::string& now) {
-  std::string digits = std::to_string(sequence);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return "RMA-" + now.substr(0, 4) + "-" + digits;
 }
 
 }  // namespace
@@ -83,8 +72,8 @@ std::string create_return(SQLite::Database& db, const std::string& workspace_id,
   }
 
   std::string id = random_uuid();
-  std::int64_t sequence = next_sequence(db, workspace_id);
-  std::string number = return_number(sequence, now);
+  std::int64_t sequence = next_document_sequence(db, "returns", "sequence", workspace_id);
+  std::string number = document_number("RMA-" + now.substr(0, 4), sequence);
   if (replacement)
     change_units(db, {workspace_id, "exchange", number, created_by, std::nullopt, created_at}, replacement->id,
                  invoice->location_id, units_at(db, replacement->id, invoice->location_id) - input.replacement_quantity);
@@ -113,19 +102,15 @@ std::string create_return(SQLite::Database& db, const std::string& workspace_id,
 
 void delete_return(SQLite::Database& db, const std::string& workspace_id, const std::string& id,
                    const std::optional<std::string>& deleted_by, std::int64_t deleted_at) {
-  SQLite::Statement row(db,
-                        "SELECT status, location_id, replacement_product_id, replacement_quantity, return_number "
-                        "FROM returns "
-                        "WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Return not found.");
-  if (row.getColumn(0).getString() != "received")
+  auto [status, location, replacement, quantity, number] = read_workspace_row(
+      db, "SELECT status, location_id, replacement_product_id, replacement_quantity, return_number FROM returns",
+      workspace_id, id, "Return not found.", [](SQLite::Statement& row) {
+        return std::tuple(row.getColumn(0).getString(), optional_text(row.getColumn(1)), optional_text(row.getColumn(2)),
+                          row.getColumn(3).isNull() ? std::int64_t{0} : row.getColumn(3).getInt64(),
+                          row.getColumn(4).getString());
+      });
+  if (status != "received")
     throw ApiError::conflict("invalid_transition", "Only returns that are still Received can be deleted.");
-  auto location = optional_text(row.getColumn(1));
-  auto replacement = optional_text(row.getColumn(2));
-  std::int64_t quantity = row.getColumn(3).isNull() ? 0 : row.getColumn(3).getInt64();
-  std::string number = row.getColumn(4).getString();
-  row.reset();
   if (replacement && quantity > 0 && product_in_workspace(db, workspace_id, *replacement))
     change_units(db, {workspace_id, "return_voided", number, deleted_by, std::nullopt, deleted_at}, *replacement,
                  location, units_at(db, *replacement, location) + quantity);
@@ -133,16 +118,7 @@ void delete_return(SQLite::Database& db, const std::string& workspace_id, const 
 }
 
 bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-  bind_all(row, product_id, workspace_id);
-  return row.executeStep();
-}
-
-std::optional<std::string> return_actor_name(SQLite::Database& db, const std::string& user_id) {
-  SQLite::Statement row(db, "SELECT COALESCE(display_name, name, username) FROM users WHERE id = ?");
-  row.bind(1, user_id);
-  if (!row.executeStep()) return std::nullopt;
-  return optional_text(row.getColumn(0));
+  return workspace_has(db, "products", workspace_id, product_id);
 }
 
 }  // namespace qmh::service

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "rest/insights/activity_log.h"
+#include "rest/activity_log.h"
 
 namespace qmh::service {
 
@@ -42,8 +42,5 @@ void delete_return(SQLite::Database& db, const std::string& workspace_id, const 
 
 // Units go back only to products still in the workspace.
 bool product_in_workspace(SQLite::Database& db, const std::string& workspace_id, const std::string& product_id);
-
-// The signed-in user's name as returns record it.
-std::optional<std::string> return_actor_name(SQLite::Database& db, const std::string& user_id);
 
 }  // namespace qmh::service

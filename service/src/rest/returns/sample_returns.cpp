@@ -8,9 +8,10 @@
 
 #include "clock.h"
 #include "db/sql.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/inventory/sample_inventory.h"
 #include "rest/returns/return_store.h"
+#include "rest/stock/product_stock.h"
+#include "rest/user_names.h"
 
 namespace qmh::service::sample {
 namespace {
@@ -116,7 +117,7 @@ void seed_large_returns(SQLite::Database& db, std::int64_t now, const std::optio
 }  // namespace
 
 void seed_returns(SQLite::Database& db, std::int64_t now, SampleSize size) {
-  auto by = return_actor_name(db, kStaffId);
+  auto by = user_display_name(db, kStaffId);
   for (const auto& sample : kReturns) insert_return(db, sample, now, by);
   if (size == SampleSize::large) seed_large_returns(db, now, by);
 }

@@ -4,7 +4,7 @@
 
 #include "clock.h"
 #include "db/sql.h"
-#include "rest/inventory/product_stock.h"
+#include "rest/stock/product_stock.h"
 #include "rest/user_names.h"
 
 namespace qmh::service {

@@ -5,8 +5,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/list_answer.h"
+#include "rest/location_check.h"
 #include "rest/paging.h"
 
 namespace qmh::service {
@@ -44,11 +44,7 @@ nlohmann::json movement_of(SQLite::Statement& row) {
 void list(RequestContext& context) {
   auto page = page_of(context.request);
   const std::string& workspace_id = context.active_workspace().id;
-  std::optional<std::string> location;
-  if (context.request.has_param("location_id")) {
-    location = context.request.get_param_value("location_id");
-    require_location(context.db, workspace_id, *location);
-  }
+  auto location = query_location(context);
   const std::string where = std::string(" FROM stock_movements WHERE workspace_id = ?") +
                             (location ? " AND location_id = ?" : "");
   SQLite::Statement count(context.db, "SELECT COUNT(*)" + where);

@@ -6,10 +6,12 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/inventory/product_answer.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/location_check.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/transit/transit_routes.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -30,7 +32,7 @@ void transfer(RequestContext& context) {
   const std::string& workspace_id = context.active_workspace().id;
 
   create_once(context, body, [&] {
-    require_product(context.db, workspace_id, product);
+    require_workspace_row(context.db, "products", workspace_id, product, "No such product.");
     require_location(context.db, workspace_id, from);
     require_location(context.db, workspace_id, to);
     std::int64_t available = units_at(context.db, product, from);

@@ -13,11 +13,12 @@
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
 #include "rest/inventory/product_answer.h"
-#include "rest/inventory/product_stock.h"
 #include "rest/json_body.h"
+#include "rest/stock/product_stock.h"
 #include "rest/stock/stock_ledger.h"
 #include "rest/transit/transit_records.h"
 #include "rest/transit/transit_routes.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -89,11 +90,9 @@ std::int64_t whole_quantity(const nlohmann::json& body) {
 
 // The transit location's name; 404 unless it is one of the workspace's.
 std::string transit_location_name(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, "SELECT name FROM transit_locations WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep())
-    throw ApiError(404, "not_found", "Transit location not found.", {{"location_id", id}});
-  return row.getColumn(0).getString();
+  return read_workspace_row(db, "SELECT name FROM transit_locations", workspace_id, id,
+                            ApiError(404, "not_found", "Transit location not found.", {{"location_id", id}}),
+                            [](SQLite::Statement& row) { return row.getColumn(0).getString(); });
 }
 
 std::int64_t balance_at(SQLite::Database& db, const std::string& product, const std::string& place,
@@ -145,9 +144,7 @@ void move(RequestContext& context) {
 
   create_once(context, body, [&] {
     auto store = store_of(context, named_store);
-    SQLite::Statement known(context.db, "SELECT 1 FROM products WHERE id = ? AND workspace_id = ?");
-    bind_all(known, product, workspace_id);
-    if (!known.executeStep())
+    if (!workspace_has(context.db, "products", workspace_id, product))
       throw ApiError(404, "not_found", "Product not found.", {{"tenant_inventory_id", product}});
     std::map<std::string, std::string> names;
     for (const auto& end : {source, destination})

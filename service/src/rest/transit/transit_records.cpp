@@ -4,6 +4,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 
@@ -50,11 +51,8 @@ nlohmann::json transit_movement_of(SQLite::Statement& row) {
 }
 
 nlohmann::json transit_location(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kLocationColumns +
-                                " FROM transit_locations WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Transit location not found.");
-  return transit_location_of(row);
+  return read_workspace_row(db, std::string("SELECT ") + kLocationColumns + " FROM transit_locations", workspace_id, id,
+                            "Transit location not found.", transit_location_of);
 }
 
 void ensure_repair_location(SQLite::Database& db, const std::string& workspace_id, const std::string& now) {

@@ -3,6 +3,7 @@
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/json_body.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 
@@ -38,10 +39,8 @@ nlohmann::json waiver_of(SQLite::Statement& row) {
 }
 
 nlohmann::json waiver_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kWaiverColumns + " FROM waivers WHERE id = ? AND workspace_id = ?");
-  bind_all(row, id, workspace_id);
-  if (!row.executeStep()) throw ApiError::not_found("Waiver not found.");
-  return waiver_of(row);
+  return read_workspace_row(db, std::string("SELECT ") + kWaiverColumns + " FROM waivers", workspace_id, id,
+                            "Waiver not found.", waiver_of);
 }
 
 }  // namespace qmh::service

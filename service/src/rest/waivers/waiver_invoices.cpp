@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
+#include "rest/workspace_row.h"
 
 namespace qmh::service {
 namespace {
@@ -23,10 +24,8 @@ LinkedInvoice invoice_of(SQLite::Statement& row) {
 
 std::optional<LinkedInvoice> workspace_invoice(SQLite::Database& db, const std::string& workspace_id,
                                                const std::string& invoice_id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kColumns + " FROM invoices i WHERE i.workspace_id = ? AND i.id = ?");
-  bind_all(row, workspace_id, invoice_id);
-  if (!row.executeStep()) return std::nullopt;
-  return invoice_of(row);
+  return find_workspace_row(db, {std::string("SELECT ") + kColumns + " FROM invoices i", "i"}, workspace_id, invoice_id,
+                            invoice_of);
 }
 
 std::vector<LinkedInvoice> latest_open_invoices(SQLite::Database& db, const std::string& workspace_id,

@@ -10,12 +10,13 @@
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
 #include "rest/idempotency.h"
-#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/list_answer.h"
 #include "rest/paging.h"
+#include "rest/user_names.h"
 #include "rest/waivers/waiver_answer.h"
 #include "rest/waivers/waiver_invoices.h"
 #include "rest/waivers/waiver_numbering.h"
@@ -68,13 +69,6 @@ std::optional<LinkedInvoice> invoice_of(RequestContext& context, const nlohmann:
   auto invoice = workspace_invoice(context.db, context.active_workspace().id, *id);
   if (!invoice) throw ApiError::invalid_field("invoice_id", "is not an invoice of this workspace.");
   return invoice;
-}
-
-std::optional<std::string> creator_name(SQLite::Database& db, const std::string& user_id) {
-  SQLite::Statement row(db, "SELECT COALESCE(display_name, name, username) FROM users WHERE id = ?");
-  row.bind(1, user_id);
-  if (!row.executeStep()) return std::nullopt;
-  return optional_text(row.getColumn(0));
 }
 
 // ?omit=signatures: each waiver without its signature image, which a list row
@@ -136,7 +130,7 @@ void create(RequestContext& context) {
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             id, workspace.id, sequence, waiver_number(sequence, now), template_id, language,
             invoice ? std::optional(invoice->id) : std::nullopt, invoice ? std::optional(invoice->number) : invoice_number,
-            customer, email, phone, address, details.dump(), creator_name(context.db, context.signed_in().id), now, now);
+            customer, email, phone, address, details.dump(), user_display_name(context.db, context.signed_in().id), now, now);
     log_activity(context, {"Waiver", id, waiver_number(sequence, now), "create"});
     return StoredAnswer{201, waiver_answer(context.db, workspace.id, id)};
   });

@@ -7,8 +7,8 @@
 
 #include "clock.h"
 #include "db/sql.h"
+#include "rest/activity_log.h"
 #include "rest/api_error.h"
-#include "rest/insights/activity_log.h"
 #include "rest/json_body.h"
 #include "rest/versioned_update.h"
 #include "rest/waivers/signature_image.h"

@@ -16,6 +16,7 @@
 #include "rest/list_answer.h"
 #include "rest/workspace/member_rules.h"
 #include "rest/workspace/workspace_routes.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -79,10 +80,8 @@ void refuse_taken_address(SQLite::Database& db, const std::string& workspace_id,
 }
 
 nlohmann::json invitation(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kColumns + " FROM workspace_invitations WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ApiError::not_found("No such invitation in this workspace.");
-  return invitation_of(row);
+  return read_workspace_row(db, std::string("SELECT ") + kColumns + " FROM workspace_invitations", workspace_id, id,
+                            "No such invitation in this workspace.", invitation_of);
 }
 
 void create_invitation(RequestContext& context) {

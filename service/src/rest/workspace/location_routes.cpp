@@ -15,6 +15,7 @@
 #include "rest/json_body.h"
 #include "rest/list_answer.h"
 #include "rest/workspace/workspace_routes.h"
+#include "rest/workspace_row.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
@@ -52,10 +53,8 @@ nlohmann::json location_of(SQLite::Statement& row) {
 }
 
 nlohmann::json location(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
-  SQLite::Statement row(db, std::string("SELECT ") + kColumns + " FROM locations WHERE workspace_id = ? AND id = ?");
-  bind_all(row, workspace_id, id);
-  if (!row.executeStep()) throw ApiError::not_found("No such location in this workspace.");
-  return location_of(row);
+  return read_workspace_row(db, std::string("SELECT ") + kColumns + " FROM locations", workspace_id, id,
+                            "No such location in this workspace.", location_of);
 }
 
 void list_locations(RequestContext& context) {

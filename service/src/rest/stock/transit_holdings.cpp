@@ -1,4 +1,4 @@
-#include "rest/transit/transit_holdings.h"
+#include "rest/stock/transit_holdings.h"
 
 #include <SQLiteCpp/Statement.h>
 

@@ -16,9 +16,6 @@ namespace qmh::service {
 std::optional<std::string> stock_location(SQLite::Database& db, const std::string& workspace_id,
                                           const std::optional<std::string>& named);
 
-// 422 unless the location is one of the workspace's.
-void require_location(SQLite::Database& db, const std::string& workspace_id, const std::string& location_id);
-
 std::int64_t units_at(SQLite::Database& db, const std::string& product_id,
                       const std::optional<std::string>& location_id);
 

@@ -1,11 +1,11 @@
-#include "rest/insights/activity_log.h"
+#include "rest/activity_log.h"
 
 #include <SQLiteCpp/Statement.h>
 
 #include "clock.h"
 #include "crypto/bytes.h"
 #include "db/sql.h"
-#include "rest/insights/activity_diff.h"
+#include "rest/activity_diff.h"
 #include "rest/user_names.h"
 
 namespace qmh::service {

@@ -1,4 +1,4 @@
-#include "rest/insights/activity_diff.h"
+#include "rest/activity_diff.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "rest/inventory/product_stock.h"
+#include "rest/stock/product_stock.h"
 
 #include <SQLiteCpp/Statement.h>
 
 #include "db/sql.h"
-#include "rest/api_error.h"
+#include "rest/location_check.h"
 
 namespace qmh::service {
 namespace {
@@ -12,12 +12,6 @@ namespace {
 constexpr const char* kSameLocation = "IFNULL(location_id, '') = IFNULL(?, '')";
 
 }  // namespace
-
-void require_location(SQLite::Database& db, const std::string& workspace_id, const std::string& location_id) {
-  SQLite::Statement row(db, "SELECT 1 FROM locations WHERE id = ? AND workspace_id = ?");
-  bind_all(row, location_id, workspace_id);
-  if (!row.executeStep()) throw ApiError::invalid_field("location_id", "names no location of this workspace.");
-}
 
 std::optional<std::string> stock_location(SQLite::Database& db, const std::string& workspace_id,
                                           const std::optional<std::string>& named) {

@@ -1,4 +1,4 @@
-#include "rest/insights/new_york_day.h"
+#include "rest/new_york_day.h"
 
 #include <chrono>
 
