@@ -65,7 +65,8 @@ describe('the older invoice list', () => {
 
     const first = await listPage({ limit: 3 });
     const key = first.last_key as string;
-    const forged = `${key.slice(0, -2)}${key.endsWith('A') ? 'B' : 'A'}${key.slice(-1)}`;
+    const swapped = key.at(-2) === 'A' ? 'B' : 'A';
+    const forged = `${key.slice(0, -2)}${swapped}${key.slice(-1)}`;
     expect(await statusOf(listPage({ limit: 3, last_key: JSON.stringify(forged) }))).toBe(400);
   });
 
