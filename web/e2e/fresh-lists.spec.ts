@@ -30,10 +30,6 @@ async function postedEntry(owner: Owner, description: string, [debited, credited
   });
 }
 
-// Lists read outside the session's data layer (the shell's transit balances, the activity feed, the catalogue's
-// pages and summary, the categories, the customers' directory) still read whole; the rest must ask conditionally.
-const READ_WHOLE_FOR_NOW = ['/api/v1/transit/balances', '/api/v1/activity-log', '/api/v1/products', '/api/v1/categories', '/api/v1/customers'];
-
 /**
  * The re-reads of a list whose last answer carried a validator and that did not send it back: a section's check
  * must be a conditional read wherever the service allows one.
@@ -44,8 +40,7 @@ function unconditionalRereads(page: Page): string[] {
   page.on('request', (request) => {
     const url = new URL(request.url());
     const held = validators.get(url.pathname + url.search);
-    const readWhole = READ_WHOLE_FOR_NOW.some((path) => url.pathname === path || url.pathname.startsWith(`${path}/`));
-    if (request.method() === 'GET' && held && !readWhole && request.headers()['if-none-match'] !== held) faults.push(`${url.pathname}${url.search}`);
+    if (request.method() === 'GET' && held && request.headers()['if-none-match'] !== held) faults.push(`${url.pathname}${url.search}`);
   });
   page.on('response', (response) => {
     const url = new URL(response.url());

@@ -8,7 +8,7 @@ export type HeldAnswers = ReadonlyMap<string, { etag: string; body: unknown }>;
 export interface ConditionalReading {
   /** The session the list's read goes through: its GETs ask against the held answers. */
   session: InventoryHostApi;
-  /** The answers of this read that carried a validator, to ask against next time. */
+  /** The answers of this read that carried a validator, so far while it reads, to ask against next time. */
   answers: () => HeldAnswers;
   /** Every request of this read was a GET the service answered 304: the list held is current. */
   unchanged: () => boolean;

@@ -1,14 +1,10 @@
 import { useCallback } from 'react';
 import type { SectionData } from '../section/SectionData';
 import { useSectionData } from '../section/useSectionData';
-import { useApiSession } from '../session/ApiSessionContext';
 import type { InventoryHostApi } from '../session/InventoryHostApi';
 import type { Store } from '../session/Store';
 import { useStore } from '../session/useStore';
-import { readAgainstHeld } from './readAgainstHeld';
-import { sharedListKey } from './sessionKeys';
-import { useSessionClient } from './useSessionClient';
-import { useSessionScope } from './useSessionScope';
+import { useReadAgainstHeld } from './useReadAgainstHeld';
 
 /** Reads what a store's section shows (a list, or a few lists as one); one function for each name. */
 export type StoreRead<Data> = (store: Store, session: InventoryHostApi | null) => Promise<Data>;
@@ -24,13 +20,7 @@ export interface SharedReadOptions<Data> {
  * conditional reads against what the session holds.
  */
 export function useSharedRead<Data>(name: string, { read, empty, errorText }: SharedReadOptions<Data>): SectionData<Data> {
-  const session = useApiSession();
   const { currentStore } = useStore();
-  const client = useSessionClient();
-  const scope = useSessionScope();
-  const load = useCallback(
-    () => readAgainstHeld(client, sharedListKey(scope, name), session, (through) => read(currentStore, through)),
-    [client, scope, name, read, currentStore, session],
-  );
+  const load = useReadAgainstHeld(name, useCallback((through: InventoryHostApi | null) => read(currentStore, through), [read, currentStore]));
   return useSectionData<Data>({ load, empty, errorText, share: name });
 }

@@ -21,6 +21,12 @@ export type SectionDataOptions<Data, Query = undefined> = QueryOption<Query> & {
    * same answer, and a change put in place reaches them all. Every reader of a name must load the same list.
    */
   share?: string;
+  /**
+   * A shared list whose every query (a page, a search) is asked of the service each time it is shown, as a
+   * private reader's is, rather than counting as current for a while; the session holds it all the same, so
+   * the question is a conditional one and what it held shows meanwhile. The window's focus does not ask.
+   */
+  askEachTime?: boolean;
 };
 
 const PRIVATE = 'reader';
@@ -45,7 +51,7 @@ function sameList(previous: QueryKey | undefined, next: readonly unknown[], part
  * shared list is read once for the session and read again, in the background, when a reader opens it stale.
  */
 export function useSectionData<Data, Query = undefined>(options: SectionDataOptions<Data, Query>): SectionData<Data> {
-  const { load, empty, errorText, share } = options;
+  const { load, empty, errorText, share, askEachTime = false } = options;
   const query = options.query as Query;
   const client = useSessionClient();
   const scope = useSessionScope();
@@ -64,7 +70,8 @@ export function useSectionData<Data, Query = undefined>(options: SectionDataOpti
       queryFn: () => load(query),
       placeholderData: (previous, previousQuery) => (sameList(previousQuery?.queryKey, queryKey, listKey.length) ? previous : undefined),
       // A private reader reads every query it is given and its answers die with it; a shared list lives for the session.
-      ...(share === undefined ? { staleTime: 0, gcTime: 0, refetchOnWindowFocus: false } : {}),
+      ...(share === undefined || askEachTime ? { staleTime: 0, refetchOnWindowFocus: false } : {}),
+      ...(share === undefined ? { gcTime: 0 } : {}),
     },
     client,
   );

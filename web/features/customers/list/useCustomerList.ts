@@ -4,10 +4,7 @@ import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { createCustomersService } from '../api/createCustomersService';
 import type { Customer } from '../model/Customer';
-import { useCustomersRead } from './useCustomersRead';
-
-/** The session's name for the workspace's customers. */
-export const CUSTOMER_LIST = 'customers';
+import { CUSTOMER_LIST, useCustomersRead } from './useCustomersRead';
 
 const NO_CUSTOMERS: Customer[] = [];
 

@@ -5,9 +5,8 @@ import { translate } from '../../../core/i18n/translate';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { CustomerError } from '../api/CustomerError';
 import type { CustomersService } from '../api/CustomersService';
-import { CUSTOMER_LIST } from '../list/useCustomerList';
 import { useCustomerInvoiceCounts } from '../list/useCustomerInvoiceCounts';
-import { useCustomersRead } from '../list/useCustomersRead';
+import { CUSTOMER_LIST, useCustomersRead } from '../list/useCustomersRead';
 import type { Customer } from '../model/Customer';
 
 export interface CustomerDirectory {

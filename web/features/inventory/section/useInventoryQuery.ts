@@ -1,8 +1,12 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useContext, useEffect, useMemo, useState } from 'react';
 import { flushSync } from 'react-dom';
 import { translate } from '../../../core/i18n/translate';
+import { useReadAgainstHeld } from '../../../core/data/useReadAgainstHeld';
 import { useSharedLists } from '../../../core/data/useSharedLists';
 import { useSectionData } from '../../../core/section/useSectionData';
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import { StoreContext } from '../../../core/session/storeContextValue';
+import { createProductService } from '../api/createProductService';
 import { CATALOGUE_LIST } from '../catalogue/useStoreCatalogue';
 import type { ProductSearchQuery, ProductSort, ProductsService } from '../api/ProductsService';
 import type { Product } from '../model/Product';
@@ -56,11 +60,25 @@ interface PageAnswer {
 const NO_ANSWER: PageAnswer = { items: [], total: 0, summary: EMPTY_PRODUCT_SUMMARY };
 const NO_CATEGORIES: ProductCategory[] = [];
 
+/** The session's names for the section's pages (with their summary) and for the categories. */
+const CATALOGUE_PAGES = 'catalogue-pages';
+const CATEGORY_LIST = 'product-categories';
+
+interface PageQuery {
+  search: ProductSearchQuery;
+  reloads: number;
+}
+
 const messageOf = (failure: unknown): string =>
   failure instanceof Error && failure.message ? failure.message : translate('inventory', 'empty.loadError');
 
-/** The list state of the inventory section: search, tab, filters, sort and page, and the latest answer for them. */
+/**
+ * The list state of the inventory section: search, tab, filters, sort and page, and the latest answer for them.
+ * The pages and the categories are the session's, shown at once when the section opens again and checked as
+ * conditional reads; `service` is read as it is where there is no service session (the local store, a test).
+ */
 export function useInventoryQuery(service: ProductsService): InventoryQueryState {
+  const store = useContext(StoreContext)?.currentStore;
   const [query, setQuery] = useState('');
   const [debouncedQuery, setDebouncedQuery] = useState('');
   const [tab, setTab] = useState<InventoryTab>('All');
@@ -95,17 +113,24 @@ export function useInventoryQuery(service: ProductsService): InventoryQueryState
     [debouncedQuery, tab, filters, sort, skus, page],
   );
 
-  const pageQuery = useMemo(() => ({ search: searchQuery, reloads }), [searchQuery, reloads]);
-  const loadPage = useCallback(
-    async ({ search }: { search: ProductSearchQuery }): Promise<PageAnswer> => {
-      const [answer, summary] = await Promise.all([service.search(search), service.summary()]);
+  const serviceOver = useCallback(
+    (through: InventoryHostApi | null) => (through && store ? createProductService(store, through) : service),
+    [store, service],
+  );
+  const pageQuery = useMemo<PageQuery>(() => ({ search: searchQuery, reloads }), [searchQuery, reloads]);
+  const readPage = useCallback(
+    async (through: InventoryHostApi | null, { search }: PageQuery): Promise<PageAnswer> => {
+      const over = serviceOver(through);
+      const [answer, summary] = await Promise.all([over.search(search), over.summary()]);
       return { items: answer.items, total: answer.total, summary };
     },
-    [service],
+    [serviceOver],
   );
-  const answer = useSectionData({ load: loadPage, query: pageQuery, empty: NO_ANSWER, errorText: messageOf });
-  const loadCategories = useCallback(() => service.listCategories(), [service]);
-  const categoryList = useSectionData({ load: loadCategories, query: reloads, empty: NO_CATEGORIES, errorText: messageOf });
+  const loadPage = useReadAgainstHeld(CATALOGUE_PAGES, readPage);
+  const answer = useSectionData({ load: loadPage, query: pageQuery, empty: NO_ANSWER, errorText: messageOf, share: CATALOGUE_PAGES, askEachTime: true });
+  const readCategories = useCallback((through: InventoryHostApi | null) => serviceOver(through).listCategories(), [serviceOver]);
+  const loadCategories = useReadAgainstHeld<ProductCategory[], number>(CATEGORY_LIST, readCategories);
+  const categoryList = useSectionData({ load: loadCategories, query: reloads, empty: NO_CATEGORIES, errorText: messageOf, share: CATEGORY_LIST, askEachTime: true });
   // A failed page shows no rows; the counts stay those of the last answer.
   const failed = answer.status === 'error';
   const items = failed ? NO_ANSWER.items : answer.data.items;

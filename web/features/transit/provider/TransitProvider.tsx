@@ -1,8 +1,10 @@
 import { useCallback, useMemo, type ReactNode } from 'react';
+import { useReadAgainstHeld } from '../../../core/data/useReadAgainstHeld';
 import { useSharedLists } from '../../../core/data/useSharedLists';
 import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { useStore } from '../../../core/session/useStore';
 import { CATALOGUE_LIST, useStoreCatalogue, type Product } from '../../inventory/index';
 import { createTransitService } from '../api/createTransitService';
@@ -32,8 +34,14 @@ export function TransitProvider({ service, children }: { service?: TransitServic
   const { currentStore } = useStore();
   const session = useApiSession();
   const active = useMemo(() => service ?? createTransitService(currentStore, session), [service, currentStore, session]);
+  // The session's lists are checked again as conditional reads; a service given, or the local one, is read as it is.
+  const readShared = useCallback(
+    (through: InventoryHostApi | null) => loadTransitLists(through ? createTransitService(currentStore, through) : active),
+    [currentStore, active],
+  );
+  const loadShared = useReadAgainstHeld(TRANSIT_LISTS, readShared);
   // Another store's service starts over: what the last one loaded is not this store's.
-  const load = useCallback(() => loadTransitLists(active), [active]);
+  const load = useMemo(() => (service ? () => loadTransitLists(service) : loadShared), [service, loadShared]);
   const lists = useSectionData({ load, empty: NO_TRANSIT_LISTS, errorText, share: service ? undefined : TRANSIT_LISTS });
   const catalogue = useStoreCatalogue(errorText);
   const shared = useSharedLists();

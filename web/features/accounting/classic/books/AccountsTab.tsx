@@ -7,10 +7,16 @@ import { ACCOUNT_BOOK } from './accountBook';
 import { AccountTypeSelect } from './AccountTypeSelect';
 import { BookAddRow } from './BookAddRow';
 import { BookList } from './BookList';
+import type { BookedTransactions } from '../transactions/useBookedTransactions';
 import { useBookTab } from './useBookTab';
 
-export function AccountsTab({ onAddTransaction }: { onAddTransaction?: (account: AccountingAccount) => void }) {
-  const tab = useBookTab(ACCOUNT_BOOK);
+interface AccountsTabProps {
+  booked: BookedTransactions;
+  onAddTransaction?: (account: AccountingAccount) => void;
+}
+
+export function AccountsTab({ booked, onAddTransaction }: AccountsTabProps) {
+  const tab = useBookTab(ACCOUNT_BOOK, booked);
   return (
     <div className="flex flex-col gap-4">
       <h2 className={CARD_TITLE}>Accounts</h2>

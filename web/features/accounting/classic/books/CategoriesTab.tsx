@@ -8,10 +8,16 @@ import { TabSpinner } from '../page/TabSpinner';
 import { BookAddRow } from './BookAddRow';
 import { BookList } from './BookList';
 import { CATEGORY_BOOK } from './categoryBook';
+import type { BookedTransactions } from '../transactions/useBookedTransactions';
 import { useBookTab } from './useBookTab';
 
-export function CategoriesTab({ onAddTransaction }: { onAddTransaction?: (category: AccountingCategory) => void }) {
-  const tab = useBookTab(CATEGORY_BOOK);
+interface CategoriesTabProps {
+  booked: BookedTransactions;
+  onAddTransaction?: (category: AccountingCategory) => void;
+}
+
+export function CategoriesTab({ booked, onAddTransaction }: CategoriesTabProps) {
+  const tab = useBookTab(CATEGORY_BOOK, booked);
   const deleting = tab.deleting;
   return (
     <div className="flex flex-col gap-4">

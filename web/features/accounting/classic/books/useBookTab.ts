@@ -1,17 +1,18 @@
 import { useEffect, useMemo, useState } from 'react';
 import { errorText } from '../../../../core/classic/errorText';
-import { listTransactions } from '../api/classicAccountingApi';
-import type { AccountingTransaction } from '../model/ClassicAccountingRecords';
 import { activeTotalsBy } from '../model/recordTotals';
+import type { BookedTransactions } from '../transactions/useBookedTransactions';
 import type { BookKind } from './bookKind';
 import { isConflict } from './isConflict';
 
 const NAME_REQUIRED = 'Name is required';
 
-/** The records with their live totals, the add row, the one row edited in place and the delete awaiting confirmation. */
-export function useBookTab<Row, Draft extends { name: string }>(kind: BookKind<Row, Draft>) {
+/**
+ * The records with their live totals over the page's transactions, the add row, the one row edited in place and
+ * the delete awaiting confirmation.
+ */
+export function useBookTab<Row, Draft extends { name: string }>(kind: BookKind<Row, Draft>, booked: BookedTransactions) {
   const [records, setRecords] = useState<Row[]>([]);
-  const [transactions, setTransactions] = useState<AccountingTransaction[]>([]);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<string | null>(null);
   const [reloads, setReloads] = useState(0);
@@ -22,15 +23,15 @@ export function useBookTab<Row, Draft extends { name: string }>(kind: BookKind<R
   const [deleting, setDeleting] = useState<Row | null>(null);
   const [deleteBusy, setDeleteBusy] = useState(false);
 
+  const { need } = booked;
+  useEffect(need, [need]);
+
   useEffect(() => {
     let current = true;
     setLoading(true);
-    Promise.all([kind.load(), listTransactions()])
-      .then(([rows, booked]) => {
-        if (!current) return;
-        setRecords(rows);
-        setTransactions(booked);
-      })
+    kind
+      .load()
+      .then((rows) => current && setRecords(rows))
       .catch((failure: unknown) => current && setError(errorText(failure, kind.texts.loadFailed)))
       .finally(() => current && setLoading(false));
     return () => {
@@ -38,8 +39,12 @@ export function useBookTab<Row, Draft extends { name: string }>(kind: BookKind<R
     };
   }, [kind, reloads]);
 
-  const totals = useMemo(() => activeTotalsBy(transactions, kind.keyOfTransaction), [transactions, kind]);
-  const reload = () => setReloads((count) => count + 1);
+  const totals = useMemo(() => activeTotalsBy(booked.transactions, kind.keyOfTransaction), [booked.transactions, kind]);
+  // A change of a record may change its transactions too (a category's deletion moves them).
+  const reload = () => {
+    setReloads((count) => count + 1);
+    booked.reload();
+  };
 
   const add = async () => {
     setAddError(null);
@@ -97,8 +102,8 @@ export function useBookTab<Row, Draft extends { name: string }>(kind: BookKind<R
   return {
     records,
     totals,
-    loading,
-    error,
+    loading: loading || booked.loading,
+    error: error ?? (booked.failure ? errorText(booked.failure.reason, kind.texts.loadFailed) : null),
     addDraft,
     setAddDraft,
     addError,

@@ -146,4 +146,26 @@ describe('AccountingPage', () => {
     expect(await screen.findByRole('alert')).toHaveProperty('textContent', 'This account has associated transactions and cannot be deleted.');
     expect(screen.queryByRole('alertdialog')).toBeNull();
   });
+
+  it('reads every transaction once for its Transactions, Accounts and Categories tabs, and again after a write', async () => {
+    transactions = [tx(1, { category_id: 'cat-office' })];
+    const wholeReads = () => vi.mocked(classicGet).mock.calls.filter(([path, query]) => path === '/api/v1/journal-entries' && query === undefined).length;
+    render(<AccountingPage />);
+    await screen.findByRole('group', { name: 'Month Income' });
+    expect(wholeReads()).toBe(0);
+    await openTab('Transactions');
+    expect(await screen.findByText('Entry 1')).toBeTruthy();
+    await openTab('Accounts');
+    expect(await screen.findByRole('region', { name: 'Expense' })).toBeTruthy();
+    await openTab('Categories');
+    expect(await screen.findByRole('button', { name: 'Record transaction for Office' })).toBeTruthy();
+    await openTab('Transactions');
+    expect(await screen.findByText('Entry 1')).toBeTruthy();
+    expect(wholeReads()).toBe(1);
+
+    await userEvent.click(screen.getByRole('button', { name: 'Delete transaction' }));
+    await userEvent.click(within(screen.getByRole('alertdialog', { name: 'Delete Transaction' })).getByRole('button', { name: 'Delete' }));
+    expect(await screen.findByText('No transactions found')).toBeTruthy();
+    expect(wholeReads()).toBe(2);
+  });
 });

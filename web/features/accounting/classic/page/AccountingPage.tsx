@@ -7,17 +7,22 @@ import type { AccountingAccount, AccountingCategory } from '../model/ClassicAcco
 import { ReportsTab, type ReportChoice } from '../reports/ReportsTab';
 import { useServerReports } from '../reports/useServerReports';
 import { TransactionsTab } from '../transactions/TransactionsTab';
+import { useBookedTransactions } from '../transactions/useBookedTransactions';
 import { ACCOUNTING_TABS, type AccountingTabKey } from './accountingTabs';
 
 /** A new transaction's starting account or category, handed over from the accounts or categories tab. */
 type Prefill = { account: AccountingAccount } | { category: AccountingCategory } | null;
 
-/** The older accounting page: only the current tab's body exists, and each tab loads afresh when shown. */
+/**
+ * The older accounting page: only the current tab's body exists, and each tab loads its own lists afresh when
+ * shown; every transaction is read once for the page, and again after a write.
+ */
 export function AccountingPage() {
   const [tab, setTab] = useState<AccountingTabKey>('dashboard');
   const [prefill, setPrefill] = useState<Prefill>(null);
   const [reportChoice, setReportChoice] = useState<ReportChoice>('profit-loss');
   const serverReports = useServerReports();
+  const booked = useBookedTransactions();
 
   const record = (next: NonNullable<Prefill>) => {
     setPrefill(next);
@@ -50,13 +55,14 @@ export function AccountingPage() {
         {tab === 'dashboard' && <AccountingDashboardTab />}
         {tab === 'transactions' && (
           <TransactionsTab
+            booked={booked}
             prefillAccount={prefill && 'account' in prefill ? prefill.account : undefined}
             prefillCategory={prefill && 'category' in prefill ? prefill.category : undefined}
             onPrefillConsumed={() => setPrefill(null)}
           />
         )}
-        {tab === 'accounts' && <AccountsTab onAddTransaction={(account) => record({ account })} />}
-        {tab === 'categories' && <CategoriesTab onAddTransaction={(category) => record({ category })} />}
+        {tab === 'accounts' && <AccountsTab booked={booked} onAddTransaction={(account) => record({ account })} />}
+        {tab === 'categories' && <CategoriesTab booked={booked} onAddTransaction={(category) => record({ category })} />}
         {tab === 'reports' && <ReportsTab choice={reportChoice} onChoice={setReportChoice} serverReports={serverReports} />}
       </div>
     </div>

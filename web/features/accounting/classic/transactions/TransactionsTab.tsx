@@ -11,17 +11,19 @@ import { FilteredTotals } from './FilteredTotals';
 import { TransactionFilterBar } from './TransactionFilterBar';
 import { TransactionForm } from './TransactionForm';
 import { TransactionTable } from './TransactionTable';
+import type { BookedTransactions } from './useBookedTransactions';
 import { useTransactionsTab } from './useTransactionsTab';
 
 interface TransactionsTabProps {
+  booked: BookedTransactions;
   prefillAccount?: AccountingAccount;
   prefillCategory?: AccountingCategory;
   /** Called when the form opened for a prefill is saved or cancelled. */
   onPrefillConsumed: () => void;
 }
 
-export function TransactionsTab({ prefillAccount, prefillCategory, onPrefillConsumed }: TransactionsTabProps) {
-  const tab = useTransactionsTab();
+export function TransactionsTab({ booked, prefillAccount, prefillCategory, onPrefillConsumed }: TransactionsTabProps) {
+  const tab = useTransactionsTab(booked);
   const { openNew } = tab;
 
   // A handed-over account or category opens a new transaction with it chosen.

@@ -1,24 +1,25 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { errorText } from '../../../../core/classic/errorText';
-import { deleteTransaction, listAccounts, listCategories, listTransactions } from '../api/classicAccountingApi';
+import { deleteTransaction, listAccounts, listCategories } from '../api/classicAccountingApi';
 import type { AccountingAccount, AccountingCategory, AccountingTransaction } from '../model/ClassicAccountingRecords';
 import { newestTransactionsFirst } from '../model/transactionBodies';
 import { filterTransactions, NO_TRANSACTION_FILTERS, type TransactionFilters } from '../model/transactionFilters';
 import { keptPage, pageCountOf, pageOf } from '../model/transactionPages';
+import type { BookedTransactions } from './useBookedTransactions';
 
 interface Lists {
-  transactions: AccountingTransaction[];
   accounts: AccountingAccount[];
   categories: AccountingCategory[];
 }
 
-const EMPTY: Lists = { transactions: [], accounts: [], categories: [] };
+const EMPTY: Lists = { accounts: [], categories: [] };
+const LOAD_FAILED = 'Failed to load transactions';
 
 /** The form stands in for the list while open: closed, a new transaction, or one being edited. */
 export type TransactionFormState = { open: false } | { open: true; edit?: AccountingTransaction };
 
-/** The list, its filters and page, kept across the reloads after a save or delete. */
-export function useTransactionsTab() {
+/** The list, its filters and page, kept across the reloads after a save or delete; the transactions are the page's. */
+export function useTransactionsTab(booked: BookedTransactions) {
   const [lists, setLists] = useState<Lists>(EMPTY);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<string | null>(null);
@@ -29,25 +30,32 @@ export function useTransactionsTab() {
   const [deleting, setDeleting] = useState<AccountingTransaction | null>(null);
   const [deleteBusy, setDeleteBusy] = useState(false);
 
+  const { need } = booked;
+  useEffect(need, [need]);
+
   useEffect(() => {
     let current = true;
     setLoading(true);
     setError(null);
-    Promise.all([listTransactions(), listAccounts(), listCategories()])
-      .then(([transactions, accounts, categories]) => current && setLists({ transactions: newestTransactionsFirst(transactions), accounts, categories }))
-      .catch((failure: unknown) => current && setError(errorText(failure, 'Failed to load transactions')))
+    Promise.all([listAccounts(), listCategories()])
+      .then(([accounts, categories]) => current && setLists({ accounts, categories }))
+      .catch((failure: unknown) => current && setError(errorText(failure, LOAD_FAILED)))
       .finally(() => current && setLoading(false));
     return () => {
       current = false;
     };
   }, [reloads]);
 
-  const kept = useMemo(() => filterTransactions(lists.transactions, filters), [lists.transactions, filters]);
+  const transactions = useMemo(() => newestTransactionsFirst(booked.transactions), [booked.transactions]);
+  const kept = useMemo(() => filterTransactions(transactions, filters), [transactions, filters]);
   const shownPage = keptPage(page, kept.length);
   // A list that became shorter leaves the page on its last page, not on an empty one beyond it.
   useEffect(() => setPage((current) => keptPage(current, kept.length)), [kept.length]);
 
-  const reload = () => setReloads((count) => count + 1);
+  const reload = () => {
+    setReloads((count) => count + 1);
+    booked.reload();
+  };
   const openNew = useCallback(() => setForm({ open: true }), []);
 
   const confirmDelete = async () => {
@@ -66,8 +74,9 @@ export function useTransactionsTab() {
 
   return {
     ...lists,
-    loading,
-    error,
+    transactions,
+    loading: loading || booked.loading,
+    error: error ?? (booked.failure ? errorText(booked.failure.reason, LOAD_FAILED) : null),
     filters,
     setFilter: (change: Partial<TransactionFilters>) => {
       setFilters((state) => ({ ...state, ...change }));
