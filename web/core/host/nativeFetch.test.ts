@@ -186,7 +186,7 @@ describe('a body the host offers at a native address', () => {
       const queue = pieces.map((piece) => new TextEncoder().encode(piece));
       return new Response(
         new ReadableStream<Uint8Array>({
-          pull: (controller) => (queue.length ? controller.enqueue(queue.shift()) : controller.close()),
+          pull: (controller) => (queue.length ? controller.enqueue(queue.shift()!) : controller.close()),
           cancel: () => void (cancelledAddressReads += 1),
         }),
       );

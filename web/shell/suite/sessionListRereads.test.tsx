@@ -8,10 +8,11 @@ import { useCheckListsOnEntry } from '../../core/data/useCheckListsOnEntry';
 import { useApiSession } from '../../core/session/ApiSessionContext';
 import { useAccountingData } from '../../features/accounting/section/useAccountingData';
 import { useCustomerList } from '../../features/customers/index';
-import { useDashboardSnapshot } from '../../features/insights/section/useDashboardSnapshot';
+import { useDashboardSnapshot } from '../../features/dashboard/section/useDashboardSnapshot';
 import { createProductService } from '../../features/inventory/index';
 import { useInventoryQuery } from '../../features/inventory/section/useInventoryQuery';
-import { TransitProvider, useTransit } from '../../features/transit/index';
+import { useTransit } from '../../features/transit/index';
+import { TransitProvider } from '../../features/transit/provider/TransitProvider';
 
 // What the service holds for one store: a product, a category, a customer, a unit in transit, a posted entry.
 const WIRE: Record<string, unknown> = {
