@@ -6,9 +6,11 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "clock.h"
+#include "db/rowid_set.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/inventory/product_stock.h"
@@ -23,6 +25,9 @@ constexpr std::int64_t kWholeCatalogue = 2147483647;
 constexpr std::size_t kMaxQueryChars = 200;
 // The search index holds trigrams: shorter texts are looked for row by row.
 constexpr std::size_t kIndexedQueryChars = 3;
+// Up to this many matches are bound one by one and looked up by rowid; more
+// are bound as one set that the walk in the page's order tests row by row.
+constexpr std::size_t kMatchesBoundOneByOne = 64;
 
 // The text as one phrase of the index's query language: every character literal.
 std::string search_phrase(const std::string& text) {
@@ -64,6 +69,21 @@ std::string iso_bound(const httplib::Request& request, const char* name, bool up
 }
 
 using Binder = std::function<void(SQLite::Statement&)>;
+
+// The products whose searched texts hold the text, of every workspace.
+RowidSet matching_rowids(SQLite::Database& db, const std::string& text) {
+  const bool indexed = character_count(text) >= kIndexedQueryChars;
+  // Too short for the trigrams: one pass over the texts the index keeps, which
+  // hold every searched field, rather than eight columns and the serials per
+  // product. They are read from the index's own content table: a scan through
+  // the virtual table costs four times as much.
+  PreparedStatement rows(db, indexed ? "SELECT rowid FROM product_search WHERE product_search MATCH ?"
+                                     : "SELECT id FROM product_search_content WHERE c0 LIKE ? ESCAPE '\\'");
+  rows.bind(1, indexed ? search_phrase(text) : contains_pattern(text));
+  std::vector<std::int64_t> rowids;
+  while (rows.executeStep()) rowids.push_back(rows.getColumn(0).getInt64());
+  return RowidSet(std::move(rowids));
+}
 
 }  // namespace
 
@@ -107,24 +127,29 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   if (order == sort_orders().end()) throw ApiError::invalid_field("sort", "is not a known order.");
 
   const std::string text = request.get_param_value("q");
-  const bool indexed_text = character_count(text) >= kIndexedQueryChars;
+  if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
+  // The text is matched once; the count and the page then read only the matches.
+  std::optional<RowidSet> matches;
+  if (!text.empty()) matches = matching_rowids(db, text);
+  const bool few_matches = matches && matches->size() <= kMatchesBoundOneByOne;
   std::vector<Binder> binders;
-  // With an indexed text the matches lead (the "+" keeps the planner off the workspace's index).
-  std::string where = indexed_text ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
+  // With few matches they lead (the "+" keeps the planner off the workspace's index).
+  std::string where = few_matches ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
   binders.push_back([&](SQLite::Statement& s) { s.bind(":workspace", workspace_id); });
   const char* units = listing.location_id ? kUnitsHere : kUnitsTotal;
 
-  if (!text.empty()) {
-    if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
-    if (indexed_text) {
-      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE product_search MATCH :q)";
-      binders.push_back([phrase = search_phrase(text)](SQLite::Statement& s) { s.bind(":q", phrase); });
-    } else {
-      // Too short for the trigrams: one pass over the index's texts, which
-      // hold every searched field, rather than eight columns and the serials per product.
-      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE searched LIKE :q ESCAPE '\\')";
-      binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
+  if (few_matches) {
+    where += " AND p.rowid IN (";
+    for (std::size_t i = 0; i < matches->size(); ++i) {
+      // Parameter names are made here from the index, never from the request.
+      std::string name = ":match" + std::to_string(i);
+      where += (i ? ", " : "") + name;
+      binders.push_back([name, rowid = matches->rowids()[i]](SQLite::Statement& s) { s.bind(name, rowid); });
     }
+    where += ")";
+  } else if (matches) {
+    where += " AND in_rowid_set(p.rowid, :matches)";
+    binders.push_back([&](SQLite::Statement& s) { matches->bind(s, ":matches"); });
   }
   if (request.has_param("category_id")) {
     where += " AND p.category_id = :category";
@@ -179,6 +204,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
     if (with_here && listing.location_id) statement.bind(":location", *listing.location_id);
   };
 
+  if (matches && matches->empty()) return listing;
   SQLite::Statement count(db, "SELECT COUNT(*) FROM products p" + (stock_filter ? here_join : "") + where);
   bind_all(count, stock_filter);
   count.executeStep();
