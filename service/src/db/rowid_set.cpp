@@ -43,7 +43,13 @@ RowidSet::RowidSet(std::vector<std::int64_t> rowids) : rowids_(std::move(rowids)
   rowids_.erase(std::unique(rowids_.begin(), rowids_.end()), rowids_.end());
 }
 
-void RowidSet::bind(SQLite::Statement& statement, const std::string& name) const {
+std::string RowidSet::list() const {
+  std::string text = "[";
+  for (std::int64_t rowid : rowids_) text += (text.size() > 1 ? "," : "") + std::to_string(rowid);
+  return text + "]";
+}
+
+void RowidSet::bind_set(SQLite::Statement& statement, const std::string& name) const {
   // An empty blob still has to be a blob, not NULL: SQLite takes a null pointer for NULL.
   static const std::int64_t kNone = 0;
   statement.bindNoCopy(name.c_str(), rowids_.empty() ? &kNone : rowids_.data(), static_cast<int>(rowids_.size() * kRowid));

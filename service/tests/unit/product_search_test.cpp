@@ -80,9 +80,10 @@ class ProductSearchTest : public ::testing::Test {
     return scan;
   }
 
-  static std::string serial_of_a_sample_product() {
-    SQLite::Statement row(*db_, "SELECT store_serial FROM product_serials WHERE retired_at IS NULL AND id <> 'accented-1' "
-                                "ORDER BY store_serial LIMIT 1");
+  static std::string serial_of_a_harbor_product() {
+    SQLite::Statement row(*db_, "SELECT store_serial FROM product_serials WHERE workspace_id = ? AND retired_at IS NULL "
+                                "AND id <> 'accented-1' ORDER BY store_serial LIMIT 1");
+    row.bind(1, sample::kHarborWorkspaceId);
     row.executeStep();
     return row.getColumn(0).getString();
   }
@@ -96,7 +97,7 @@ TEST_F(ProductSearchTest, FindsWhatAPlainScanFindsForEveryKindOfQuery) {
   const std::string harbor = sample::kHarborWorkspaceId;
   const std::string main = sample::kHarborMainStoreId;
   const std::string category = sample::kPowerToolsCategoryId;
-  const std::string serial = serial_of_a_sample_product();
+  const std::string serial = serial_of_a_harbor_product();
   struct Case {
     const char* name;
     std::string text;
@@ -115,9 +116,10 @@ TEST_F(ProductSearchTest, FindsWhatAPlainScanFindsForEveryKindOfQuery) {
       {"a word in lower case", "valve", {}},
       {"an exact SKU", "BULK-04711", {}},
       {"an exact SKU in lower case", "bulk-04711", {}},
-      {"a SKU's start, a handful", "BULK-0471", {}},
-      {"a SKU's start, more than can be bound one by one", "BULK-047", {}},
+      {"a SKU's start, ten", "BULK-0471", {}},
+      {"a SKU's start, a hundred", "BULK-047", {}},
       {"a SKU's start, a thousand", "BULK-00", {}},
+      {"a SKU's start, nearly every product", "BULK-0", {}},
       {"a category's name", "Power t", {}},
       {"a serial", serial, {}},
       {"a part of a serial", serial.substr(serial.size() - 3), {}},
@@ -153,24 +155,26 @@ TEST_F(ProductSearchTest, FindsWhatAPlainScanFindsForEveryKindOfQuery) {
     EXPECT_EQ(listing.total, scan.total);
     EXPECT_EQ(listing.ids, scan.ids);
   }
-  // The cases reach both ways of reading the matches, and more than none.
-  EXPECT_EQ(listed(harbor, {{"q", "BULK-0471"}}).total, 10);
-  EXPECT_EQ(listed(harbor, {{"q", "BULK-047"}}).total, 100);
+  // The cases match from one product to nearly all, so the matches both lead and are tested row by row.
+  EXPECT_EQ(listed(harbor, {{"q", "BULK-04711"}}).total, 1);
+  EXPECT_EQ(listed(harbor, {{"q", "Valve"}}).total, 1250);
+  EXPECT_EQ(listed(harbor, {{"q", "BULK-0"}}).total, 9999);
   EXPECT_EQ(listed(harbor, {{"q", "è"}}).total, 1);
   EXPECT_EQ(listed(harbor, {{"q", "ÅRHUS"}}).total, 1);
+  EXPECT_EQ(listed(harbor, {{"q", serial}}).total, 1);
 }
 
-TEST(RowidSet, HoldsItsRowidsOnlyAsOneBoundValue) {
+TEST(RowidSet, HoldsItsRowidsOnly) {
   SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   add_rowid_set_function(db);
   auto holds = [&db](const RowidSet& set, const std::string& rowid) {
     SQLite::Statement row(db, "SELECT in_rowid_set(" + rowid + ", :set)");
-    set.bind(row, ":set");
+    set.bind_set(row, ":set");
     row.executeStep();
     return row.getColumn(0).getInt() == 1;
   };
   const RowidSet unsorted({42, -7, 9000000000, 3, 42, 1});
-  EXPECT_EQ(unsorted.rowids(), (std::vector<std::int64_t>{-7, 1, 3, 42, 9000000000}));
+  EXPECT_EQ(unsorted.list(), "[-7,1,3,42,9000000000]");
   struct Case {
     const char* rowid;
     bool held;

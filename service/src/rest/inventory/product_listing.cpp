@@ -25,9 +25,10 @@ constexpr std::int64_t kWholeCatalogue = 2147483647;
 constexpr std::size_t kMaxQueryChars = 200;
 // The search index holds trigrams: shorter texts are looked for row by row.
 constexpr std::size_t kIndexedQueryChars = 3;
-// Up to this many matches are bound one by one and looked up by rowid; more
-// are bound as one set that the walk in the page's order tests row by row.
-constexpr std::size_t kMatchesBoundOneByOne = 64;
+// Up to this many matches lead, each looked up by its rowid; more are tested
+// row by row as the walk in the page's order reaches them, which costs less
+// once they are a good part of the workspace.
+constexpr std::size_t kLeadingMatches = 2000;
 
 // The text as one phrase of the index's query language: every character literal.
 std::string search_phrase(const std::string& text) {
@@ -131,25 +132,19 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   // The text is matched once; the count and the page then read only the matches.
   std::optional<RowidSet> matches;
   if (!text.empty()) matches = matching_rowids(db, text);
-  const bool few_matches = matches && matches->size() <= kMatchesBoundOneByOne;
+  const bool matches_lead = matches && matches->size() <= kLeadingMatches;
   std::vector<Binder> binders;
-  // With few matches they lead (the "+" keeps the planner off the workspace's index).
-  std::string where = few_matches ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
+  // When the matches lead, the "+" keeps the planner off the workspace's index.
+  std::string where = matches_lead ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
   binders.push_back([&](SQLite::Statement& s) { s.bind(":workspace", workspace_id); });
   const char* units = listing.location_id ? kUnitsHere : kUnitsTotal;
 
-  if (few_matches) {
-    where += " AND p.rowid IN (";
-    for (std::size_t i = 0; i < matches->size(); ++i) {
-      // Parameter names are made here from the index, never from the request.
-      std::string name = ":match" + std::to_string(i);
-      where += (i ? ", " : "") + name;
-      binders.push_back([name, rowid = matches->rowids()[i]](SQLite::Statement& s) { s.bind(name, rowid); });
-    }
-    where += ")";
+  if (matches_lead) {
+    where += " AND p.rowid IN (SELECT value FROM json_each(:matches))";
+    binders.push_back([list = matches->list()](SQLite::Statement& s) { s.bind(":matches", list); });
   } else if (matches) {
     where += " AND in_rowid_set(p.rowid, :matches)";
-    binders.push_back([&](SQLite::Statement& s) { matches->bind(s, ":matches"); });
+    binders.push_back([&](SQLite::Statement& s) { matches->bind_set(s, ":matches"); });
   }
   if (request.has_param("category_id")) {
     where += " AND p.category_id = :category";
