@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "db/rowid_set.h"
+
 namespace qmh::service {
 namespace {
 
@@ -40,6 +42,7 @@ std::unique_ptr<Connection> Database::open_connection() const {
   // Pages are read through one shared mapping of the file instead of a read
   // call per page into each connection's own small cache.
   connection->exec("PRAGMA mmap_size = 268435456");
+  add_rowid_set_function(*connection);
   return connection;
 }
 

@@ -131,9 +131,29 @@ LargeSeed large_seed_of(const nlohmann::json& body) {
   return large;
 }
 
+// The reset is one transaction whose every statement journals the pages it
+// first changes; kept in files, those journals came to gigabytes of writes
+// per large seed. Back to the default once the transaction has ended.
+class StatementJournalsInMemory {
+ public:
+  explicit StatementJournalsInMemory(SQLite::Database& db) : db_(db) { db_.exec("PRAGMA temp_store = MEMORY"); }
+  ~StatementJournalsInMemory() {
+    try {
+      db_.exec("PRAGMA temp_store = DEFAULT");
+    } catch (const SQLite::Exception&) {
+    }
+  }
+  StatementJournalsInMemory(const StatementJournalsInMemory&) = delete;
+  StatementJournalsInMemory& operator=(const StatementJournalsInMemory&) = delete;
+
+ private:
+  SQLite::Database& db_;
+};
+
 void reset(RequestContext& context) {
   LargeSeed large;
   if (!context.request.body.empty()) large = large_seed_of(json_object_body(context.request));
+  StatementJournalsInMemory journals(context.db);
   WriteTransaction transaction(context.db);
   clear_all_tables(context.db);
   seed_samples(context.db, context.service.pool, context.now(), large);

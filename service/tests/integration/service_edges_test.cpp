@@ -270,6 +270,13 @@ TEST_F(ServiceEdgesTest, ResetRefusesASeedItDoesNotKnow) {
   }
 }
 
+// The audits' bulk trails follow the large inventory's products; without them there are none to follow.
+TEST_F(ServiceEdgesTest, ResetSeedsTheAuditsBulkRowsWithoutTheLargeInventory) {
+  ASSERT_EQ(api().control("POST", "reset", nlohmann::json{{"seed", "large"}, {"large_domains", {"audits"}}}).status, 200);
+  EXPECT_EQ(api().get("/api/v1/products?limit=1&offset=0", sample::kOwnerId).json()["total"], 9);  // the sample's own
+  ASSERT_EQ(api().control("POST", "reset").status, 200);
+}
+
 TEST(TestControls, AreAbsentUnlessEnabled) {
   TempDir dir;
   StandInProcess plain(dir.path(), false);

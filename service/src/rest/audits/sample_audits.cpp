@@ -142,6 +142,8 @@ void seed_large_serials(SQLite::Database& db, std::int64_t now) {
 // The bulk products' trails, each a turn through the steps that ends at the product's units at Main.
 void seed_large_movements(SQLite::Database& db, std::int64_t now) {
   auto products = units_at_main(db, "BULK-%");
+  // Seeded without the large inventory, there are no bulk products to trail.
+  if (products.empty()) return;
   MovementWriter writer(db);
   const HistoryStep steps[] = {{"sale", -1, 0, "INV-BULK", kStaffName, nullptr},
                                {"received", 3, 0, "PO-BULK", kStaffName, nullptr},

@@ -6,9 +6,11 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "clock.h"
+#include "db/rowid_set.h"
 #include "db/sql.h"
 #include "rest/api_error.h"
 #include "rest/location_check.h"
@@ -23,6 +25,10 @@ constexpr std::int64_t kWholeCatalogue = 2147483647;
 constexpr std::size_t kMaxQueryChars = 200;
 // The search index holds trigrams: shorter texts are looked for row by row.
 constexpr std::size_t kIndexedQueryChars = 3;
+// Up to this many matches lead, each looked up by its rowid; more are tested
+// row by row as the walk in the page's order reaches them, which costs less
+// once they are a good part of the workspace.
+constexpr std::size_t kLeadingMatches = 2000;
 
 // The text as one phrase of the index's query language: every character literal.
 std::string search_phrase(const std::string& text) {
@@ -64,6 +70,21 @@ std::string iso_bound(const httplib::Request& request, const char* name, bool up
 }
 
 using Binder = std::function<void(SQLite::Statement&)>;
+
+// The products whose searched texts hold the text, of every workspace.
+RowidSet matching_rowids(SQLite::Database& db, const std::string& text) {
+  const bool indexed = character_count(text) >= kIndexedQueryChars;
+  // Too short for the trigrams: one pass over the texts the index keeps, which
+  // hold every searched field, rather than eight columns and the serials per
+  // product. They are read from the index's own content table: a scan through
+  // the virtual table costs four times as much.
+  PreparedStatement rows(db, indexed ? "SELECT rowid FROM product_search WHERE product_search MATCH ?"
+                                     : "SELECT id FROM product_search_content WHERE c0 LIKE ? ESCAPE '\\'");
+  rows.bind(1, indexed ? search_phrase(text) : contains_pattern(text));
+  std::vector<std::int64_t> rowids;
+  while (rows.executeStep()) rowids.push_back(rows.getColumn(0).getInt64());
+  return RowidSet(std::move(rowids));
+}
 
 }  // namespace
 
@@ -107,24 +128,23 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
   if (order == sort_orders().end()) throw ApiError::invalid_field("sort", "is not a known order.");
 
   const std::string text = request.get_param_value("q");
-  const bool indexed_text = character_count(text) >= kIndexedQueryChars;
+  if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
+  // The text is matched once; the count and the page then read only the matches.
+  std::optional<RowidSet> matches;
+  if (!text.empty()) matches = matching_rowids(db, text);
+  const bool matches_lead = matches && matches->size() <= kLeadingMatches;
   std::vector<Binder> binders;
-  // With an indexed text the matches lead (the "+" keeps the planner off the workspace's index).
-  std::string where = indexed_text ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
+  // When the matches lead, the "+" keeps the planner off the workspace's index.
+  std::string where = matches_lead ? " WHERE +p.workspace_id = :workspace" : " WHERE p.workspace_id = :workspace";
   binders.push_back([&](SQLite::Statement& s) { s.bind(":workspace", workspace_id); });
   const char* units = listing.location_id ? kUnitsHere : kUnitsTotal;
 
-  if (!text.empty()) {
-    if (text.size() > kMaxQueryChars * 4) throw ApiError::invalid_field("q", "is too long.");
-    if (indexed_text) {
-      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE product_search MATCH :q)";
-      binders.push_back([phrase = search_phrase(text)](SQLite::Statement& s) { s.bind(":q", phrase); });
-    } else {
-      // Too short for the trigrams: one pass over the index's texts, which
-      // hold every searched field, rather than eight columns and the serials per product.
-      where += " AND p.rowid IN (SELECT rowid FROM product_search WHERE searched LIKE :q ESCAPE '\\')";
-      binders.push_back([pattern = contains_pattern(text)](SQLite::Statement& s) { s.bind(":q", pattern); });
-    }
+  if (matches_lead) {
+    where += " AND p.rowid IN (SELECT value FROM json_each(:matches))";
+    binders.push_back([list = matches->list()](SQLite::Statement& s) { s.bind(":matches", list); });
+  } else if (matches) {
+    where += " AND in_rowid_set(p.rowid, :matches)";
+    binders.push_back([&](SQLite::Statement& s) { matches->bind_set(s, ":matches"); });
   }
   if (request.has_param("category_id")) {
     where += " AND p.category_id = :category";
@@ -179,6 +199,7 @@ ProductListing list_products(SQLite::Database& db, const std::string& workspace_
     if (with_here && listing.location_id) statement.bind(":location", *listing.location_id);
   };
 
+  if (matches && matches->empty()) return listing;
   SQLite::Statement count(db, "SELECT COUNT(*) FROM products p" + (stock_filter ? here_join : "") + where);
   bind_all(count, stock_filter);
   count.executeStep();
