@@ -1,0 +1,14 @@
+import { expect, type Page } from '@playwright/test';
+
+// A flow runs its workflow once in English and reads the screens it reaches in Spanish too, by the language
+// button a user would press: the screen stays as it is, only its texts change.
+
+export async function switchToSpanish(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Cambiar a español' }).click();
+  await expect(page.getByRole('button', { name: 'Switch to English' })).toBeVisible();
+}
+
+export async function switchToEnglish(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Switch to English' }).click();
+  await expect(page.getByRole('button', { name: 'Cambiar a español' })).toBeVisible();
+}
