@@ -1,4 +1,5 @@
 import { expect, type Page } from '@playwright/test';
+import { LANGUAGE_STORAGE_KEY } from '../../core/i18n/language';
 
 // A flow runs its workflow once in English and reads the screens it reaches in Spanish too, by the language
 // button a user would press: the screen stays as it is, only its texts change.
@@ -11,4 +12,10 @@ export async function switchToSpanish(page: Page): Promise<void> {
 export async function switchToEnglish(page: Page): Promise<void> {
   await page.getByRole('button', { name: 'Switch to English' }).click();
   await expect(page.getByRole('button', { name: 'Cambiar a español' })).toBeVisible();
+}
+
+/** The open screen read again with Spanish chosen elsewhere in the suite, for the apps with no language button. */
+export async function reloadInSpanish(page: Page): Promise<void> {
+  await page.evaluate((key) => localStorage.setItem(key, 'es'), LANGUAGE_STORAGE_KEY);
+  await page.reload();
 }
