@@ -19,3 +19,14 @@ export async function reloadInSpanish(page: Page): Promise<void> {
   await page.evaluate((key) => localStorage.setItem(key, 'es'), LANGUAGE_STORAGE_KEY);
   await page.reload();
 }
+
+/** Read-only checks in English, then on the same screen switched to Spanish, whose longer texts must fit too. */
+export async function inEnglishThenSpanish<Texts>(
+  page: Page,
+  texts: { en: Texts; es: Texts },
+  checks: (texts: Texts, language: 'en' | 'es') => Promise<void>,
+): Promise<void> {
+  await checks(texts.en, 'en');
+  await switchToSpanish(page);
+  await checks(texts.es, 'es');
+}
