@@ -2,7 +2,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { ASSISTANT_EN } from '../core/i18n/dictionaries/en/shellAssistant';
 import { ASSISTANT_ES } from '../core/i18n/dictionaries/es/shellAssistant';
-import { reloadInSpanish } from './support/language';
+import { reopenSectionInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 import { signIn } from './support/standIn';
@@ -36,9 +36,7 @@ async function openAssistant(page: Page, language: Language) {
 /** The steps in English, then again on the inventory reopened in Spanish, the conversation started afresh. */
 async function inEnglishThenSpanish(page: Page, steps: (text: (typeof TEXT)[Language], language: Language) => Promise<void>) {
   await steps(TEXT.en, 'en');
-  await reloadInSpanish(page);
-  await page.getByRole('navigation', { name: 'Principal' }).getByRole('button', { name: 'Inventario', exact: true }).click();
-  await expect(page.getByRole('heading', { level: 1, name: 'Inventario' })).toBeVisible();
+  await reopenSectionInSpanish(page, 'Inventario');
   await steps(TEXT.es, 'es');
 }
 

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { reloadInSpanish } from './support/language';
+import { reopenSectionInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts, openSuiteSection, type Language } from './support/openSuiteInventory';
 import { downloadedPdfText } from './support/pdfText';
@@ -63,9 +63,7 @@ const openAudit = (page: Page, username: string, language: Language) => openSuit
 async function inEnglishThenSpanish(page: Page, steps: (text: (typeof TEXT)[Language], language: Language) => Promise<void>) {
   await steps(TEXT.en, 'en');
   await page.evaluate(() => localStorage.setItem('qmh_theme', 'light'));
-  await reloadInSpanish(page);
-  await page.getByRole('navigation', { name: 'Principal' }).getByRole('button', { name: AUDIT.es, exact: true }).click();
-  await expect(page.getByRole('heading', { level: 1, name: AUDIT.es })).toBeVisible();
+  await reopenSectionInSpanish(page, AUDIT.es);
   await steps(TEXT.es, 'es');
 }
 

@@ -4,7 +4,7 @@ import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { STATISTICS_EN } from '../core/i18n/dictionaries/en/statistics';
 import { STATISTICS_ES } from '../core/i18n/dictionaries/es/statistics';
 import { expectToast } from './support/expectToast';
-import { reloadInSpanish } from './support/language';
+import { reopenSectionInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteSection, type Language } from './support/openSuiteInventory';
 import { downloadedPdfText } from './support/pdfText';
@@ -85,8 +85,7 @@ async function shootSection(page: Page, testInfo: TestInfo, name: string) {
 /** The steps in English, then again on the section reopened in Spanish in the same session and workspace. */
 async function inEnglishThenSpanish(page: Page, steps: (text: (typeof DICTIONARY)[Language], language: Language) => Promise<void>) {
   await steps(DICTIONARY.en, 'en');
-  await reloadInSpanish(page);
-  await page.getByRole('navigation', { name: 'Principal' }).getByRole('button', { name: NAV.es, exact: true }).click();
+  await reopenSectionInSpanish(page, NAV.es);
   await expect(page.locator('.stats-kpis')).toBeVisible();
   await steps(DICTIONARY.es, 'es');
 }

@@ -30,3 +30,10 @@ export async function inEnglishThenSpanish<Texts>(
   await switchToSpanish(page);
   await checks(texts.es, 'es');
 }
+
+/** The suite read again in Spanish at one of its sections: whatever English steps left open there is gone. */
+export async function reopenSectionInSpanish(page: Page, section: string): Promise<void> {
+  await reloadInSpanish(page);
+  await page.getByRole('navigation', { name: 'Principal' }).getByRole('button', { name: section, exact: true }).click();
+  await expect(page.getByRole('heading', { level: 1, name: section })).toBeVisible();
+}
