@@ -1,4 +1,5 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
+import { switchToSpanish } from './support/language';
 import { newAccount, newWorkspaceOwner } from './support/newAccount';
 import { control, joinGroup, signIn } from './support/standIn';
 
@@ -42,48 +43,64 @@ async function requestsDuring(page: Page, matches: (request: Request) => boolean
 const row = (page: Page, name: string) => page.getByRole('list', { name: 'Workspace members' }).getByRole('listitem').filter({ hasText: name });
 const notice = (page: Page) => page.getByRole('alert');
 
-for (const language of ['en', 'es'] as const) {
-  test(`an owner opens the console from the launcher and finds the way around (${language})`, async ({ page }) => {
-    const texts = TEXTS[language];
-    const owner = await newWorkspaceOwner('console');
-    for (const n of [1, 2, 3, 4, 5, 6]) await invite(owner, `hire${n}@example.com`);
-    await signIn(page, owner.username);
-    await expect(page).toHaveURL(/\/dashboard$/);
-    if (language === 'es') await page.getByRole('button', { name: 'Cambiar a español' }).click();
-
-    await page.getByRole('button', { name: texts.admin, exact: true }).click();
-    await expect(page).toHaveURL(/\/admin\/overview$/);
-    await expect(page.getByRole('heading', { level: 1, name: `Shop ${owner.username}` })).toBeVisible();
-    const metrics = page.locator('.adm-metric');
-    await expect(metrics.nth(0).locator('strong')).toHaveText('1');
-    await expect(metrics.nth(0)).toContainText(texts.oneOwner);
-    await expect(metrics.nth(1).locator('strong')).toHaveText('6');
-    await expect(page.getByRole('list', { name: texts.team }).getByRole('listitem')).toHaveCount(6);
-    await expect(page.getByRole('link', { name: texts.people })).toBeVisible();
-
-    // The redirected path never stays in the history.
-    await page.goBack();
-    await expect(page).toHaveURL(/\/dashboard$/);
-    await page.goto('/admin/xyz');
-    await expect(page).toHaveURL(/\/admin\/overview$/);
-
-    await page.getByRole('button', { name: texts.account }).click();
-    await expect(page.getByRole('menu')).toBeVisible();
-    await page.keyboard.press('Escape');
-    await expect(page.getByRole('menu')).toBeHidden();
-
-    // Below 900 px the sidebar is a drawer that a navigation link closes.
-    await page.setViewportSize({ width: 800, height: 800 });
-    const nav = page.getByRole('navigation');
-    await expect(nav).not.toBeInViewport();
-    await page.getByRole('button', { name: texts.openNav }).click();
-    await expect(nav).toBeInViewport();
-    await nav.getByRole('link', { name: texts.members }).click();
-    await expect(page).toHaveURL(/\/admin\/members$/);
-    await expect(nav).not.toBeInViewport();
-    await expect(nav.getByRole('link', { name: texts.members })).toHaveAttribute('aria-current', 'page');
-  });
+/** From the launcher to the console's overview of a new workspace with six invitations out. */
+async function openOverview(page: Page, owner: Owner, texts: (typeof TEXTS)[keyof typeof TEXTS]) {
+  await page.getByRole('button', { name: texts.admin, exact: true }).click();
+  await expect(page).toHaveURL(/\/admin\/overview$/);
+  await expect(page.getByRole('heading', { level: 1, name: `Shop ${owner.username}` })).toBeVisible();
+  const metrics = page.locator('.adm-metric');
+  await expect(metrics.nth(0).locator('strong')).toHaveText('1');
+  await expect(metrics.nth(0)).toContainText(texts.oneOwner);
+  await expect(metrics.nth(1).locator('strong')).toHaveText('6');
+  await expect(page.getByRole('list', { name: texts.team }).getByRole('listitem')).toHaveCount(6);
+  await expect(page.getByRole('link', { name: texts.people })).toBeVisible();
 }
+
+test('an owner opens the console from the launcher and finds the way around, in English and Spanish', async ({ page }) => {
+  const texts = TEXTS.en;
+  const owner = await newWorkspaceOwner('console');
+  for (const n of [1, 2, 3, 4, 5, 6]) await invite(owner, `hire${n}@example.com`);
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+
+  await openOverview(page, owner, texts);
+
+  // The redirected path never stays in the history.
+  await page.goBack();
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/admin/xyz');
+  await expect(page).toHaveURL(/\/admin\/overview$/);
+
+  await page.getByRole('button', { name: texts.account }).click();
+  await expect(page.getByRole('menu')).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(page.getByRole('menu')).toBeHidden();
+
+  // Below 900 px the sidebar is a drawer that a navigation link closes.
+  await page.setViewportSize({ width: 800, height: 800 });
+  const nav = page.getByRole('navigation');
+  await expect(nav).not.toBeInViewport();
+  await page.getByRole('button', { name: texts.openNav }).click();
+  await expect(nav).toBeInViewport();
+  await nav.getByRole('link', { name: texts.members }).click();
+  await expect(page).toHaveURL(/\/admin\/members$/);
+  await expect(nav).not.toBeInViewport();
+  await expect(nav.getByRole('link', { name: texts.members })).toHaveAttribute('aria-current', 'page');
+
+  const es = TEXTS.es;
+  await switchToSpanish(page);
+  await page.getByRole('button', { name: es.openNav }).click();
+  await expect(nav).toBeInViewport();
+  await nav.getByRole('link', { name: es.members }).click();
+  await expect(nav).not.toBeInViewport();
+  await expect(nav.getByRole('link', { name: es.members })).toHaveAttribute('aria-current', 'page');
+  await page.getByRole('button', { name: es.account }).click();
+  await expect(page.getByRole('menu')).toBeVisible();
+  await page.keyboard.press('Escape');
+  await page.goto('/dashboard');
+  await openOverview(page, owner, es);
+});
+
 
 test('an owner invites, changes a role, and is kept from demoting themself as the sole owner', async ({ page }) => {
   const owner = await newWorkspaceOwner('members');

@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { switchToSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn, withFault } from './support/standIn';
 
@@ -18,7 +19,7 @@ const TEXTS = {
     street: 'Street address',
     save: 'Save location',
     nameRequired: 'Give the location a name.',
-    added: 'North was added.',
+    added: (name: string) => `${name} was added.`,
     active: 'Active locations',
     archivedList: 'Archived',
     edit: (name: string) => `Edit ${name}`,
@@ -33,7 +34,7 @@ const TEXTS = {
     street: 'Dirección',
     save: 'Guardar ubicación',
     nameRequired: 'Ponle un nombre a la ubicación.',
-    added: 'Se agregó North.',
+    added: (name: string) => `Se agregó ${name}.`,
     active: 'Ubicaciones activas',
     archivedList: 'Archivadas',
     edit: (name: string) => `Editar ${name}`,
@@ -46,58 +47,82 @@ const TEXTS = {
 
 const notice = (page: Page) => page.locator('.adm-notice');
 
-for (const language of ['en', 'es'] as const) {
-  test(`an owner adds, edits, moves the primary, archives and restores locations (${language})`, async ({ page }) => {
-    const texts = TEXTS[language];
-    const owner = await newWorkspaceOwner('locations');
-    await owner.api('POST', '/api/v1/locations', { name: 'Main' });
-    const keystone = (await owner.api('POST', '/api/v1/locations', { name: 'Keystone', state: 'Pennsylvania', address_line1: '5 Market St' })) as StoredLocation;
-    const stored = async () => (await owner.api('GET', '/api/v1/locations?include_archived=true')) as StoredLocation[];
+test('an owner adds, edits, moves the primary, archives and restores locations, in English and Spanish', async ({ page }) => {
+  const texts = TEXTS.en;
+  const owner = await newWorkspaceOwner('locations');
+  await owner.api('POST', '/api/v1/locations', { name: 'Main' });
+  const keystone = (await owner.api('POST', '/api/v1/locations', { name: 'Keystone', state: 'Pennsylvania', address_line1: '5 Market St' })) as StoredLocation;
+  const stored = async () => (await owner.api('GET', '/api/v1/locations?include_archived=true')) as StoredLocation[];
 
-    await signIn(page, owner.username);
-    await expect(page).toHaveURL(/\/dashboard$/);
-    if (language === 'es') await page.getByRole('button', { name: 'Cambiar a español' }).click();
-    await page.goto('/admin/locations');
-    const active = page.getByRole('list', { name: texts.active });
-    await expect(active.getByRole('listitem')).toHaveCount(2);
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/admin/locations');
+  const active = page.getByRole('list', { name: texts.active });
+  await expect(active.getByRole('listitem')).toHaveCount(2);
 
-    await page.getByRole('button', { name: texts.add }).click();
-    await page.getByLabel(texts.name).fill('   ');
-    await page.getByRole('button', { name: texts.save }).click();
-    await expect(notice(page)).toHaveText(texts.nameRequired);
-    await page.getByLabel(texts.name).fill(' North ');
-    await page.getByRole('button', { name: texts.save }).click();
-    await expect(notice(page)).toHaveText(texts.added);
-    await expect(active.getByRole('listitem')).toHaveCount(3);
-    expect((await stored()).map((location) => location.name)).toContain('North');
+  await page.getByRole('button', { name: texts.add }).click();
+  await page.getByLabel(texts.name).fill('   ');
+  await page.getByRole('button', { name: texts.save }).click();
+  await expect(notice(page)).toHaveText(texts.nameRequired);
+  await page.getByLabel(texts.name).fill(' North ');
+  await page.getByRole('button', { name: texts.save }).click();
+  await expect(notice(page)).toHaveText(texts.added('North'));
+  await expect(active.getByRole('listitem')).toHaveCount(3);
+  expect((await stored()).map((location) => location.name)).toContain('North');
 
-    await page.getByRole('button', { name: texts.edit('Keystone') }).click();
-    await expect(page.getByLabel(texts.name)).toHaveValue('Keystone');
-    await page.getByLabel(texts.street).fill('');
-    await page.getByRole('button', { name: texts.save }).click();
-    await expect(page.getByLabel(texts.name)).toBeHidden();
-    await expect.poll(async () => (await stored()).find((location) => location.id === keystone.id)).toMatchObject({ state: 'PA', address_line1: null });
+  await page.getByRole('button', { name: texts.edit('Keystone') }).click();
+  await expect(page.getByLabel(texts.name)).toHaveValue('Keystone');
+  await page.getByLabel(texts.street).fill('');
+  await page.getByRole('button', { name: texts.save }).click();
+  await expect(page.getByLabel(texts.name)).toBeHidden();
+  await expect.poll(async () => (await stored()).find((location) => location.id === keystone.id)).toMatchObject({ state: 'PA', address_line1: null });
 
-    await page.getByRole('button', { name: texts.primary('Keystone') }).click();
-    await expect.poll(async () => (await stored()).filter((location) => location.is_primary).map((location) => location.name)).toEqual(['Keystone']);
-    await expect(page.getByRole('button', { name: texts.archive('Keystone') })).toHaveCount(0);
+  await page.getByRole('button', { name: texts.primary('Keystone') }).click();
+  await expect.poll(async () => (await stored()).filter((location) => location.is_primary).map((location) => location.name)).toEqual(['Keystone']);
+  await expect(page.getByRole('button', { name: texts.archive('Keystone') })).toHaveCount(0);
 
-    await page.getByRole('button', { name: texts.archive('Main') }).click();
-    await expect(page.getByRole('list', { name: texts.archivedList }).getByRole('listitem')).toHaveText([/Main/]);
-    await page.getByRole('button', { name: texts.restore('Main') }).click();
-    await expect(page.getByRole('list', { name: texts.archivedList })).toHaveCount(0);
-    expect((await stored()).every((location) => location.archived_at === null)).toBe(true);
+  await page.getByRole('button', { name: texts.archive('Main') }).click();
+  await expect(page.getByRole('list', { name: texts.archivedList }).getByRole('listitem')).toHaveText([/Main/]);
+  await page.getByRole('button', { name: texts.restore('Main') }).click();
+  await expect(page.getByRole('list', { name: texts.archivedList })).toHaveCount(0);
+  expect((await stored()).every((location) => location.archived_at === null)).toBe(true);
 
-    const north = (await stored()).find((location) => location.name === 'North')!;
-    const archivePath = `/api/v1/locations/${north.id}/archive`;
-    await withFault({ path: archivePath, workspace: owner.workspaceId, method: 'POST', status: 409, times: 1 }, async () => {
-      await page.getByRole('button', { name: texts.archive('North') }).click();
-      await expect(notice(page)).toHaveText('Injected failure.');
-    });
-    await withFault({ path: archivePath, workspace: owner.workspaceId, method: 'POST', status: 500, times: 1 }, async () => {
-      await page.getByRole('button', { name: texts.archive('North') }).click();
-      await expect(notice(page)).toHaveText(texts.general);
-    });
-    await expect(active.getByRole('listitem')).toHaveCount(3);
+  const north = (await stored()).find((location) => location.name === 'North')!;
+  const archivePath = `/api/v1/locations/${north.id}/archive`;
+  await withFault({ path: archivePath, workspace: owner.workspaceId, method: 'POST', status: 409, times: 1 }, async () => {
+    await page.getByRole('button', { name: texts.archive('North') }).click();
+    await expect(notice(page)).toHaveText('Injected failure.');
   });
-}
+  await withFault({ path: archivePath, workspace: owner.workspaceId, method: 'POST', status: 500, times: 1 }, async () => {
+    await page.getByRole('button', { name: texts.archive('North') }).click();
+    await expect(notice(page)).toHaveText(texts.general);
+  });
+  await expect(active.getByRole('listitem')).toHaveCount(3);
+
+  const es = TEXTS.es;
+  await switchToSpanish(page);
+  const activeEs = page.getByRole('list', { name: es.active });
+  await expect(activeEs.getByRole('listitem')).toHaveCount(3);
+  await expect(page.getByRole('button', { name: es.primary('North') })).toBeVisible();
+  await page.getByRole('button', { name: es.add }).click();
+  await page.getByLabel(es.name).fill('   ');
+  await page.getByRole('button', { name: es.save }).click();
+  await expect(notice(page)).toHaveText(es.nameRequired);
+  await page.getByLabel(es.name).fill('South');
+  await page.getByRole('button', { name: es.save }).click();
+  await expect(notice(page)).toHaveText(es.added('South'));
+  await page.getByRole('button', { name: es.edit('South') }).click();
+  await expect(page.getByLabel(es.name)).toHaveValue('South');
+  await expect(page.getByLabel(es.street)).toHaveValue('');
+  await page.getByRole('button', { name: es.save }).click();
+  await expect(page.getByLabel(es.name)).toBeHidden();
+  await page.getByRole('button', { name: es.archive('South') }).click();
+  await expect(page.getByRole('list', { name: es.archivedList }).getByRole('listitem')).toHaveText([/South/]);
+  await page.getByRole('button', { name: es.restore('South') }).click();
+  await expect(page.getByRole('list', { name: es.archivedList })).toHaveCount(0);
+  await withFault({ path: archivePath, workspace: owner.workspaceId, method: 'POST', status: 500, times: 1 }, async () => {
+    await page.getByRole('button', { name: es.archive('North') }).click();
+    await expect(notice(page)).toHaveText(es.general);
+  });
+  await expect(activeEs.getByRole('listitem')).toHaveCount(4);
+});

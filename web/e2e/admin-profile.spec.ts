@@ -1,5 +1,6 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
 import { solidPng } from '../core/testing/solidPng';
+import { switchToSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
@@ -56,62 +57,78 @@ async function workspaceListReads(page: Page, steps: () => Promise<void>): Promi
   return reads;
 }
 
-for (const language of ['en', 'es'] as const) {
-  test(`an owner edits the business profile and its logo (${language})`, async ({ page }) => {
-    const texts = TEXTS[language];
-    const owner = await newWorkspaceOwner('profile');
-    await signIn(page, owner.username);
-    await expect(page).toHaveURL(/\/dashboard$/);
-    if (language === 'es') await page.getByRole('button', { name: 'Cambiar a español' }).click();
-    await page.goto('/admin/profile');
-    const save = page.getByRole('button', { name: texts.save });
-    const preview = page.getByRole('figure', { name: texts.preview });
-    const status = page.getByRole('status');
+type Texts = (typeof TEXTS)[keyof typeof TEXTS];
 
-    await page.getByLabel(texts.businessName).fill('Wharf Trading');
-    await expect(preview.locator('strong')).toHaveText('Wharf Trading');
-    const businessSave = await workspaceListReads(page, async () => {
-      await save.click();
-      await expect(status).toHaveText(texts.saved);
-    });
-    expect(businessSave).toBe(0);
+/** The form's checks and the logo's upload, refusals and removal; `hasLogo` reads what the service stored. */
+async function checksAndLogo(page: Page, texts: Texts, hasLogo?: (expected: boolean) => Promise<void>) {
+  const save = page.getByRole('button', { name: texts.save });
+  const preview = page.getByRole('figure', { name: texts.preview });
+  const status = page.getByRole('status');
+  await page.getByLabel(texts.zip).fill('1234');
+  await page.getByLabel(texts.email).fill('ops@shop');
+  await save.click();
+  await expect(page.getByText(texts.zipError)).toBeVisible();
+  await expect(page.getByText(texts.emailError, { exact: true })).toBeVisible();
+  await expect(page.getByLabel(texts.zip)).toBeFocused();
+  await page.getByRole('button', { name: texts.discard }).click();
+  await expect(page.getByLabel(texts.zip)).toHaveValue('');
+  await expect(save).toBeDisabled();
 
-    const rename = await workspaceListReads(page, async () => {
-      await page.getByLabel(texts.workspaceName).fill(`Renamed ${owner.username}`);
-      await save.click();
-      await expect(status).toHaveText(texts.saved);
-      await expect(page.locator('.adm-context strong')).toHaveText(`Renamed ${owner.username}`);
-    });
-    expect(rename).toBeGreaterThan(0);
+  const logoInput = page.getByLabel(texts.choose);
+  await logoInput.setInputFiles({ name: 'logo.gif', mimeType: 'image/gif', buffer: Buffer.from('GIF89a') });
+  await expect(page.getByRole('alert')).toHaveText(texts.wrongType);
 
-    await page.getByLabel(texts.zip).fill('1234');
-    await page.getByLabel(texts.email).fill('ops@shop');
-    await save.click();
-    await expect(page.getByText(texts.zipError)).toBeVisible();
-    await expect(page.getByText(texts.emailError, { exact: true })).toBeVisible();
-    await expect(page.getByLabel(texts.zip)).toBeFocused();
-    await page.getByRole('button', { name: texts.discard }).click();
-    await expect(page.getByLabel(texts.zip)).toHaveValue('');
-    await expect(save).toBeDisabled();
+  await page.route('**/uploads/**', (route) => route.fulfill({ status: 403, body: '' }));
+  await logoInput.setInputFiles({ name: 'logo.png', mimeType: 'image/png', buffer: solidPng(64, 24, [20, 120, 90]) });
+  await expect(page.getByRole('alert')).toHaveText(texts.denied);
+  await page.unroute('**/uploads/**');
 
-    const logoInput = page.getByLabel(texts.choose);
-    await logoInput.setInputFiles({ name: 'logo.gif', mimeType: 'image/gif', buffer: Buffer.from('GIF89a') });
-    await expect(page.getByRole('alert')).toHaveText(texts.wrongType);
+  await logoInput.setInputFiles({ name: 'logo.png', mimeType: 'image/png', buffer: solidPng(64, 24, [20, 120, 90]) });
+  await expect(status).toHaveText(texts.uploaded);
+  await expect(page.getByRole('img', { name: texts.logo })).toBeVisible();
+  await expect(preview.locator('img')).toHaveCount(1);
+  await hasLogo?.(true);
 
-    await page.route('**/uploads/**', (route) => route.fulfill({ status: 403, body: '' }));
-    await logoInput.setInputFiles({ name: 'logo.png', mimeType: 'image/png', buffer: solidPng(64, 24, [20, 120, 90]) });
-    await expect(page.getByRole('alert')).toHaveText(texts.denied);
-    await page.unroute('**/uploads/**');
-
-    await logoInput.setInputFiles({ name: 'logo.png', mimeType: 'image/png', buffer: solidPng(64, 24, [20, 120, 90]) });
-    await expect(status).toHaveText(texts.uploaded);
-    await expect(page.getByRole('img', { name: texts.logo })).toBeVisible();
-    await expect(preview.locator('img')).toHaveCount(1);
-    expect(await owner.api('GET', `/api/v1/workspaces/${owner.workspaceId}`)).toMatchObject({ has_logo: true, business_name: 'Wharf Trading' });
-
-    await page.getByRole('button', { name: texts.remove, exact: true }).click();
-    await expect(status).toHaveText(texts.removed);
-    await expect(page.getByRole('img', { name: texts.logo })).toHaveCount(0);
-    expect(await owner.api('GET', `/api/v1/workspaces/${owner.workspaceId}`)).toMatchObject({ has_logo: false });
-  });
+  await page.getByRole('button', { name: texts.remove, exact: true }).click();
+  await expect(status).toHaveText(texts.removed);
+  await expect(page.getByRole('img', { name: texts.logo })).toHaveCount(0);
+  await hasLogo?.(false);
 }
+
+test('an owner edits the business profile and its logo, in English and Spanish', async ({ page }) => {
+  const texts = TEXTS.en;
+  const owner = await newWorkspaceOwner('profile');
+  const stored = () => owner.api('GET', `/api/v1/workspaces/${owner.workspaceId}`);
+  await signIn(page, owner.username);
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await page.goto('/admin/profile');
+  const save = page.getByRole('button', { name: texts.save });
+  const preview = page.getByRole('figure', { name: texts.preview });
+  const status = page.getByRole('status');
+
+  await page.getByLabel(texts.businessName).fill('Wharf Trading');
+  await expect(preview.locator('strong')).toHaveText('Wharf Trading');
+  const businessSave = await workspaceListReads(page, async () => {
+    await save.click();
+    await expect(status).toHaveText(texts.saved);
+  });
+  expect(businessSave).toBe(0);
+
+  const rename = await workspaceListReads(page, async () => {
+    await page.getByLabel(texts.workspaceName).fill(`Renamed ${owner.username}`);
+    await save.click();
+    await expect(status).toHaveText(texts.saved);
+    await expect(page.locator('.adm-context strong')).toHaveText(`Renamed ${owner.username}`);
+  });
+  expect(rename).toBeGreaterThan(0);
+
+  await checksAndLogo(page, texts, async (hasLogo) => expect(await stored()).toMatchObject({ has_logo: hasLogo, business_name: 'Wharf Trading' }));
+
+  await switchToSpanish(page);
+  await expect(page.getByLabel(TEXTS.es.workspaceName)).toHaveValue(`Renamed ${owner.username}`);
+  await page.getByLabel(TEXTS.es.businessName).fill('Muelle Trading');
+  await page.getByRole('button', { name: TEXTS.es.save }).click();
+  await expect(status).toHaveText(TEXTS.es.saved);
+  await expect(page.getByRole('figure', { name: TEXTS.es.preview }).locator('strong')).toHaveText('Muelle Trading');
+  await checksAndLogo(page, TEXTS.es);
+});

@@ -2,6 +2,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { ASSISTANT_EN } from '../core/i18n/dictionaries/en/shellAssistant';
 import { ASSISTANT_ES } from '../core/i18n/dictionaries/es/shellAssistant';
+import { reopenSectionInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory, type Language } from './support/openSuiteInventory';
 import { signIn } from './support/standIn';
@@ -16,8 +17,8 @@ const fill = (text: string, values: Record<string, string | number> = {}) => tex
 
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
-async function arrange(language: Language) {
-  const owner = await newWorkspaceOwner(`assist-${language}`);
+async function arrange() {
+  const owner = await newWorkspaceOwner('assist');
   for (let index = 1; index <= 7; index += 1)
     await owner.api('POST', '/api/v1/products', { sku: `AS-${index}`, sales_description: `Assist Part ${index}`, quantity: index, reorder_point: 8, price: '10.00', taxable: true });
   await owner.api('POST', '/api/v1/products', { sku: 'AS-FULL', sales_description: 'Assist Plenty', quantity: 50, reorder_point: 2, price: '5.00', taxable: true });
@@ -32,17 +33,22 @@ async function openAssistant(page: Page, language: Language) {
   return panel;
 }
 
-for (const language of ['en', 'es'] as const) {
-  const text = TEXT[language];
+/** The steps in English, then again on the inventory reopened in Spanish, the conversation started afresh. */
+async function inEnglishThenSpanish(page: Page, steps: (text: (typeof TEXT)[Language], language: Language) => Promise<void>) {
+  await steps(TEXT.en, 'en');
+  await reopenSectionInSpanish(page, 'Inventario');
+  await steps(TEXT.es, 'es');
+}
 
-  test.describe(`the assistant (${language})`, () => {
-    let owner: Owner;
-    test.beforeAll(async () => {
-      owner = await arrange(language);
-    });
+test.describe('the assistant, in English and then in Spanish on the same workspace', () => {
+  let owner: Owner;
+  test.beforeAll(async () => {
+    owner = await arrange();
+  });
 
-    test('opens, answers "Running low" with five of seven, leads to the filtered inventory, and closes on Escape', async ({ page }) => {
-      await openSuiteInventory(page, owner.username, language);
+  test('opens, answers "Running low" with five of seven, leads to the filtered inventory, and closes on Escape', async ({ page }) => {
+    await openSuiteInventory(page, owner.username, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       const panel = await openAssistant(page, language);
       if (SHOTS) await page.screenshot({ path: `${SHOTS}/assistant-welcome-${language}.png` });
       await panel.getByRole('button', { name: text.starters.lowStock }).click();
@@ -68,9 +74,11 @@ for (const language of ['en', 'es'] as const) {
       await expect(page.locator('.inventory-drawer.open')).toBeVisible();
       await expect.poll(launcherX).toBeLessThan(100);
     });
+  });
 
-    test('free text streams into one message; an interrupted stream offers "Try again"; a failure says so', async ({ page }) => {
-      await openSuiteInventory(page, owner.username, language);
+  test('free text streams into one message; an interrupted stream offers "Try again"; a failure says so', async ({ page }) => {
+    await openSuiteInventory(page, owner.username, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       const panel = await openAssistant(page, language);
       const box = panel.getByRole('textbox', { name: text.message });
       await box.fill('How are the shelves');
@@ -89,9 +97,11 @@ for (const language of ['en', 'es'] as const) {
       await expect(answers.nth(2)).toContainText(text.errors.chat);
       if (SHOTS) await page.screenshot({ path: `${SHOTS}/assistant-chat-${language}.png` });
     });
+  });
 
-    test('keeps to 500 characters, sends no blank text, and adds a line with Shift+Enter', async ({ page }) => {
-      await openSuiteInventory(page, owner.username, language);
+  test('keeps to 500 characters, sends no blank text, and adds a line with Shift+Enter', async ({ page }) => {
+    await openSuiteInventory(page, owner.username, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       const panel = await openAssistant(page, language);
       const box = panel.getByRole('textbox', { name: text.message });
       await box.fill('x'.repeat(600));
@@ -105,9 +115,11 @@ for (const language of ['en', 'es'] as const) {
       await box.pressSequentially('two');
       await expect(box).toHaveValue('one\ntwo');
     });
+  });
 
-    test('fills a narrow window', async ({ page }) => {
-      await openSuiteInventory(page, owner.username, language);
+  test('fills a narrow window', async ({ page }) => {
+    await openSuiteInventory(page, owner.username, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       await page.setViewportSize({ width: 500, height: 760 });
       const panel = await openAssistant(page, language);
       // Once its opening has played: the whole window.
@@ -118,9 +130,12 @@ for (const language of ['en', 'es'] as const) {
       await expect.poll(edges).toEqual([0, 0, 500, 760]);
       await expect(page.getByRole('button', { name: text.close })).toBeHidden();
       if (SHOTS) await page.screenshot({ path: `${SHOTS}/assistant-narrow-${language}.png` });
+      await page.keyboard.press('Escape');
+      await expect(panel).toBeHidden();
+      await page.setViewportSize({ width: 1280, height: 800 });
     });
   });
-}
+});
 
 test('a store change clears the conversation', async ({ page }) => {
   await signIn(page, 'olivia.owner');

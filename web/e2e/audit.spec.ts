@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { reopenSectionInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts, openSuiteSection, type Language } from './support/openSuiteInventory';
 import { downloadedPdfText } from './support/pdfText';
@@ -58,6 +59,14 @@ const TEXT = {
 
 const openAudit = (page: Page, username: string, language: Language) => openSuiteSection(page, username, language, AUDIT);
 
+/** The steps in English, then again on the section reopened in Spanish and the light theme, as a fresh sign-in opens it. */
+async function inEnglishThenSpanish(page: Page, steps: (text: (typeof TEXT)[Language], language: Language) => Promise<void>) {
+  await steps(TEXT.en, 'en');
+  await page.evaluate(() => localStorage.setItem('qmh_theme', 'light'));
+  await reopenSectionInSpanish(page, AUDIT.es);
+  await steps(TEXT.es, 'es');
+}
+
 /** The trail fits its panel: no column, Severity least of all, is cut off at the right. */
 async function expectTrailWhole(page: Page, { search, severity }: { search: string; severity: string }, picture: string) {
   const trail = page.getByRole('table');
@@ -69,11 +78,10 @@ async function expectTrailWhole(page: Page, { search, severity }: { search: stri
   await page.getByRole('heading', { level: 1 }).scrollIntoViewIfNeeded();
 }
 
-for (const language of ['en', 'es'] as const) {
-  test(`the stock trail filters, opens a movement and leads to its product (${language})`, async ({ page }, testInfo) => {
-    const text = TEXT[language];
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await openAudit(page, 'olivia.owner', language);
+test('the stock trail filters, opens a movement and leads to its product, in English and Spanish', async ({ page }, testInfo) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openAudit(page, 'olivia.owner', 'en');
+  await inEnglishThenSpanish(page, async (text, language) => {
     const rows = page.locator('.audit-table tbody tr');
     await expect(rows.first()).toBeVisible();
     await page.screenshot({ path: testInfo.outputPath(`audit-light-${language}.png`) });
@@ -99,13 +107,12 @@ for (const language of ['en', 'es'] as const) {
     await expect(page.getByRole('heading', { level: 1, name: text.inventory })).toBeVisible();
     await expect(page.getByText('QMH-2310').first()).toBeVisible();
   });
-}
+});
 
-for (const language of ['en', 'es'] as const) {
-  test(`a movement's row menu opens under its button and exports the movement as a PDF (${language})`, async ({ page }, testInfo) => {
-    const text = TEXT[language];
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await openAudit(page, 'olivia.owner', language);
+test("a movement's row menu opens under its button and exports the movement as a PDF, in English and Spanish", async ({ page }, testInfo) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openAudit(page, 'olivia.owner', 'en');
+  await inEnglishThenSpanish(page, async (text, language) => {
     await page.getByLabel(text.search).fill('QMH-2310');
     await page.getByRole('combobox', { name: text.severity }).selectOption({ label: text.critical });
     const actions = page.locator('.audit-table tbody tr').getByRole('button', { name: /^(Actions for|Acciones de) MOV-/ });
@@ -134,7 +141,7 @@ for (const language of ['en', 'es'] as const) {
     for (const expected of [text.pdfHeading, 'Industrial LED Work Light', 'QMH-2310', text.critical, text.pdfChangeLog, text.pdfStockOnHand])
       expect(pdf).toContain(expected);
   });
-}
+});
 
 test.describe('a trail longer than its first load', () => {
   test.describe.configure({ mode: 'serial' });
@@ -148,10 +155,9 @@ test.describe('a trail longer than its first load', () => {
     await createProducts(owner.api, products);
   });
 
-  for (const language of ['en', 'es'] as const) {
-    test(`loads the older changes and pages to the oldest (${language})`, async ({ page }) => {
-      const text = TEXT[language];
-      await openAudit(page, username, language);
+  test('loads the older changes and pages to the oldest, in English and Spanish', async ({ page }) => {
+    await openAudit(page, username, 'en');
+    await inEnglishThenSpanish(page, async (text) => {
       const footer = page.locator('.audit-pagination');
       await expect(footer).toContainText(text.partial);
       await footer.getByRole('button', { name: text.loadOlder }).click();
@@ -161,7 +167,7 @@ test.describe('a trail longer than its first load', () => {
       await expect(footer).toContainText(text.lastRows);
       await expect(page.locator('.audit-table tbody tr')).toHaveCount(5);
     });
-  }
+  });
 });
 
 test('a category count: serial scans, typed counts, missing marks, completion and the discrepancies card', async ({ page }, testInfo) => {

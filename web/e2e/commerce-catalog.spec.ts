@@ -1,4 +1,5 @@
 import { expect, test, type Request } from '@playwright/test';
+import { reloadInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts } from './support/openSuiteInventory';
 import { signIn } from './support/standIn';
@@ -6,9 +7,8 @@ import { signIn } from './support/standIn';
 // A site's catalogue as a workspace owner runs it, on the stand-in, in the test build.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-for (const language of ['en', 'es'] as const) {
-  // The app stays English whatever the interface language.
-  test(`paging, search, prices in place, bulk notices and the stock display of one site, interface ${language}`, async ({ page }) => {
+// The app stays English whatever the interface language.
+test('paging, search, prices in place, bulk notices and the stock display of one site, and under a Spanish interface it stays English', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-catalog');
   const category = (await owner.api('POST', '/api/v1/categories', { name: 'Widgets' })) as { id: string };
   await createProducts(
@@ -33,7 +33,6 @@ for (const language of ['en', 'es'] as const) {
 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/ecommerce');
   await page.getByRole('navigation').getByRole('button', { name: /^Catalog/ }).click();
   await expect(page.getByText('26 products', { exact: true })).toBeVisible();
@@ -91,5 +90,14 @@ for (const language of ['en', 'es'] as const) {
   await panel.getByRole('button', { name: 'Save' }).click();
   await expect(page.getByRole('status')).toHaveText('Stock display saved.');
   expect(writes.at(-1)?.postDataJSON()).toEqual({ stock_rules: {}, row_version: 1 });
+
+  await reloadInSpanish(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Catalog/ }).click();
+  await expect(page.getByText('26 products', { exact: true })).toBeVisible();
+  await expect(page.getByRole('checkbox', { name: 'Select every product on this page' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Next' })).toBeEnabled();
+  await expect(page.getByLabel('Sort')).toBeVisible();
+  await expect(page.getByLabel('Site price for Widget 10')).toBeVisible();
+  await expect(panel.getByRole('tab', { name: 'Fixed number' })).toBeVisible();
+  await expect(panel.getByRole('tab', { name: 'Reorder point' })).toBeVisible();
 });
-}

@@ -1,4 +1,5 @@
 import { expect, test, type Request } from '@playwright/test';
+import { reloadInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts } from './support/openSuiteInventory';
 import { signIn } from './support/standIn';
@@ -6,9 +7,8 @@ import { signIn } from './support/standIn';
 // A site's collections as a workspace owner curates them, on the stand-in, in the test build.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-for (const language of ['en', 'es'] as const) {
-  // The app stays English whatever the interface language.
-  test(`a hand-picked collection, a rules preview, a taken address and a removal, interface ${language}`, async ({ page }) => {
+// The app stays English whatever the interface language.
+test('a hand-picked collection, a rules preview, a taken address and a removal, and under a Spanish interface it stays English', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-collections');
   await createProducts(owner.api, [
     { sku: 'LMP-1', sales_description: 'Desk Lamp', price: '40.00', quantity: 3, brand: 'Lumen' },
@@ -24,7 +24,6 @@ for (const language of ['en', 'es'] as const) {
 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/ecommerce');
   await page.getByRole('navigation').getByRole('button', { name: /^Collections/ }).click();
   await expect(page.getByText('No collections yet')).toBeVisible();
@@ -76,5 +75,16 @@ for (const language of ['en', 'es'] as const) {
   await card.getByRole('button', { name: 'Remove', exact: true }).click();
   await expect(page.getByRole('status')).toHaveText('“Ofertas de Año” was removed.');
   await expect(page.getByRole('article', { name: 'Ofertas de Año' })).toHaveCount(0);
+
+  await reloadInSpanish(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Collections/ }).click();
+  await expect(page.getByRole('article', { name: 'Ofertas de ano' })).toContainText('Lumen · in stock');
+  await page.getByRole('button', { name: 'New collection' }).click();
+  const untitled = page.getByRole('dialog', { name: 'Untitled collection' });
+  await expect(untitled.getByText('Pick at least one product.')).toBeVisible();
+  await expect(untitled.getByRole('searchbox', { name: 'Search the catalog…' })).toBeVisible();
+  await untitled.getByRole('tab', { name: 'By rules' }).click();
+  await expect(untitled.getByText('Add at least one condition.')).toBeVisible();
+  await expect(untitled.getByRole('checkbox', { name: 'Only products in stock' })).toBeVisible();
+  await expect(untitled.getByRole('button', { name: 'Create collection' })).toBeVisible();
 });
-}

@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { arrangeSite, designTab, openDesign, saveButton, storedSite, type Language, type Owner } from './support/designerPage';
+import { reloadInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 
 // The designer's Pages and Menus tabs as a workspace owner builds a site's pages, on the stand-in, in the test build.
@@ -23,35 +24,43 @@ const storedDesign = async (owner: Owner, id: string) => (await storedSite(owner
 const savedNotice = (page: Page) => page.getByRole('status').filter({ hasText: 'Design saved.' });
 const pageChips = (page: Page) => page.getByRole('tablist', { name: 'Pages' }).getByRole('tab');
 
-for (const language of ['en', 'es'] as const) {
-  test(`new pages take free addresses and a typed address becomes a slug, saved, interface ${language}`, async ({ page }) => {
-    const owner = await newWorkspaceOwner('designer-pages');
-    const site = await arrangeSite(owner, 'Harbor Tools');
-    await openTab(page, owner, language, 'Pages');
+test('new pages take free addresses and a typed address becomes a slug, saved; under a Spanish interface it stays English', async ({ page }) => {
+  const owner = await newWorkspaceOwner('designer-pages');
+  const site = await arrangeSite(owner, 'Harbor Tools');
+  await openTab(page, owner, 'en', 'Pages');
 
-    for (let round = 0; round < 2; round += 1) {
-      await page.getByRole('button', { name: 'Add page' }).click();
-      await page.getByRole('textbox', { name: 'New page title' }).fill('Shipping & returns');
-      await page.getByRole('button', { name: 'Create' }).click();
-    }
-    await expect(pageChips(page).filter({ hasText: '/shipping-returns-2' })).toHaveAttribute('aria-selected', 'true');
-    await expect(pageChips(page).filter({ hasText: /\/shipping-returns$/ })).toHaveCount(1);
-    await expect(page.getByLabel(/^Text/)).toHaveValue('Write the content of this page here.');
+  for (let round = 0; round < 2; round += 1) {
+    await page.getByRole('button', { name: 'Add page' }).click();
+    await page.getByRole('textbox', { name: 'New page title' }).fill('Shipping & returns');
+    await page.getByRole('button', { name: 'Create' }).click();
+  }
+  await expect(pageChips(page).filter({ hasText: '/shipping-returns-2' })).toHaveAttribute('aria-selected', 'true');
+  await expect(pageChips(page).filter({ hasText: /\/shipping-returns$/ })).toHaveCount(1);
+  await expect(page.getByLabel(/^Text/)).toHaveValue('Write the content of this page here.');
 
-    await pageChips(page).filter({ hasText: 'About us' }).click();
-    const address = page.getByRole('textbox', { name: 'Page address' });
-    await address.fill('About Us');
-    await expect(address).toHaveValue('about-us');
-    await address.fill('');
-    await address.pressSequentially('about us');
-    await expect(address).toHaveValue('about-us');
+  await pageChips(page).filter({ hasText: 'About us' }).click();
+  const address = page.getByRole('textbox', { name: 'Page address' });
+  await address.fill('About Us');
+  await expect(address).toHaveValue('about-us');
+  await address.fill('');
+  await address.pressSequentially('about us');
+  await expect(address).toHaveValue('about-us');
 
-    await saveButton(page).click();
-    await expect(savedNotice(page)).toBeVisible();
-    const stored = await storedDesign(owner, site.id);
-    expect(stored.pages.map((entry) => entry.slug)).toEqual(['', 'about-us', 'contact', 'shipping-returns', 'shipping-returns-2']);
-  });
-}
+  await saveButton(page).click();
+  await expect(savedNotice(page)).toBeVisible();
+  const stored = await storedDesign(owner, site.id);
+  expect(stored.pages.map((entry) => entry.slug)).toEqual(['', 'about-us', 'contact', 'shipping-returns', 'shipping-returns-2']);
+
+  await reloadInSpanish(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Design/ }).click();
+  await designTab(page, 'Pages').click();
+  await expect(pageChips(page)).toHaveCount(5);
+  await pageChips(page).filter({ hasText: 'About us' }).click();
+  await expect(page.getByRole('textbox', { name: 'Page address' })).toHaveValue('about-us');
+  await page.getByRole('button', { name: 'Add page' }).click();
+  await expect(page.getByRole('textbox', { name: 'New page title' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Create' })).toBeVisible();
+});
 
 test('the third section dragged onto the first row leads the page, and a page holds at most 20 sections', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-sections');

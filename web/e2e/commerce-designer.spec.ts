@@ -1,5 +1,6 @@
 import { expect, test } from '@playwright/test';
 import { arrangeSite, chooseSite, designTab, openDesign, previewFrame, saveButton, sitePuts, storedSite } from './support/designerPage';
+import { reloadInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts } from './support/openSuiteInventory';
 import { startHarness } from './support/harnessServer';
@@ -8,46 +9,54 @@ import { startHarness } from './support/harnessServer';
 // The app stays English whatever the interface language.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-for (const language of ['en', 'es'] as const) {
-  test(`a primary color that is no color blocks saving until it is fixed; a short secondary is kept as typed, interface ${language}`, async ({ page }) => {
-    const owner = await newWorkspaceOwner('commerce-designer');
-    const site = await arrangeSite(owner, 'Harbor Draft');
-    const puts = sitePuts(page);
-    await openDesign(page, owner, language);
-    await expect(page.getByText('Harbor Draft is draft: changes stay private until it is published from Sites.')).toBeVisible();
+test('a primary color that is no color blocks saving until it is fixed; a short secondary is kept as typed; under a Spanish interface it stays English', async ({ page }) => {
+  const owner = await newWorkspaceOwner('commerce-designer');
+  const site = await arrangeSite(owner, 'Harbor Draft');
+  const puts = sitePuts(page);
+  await openDesign(page, owner);
+  await expect(page.getByText('Harbor Draft is draft: changes stay private until it is published from Sites.')).toBeVisible();
 
-    await designTab(page, 'Brand').click();
-    await page.getByLabel('Primary hex').fill('#12');
-    await expect(saveButton(page)).toBeDisabled();
-    await expect(saveButton(page)).toHaveAttribute('title', 'Fix the highlighted issues first');
-    await expect(page.getByText('Unsaved changes')).toBeVisible();
-    await expect(designTab(page, 'Brand')).toHaveText('Brand1');
-    const warning = page.getByRole('alert').filter({ hasText: 'One thing to fix before saving: Primary color must be a hex value like #16875e.' });
-    await expect(warning).toBeVisible();
-    await expect(warning.getByRole('button')).toHaveCount(0);
-    await designTab(page, 'Pages').click();
-    await warning.getByRole('button', { name: 'Open Brand' }).click();
-    await expect(designTab(page, 'Brand')).toHaveAttribute('aria-selected', 'true');
-    // The picker keeps the preset's primary until a whole colour is typed.
-    await expect(page.getByLabel('Primary color')).toHaveValue('#16875e');
+  await designTab(page, 'Brand').click();
+  await page.getByLabel('Primary hex').fill('#12');
+  await expect(saveButton(page)).toBeDisabled();
+  await expect(saveButton(page)).toHaveAttribute('title', 'Fix the highlighted issues first');
+  await expect(page.getByText('Unsaved changes')).toBeVisible();
+  await expect(designTab(page, 'Brand')).toHaveText('Brand1');
+  const warning = page.getByRole('alert').filter({ hasText: 'One thing to fix before saving: Primary color must be a hex value like #16875e.' });
+  await expect(warning).toBeVisible();
+  await expect(warning.getByRole('button')).toHaveCount(0);
+  await designTab(page, 'Pages').click();
+  await warning.getByRole('button', { name: 'Open Brand' }).click();
+  await expect(designTab(page, 'Brand')).toHaveAttribute('aria-selected', 'true');
+  // The picker keeps the preset's primary until a whole colour is typed.
+  await expect(page.getByLabel('Primary color')).toHaveValue('#16875e');
 
-    await page.getByLabel('Primary hex').fill('#0e6b4a');
-    await expect(warning).toBeHidden();
-    await page.getByLabel('Secondary hex').fill('#ABC');
-    await expect(page.getByLabel('Secondary hex')).toHaveValue('#ABC');
-    await expect(page.getByLabel('Secondary color')).toHaveValue('#aabbcc');
-    await saveButton(page).click();
-    await expect(page.getByRole('status').filter({ hasText: 'Design saved. It goes live when the site is published from Sites.' })).toBeVisible();
-    // Stored as typed and read back as the designer reads it: nothing is left to save.
-    await expect(page.getByText('Unsaved changes')).toBeHidden();
-    await expect(saveButton(page)).toBeDisabled();
-    await expect(page.getByLabel('Secondary hex')).toHaveValue('#abc');
+  await page.getByLabel('Primary hex').fill('#0e6b4a');
+  await expect(warning).toBeHidden();
+  await page.getByLabel('Secondary hex').fill('#ABC');
+  await expect(page.getByLabel('Secondary hex')).toHaveValue('#ABC');
+  await expect(page.getByLabel('Secondary color')).toHaveValue('#aabbcc');
+  await saveButton(page).click();
+  await expect(page.getByRole('status').filter({ hasText: 'Design saved. It goes live when the site is published from Sites.' })).toBeVisible();
+  // Stored as typed and read back as the designer reads it: nothing is left to save.
+  await expect(page.getByText('Unsaved changes')).toBeHidden();
+  await expect(saveButton(page)).toBeDisabled();
+  await expect(page.getByLabel('Secondary hex')).toHaveValue('#abc');
 
-    expect(puts).toHaveLength(1);
-    expect(Object.keys(puts[0]!.postDataJSON())).toEqual(['row_version', 'theme']);
-    expect((await storedSite(owner, site.id)).theme).toEqual({ preset: 'classic', primary: '#0e6b4a', radius: 'md', header: 'sticky', colors: { secondary: '#ABC' } });
-  });
-}
+  expect(puts).toHaveLength(1);
+  expect(Object.keys(puts[0]!.postDataJSON())).toEqual(['row_version', 'theme']);
+  expect((await storedSite(owner, site.id)).theme).toEqual({ preset: 'classic', primary: '#0e6b4a', radius: 'md', header: 'sticky', colors: { secondary: '#ABC' } });
+
+  await reloadInSpanish(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Design/ }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Design' })).toBeVisible();
+  await expect(page.getByText('Harbor Draft is draft: changes stay private until it is published from Sites.')).toBeVisible();
+  await designTab(page, 'Brand').click();
+  await page.getByLabel('Primary hex').fill('#12');
+  await expect(saveButton(page)).toHaveAttribute('title', 'Fix the highlighted issues first');
+  await expect(page.getByText('Unsaved changes')).toBeVisible();
+  await expect(page.getByRole('alert').filter({ hasText: 'One thing to fix before saving: Primary color must be a hex value like #16875e.' })).toBeVisible();
+});
 
 test('a font choice loads one stylesheet; a preset brings its whole look back but keeps the favicon; saved on a live site', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-designer');

@@ -1,11 +1,11 @@
 import { expect, test, type Page, type Request } from '@playwright/test';
+import { reloadInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 import { startHarness } from './support/harnessServer';
 
 // The e-commerce app's sites as a workspace owner sees them, on the stand-in, in the test build.
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
-type Language = 'en' | 'es';
 
 test.use({ viewport: { width: 1280, height: 800 } });
 
@@ -29,10 +29,9 @@ async function arrangeSites(owner: Owner, sites: Array<{ name: string; status?: 
   return created;
 }
 
-async function openSites(page: Page, owner: Owner, language: Language = 'en') {
+async function openSites(page: Page, owner: Owner) {
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/ecommerce');
   await page.getByRole('navigation').getByRole('button', { name: /^Sites/ }).click();
   await expect(page.getByRole('heading', { level: 1, name: 'Sites' })).toBeVisible();
@@ -179,55 +178,66 @@ test('publishing from the details puts the status change first in the activity',
   await expect(details.getByRole('button', { name: 'Pause' })).toBeVisible();
 });
 
-for (const language of ['en', 'es'] as const) {
-  test(`the shell in a ${language} interface: site selector, badges, bell, the account's theme, display settings and sign-out`, async ({ page }) => {
-    const owner = await newWorkspaceOwner(`commerce-shell-${language}`);
-    await arrangeSites(owner, [{ name: 'Main Street', status: 'live' }, { name: 'Side Street' }, { name: 'Old Street', status: 'live' }]);
-    await owner.api('POST', `/api/v1/sites/${((await owner.api('GET', '/api/v1/sites')) as { items: Array<{ id: string; name: string }> }).items.find((s) => s.name === 'Old Street')!.id}/status`, { status: 'archived' });
-    await openSites(page, owner, language);
-    const nav = page.getByRole('navigation');
-    await expect(nav.getByRole('button', { name: /^Sites/ })).toContainText('2');
-    await expect(nav.getByRole('button', { name: /^Orders/ })).toContainText('12');
+test("the shell: site selector, badges, bell, the account's theme, display settings and sign-out; under a Spanish interface it stays English", async ({ page }) => {
+  const owner = await newWorkspaceOwner('commerce-shell');
+  await arrangeSites(owner, [{ name: 'Main Street', status: 'live' }, { name: 'Side Street' }, { name: 'Old Street', status: 'live' }]);
+  await owner.api('POST', `/api/v1/sites/${((await owner.api('GET', '/api/v1/sites')) as { items: Array<{ id: string; name: string }> }).items.find((s) => s.name === 'Old Street')!.id}/status`, { status: 'archived' });
+  await openSites(page, owner);
+  const nav = page.getByRole('navigation');
+  await expect(nav.getByRole('button', { name: /^Sites/ })).toContainText('2');
+  await expect(nav.getByRole('button', { name: /^Orders/ })).toContainText('12');
 
-    const selector = page.getByRole('button', { name: /Current site/ });
-    await expect(selector).toContainText('Main Street');
-    await selector.click();
-    const options = page.getByRole('listbox', { name: 'Sites' }).getByRole('option');
-    await expect(options).toHaveCount(2);
-    await expect(options.filter({ hasText: 'Side Street' })).toContainText('/side-street · Draft');
-    await expect(options.filter({ hasText: 'Main Street' })).toHaveAttribute('aria-selected', 'true');
-    await options.filter({ hasText: 'Side Street' }).getByRole('button').click();
-    await expect(selector).toContainText('Side Street');
-    await expect(page.locator('.active-site-card')).toContainText('/side-street · Draft');
+  const selector = page.getByRole('button', { name: /Current site/ });
+  await expect(selector).toContainText('Main Street');
+  await selector.click();
+  const options = page.getByRole('listbox', { name: 'Sites' }).getByRole('option');
+  await expect(options).toHaveCount(2);
+  await expect(options.filter({ hasText: 'Side Street' })).toContainText('/side-street · Draft');
+  await expect(options.filter({ hasText: 'Main Street' })).toHaveAttribute('aria-selected', 'true');
+  await options.filter({ hasText: 'Side Street' }).getByRole('button').click();
+  await expect(selector).toContainText('Side Street');
+  await expect(page.locator('.active-site-card')).toContainText('/side-street · Draft');
 
-    const bell = page.getByRole('button', { name: 'Notifications' });
-    await expect(bell).toContainText('4');
-    await bell.click();
-    await page.getByRole('button', { name: /New online order/ }).click();
-    await expect(bell).toContainText('3');
-    await page.getByRole('button', { name: 'Mark all as read' }).click();
-    await expect(bell.locator('.notification-count')).toHaveCount(0);
+  const bell = page.getByRole('button', { name: 'Notifications' });
+  await expect(bell).toContainText('4');
+  await bell.click();
+  await page.getByRole('button', { name: /New online order/ }).click();
+  await expect(bell).toContainText('3');
+  await page.getByRole('button', { name: 'Mark all as read' }).click();
+  await expect(bell.locator('.notification-count')).toHaveCount(0);
 
-    const commerceTheme = () => page.evaluate(() => localStorage.getItem('qmh_commerce_theme'));
-    const before = await commerceTheme();
-    await page.getByRole('button', { name: 'Use dark mode' }).click();
-    await expect(page.locator('.ecommerce-module')).toHaveClass(/theme-dark/);
-    expect(await page.evaluate(() => localStorage.getItem('qmh_theme'))).toBe('dark');
-    expect(await commerceTheme()).toBe(before);
-    await page.getByRole('button', { name: 'Use light mode' }).click();
+  const commerceTheme = () => page.evaluate(() => localStorage.getItem('qmh_commerce_theme'));
+  const before = await commerceTheme();
+  await page.getByRole('button', { name: 'Use dark mode' }).click();
+  await expect(page.locator('.ecommerce-module')).toHaveClass(/theme-dark/);
+  expect(await page.evaluate(() => localStorage.getItem('qmh_theme'))).toBe('dark');
+  expect(await commerceTheme()).toBe(before);
+  await page.getByRole('button', { name: 'Use light mode' }).click();
 
-    await page.getByRole('button', { name: /Owner/ }).click();
-    await page.getByRole('menuitem', { name: 'Display settings' }).click();
-    const displayTitle = language === 'es' ? 'Configuración de pantalla' : 'Display settings';
-    await expect(page.getByRole('dialog', { name: displayTitle })).toBeVisible();
-    await page.keyboard.press('Escape');
-    await expect(page.getByRole('dialog', { name: displayTitle })).toBeHidden();
+  await page.getByRole('button', { name: /Owner/ }).click();
+  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+  await expect(page.getByRole('dialog', { name: 'Display settings' })).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(page.getByRole('dialog', { name: 'Display settings' })).toBeHidden();
 
-    await page.getByRole('button', { name: /Owner/ }).click();
-    await page.getByRole('menuitem', { name: 'Sign out' }).click();
-    await expect(page).toHaveURL(/\/$/);
-  });
-}
+  // With Spanish chosen the app stays English; only the suite's shared dialog speaks Spanish.
+  await reloadInSpanish(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Sites/ }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Sites' })).toBeVisible();
+  await expect(nav.getByRole('button', { name: /^Orders/ })).toContainText('12');
+  await expect(selector).toContainText('Side Street');
+  await expect(bell).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Use dark mode' })).toBeVisible();
+  await page.getByRole('button', { name: /Owner/ }).click();
+  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+  await expect(page.getByRole('dialog', { name: 'Configuración de pantalla' })).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(page.getByRole('dialog', { name: 'Configuración de pantalla' })).toBeHidden();
+
+  await page.getByRole('button', { name: /Owner/ }).click();
+  await page.getByRole('menuitem', { name: 'Sign out' }).click();
+  await expect(page).toHaveURL(/\/$/);
+});
 
 test('the harness mounts the app on demo data with its two sites', async ({ page }) => {
   const harness = await startHarness('apps-harness');

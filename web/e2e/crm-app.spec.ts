@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { CRM_SHOTS as SHOTS, serviceRequests, signInForCrm, useCrmHarness } from './support/crmFlows';
+import { reloadInSpanish } from './support/language';
 import { storedKeys } from './support/standIn';
 
 // The CRM keeps everything in this computer's storage: over each run no request leaves for the service.
@@ -21,59 +22,70 @@ async function expectDemoShell(page: Page) {
   await expect(bell(page)).toHaveText('3');
 }
 
-for (const language of ['en', 'es'] as const) {
-  test(`signed in with the interface in ${language}: the CRM in English, the shared theme and dialogs, notifications and sign-out`, async ({ page }) => {
-    const requests = serviceRequests(page);
-    await signInForCrm(page, language);
-    await page.evaluate(() => localStorage.setItem('qmh_theme', 'dark'));
-    await page.goto('/suite/crm');
-    const crm = page.locator('.crm-module');
-    await expect(crm).toHaveClass(/theme-dark/);
-    await expectDemoShell(page);
-    const before = requests.length;
+test('the CRM in English under either interface language, the shared theme and dialogs, notifications and sign-out', async ({ page }) => {
+  const requests = serviceRequests(page);
+  await signInForCrm(page, 'en');
+  await page.evaluate(() => localStorage.setItem('qmh_theme', 'dark'));
+  await page.goto('/suite/crm');
+  const crm = page.locator('.crm-module');
+  await expect(crm).toHaveClass(/theme-dark/);
+  await expectDemoShell(page);
+  const before = requests.length;
 
-    await bell(page).click();
-    await page.getByRole('button', { name: 'Mark all as read' }).click();
-    await expect(bell(page)).toHaveText('');
-    await page.getByRole('button', { name: /^Overdue: Send revised proposal/ }).click();
-    await expect(sidebar(page).getByRole('button', { name: /^Activities/ })).toHaveAttribute('aria-current', 'page');
-    await expect(page.getByRole('heading', { level: 1, name: 'Activities' })).toBeVisible();
-    await expect(page.getByRole('tab', { name: /^Today/ })).toHaveAttribute('aria-selected', 'true');
-    if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-shell-dark-${language}.png` });
+  await bell(page).click();
+  await page.getByRole('button', { name: 'Mark all as read' }).click();
+  await expect(bell(page)).toHaveText('');
+  await page.getByRole('button', { name: /^Overdue: Send revised proposal/ }).click();
+  await expect(sidebar(page).getByRole('button', { name: /^Activities/ })).toHaveAttribute('aria-current', 'page');
+  await expect(page.getByRole('heading', { level: 1, name: 'Activities' })).toBeVisible();
+  await expect(page.getByRole('tab', { name: /^Today/ })).toHaveAttribute('aria-selected', 'true');
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-shell-dark-en.png` });
 
-    await page.getByRole('button', { name: 'Use light mode' }).click();
-    await expect(crm).toHaveClass(/theme-light/);
-    await expect(page.locator('html')).toHaveAttribute('data-theme', 'light');
-    const keys = await storedKeys(page);
-    expect([keys.qmh_theme, keys.qmh_crm_theme]).toEqual(['light', undefined]);
-    if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-shell-light-${language}.png` });
+  await page.getByRole('button', { name: 'Use light mode' }).click();
+  await expect(crm).toHaveClass(/theme-light/);
+  await expect(page.locator('html')).toHaveAttribute('data-theme', 'light');
+  const keys = await storedKeys(page);
+  expect([keys.qmh_theme, keys.qmh_crm_theme]).toEqual(['light', undefined]);
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-shell-light-en.png` });
 
-    await profile(page, /Owner/).click();
-    await page.getByRole('menuitem', { name: 'Display settings' }).click();
-    const settings = page.getByRole('dialog', { name: language === 'es' ? 'Configuración de pantalla' : 'Display settings' });
-    await expect(settings).toBeVisible();
-    if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-display-settings-${language}.png` });
-    await page.keyboard.press('Escape');
-    await expect(settings).toBeHidden();
-    expect(requests.slice(before)).toEqual([]);
+  await profile(page, /Owner/).click();
+  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+  const settings = page.getByRole('dialog', { name: 'Display settings' });
+  await expect(settings).toBeVisible();
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-display-settings-en.png` });
+  await page.keyboard.press('Escape');
+  await expect(settings).toBeHidden();
+  expect(requests.slice(before)).toEqual([]);
 
-    // The item's wait is short: an observer notes every text it showed.
-    await profile(page, /Owner/).click();
-    await page.evaluate(() => {
-      const seen: string[] = [];
-      (window as unknown as { seenTexts: string[] }).seenTexts = seen;
-      new MutationObserver(() => seen.push(document.querySelector('.crm-user-menu .is-danger')?.textContent ?? '')).observe(document.body, {
-        subtree: true,
-        childList: true,
-        characterData: true,
-      });
+  // With Spanish chosen the CRM stays English; only the suite's shared dialog speaks Spanish.
+  await reloadInSpanish(page);
+  await expect(sidebar(page).getByRole('button', { name: /^Pipeline\s?9$/ })).toBeVisible();
+  await expect(sidebar(page).getByRole('button', { name: /^Activities\s?6$/ })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Use dark mode' })).toBeVisible();
+  await profile(page, /Owner/).click();
+  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+  const ajustes = page.getByRole('dialog', { name: 'Configuración de pantalla' });
+  await expect(ajustes).toBeVisible();
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-display-settings-es.png` });
+  await page.keyboard.press('Escape');
+  await expect(ajustes).toBeHidden();
+
+  // The item's wait is short: an observer notes every text it showed.
+  await profile(page, /Owner/).click();
+  await page.evaluate(() => {
+    const seen: string[] = [];
+    (window as unknown as { seenTexts: string[] }).seenTexts = seen;
+    new MutationObserver(() => seen.push(document.querySelector('.crm-user-menu .is-danger')?.textContent ?? '')).observe(document.body, {
+      subtree: true,
+      childList: true,
+      characterData: true,
     });
-    await page.getByRole('menuitem', { name: 'Sign out' }).click();
-    await expect(page).toHaveURL(/\/$/);
-    await expect(page.locator('input[type="password"]')).toBeVisible();
-    expect(await page.evaluate(() => (window as unknown as { seenTexts: string[] }).seenTexts)).toContain('Signing out…');
   });
-}
+  await page.getByRole('menuitem', { name: 'Sign out' }).click();
+  await expect(page).toHaveURL(/\/$/);
+  await expect(page.locator('input[type="password"]')).toBeVisible();
+  expect(await page.evaluate(() => (window as unknown as { seenTexts: string[] }).seenTexts)).toContain('Signing out…');
+});
 
 test('on the harness: the CRM’s own theme key, the demo account, and a storage that is full', async ({ page }) => {
   const requests = serviceRequests(page);

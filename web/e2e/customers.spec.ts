@@ -1,11 +1,11 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
+import { switchToSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
 // The customers section. Directory flows run in a workspace of their own filled with 25 customers;
 // the flows through the invoices read Harbor Goods' sample customers and change nothing there.
 type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
-type Language = 'en' | 'es';
 
 const CITIES = ['Erie', 'Philadelphia', 'Pittsburgh'];
 const customer = (n: number) => ({
@@ -36,13 +36,12 @@ const TEXTS = {
   es: { nav: 'Principal', section: 'Clientes', search: 'Buscar clientes', city: 'Ciudad', sort: 'Ordenar', next: 'Página siguiente', active: /Clientes activos/ },
 };
 
-async function openCustomers(page: Page, username: string, language: Language = 'en') {
+async function openCustomers(page: Page, username: string) {
   await signIn(page, username);
   await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/inventory');
-  await page.getByRole('navigation', { name: TEXTS[language].nav }).getByRole('button', { name: TEXTS[language].section, exact: true }).click();
-  await expect(page.getByRole('heading', { level: 1, name: TEXTS[language].section })).toBeVisible();
+  await page.getByRole('navigation', { name: TEXTS.en.nav }).getByRole('button', { name: TEXTS.en.section, exact: true }).click();
+  await expect(page.getByRole('heading', { level: 1, name: TEXTS.en.section })).toBeVisible();
 }
 
 async function shoot(page: Page, testInfo: TestInfo, name: string) {
@@ -54,33 +53,49 @@ async function shoot(page: Page, testInfo: TestInfo, name: string) {
 const rows = (page: Page) => page.locator('.cus-table tbody tr');
 const drawer = (page: Page) => page.getByRole('dialog', { name: /Customer details|Detalles del cliente/ });
 
-for (const language of ['en', 'es'] as const) {
-  test(`cards, the Active card, search, city, sort and pages (${language})`, async ({ page }, testInfo) => {
-    const texts = TEXTS[language];
-    await openCustomers(page, owner.username, language);
-    await expect(page.getByText(language === 'en' ? 'Showing 1–10 of 25' : 'Mostrando 1–10 de 25')).toBeVisible();
-    await expect(page.locator('.metrics')).toContainText('Philadelphia');
-    await shoot(page, testInfo, `customers-${language}`);
+test('cards, the Active card, search, city, sort and pages, then the same screen in Spanish', async ({ page }, testInfo) => {
+  const texts = TEXTS.en;
+  await openCustomers(page, owner.username);
+  await expect(page.getByText('Showing 1–10 of 25')).toBeVisible();
+  await expect(page.locator('.metrics')).toContainText('Philadelphia');
+  await shoot(page, testInfo, 'customers-en');
 
-    await page.getByRole('button', { name: texts.active }).click();
-    await expect(page.getByRole('tab', { selected: true })).toContainText(language === 'en' ? 'Active' : 'Activo');
-    await expect(page.getByText(language === 'en' ? 'Showing 1–10 of 21' : 'Mostrando 1–10 de 21')).toBeVisible();
+  await page.getByRole('button', { name: texts.active }).click();
+  await expect(page.getByRole('tab', { selected: true })).toContainText('Active');
+  await expect(page.getByText('Showing 1–10 of 21')).toBeVisible();
 
-    await page.getByRole('button', { name: texts.next }).click();
-    await page.getByRole('button', { name: texts.next }).click();
-    await expect(page.getByText(language === 'en' ? 'Page 3 of 3' : 'Página 3 de 3')).toBeVisible();
-    await expect(rows(page)).toHaveCount(1);
+  await page.getByRole('button', { name: texts.next }).click();
+  await page.getByRole('button', { name: texts.next }).click();
+  await expect(page.getByText('Page 3 of 3')).toBeVisible();
+  await expect(rows(page)).toHaveCount(1);
 
-    await page.getByRole('combobox', { name: texts.city }).selectOption('Erie');
-    await expect(page.getByText(language === 'en' ? 'Page 1 of 1' : 'Página 1 de 1')).toBeVisible();
-    await page.getByRole('combobox', { name: texts.sort }).selectOption('name-desc');
-    await expect(rows(page).first()).toContainText('Client 22');
-    await page.getByRole('searchbox', { name: texts.search }).fill('client1');
-    await expect(rows(page)).toHaveText([/Client 16/, /Client 14/, /Client 10/]);
-    // The tabs count over the search and the city, not the tab: Clients 12 and 18 are inactive.
-    await expect(page.getByRole('tab')).toHaveText(language === 'en' ? ['All customers 5', 'Active 3', 'Inactive 2'] : ['Todos los clientes 5', 'Activo 3', 'Inactivo 2']);
-  });
-}
+  await page.getByRole('combobox', { name: texts.city }).selectOption('Erie');
+  await expect(page.getByText('Page 1 of 1')).toBeVisible();
+  await page.getByRole('combobox', { name: texts.sort }).selectOption('name-desc');
+  await expect(rows(page).first()).toContainText('Client 22');
+  await page.getByRole('searchbox', { name: texts.search }).fill('client1');
+  await expect(rows(page)).toHaveText([/Client 16/, /Client 14/, /Client 10/]);
+  // The tabs count over the search and the city, not the tab: Clients 12 and 18 are inactive.
+  await expect(page.getByRole('tab')).toHaveText(['All customers 5', 'Active 3', 'Inactive 2']);
+
+  const es = TEXTS.es;
+  await switchToSpanish(page);
+  await expect(page.getByRole('heading', { level: 1, name: es.section })).toBeVisible();
+  await expect(page.getByRole('navigation', { name: es.nav }).getByRole('button', { name: es.section, exact: true })).toBeVisible();
+  await expect(page.getByRole('tab')).toHaveText(['Todos los clientes 5', 'Activo 3', 'Inactivo 2']);
+  await expect(page.getByText('Página 1 de 1')).toBeVisible();
+  await expect(page.getByRole('combobox', { name: es.sort })).toHaveValue('name-desc');
+  await page.getByRole('searchbox', { name: es.search }).fill('');
+  await page.getByRole('combobox', { name: es.city }).selectOption('all');
+  await expect(page.getByText('Mostrando 1–10 de 21')).toBeVisible();
+  await page.getByRole('button', { name: es.next }).click();
+  await page.getByRole('button', { name: es.next }).click();
+  await expect(page.getByText('Página 3 de 3')).toBeVisible();
+  await expect(page.getByRole('button', { name: es.active })).toBeVisible();
+  await page.getByRole('tab', { name: /Todos los clientes/ }).click();
+  await expect(page.getByText('Mostrando 1–10 de 25')).toBeVisible();
+  await shoot(page, testInfo, 'customers-es');
+});
 
 test('the form’s checks, a new customer’s drawer and a matched e-mail opening that customer', async ({ page }, testInfo) => {
   await openCustomers(page, owner.username);

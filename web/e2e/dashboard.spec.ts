@@ -1,4 +1,5 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
+import { inEnglishThenSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn, withFault } from './support/standIn';
 
@@ -96,10 +97,9 @@ async function arrange(prefix: string): Promise<Arranged> {
   return { owner, paid, overdue, deleted: draft.invoice_number };
 }
 
-async function openDashboard(page: Page, username: string, language: Language) {
+async function openDashboard(page: Page, username: string) {
   await signIn(page, username);
   await expect(page).toHaveURL(/\/dashboard$/);
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), language);
   await page.goto('/suite/inventory');
   await expect(page.locator('.dash-page')).toBeVisible();
 }
@@ -132,13 +132,12 @@ test('greets Olivia by the hour pinned after sign-in, in English and Spanish', a
   await expect(page.getByRole('heading', { level: 1, name: 'Buenas noches, Olivia' })).toBeVisible();
 });
 
-for (const language of ['en', 'es'] as const) {
-  const texts = TEXTS[language];
-
-  test.describe(`dashboard (${language})`, () => {
-    test('shows the cards and health bars of the workspace', async ({ page }, testInfo) => {
-      const { owner, paid, overdue } = await arrange(`dash${language}`);
-      await openDashboard(page, owner.username, language);
+// Each flow reads its screen in English, then switched to Spanish on the same workspace.
+test.describe('dashboard, in English and Spanish', () => {
+  test('shows the cards and health bars of the workspace', async ({ page }, testInfo) => {
+    const { owner, paid, overdue } = await arrange('dash');
+    await openDashboard(page, owner.username);
+    await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
       await expect(card(page, texts.cards.units)).toContainText('9');
       await expect(card(page, texts.cards.units)).toContainText(texts.activeSkus);
       await expect(card(page, texts.cards.revenue)).toContainText(usd(language, paid.total + overdue.total));
@@ -151,10 +150,12 @@ for (const language of ['en', 'es'] as const) {
         await expect(health.locator('.health-row').filter({ hasText: label })).toContainText(count);
       await shoot(page, testInfo, `dashboard-${language}`);
     });
+  });
 
-    test('sends each attention row to its section with its filter', async ({ page }) => {
-      const { owner } = await arrange(`dashnav${language}`);
-      await openDashboard(page, owner.username, language);
+  test('sends each attention row to its section with its filter', async ({ page }) => {
+    const { owner } = await arrange('dashnav');
+    await openDashboard(page, owner.username);
+    await inEnglishThenSpanish(page, TEXTS, async (texts) => {
       const attention = page.locator('.dash-attention-row');
       const visits = [
         [texts.attention.lowStock, texts.sections.inventory, texts.tabs.lowStock],
@@ -170,10 +171,12 @@ for (const language of ['en', 'es'] as const) {
         await expect(page.locator('.dash-page')).toBeVisible();
       }
     });
+  });
 
-    test('opens an invoice from its activity row and marks a deleted one', async ({ page }) => {
-      const { owner, overdue, deleted } = await arrange(`dashlog${language}`);
-      await openDashboard(page, owner.username, language);
+  test('opens an invoice from its activity row and marks a deleted one', async ({ page }) => {
+    const { owner, overdue, deleted } = await arrange('dashlog');
+    await openDashboard(page, owner.username);
+    await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
       const deletedRow = activityRows(page).filter({ hasText: deleted }).filter({ hasText: texts.invoiceDeleted });
       await expect(deletedRow.locator('.dash-muted')).toHaveAttribute('title', texts.deleted);
       if (language === 'es') {
@@ -183,23 +186,31 @@ for (const language of ['en', 'es'] as const) {
       }
       await activityRows(page).filter({ hasText: overdue.number }).first().getByRole('button', { name: texts.view(overdue.number) }).click();
       await expect(page.getByRole('dialog', { name: overdue.number })).toBeVisible();
-    });
 
-    test('shows the log’s failure in its panel while the cards load', async ({ page }) => {
-      const { owner } = await arrange(`dashfault${language}`);
-      await withFault({ path: '/api/v1/activity-log', workspace: owner.workspaceId, status: 500 }, async () => {
-        await openDashboard(page, owner.username, language);
+      // Back to the dashboard it opened from.
+      await page.keyboard.press('Escape');
+      await expect(page.getByRole('dialog', { name: overdue.number })).toBeHidden();
+      await page.getByRole('navigation', { name: texts.nav }).getByRole('button', { name: texts.sections.dashboard, exact: true }).click();
+      await expect(page.locator('.dash-page')).toBeVisible();
+    });
+  });
+
+  test('shows the log’s failure in its panel while the cards load', async ({ page }) => {
+    const { owner } = await arrange('dashfault');
+    await withFault({ path: '/api/v1/activity-log', workspace: owner.workspaceId, status: 500 }, async () => {
+      await openDashboard(page, owner.username);
+      await inEnglishThenSpanish(page, TEXTS, async (texts) => {
         await expect(activityRows(page).first()).toHaveText(texts.activityError);
         await expect(card(page, texts.cards.units)).toContainText('9');
         await expect(page.getByRole('alert')).toHaveCount(0);
       });
     });
   });
-}
+});
 
 test('reads the revenue day by day over 7, 30 and 90 days', async ({ page }) => {
   const { owner, paid, overdue } = await arrange('dashchart');
-  await openDashboard(page, owner.username, 'en');
+  await openDashboard(page, owner.username);
   const texts = TEXTS.en;
   const total = usd('en', paid.total + overdue.total);
   const chart = page.locator('.revenue-panel');
@@ -221,7 +232,7 @@ test('a failing invoice list shows the banner, and Retry recovers', async ({ pag
   const { owner } = await arrange('dashretry');
   const texts = TEXTS.en;
   await withFault({ path: '/api/v1/invoices', workspace: owner.workspaceId, method: 'GET', status: 500 }, async () => {
-    await openDashboard(page, owner.username, 'en');
+    await openDashboard(page, owner.username);
     await expect(page.getByRole('alert')).toContainText(texts.loadError);
     await expect(card(page, texts.cards.units)).toContainText('—');
   });

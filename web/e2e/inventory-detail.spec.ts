@@ -1,4 +1,5 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
+import { inEnglishThenSpanish } from './support/language';
 import { downloadedPdfText } from './support/pdfText';
 import { signIn } from './support/standIn';
 
@@ -65,8 +66,8 @@ const ES: Texts = {
   unit: 'Unidad 1 de',
 };
 
-async function openDrawer(page: Page, texts: Texts, productName: string): Promise<Locator> {
-  // Every frame's print is recorded instead of opening the print dialog.
+/** Olivia's inventory in English, every print recorded instead of opening the print dialog. */
+async function openInventory(page: Page) {
   await page.addInitScript(() => {
     const target = window.top as unknown as { __printed?: string[] };
     target.__printed ??= [];
@@ -74,10 +75,11 @@ async function openDrawer(page: Page, texts: Texts, productName: string): Promis
   });
   await signIn(page, 'olivia.owner');
   await expect(page).toHaveURL(/\/dashboard$/);
-  // The sign-in helper reads English labels; the suite then opens in the language under test.
-  await page.evaluate((lang) => localStorage.setItem('qmh_lang', lang), texts === ES ? 'es' : 'en');
   await page.goto('/suite/inventory');
-  await page.getByRole('navigation', { name: /Main|Principal/ }).getByRole('button', { name: texts.section, exact: true }).click();
+  await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: EN.section, exact: true }).click();
+}
+
+async function openDrawer(page: Page, texts: Texts, productName: string): Promise<Locator> {
   const row = page.getByRole('row', { name: new RegExp(productName) });
   await row.getByRole('button', { name: texts.view, exact: true }).click();
   const drawer = page.getByRole('dialog', { name: productName });
@@ -93,12 +95,14 @@ const serialCount = async (drawer: Locator, texts: Texts) => {
 
 const printed = (page: Page) => page.evaluate(() => (window as unknown as { __printed?: string[] }).__printed ?? []);
 
-for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
-  test.describe(`in ${language}`, () => {
-    // Drawing labels and PDFs is the page's heaviest work; a two-core runner needs more than the default.
-    test.describe.configure({ timeout: 60_000 });
-    test('shows stock by location, generates, copies and retires serials', async ({ page, context }, testInfo) => {
-      await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+// Each flow runs in English, then again on the same screen switched to Spanish.
+test.describe('in English and Spanish', () => {
+  // Drawing labels and PDFs is the page's heaviest work; a two-core runner needs more than the default.
+  test.describe.configure({ timeout: 120_000 });
+  test('shows stock by location, generates, copies and retires serials', async ({ page, context }, testInfo) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await openInventory(page);
+    await inEnglishThenSpanish(page, { en: EN, es: ES }, async (texts: Texts, language) => {
       const drawer = await openDrawer(page, texts, 'Hydraulic Floor Jack 3 Ton');
       await expect(drawer.getByText(texts.byLocation)).toBeVisible();
       await expect(drawer.getByText(texts.primary, { exact: true }).locator('xpath=following-sibling::dd')).toHaveText('11');
@@ -129,9 +133,13 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       await page.keyboard.press('Escape');
       await expect(drawer).toBeHidden();
     });
+  });
 
-    test('previews and prints labels in every format', async ({ page }, testInfo) => {
+  test('previews and prints labels in every format', async ({ page }, testInfo) => {
+    await openInventory(page);
+    await inEnglishThenSpanish(page, { en: EN, es: ES }, async (texts: Texts, language) => {
       const drawer = await openDrawer(page, texts, 'Cordless Impact Driver');
+      const printedBefore = (await printed(page)).length;
       await drawer.getByRole('button', { name: texts.labels, exact: true }).click();
       await page.screenshot({ path: testInfo.outputPath(`labels-open-${language}.png`) });
       const dialog = page.getByRole('dialog', { name: texts.labelDialog });
@@ -146,7 +154,7 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
         if (format !== 'ql-62x29') await expect(preview.contentFrame().locator('article.label').first()).toContainText(texts.unit);
         await page.screenshot({ path: testInfo.outputPath(`labels-${format}-${language}.png`) });
         await dialog.getByRole('button', { name: texts.labels, exact: true }).click();
-        await expect.poll(async () => (await printed(page)).length).toBe(LABEL_FORMATS.indexOf(format) + 1);
+        await expect.poll(async () => (await printed(page)).length).toBe(printedBefore + LABEL_FORMATS.indexOf(format) + 1);
         const markup = (await printed(page)).at(-1)!;
         expect(markup).toContain(`data-format="${format}"`);
         expect(markup).toContain('<strong>Cordless Impact Driver</strong>');
@@ -160,9 +168,12 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       await page.keyboard.press('Escape');
       await expect(drawer).toBeHidden();
     });
+  });
 
-    // The open detail drawer still lies over the PDF preview and takes its clicks.
-    test('previews and downloads the product sheet', async ({ page }) => {
+  // The open detail drawer still lies over the PDF preview and takes its clicks.
+  test('previews and downloads the product sheet', async ({ page }) => {
+    await openInventory(page);
+    await inEnglishThenSpanish(page, { en: EN, es: ES }, async (texts: Texts) => {
       const drawer = await openDrawer(page, texts, 'Cordless Impact Driver');
       await drawer.getByRole('button', { name: texts.pdf, exact: true }).click();
       const preview = page.getByRole('dialog', { name: 'Cordless Impact Driver' }).filter({ has: page.locator('#pdf-preview-title') });
@@ -173,6 +184,10 @@ for (const [language, texts] of [['en', EN], ['es', ES]] as const) {
       expect(text).toContain(texts.pdfHeading);
       expect(text).toContain('Cordless Impact Driver');
       expect(text).toContain(texts.pdfSerials);
+      await page.keyboard.press('Escape');
+      await expect(preview).toBeHidden();
+      await page.keyboard.press('Escape');
+      await expect(drawer).toBeHidden();
     });
   });
-}
+});

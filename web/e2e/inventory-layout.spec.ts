@@ -1,15 +1,16 @@
 import { expect, test, type Page } from '@playwright/test';
+import { inEnglishThenSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts, openSuiteInventory, type Language } from './support/openSuiteInventory';
 
 const TEXTS = {
-  en: { more: 'More actions for', menu: 'Actions for', product: 'Product', actions: ['Categories', 'Scan product', 'Add product'], dark: 'Use dark theme' },
-  es: { more: 'Más acciones para', menu: 'Acciones para', product: 'Producto', actions: ['Categorías', 'Escanear producto', 'Agregar producto'], dark: 'Usar tema oscuro' },
+  en: { more: 'More actions for', menu: 'Actions for', product: 'Product', actions: ['Categories', 'Scan product', 'Add product'], dark: 'Use dark theme', light: 'Use light theme', view: 'View' },
+  es: { more: 'Más acciones para', menu: 'Acciones para', product: 'Producto', actions: ['Categorías', 'Escanear producto', 'Agregar producto'], dark: 'Usar tema oscuro', light: 'Usar tema claro', view: 'Ver' },
 } satisfies Record<Language, unknown>;
 
 const NAME = 'Heavy Duty Rolling Tool Cabinet with Drawers';
 
-async function stockedInventory(page: Page, language: Language) {
+async function stockedInventory(page: Page) {
   const { username, api } = await newWorkspaceOwner('layout');
   const { id: categoryId } = (await api('POST', '/api/v1/categories', { name: 'Storage and organisation' })) as { id: string };
   await createProducts(
@@ -26,17 +27,15 @@ async function stockedInventory(page: Page, language: Language) {
       taxable: true,
     })),
   );
-  await openSuiteInventory(page, username, language);
+  await openSuiteInventory(page, username, 'en');
   await expect(page.getByRole('row', { name: new RegExp(NAME) })).toHaveCount(6);
 }
 
-for (const language of ['en', 'es'] as const) {
-  const texts = TEXTS[language];
-
-  test(`at 1280 × 800 the table keeps its products and their menus in view (${language})`, async ({ page }, testInfo) => {
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await stockedInventory(page, language);
-    const wrap = page.locator('.table-wrap');
+test('at 1280 × 800 the table keeps its products and their menus in view, in English and Spanish', async ({ page }, testInfo) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await stockedInventory(page);
+  const wrap = page.locator('.table-wrap');
+  await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
     const product = page.getByRole('columnheader', { name: texts.product });
     const menuButton = page.getByRole('button', { name: `${texts.more} ${NAME}`, exact: true });
 
@@ -58,11 +57,18 @@ for (const language of ['en', 'es'] as const) {
     }
     await menuButton.click();
     await expect(page.getByRole('menu', { name: `${texts.menu} ${NAME}` })).toBeInViewport();
-  });
 
-  test(`at 800 × 600 the heading's buttons keep their labels whole (${language})`, async ({ page }, testInfo) => {
-    await page.setViewportSize({ width: 800, height: 600 });
-    await stockedInventory(page, language);
+    // Back as the screen opened.
+    await page.keyboard.press('Escape');
+    await wrap.evaluate((element) => element.scrollTo({ left: 0 }));
+    await page.getByRole('button', { name: texts.light }).click();
+  });
+});
+
+test("at 800 × 600 the heading's buttons keep their labels whole, in English and Spanish", async ({ page }, testInfo) => {
+  await page.setViewportSize({ width: 800, height: 600 });
+  await stockedInventory(page);
+  await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
     for (const theme of ['light', 'dark'] as const) {
       if (theme === 'dark') await page.getByRole('button', { name: texts.dark }).click();
       await page.screenshot({ path: testInfo.outputPath(`inventory-heading-800-${theme}-${language}.png`) });
@@ -77,13 +83,17 @@ for (const language of ['en', 'es'] as const) {
     await page.mouse.move(500, 300);
     await page.mouse.wheel(0, 400);
     await expect(page.getByRole('button', { name: `${texts.more} ${NAME}`, exact: true })).toBeInViewport({ ratio: 1 });
+
+    // Back as the screen opened.
+    await page.mouse.wheel(0, -2000);
+    await page.getByRole('button', { name: texts.light }).click();
   });
-}
+});
 
 const LONG_NAME = 'Professional Extra Long Heavy Duty Stainless Steel Rolling Tool Cabinet with Twelve Soft Close Drawers and Locks';
 
 /** Large figures, one very long name and short ones, some out of stock: what runs past a card or under the sticky column. */
-async function largeInventory(page: Page, language: Language) {
+async function largeInventory(page: Page) {
   const { username, api } = await newWorkspaceOwner('figures');
   await createProducts(
     api,
@@ -96,16 +106,16 @@ async function largeInventory(page: Page, language: Language) {
       taxable: true,
     })),
   );
-  await openSuiteInventory(page, username, language);
+  await openSuiteInventory(page, username, 'en');
   await expect(page.getByRole('row', { name: /Hose 8/ })).toBeVisible();
 }
 
-for (const language of ['en', 'es'] as const) {
-  test(`at 1280 × 800 large figures stay inside their cards, one number format, and the table fits (${language})`, async ({ page }, testInfo) => {
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await largeInventory(page, language);
+test('at 1280 × 800 large figures stay inside their cards, one number format, and the table fits, in English and Spanish', async ({ page }, testInfo) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await largeInventory(page);
+  await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
     for (const theme of ['light', 'dark'] as const) {
-      if (theme === 'dark') await page.getByRole('button', { name: TEXTS[language].dark }).click();
+      if (theme === 'dark') await page.getByRole('button', { name: texts.dark }).click();
       await page.screenshot({ path: testInfo.outputPath(`inventory-figures-1280-${theme}-${language}.png`) });
 
       // Each figure whole inside its card.
@@ -142,7 +152,12 @@ for (const language of ['en', 'es'] as const) {
     }
 
     // The drawer shows the units as the cards and the table do.
-    await page.getByRole('row', { name: /Hose 3/ }).getByRole('button', { name: language === 'en' ? 'View' : 'Ver' }).click();
+    await page.getByRole('row', { name: /Hose 3/ }).getByRole('button', { name: texts.view }).click();
     await expect(page.locator('.inventory-stock-split strong').first()).toHaveText('9,999');
+
+    // Back as the screen opened.
+    await page.keyboard.press('Escape');
+    await expect(page.locator('.inventory-stock-split')).toHaveCount(0);
+    await page.getByRole('button', { name: texts.light }).click();
   });
-}
+});

@@ -1,6 +1,7 @@
 import { readFile } from 'node:fs/promises';
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
 import { expectToast } from './support/expectToast';
+import { inEnglishThenSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { signIn } from './support/standIn';
 
@@ -83,10 +84,9 @@ const row = (page: Page, name: string) => page.locator('.rep-table tbody tr').fi
 const shownNames = (page: Page) => page.locator('.rep-table tbody tr .rep-person strong').allTextContents();
 const resultCount = async (page: Page) => Number.parseInt((await page.locator('.rep-result-count').textContent()) ?? '', 10);
 
-for (const language of ['en', 'es'] as const) {
-  test(`tabs, period, filters and sorts pick the rows, and the CSV holds the rows shown (${language})`, async ({ page }, testInfo) => {
-    const texts = TEXTS[language];
-    await openTeam(page, 'olivia.owner', language);
+test('tabs, period, filters and sorts pick the rows, and the CSV holds the rows shown, in English and Spanish', async ({ page }, testInfo) => {
+  await openTeam(page, 'olivia.owner');
+  await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
     await expect(row(page, 'Grace Holm')).toBeVisible();
     await expect(row(page, 'Wendy Cole')).toHaveCount(0);
     await page.getByRole('tab', { name: texts.all }).click();
@@ -134,10 +134,14 @@ for (const language of ['en', 'es'] as const) {
     await page.getByRole('button', { name: texts.newRep }).click();
     await expect(page.getByRole('dialog', { name: texts.newRep })).toBeVisible();
     await shoot(page, testInfo, `representative-form-${language}-light`);
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('dialog', { name: texts.newRep })).toBeHidden();
   });
+});
 
-  test(`the drawer's status pill sits inside its header, in both themes (${language})`, async ({ page }, testInfo) => {
-    await openTeam(page, 'olivia.owner', language);
+test("the drawer's status pill sits inside its header, in both themes, in English and Spanish", async ({ page }, testInfo) => {
+  await openTeam(page, 'olivia.owner');
+  await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
     await row(page, 'Grace Holm').click();
     const drawer = page.getByRole('dialog', { name: 'Grace Holm' });
     await expect(drawer).toBeVisible();
@@ -153,11 +157,15 @@ for (const language of ['en', 'es'] as const) {
       // Inside the header's bottom border, not across it.
       expect(pillBox.y + pillBox.height).toBeLessThanOrEqual(headerBox.y + headerBox.height - 1);
     }
+    await drawer.getByRole('button', { name: texts.close }).click();
+    await expect(drawer).toBeHidden();
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
   });
+});
 
-  test(`the section, its drawer and the form in the dark theme (${language})`, async ({ page }, testInfo) => {
-    const texts = TEXTS[language];
-    await openTeam(page, 'olivia.owner', language, 'dark');
+test('the section, its drawer and the form in the dark theme, in English and Spanish', async ({ page }, testInfo) => {
+  await openTeam(page, 'olivia.owner', 'en', 'dark');
+  await inEnglishThenSpanish(page, TEXTS, async (texts, language) => {
     await shoot(page, testInfo, `representatives-${language}-dark`);
     await row(page, 'Grace Holm').getByRole('button', { name: texts.view }).click();
     const drawer = page.getByRole('dialog', { name: 'Grace Holm' });
@@ -166,8 +174,12 @@ for (const language of ['en', 'es'] as const) {
     await drawer.getByRole('button', { name: texts.edit, exact: true }).click();
     await expect(page.getByRole('dialog', { name: texts.editGrace })).toBeVisible();
     await shoot(page, testInfo, `representative-form-${language}-dark`);
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('dialog', { name: texts.editGrace })).toBeHidden();
+    await page.keyboard.press('Escape');
+    await expect(drawer).toBeHidden();
   });
-}
+});
 
 test('a staff member’s new representative starts at 0 and 0, locked, with the hint', async ({ page }) => {
   await openTeam(page, 'sam.staff');

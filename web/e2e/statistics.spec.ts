@@ -4,6 +4,7 @@ import { fakeHostInitScript } from '../core/host/testing/fakeHostInitScript';
 import { STATISTICS_EN } from '../core/i18n/dictionaries/en/statistics';
 import { STATISTICS_ES } from '../core/i18n/dictionaries/es/statistics';
 import { expectToast } from './support/expectToast';
+import { reopenSectionInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteSection, type Language } from './support/openSuiteInventory';
 import { downloadedPdfText } from './support/pdfText';
@@ -23,8 +24,8 @@ type Owner = Awaited<ReturnType<typeof newWorkspaceOwner>>;
 
 const daysAgo = (days: number) => new Date(Date.now() - days * 86_400_000).toISOString().slice(0, 10);
 
-async function arrange(language: Language) {
-  const owner = await newWorkspaceOwner(`stats-${language}`);
+async function arrange() {
+  const owner = await newWorkspaceOwner('stats');
   const { api } = owner;
   const category = async (name: string) => ((await api('POST', '/api/v1/categories', { name })) as { id: string }).id;
   const tools = await category('Tools');
@@ -81,17 +82,23 @@ async function shootSection(page: Page, testInfo: TestInfo, name: string) {
   await page.locator('.stats-page').evaluate((element) => element.scrollIntoView({ block: 'start' }));
 }
 
-for (const language of ['en', 'es'] as const) {
-  const text = DICTIONARY[language];
+/** The steps in English, then again on the section reopened in Spanish in the same session and workspace. */
+async function inEnglishThenSpanish(page: Page, steps: (text: (typeof DICTIONARY)[Language], language: Language) => Promise<void>) {
+  await steps(DICTIONARY.en, 'en');
+  await reopenSectionInSpanish(page, NAV.es);
+  await expect(page.locator('.stats-kpis')).toBeVisible();
+  await steps(DICTIONARY.es, 'es');
+}
 
-  test.describe(`statistics (${language})`, () => {
-    let owner: Owner;
-    test.beforeAll(async () => {
-      owner = await arrange(language);
-    });
+test.describe('statistics, in English and then in Spanish on the same workspace', () => {
+  let owner: Owner;
+  test.beforeAll(async () => {
+    owner = await arrange();
+  });
 
-    test('the map opens on the top state, goes back to the country and jumps to a state', async ({ page }, testInfo) => {
-      await openStatistics(page, owner, language);
+  test('the map opens on the top state, goes back to the country and jumps to a state', async ({ page }, testInfo) => {
+    await openStatistics(page, owner, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       const crumbs = page.getByRole('navigation', { name: text.map.location });
       await expect(crumbs).toContainText('Pennsylvania');
       await expect(page.getByText(fill(text.map.unplaced_one, { count: 1 }))).toBeVisible();
@@ -112,9 +119,11 @@ for (const language of ['en', 'es'] as const) {
       await jump.selectOption({ value: '' });
       await expect(crumbs).not.toContainText('Pennsylvania');
     });
+  });
 
-    test('the ranking, the unassigned line, and a donut segment that toggles its category', async ({ page }) => {
-      await openStatistics(page, owner, language);
+  test('the ranking, the unassigned line, and a donut segment that toggles its category', async ({ page }) => {
+    await openStatistics(page, owner, 'en');
+    await inEnglishThenSpanish(page, async (text) => {
       const ranking = page.locator('.stats-ranking li');
       await expect(ranking.first()).toContainText('Philadelphia, PA');
       await expect(ranking).toHaveCount(4);
@@ -129,9 +138,11 @@ for (const language of ['en', 'es'] as const) {
       await page.getByRole('button', { name: new RegExp(`^Paint: `) }).click();
       await expect(category).toHaveValue('');
     });
+  });
 
-    test('a product recommendation and a risk product open the product; the risk list opens Inventory with its SKUs', async ({ page }) => {
-      await openStatistics(page, owner, language);
+  test('a product recommendation and a risk product open the product; the risk list opens Inventory with its SKUs', async ({ page }) => {
+    await openStatistics(page, owner, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       await page.locator('.stats-recommendation', { hasText: 'Stat Drill' }).first().click();
       await expect(page.getByText('ST-DRILL').first()).toBeVisible();
       await page.keyboard.press('Escape');
@@ -145,9 +156,11 @@ for (const language of ['en', 'es'] as const) {
       await page.getByRole('button', { name: text.risk.viewAll }).click();
       await expect(page.locator('tbody tr')).toHaveCount(3);
     });
+  });
 
-    test('period switches with slow answers show only the last one, with "Updating…"', async ({ page }) => {
-      await openStatistics(page, owner, language);
+  test('period switches with slow answers show only the last one, with "Updating…"', async ({ page }) => {
+    await openStatistics(page, owner, 'en');
+    await inEnglishThenSpanish(page, async (text) => {
       const revenue = page.locator('.stats-kpis .metric').first().locator('.metric-value');
       await expect(revenue).not.toHaveText('—');
       const lastThirtyDays = (await revenue.textContent()) ?? '';
@@ -162,9 +175,11 @@ for (const language of ['en', 'es'] as const) {
       await expect(period).toHaveValue('Last 30 days');
       await expect(revenue).toHaveText(lastThirtyDays);
     });
+  });
 
-    test('the report through the PDF preview and as an Excel file, each with a toast', async ({ page }, testInfo) => {
-      await openStatistics(page, owner, language);
+  test('the report through the PDF preview and as an Excel file, each with a toast', async ({ page }, testInfo) => {
+    await openStatistics(page, owner, 'en');
+    await inEnglishThenSpanish(page, async (text, language) => {
       await page.getByRole('button', { name: text.export.button }).click();
       await page.getByRole('menuitem', { name: text.export.pdf }).click();
       const dialog = page.getByRole('dialog', { name: text.export.reportTitle });
@@ -192,10 +207,10 @@ for (const language of ['en', 'es'] as const) {
       expect(cells).toContain('<t xml:space="preserve">Tools</t>');
     });
   });
-}
+});
 
 test('a cancelled save dialog says nothing, and a report that cannot be drawn says so with the preview still open', async ({ page }) => {
-  const owner = await arrange('en');
+  const owner = await arrange();
   const text = DICTIONARY.en;
   await page.addInitScript(fakeHostInitScript, { passHttp: true, results: { 'plugin:dialog|save': null } });
   await openStatistics(page, owner, 'en');

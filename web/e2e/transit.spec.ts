@@ -1,4 +1,5 @@
 import { expect, test, type Page, type TestInfo } from '@playwright/test';
+import { inEnglishThenSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { openSuiteInventory } from './support/openSuiteInventory';
 import { shellToast } from './support/shellToast';
@@ -170,12 +171,14 @@ for (const [language, theme] of [['en', 'light'], ['es', 'dark']] as const) {
 }
 
 // In the shared sample workspace: the refusal is the dialog's own, so nothing is written there.
-for (const { language, more, moveItem, dialog, store, submit, refusal } of [
-  { language: 'en' as const, more: 'More actions for', moveItem: /Move to transit/, dialog: 'Move units', store: 'Store', submit: 'Move 1 unit', refusal: 'Only 0 units available at Inventory.' },
-  { language: 'es' as const, more: 'Más acciones para', moveItem: /Mover a tránsito/, dialog: 'Mover unidades', store: 'Tienda', submit: 'Mover 1 unidad', refusal: 'Solo hay 0 unidades disponibles en Inventario.' },
-]) {
-  test(`refuses a move from a store without the product's stock (${language})`, async ({ page }) => {
-    await openSuiteInventory(page, 'olivia.owner', language);
+const REFUSAL = {
+  en: { more: 'More actions for', moveItem: /Move to transit/, dialog: 'Move units', store: 'Store', submit: 'Move 1 unit', refusal: 'Only 0 units available at Inventory.' },
+  es: { more: 'Más acciones para', moveItem: /Mover a tránsito/, dialog: 'Mover unidades', store: 'Tienda', submit: 'Mover 1 unidad', refusal: 'Solo hay 0 unidades disponibles en Inventario.' },
+};
+
+test("refuses a move from a store without the product's stock, in English and Spanish", async ({ page }) => {
+  await openSuiteInventory(page, 'olivia.owner', 'en');
+  await inEnglishThenSpanish(page, REFUSAL, async ({ more, moveItem, dialog, store, submit, refusal }) => {
     await page.getByRole('button', { name: `${more} All-Terrain Tire 265/70R17` }).click();
     await page.getByRole('menuitem', { name: moveItem }).click();
     const move = page.getByRole('dialog', { name: dialog });
@@ -184,5 +187,7 @@ for (const { language, more, moveItem, dialog, store, submit, refusal } of [
     await move.getByRole('button', { name: submit }).click();
     await expect(move.getByText(refusal)).toBeVisible();
     await expect(move).toBeVisible();
+    await page.keyboard.press('Escape');
+    await expect(move).toBeHidden();
   });
-}
+});

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiRequest } from '../api/apiRequest';
 import { classicDelete, classicGet, classicPost, classicPut, classicRequest } from './classicMethods';

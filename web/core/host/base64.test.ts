@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { base64ToBytes } from './base64ToBytes';
 import { bytesToBase64 } from './bytesToBase64';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { localeDateFormat, localeNumberFormat, zonedDateFormat } from './localeFormat';
 import { setModuleLanguage } from './moduleLanguage';

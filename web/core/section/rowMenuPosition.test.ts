@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { rowMenuRightEdgePosition } from './rowMenuPosition';
 import type { ZoomAwareRect } from '../ui/zoomAwareRect';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { isAppBetaLocked } from './isAppBetaLocked';
 import { lockReasonFor } from './lockReasonFor';

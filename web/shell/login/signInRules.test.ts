@@ -1,3 +1,4 @@
+// @vitest-environment node
 import i18next from 'i18next';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { initDefaultI18n } from '../../core/i18n/initDefaultI18n';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { classicGet, classicPost, classicPut } from '../../../core/classic/classicMethods';
 import { createTransaction, fetchDashboardSummary, listAccounts, listCategories, listTransactions, updateTransaction } from './api/classicAccountingApi';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import { DEMO_AUDIT_TRAIL } from './DEMO_AUDIT_TRAIL';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { siteBulkToWire, siteProductPatchToWire, siteProductQueryToWire } from './SiteCatalogApi';
 import { siteProductFromWire } from './siteProductWire';

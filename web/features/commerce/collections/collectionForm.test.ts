@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { EMPTY_COLLECTION_RULES } from '../model/collection';
 import { moveItem } from '../model/moveItem';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { DEMO_SITES } from '../demo/demoSites';
 import type { CatalogProduct } from '../model/catalog';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { EMPTY_COLLECTION_RULES, type CollectionRules } from './collection';
 import { conditionLabel, describeCollectionRules, rulesFromWire, rulesToWire, slugifyCollectionTitle, validateCollection } from './collectionRules';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { slugifySiteName, validateSiteSlug } from './siteSlug';
 import { canTransitionSite } from './siteStatus';

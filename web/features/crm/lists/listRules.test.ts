@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { CrmActivity, CrmCompany, CrmDeal } from '../model/crmRecords';
 import { demoRecords } from '../model/demoRecords';

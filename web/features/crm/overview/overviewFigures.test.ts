@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { CrmDeal } from '../model/crmRecords';
 import { DEMO_OWNERS } from '../model/demoOwners';

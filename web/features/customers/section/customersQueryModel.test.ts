@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Customer } from '../model/Customer';
 import { DEMO_CUSTOMERS } from '../api/demoCustomers';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
 import { anInvoice } from '../../invoices/testing';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ActivityRow } from '../../../core/demo/ActivityRow';
 import { activityNavigation } from './activityNavigation';

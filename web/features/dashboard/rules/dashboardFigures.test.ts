@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { toDashboardInvoice, type LegacyInvoiceRow } from '../../invoices/index';
 import { anInvoice } from '../../invoices/testing';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { fixedT } from '../../../core/i18n/fixedT';
 import { localeFor } from '../../../core/i18n/moduleLanguage';

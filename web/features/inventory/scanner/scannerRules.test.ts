@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { demoProductLookup } from './demoProductLookup';
 import { receiveDoneMessage } from './receiveDoneMessage';

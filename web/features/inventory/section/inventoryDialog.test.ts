@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { inventoryDialog, type InventoryDialog } from './inventoryDialog';
 import { product } from './testing/fakeProductsService';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { setDocumentBrand } from '../../../core/branding/documentBrandState';
 import { aProduct } from '../api/testing/aProduct';

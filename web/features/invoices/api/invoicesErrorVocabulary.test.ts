@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { APIClientError } from '../../../core/api/APIClientError';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';

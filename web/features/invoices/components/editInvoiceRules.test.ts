@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { initialEditTerms, KEEP_CURRENT_TERMS, submittedTerms, type EditTerms } from './editInvoiceTerms';
 import { validateInvoiceEdit } from './validateInvoiceEdit';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { anInvoice } from '../testing/anInvoice';
 import { blobToBase64 } from './blobToBase64';

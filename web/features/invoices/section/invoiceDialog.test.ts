@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Invoice } from '../model/Invoice';
 import { invoiceDialog, type InvoiceDialog } from './invoiceDialog';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { SectionIntent } from '../../../core/suite/SectionIntent';
 import { InvoiceError } from '../api/InvoiceError';

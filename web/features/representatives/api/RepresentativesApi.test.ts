@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { APIClientError } from '../../../core/api/APIClientError';
 import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';

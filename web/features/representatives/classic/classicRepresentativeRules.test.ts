@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ClassicContactFields } from '../../../core/classic/contacts/ClassicContact';
 import { classicRepresentativeToWire } from './api/classicRepresentativeToWire';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { aNewReturn } from '../testing/aNewReturn';
 import { aReturnDto } from '../testing/aReturnDto';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ReturnRecord } from '../model/ReturnRecord';
 import { returnDialog, type ReturnDialog } from './returnDialog';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import { APIClientError } from '../../../core/api/APIClientError';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { aWaiver } from '../testing/aWaiver';
 import { waiversForInvoice } from './waiversForInvoice';

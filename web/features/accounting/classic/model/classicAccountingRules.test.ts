@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { AccountingTransaction } from './ClassicAccountingRecords';
 import { categoryDeleteText } from './categoryDeleteText';

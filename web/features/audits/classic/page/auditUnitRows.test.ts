@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { AuditUnit } from '../rules/classicAuditTypes';
 import { filterAuditUnits, pageOfRows, sortAuditUnits } from './auditUnitRows';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { classicGet, classicPost } from '../../../../core/classic/classicMethods';
 import { classicAuditRequests } from './classicAuditRequests';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { moveItem } from '../../model/moveItem';
 import type { StorefrontContentPage } from '../../storefront/model/pages';

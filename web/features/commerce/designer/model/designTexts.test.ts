@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { StorefrontSection } from '../../storefront/model/sections';
 import { THEME_PRESETS } from '../../storefront/model/theme';

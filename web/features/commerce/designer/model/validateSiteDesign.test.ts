@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { NavItem } from '../../storefront/model/links';
 import type { StorefrontContentPage } from '../../storefront/model/pages';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { legalPageTitle } from './legalPages';
 import { parseCallToAction, parseStorefrontLink, resolveLink } from './links';

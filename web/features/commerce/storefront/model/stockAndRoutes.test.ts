@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { DEFAULT_STOCK_DISPLAY, normalizeStockDisplay } from '../../model/stockDisplay';
 import { imageSrcSet, imageUrlForWidth } from './imageUrls';

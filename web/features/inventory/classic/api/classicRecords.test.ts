@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ClassicProduct } from './ClassicProduct';
 import { normalizeClassicProduct, normalizeClassicProducts } from './normalizeClassicProduct';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { PendingImage } from '../images/PendingImage';
 import { APIClientError } from '../../../../core/api/APIClientError';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ClassicCategory } from '../api/ClassicCategory';
 import type { ClassicProduct } from '../api/ClassicProduct';

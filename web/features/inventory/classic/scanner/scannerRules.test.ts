@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { CatalogRecord } from '../catalog/CatalogRecord';
 import { collectCatalogImageUrls } from '../catalog/collectCatalogImageUrls';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setAuthTokenProvider, setTenantProvider } from '../../../../core/api/authProviders';
 import { fetchReceipt, RECEIPT_RETRY_DELAY_MS } from './fetchReceipt';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ClassicReturnRecord } from '../model/ClassicReturnRecord';
 import { returnsBadgeText } from '../list/returnsBadgeText';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { setDocumentBrand } from '../../../../core/branding/documentBrandState';
 import type { InvoiceRecord } from '../model/InvoiceRecord';

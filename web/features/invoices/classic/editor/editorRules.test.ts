@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { AuthUser } from '../../../../core/auth/AuthUser';
 import { aClassicInvoice } from '../testing/aClassicInvoice';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { boundQuantity, eligibleLineUnits, exchangeDifference, priceDifferenceText, returnLimit } from './classicReturnRules';
 import type { ClassicReturnInvoice, ClassicReturnLine } from './classicReturnTypes';

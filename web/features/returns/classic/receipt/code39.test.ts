@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { CODE39_PATTERNS, code39Bars, code39Text } from './code39';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ClassicTransitLocation } from '../../model/ClassicTransitLocation';
 import type { ClassicTransitMovement } from '../../model/ClassicTransitMovement';

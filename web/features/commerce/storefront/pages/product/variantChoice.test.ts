@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { StorefrontVariant } from '../../api/StorefrontService';
 import { pickVariant, variantAxes } from './variantChoice';
