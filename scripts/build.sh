@@ -17,6 +17,8 @@ esac
 # The compiler cache lives outside the clone, so fresh clones reuse it.
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/qmh-ccache}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# Sources built with a precompiled header hit the cache only with these.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 mkdir -p "$CCACHE_DIR"
 
 # Configured once: afterwards Ninja re-runs CMake itself when a CMakeLists.txt
