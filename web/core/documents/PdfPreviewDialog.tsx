@@ -8,7 +8,7 @@ import type { PdfPreviewVariant } from './PdfPreviewVariant';
 import { printPdfFile } from './printPdfFile';
 import { renderPdfPages } from './renderPdfPages';
 import { savePdfFile } from './savePdfFile';
-import './pdfPreview.css';
+import '../../styles/documents/pdfPreview.css';
 
 export interface PdfPreviewDialogProps {
   title: string;

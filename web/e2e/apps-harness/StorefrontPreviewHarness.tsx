@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { createLocalSites } from '../../features/commerce/api/LocalSites';
 import { SiteProvider } from '../../features/commerce/app/SiteProvider';
 import { StorefrontPreview } from '../../features/commerce/designer/preview/StorefrontPreview';
-import '../../features/commerce/commerce.css';
+import '../../styles/commerce/commerce.css';
 
 /** The storefront preview on the demo sites, as the app's storefront mode shows it; "Go to Sites" and "Site settings" leave a mark. */
 export function StorefrontPreviewHarness() {

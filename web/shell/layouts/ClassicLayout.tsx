@@ -1,7 +1,7 @@
 import { LogOut, Menu, X } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Link } from 'react-router-dom';
-import '../../core/documents/printStyles.css';
+import '../../styles/documents/printStyles.css';
 import { CLASSIC_NAV_ITEMS } from './classicNavItems';
 import { ClassicUpdateControl } from './ClassicUpdateControl';
 

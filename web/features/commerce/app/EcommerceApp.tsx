@@ -13,7 +13,7 @@ import { SiteProvider } from './SiteProvider';
 import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import { API_CONFIG } from '../../../core/api/apiConfig';
 import { debugLog } from '../../../core/api/debugLog';
-import '../commerce.css';
+import '../../../styles/commerce/commerce.css';
 
 debugLog('ecommerce-app', 'API base URL:', API_CONFIG.baseURL);
 

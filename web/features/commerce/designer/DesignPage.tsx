@@ -25,7 +25,7 @@ import type { PreviewDevice } from './preview/DeviceFrame';
 import { DesignPreview } from './preview/DesignPreview';
 import { ThemeTab } from './theme/ThemeTab';
 import { useDesignSideData } from './useDesignSideData';
-import './designer.css';
+import '../../../styles/commerce/designer.css';
 
 interface DesignPageProps {
   onManageSites: () => void;

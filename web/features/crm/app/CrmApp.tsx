@@ -3,7 +3,7 @@ import { FailureBoundary } from '../../../core/ui/FailureBoundary';
 import { CrmProvider } from '../data/CrmProvider';
 import { CrmFailure } from './CrmFailure';
 import { CrmSectionSwitch } from './CrmSectionSwitch';
-import '../crm.css';
+import '../../../styles/crm/crm.css';
 
 interface CrmAppProps {
   onExit?: () => void;

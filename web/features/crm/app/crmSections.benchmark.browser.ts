@@ -7,7 +7,7 @@ import { CrmProvider } from '../data/CrmProvider';
 import { useCrm } from '../data/useCrm';
 import { largeLists, median, storeLists, time } from '../testing/largeCrmLists';
 import { CrmSectionSwitch } from './CrmSectionSwitch';
-import '../crm.css';
+import '../../../styles/crm/crm.css';
 
 // Prints figures for the CRM's sections over the large lists (3,000 deals among them); asserts only that they work.
 const sectionButton = (name: string) =>

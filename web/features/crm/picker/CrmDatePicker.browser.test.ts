@@ -4,7 +4,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { CrmDatePicker } from './CrmDatePicker';
-import '../crm.css';
+import '../../../styles/crm/crm.css';
 
 // Real layout and the module's own sheet: where the popover lands, and that it keeps the dark theme outside the CRM root.
 let root: Root | null = null;

@@ -3,7 +3,7 @@ import { useEffect, useState } from 'react';
 import { todayIso } from '../../../core/dates/todayIso';
 import { CLASSIC_WAIVER_TYPES, type ClassicWaiverType } from './classicWaiverTypes';
 import { WaiverContent } from './WaiverContent';
-import './waiverPrintSheet.css';
+import '../../../styles/documents/waiverPrintSheet.css';
 
 export const PRINT_DELAY_MS = 150;
 

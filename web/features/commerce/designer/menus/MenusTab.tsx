@@ -1,4 +1,4 @@
-import '../designerTabs.css';
+import '../../../../styles/commerce/designerTabs.css';
 import { ArrowDown, ArrowUp, Plus, Trash2 } from 'lucide-react';
 import { DesignIconButton } from '../../kit/DesignIconButton';
 import type { CatalogCategory } from '../../model/catalog';

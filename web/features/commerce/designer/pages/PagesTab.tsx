@@ -1,4 +1,4 @@
-import '../designerTabs.css';
+import '../../../../styles/commerce/designerTabs.css';
 import { Trash2 } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { CommerceFormField } from '../../kit/CommerceFormField';

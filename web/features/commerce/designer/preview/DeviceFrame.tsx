@@ -1,7 +1,7 @@
 import { Monitor, Smartphone, Tablet } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { CommerceSegmented, type SegmentOption } from '../../kit/CommerceSegmented';
-import './preview.css';
+import '../../../../styles/commerce/designerPreview.css';
 
 export type PreviewDevice = 'desktop' | 'tablet' | 'mobile';
 

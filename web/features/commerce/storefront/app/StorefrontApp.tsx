@@ -18,7 +18,7 @@ import { useScrollToTopOnRoute } from './useScrollToTopOnRoute';
 import { useStorefrontCart } from './useStorefrontCart';
 import { type StorefrontMode, useStorefrontRouter } from './useStorefrontRouter';
 import { useThemeFonts } from './useThemeFonts';
-import './storefront.css';
+import '../../../../styles/commerce/storefront.css';
 
 export interface StorefrontAppProps {
   site: StorefrontSite;

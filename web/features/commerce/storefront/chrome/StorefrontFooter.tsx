@@ -5,7 +5,7 @@ import { legalPageTitle, publishedLegalKeys } from '../model/legalPages';
 import type { StorefrontRoute } from '../model/routes';
 import { mailtoHref, telHref } from '../views/contactLinks';
 import { NavEntry } from './NavEntry';
-import './chrome.css';
+import '../../../../styles/commerce/storefrontChrome.css';
 
 interface FooterColumnView {
   title: string;

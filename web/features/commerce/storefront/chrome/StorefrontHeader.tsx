@@ -7,7 +7,7 @@ import { HeaderSearch } from './HeaderSearch';
 import { MainNavigation } from './MainNavigation';
 import { StorefrontBrand } from './StorefrontBrand';
 import { StorefrontDrawer } from './StorefrontDrawer';
-import './chrome.css';
+import '../../../../styles/commerce/storefrontChrome.css';
 
 /** Promotion bar, menu button, brand, search and cart, the main navigation, and the menu drawer. */
 export function StorefrontHeader() {

@@ -10,9 +10,9 @@ import { StorefrontLegalPage } from './StorefrontLegalPage';
 import { StorefrontSearchPage } from './StorefrontSearchPage';
 import { StorefrontStandardPage } from './StorefrontStandardPage';
 // Shared views first, so section and page rules win over them.
-import '../views/views.css';
-import '../sections/sections.css';
-import './pages.css';
+import '../../../../styles/commerce/storefrontViews.css';
+import '../../../../styles/commerce/storefrontSections.css';
+import '../../../../styles/commerce/storefrontPages.css';
 
 /** The page of a route; every other input comes from `useStorefront`. */
 export function StorefrontRoutePage({ route }: { route: StorefrontRoute }): ReactElement {

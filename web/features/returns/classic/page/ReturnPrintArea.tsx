@@ -1,5 +1,5 @@
 import { ReturnReceiptCopy } from '../receipt/ReturnReceiptCopy';
-import '../receipt/returnReceiptPrint.css';
+import '../../../../styles/documents/returnReceiptPrint.css';
 import type { ClassicReturnReceiptRecord } from './classicReturnTypes';
 import { PRIMARY_BUTTON, SECONDARY_BUTTON } from '../../../../core/classic/classicButtons';
 import { CARD } from './classicStyles';
