@@ -1,8 +1,10 @@
 // Inside the real host, every section's click → first rows at the large store and at the sample store: Inventory
 // opened first, then each section once (its lists read), then each again (its lists in the session), the next
 // click only once no service request was open for a second. The same sections and rows as e2e/sections.benchmark.ts
-// gives for Chromium. Each run starts a fresh host on a fresh profile, the seeds taking turns; prints medians of
-// the runs and asserts only that each section opens.
+// gives for Chromium, timed in the page from the click's event to the first frame showing a row (Chromium's figure
+// also holds Playwright's click and the intervals it polls at, tens of milliseconds and more). Each run starts a
+// fresh host on a fresh profile, the seeds taking turns; prints medians of the runs and asserts only that each
+// section opens.
 import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
 import { join } from 'node:path';
