@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { apiTraffic } from './support/apiTraffic';
+import { SECTIONS, shownSelector } from './support/sectionRows.mjs';
 import { control, signIn } from './support/standIn';
 
 // Prints, for every section at the large store (5,000 invoices, 10,000 products, 2,000 waivers, 20,000 journal
@@ -15,32 +16,15 @@ test.afterAll(async () => {
 
 test.use({ viewport: { width: 1280, height: 800 } });
 
-const SECTIONS = [
-  { name: 'Dashboard', rows: '.metrics[aria-busy="false"] .metric-note' },
-  { name: 'Invoices', rows: '.inv-table tbody tr' },
-  { name: 'Customers', rows: '.cus-table tbody tr' },
-  { name: 'Representatives', rows: '.rep-table tbody tr' },
-  { name: 'Waivers', rows: '.wvr-table tbody tr' },
-  { name: 'Returns', rows: '.ret-table tbody tr' },
-  { name: 'Transit', rows: '.transit-table tbody tr' },
-  { name: 'Audit', rows: '.audit-table tbody tr' },
-  { name: 'Statistics', rows: '.stats-map-state' },
-  { name: 'Accounting', rows: '.acc-recent li' },
-  { name: 'Inventory', rows: '.inventory-table tbody tr' },
-];
-
 const MiB = (bytes: number) => (bytes / 1024 / 1024).toFixed(1);
 
-/**
- * Click → first rows, and what the service answered until the page went quiet. At the sample store a section may
- * have no rows: its empty state counts (a loading state drawn as one makes that figure smaller, never larger).
- */
+/** Click → first rows (or, with `orEmpty`, its empty state), and what the service answered until the page went quiet. */
 async function open(page: Page, section: (typeof SECTIONS)[number], orEmpty = false) {
   let ms = 0;
   const traffic = await apiTraffic(page, async () => {
     const start = Date.now();
     await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: section.name, exact: true }).click();
-    await expect(page.locator(orEmpty ? `${section.rows}, .page .empty-state` : section.rows).first()).toBeVisible({ timeout: 120_000 });
+    await expect(page.locator(shownSelector(section, orEmpty)).first()).toBeVisible({ timeout: 120_000 });
     ms = Date.now() - start;
   });
   return { ms, ...traffic };
