@@ -235,6 +235,11 @@ class HttpClient::Engine {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
       curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    } else if (request.method == "POST" || request.method == "PUT") {
+      // As the page's own fetch does: a POST or PUT without a body says it has none, or a server may wait for one.
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     } else if (request.method != "GET") {
       curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
@@ -246,7 +251,8 @@ class HttpClient::Engine {
       list = curl_slist_append(list, line.c_str());
     }
     // curl would add a form type and an Expect of its own to a body.
-    if (request.body && !has_header(request.headers, "content-type")) list = curl_slist_append(list, "Content-Type:");
+    const bool sends_length = request.body || request.method == "POST" || request.method == "PUT";
+    if (sends_length && !has_header(request.headers, "content-type")) list = curl_slist_append(list, "Content-Type:");
     list = curl_slist_append(list, "Expect:");
     hop.headers.reset(list);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, hop.headers.get());

@@ -110,13 +110,17 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven) {
   struct Case {
     const char* method;
     std::optional<std::string> body;
-    const char* content_type;  // what the server sees; "" for none
+    const char* content_type;    // what the server sees; "" for none
+    const char* content_length;  // likewise
   };
   const Case cases[] = {
-      {"POST", R"({"a":1})", "application/json"},
-      {"PUT", std::string("\0\x01\x7f", 3), ""},
-      {"PATCH", "", ""},
-      {"DELETE", std::nullopt, ""},
+      {"POST", R"({"a":1})", "application/json", "7"},
+      {"PUT", std::string("\0\x01\x7f", 3), "", "3"},
+      {"PATCH", "", "", "0"},
+      {"DELETE", std::nullopt, "", ""},
+      // No body still says so for these two, as the page's fetch does, so no server waits for one.
+      {"POST", std::nullopt, "", "0"},
+      {"PUT", std::nullopt, "", "0"},
   };
   for (const auto& c : cases) {
     auto request = request_to(server.origin() + "/echo", c.method);
@@ -129,6 +133,7 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven) {
     EXPECT_EQ(echo["method"], c.method);
     EXPECT_EQ(echo["body"].get<std::string>(), c.body.value_or(""));
     EXPECT_EQ(echo["headers"].value("content-type", ""), c.content_type) << c.method;
+    EXPECT_EQ(echo["headers"].value("content-length", ""), c.content_length) << c.method;
     EXPECT_EQ(echo["headers"].value("x-custom", ""), "v");
   }
 }

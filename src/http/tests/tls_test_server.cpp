@@ -48,7 +48,7 @@ TlsTestServer::TlsTestServer(bool trusted_certificate)
     impl->record(request);
     nlohmann::json headers = nlohmann::json::object();
     for (const char* name : {"authorization", "x-tenant-id", "content-type", "cookie", "x-custom", "accept", "api-token",
-                             "content-token"}) {
+                             "content-token", "content-length"}) {
       if (request.has_header(name)) headers[name] = request.get_header_value(name);
     }
     response.set_content(nlohmann::json{{"method", request.method},
