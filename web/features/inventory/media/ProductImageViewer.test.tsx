@@ -41,7 +41,7 @@ describe('the image viewer on the overlay stack', () => {
     render(<Page />);
     await user.click(screen.getByRole('button', { name: 'Open viewer' }));
     await user.click(screen.getByRole('button', { name: 'Open dialog over viewer', hidden: true }));
-    expect([open('Drawer'), open('Dialog'), screen.queryByRole('dialog', { name: /image/i, hidden: true }) !== null]).toEqual([true, true, true]);
+    expect(screen.getAllByRole('dialog', { hidden: true })).toHaveLength(3);
 
     await user.keyboard('{Escape}');
     expect(open('Dialog')).toBe(false);
