@@ -7,73 +7,24 @@ import { API_ENDPOINTS } from '../api/endpoints';
 import { SESSION_EXPIRED_EVENT } from '../api/sessionExpiredEvent';
 import { AuthContext, type AuthContextValue } from './AuthContext';
 import type { AuthFailure } from './AuthFailure';
-import type { AuthTokens } from './AuthTokens';
 import type { AuthUser } from './AuthUser';
 import { createBearerTokenProvider } from './createBearerTokenProvider';
 import { createRefreshProvider } from './createRefreshProvider';
-import { createSessionRefresh } from './createSessionRefresh';
-import { isTokenValid } from './isTokenValid';
+import { displayNameOf } from './displayNameOf';
 import { lazySessionExpiredModal } from './lazySessionExpiredModal';
 import { loginFailureMessage } from './loginFailureMessage';
+import { messageOf } from './messageOf';
 import { sessionTokenStore as store } from './sessionTokenStore';
+import { restoredUser, sessionRefresh, storedSession, storeTokens } from './storedSession';
 import { userFromIdToken } from './userFromIdToken';
 
 // The identity provider's library is fetched on first use (imports below), so the first screen does not carry it.
-const session = createSessionRefresh(store);
-
 const { Component: SessionExpiredModal } = lazySessionExpiredModal;
 
 interface PendingChallenge {
   cognitoUser: CognitoUser;
   userAttributes: Record<string, string>;
   requiredAttributes: string[];
-}
-
-function messageOf(failure: unknown, fallback: string): string {
-  const message = (failure as { message?: unknown } | null)?.message;
-  return typeof message === 'string' && message !== '' ? message : fallback;
-}
-
-async function storeTokens(tokens: AuthTokens, username: string): Promise<void> {
-  await store.set('id_token', tokens.idToken);
-  await store.set('access_token', tokens.accessToken);
-  await store.set('refresh_token', tokens.refreshToken);
-  await store.set('username', username);
-}
-
-/** The stored tokens of the signed-in user, when all three are there. */
-async function storedSession(): Promise<{ username: string; tokens: AuthTokens } | null> {
-  const [username, idToken, accessToken, refreshToken] = await Promise.all([
-    store.get('username'),
-    store.get('id_token'),
-    store.get('access_token'),
-    store.get('refresh_token'),
-  ]);
-  if (!username || !idToken || !accessToken || !refreshToken) return null;
-  return { username, tokens: { idToken, accessToken, refreshToken } };
-}
-
-/** The stored session's user, refreshed first when the access token is gone or expired; null signs out. */
-async function restoredUser(): Promise<AuthUser | null> {
-  if (!(await store.hasTokens())) return null;
-  const accessToken = await store.get('access_token');
-  if (!accessToken || !isTokenValid(accessToken)) {
-    // Only a refused refresh ends the session: starting offline keeps it for when the service answers.
-    if ((await session.refreshStoredSession()) === 'refused') {
-      await store.clearAll();
-      return null;
-    }
-  }
-  const idToken = await store.get('id_token');
-  const user = idToken ? userFromIdToken(idToken) : null;
-  if (!user) await store.clearAll();
-  return user;
-}
-
-function displayNameOf(answer: unknown): string {
-  const record = (answer ?? {}) as { display_name?: unknown; username?: unknown };
-  const pick = (value: unknown) => (typeof value === 'string' ? value.trim() : '');
-  return pick(record.display_name) || pick(record.username);
 }
 
 interface AuthProviderProps {
@@ -112,7 +63,7 @@ export function AuthProvider({ children, onSignOut }: AuthProviderProps) {
   }, []);
 
   useEffect(() => {
-    const needs = { store, refreshTokensOnce: session.refreshTokensOnce, expireSession };
+    const needs = { store, refreshTokensOnce: sessionRefresh.refreshTokensOnce, expireSession };
     setAuthTokenProvider(createBearerTokenProvider(needs));
     setRefreshProvider(createRefreshProvider(needs));
     return () => {
@@ -267,7 +218,7 @@ export function AuthProvider({ children, onSignOut }: AuthProviderProps) {
   }, []);
 
   const refreshTokens = useCallback(async () => {
-    if ((await session.refreshTokensOnce()) !== 'refreshed') return;
+    if ((await sessionRefresh.refreshTokensOnce()) !== 'refreshed') return;
     const idToken = await store.get('id_token');
     const fresh = idToken ? userFromIdToken(idToken) : null;
     if (!fresh) return;

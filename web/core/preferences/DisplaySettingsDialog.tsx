@@ -1,10 +1,11 @@
-import { Minus, Moon, Monitor, Plus, RotateCcw, Sun, X } from 'lucide-react';
+import { Minus, Moon, Monitor, Plus, RotateCcw, Sun } from 'lucide-react';
 import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
 import { ModalDialog } from '../ui/ModalDialog';
 import { DEFAULT_SCALE, DISPLAY_SCALES, scalePercent, stepScale, type DisplayScale } from './displayScale';
 import { shortcutModifier } from './shortcutModifier';
 import type { Theme } from './theme';
+import { DialogHeader } from '../section/DialogHeader';
 
 const SCALE_NAMES: Record<DisplayScale, string> = {
   0.8: 'smaller',
@@ -46,20 +47,20 @@ export function DisplaySettingsDialog({ scale, onChange, theme = 'light', onThem
       initialFocus="input[type=radio]:checked"
       onDismiss={onClose}
     >
-      <header className="mb-5 flex items-start gap-3">
-        <span className="flex h-10 w-10 shrink-0 items-center justify-center rounded-xl bg-accent-teal/15 text-accent-teal">
-          <Monitor size={20} aria-hidden="true" />
-        </span>
-        <div className="flex-1">
-          <h2 id={titleId} className="text-lg font-semibold">
-            {t('displaySettings.title')}
-          </h2>
-          <p className="text-sm text-primary-dark dark:text-slate-300">{t('displaySettings.subtitle')}</p>
-        </div>
-        <button type="button" className={iconButtonClass} aria-label={t('displaySettings.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="mb-5 flex items-start gap-3"
+        icon={
+          <span className="flex h-10 w-10 shrink-0 items-center justify-center rounded-xl bg-accent-teal/15 text-accent-teal">
+            <Monitor size={20} aria-hidden="true" />
+          </span>
+        }
+        titleId={titleId}
+        title={t('displaySettings.title')}
+        titleClassName="text-lg font-semibold"
+        textClassName="flex-1"
+        subtitle={<p className="text-sm text-primary-dark dark:text-slate-300">{t('displaySettings.subtitle')}</p>}
+        close={{ label: t('displaySettings.close'), className: iconButtonClass, onClose }}
+      />
 
       {onThemeChange && (
         <section className="mb-5">

@@ -1,7 +1,7 @@
-import { X } from 'lucide-react';
 import { useId, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { ModalDialog } from '../ui/ModalDialog';
+import { DialogHeader } from './DialogHeader';
 
 /** The heading classes of a section whose dialogs predate the `<prefix>-modal-*` names. */
 export interface SectionModalLook {
@@ -41,15 +41,13 @@ export function SectionModal({ prefix, eyebrow, title, closeLabel, onClose, chil
       onDismiss={onClose}
       initialFocus={initialFocus}
     >
-      <header className={`${prefix}-modal-header`}>
-        <div>
-          {look ? <p className={look.eyebrow}>{eyebrow}</p> : <span className={`${prefix}-modal-eyebrow`}>{eyebrow}</span>}
-          <h2 id={titleId}>{title}</h2>
-        </div>
-        <button type="button" className={look?.close ?? `${prefix}-modal-close`} aria-label={closeLabel} onClick={() => onClose?.()} disabled={!onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className={`${prefix}-modal-header`}
+        titleId={titleId}
+        title={title}
+        eyebrow={look ? <p className={look.eyebrow}>{eyebrow}</p> : <span className={`${prefix}-modal-eyebrow`}>{eyebrow}</span>}
+        close={{ label: closeLabel, className: look?.close ?? `${prefix}-modal-close`, onClose }}
+      />
       <div className={`${prefix}-modal-body`}>{children}</div>
       {footer && <footer className={`${prefix}-modal-footer`}>{footer}</footer>}
     </ModalDialog>

@@ -134,3 +134,46 @@ describe('SectionTable', () => {
     expect(cellRenders).toHaveBeenLastCalledWith('b');
   });
 });
+
+describe('rows that open by keyboard, an empty table and groups', () => {
+  const columns: SectionColumn<Item>[] = [
+    { key: 'name', header: 'Name', cell: (item) => item.name },
+    { key: 'quantity', header: 'Quantity', cell: (item) => item.quantity },
+  ];
+  const groupHead = (name: string) => (
+    <tr key={name}>
+      <th colSpan={2}>{name}</th>
+    </tr>
+  );
+  const bodyRows = () => within(screen.getAllByRole('rowgroup')[1]).getAllByRole('row');
+
+  it('focuses and opens on Enter or Space only the rows that lead somewhere', async () => {
+    const user = userEvent.setup();
+    const onActivate = vi.fn();
+    render(<SectionTable rows={ITEMS} columns={columns} rowKey={(item) => item.id} onActivate={onActivate} canActivate={(item) => item.quantity > 2} focusableRows />);
+    const [bolt, anchor, clamp] = bodyRows();
+    expect([bolt.tabIndex, anchor.tabIndex, clamp.tabIndex]).toEqual([0, 0, -1]);
+
+    anchor.focus();
+    await user.keyboard('{Enter}');
+    bolt.focus();
+    await user.keyboard(' ');
+    await user.click(clamp);
+    expect(onActivate.mock.calls.map(([item]) => item.id)).toEqual(['a', 'b']);
+  });
+
+  it('draws one row across every column while there are no rows, and no frame when asked', () => {
+    const { container } = render(<SectionTable frame={null} rows={[]} columns={columns} rowKey={(item) => item.id} empty="Nothing yet" />);
+    expect(screen.getByRole('cell', { name: 'Nothing yet' }).getAttribute('colspan')).toBe('2');
+    expect(container.firstElementChild?.tagName).toBe('TABLE');
+  });
+
+  it('draws each group under its own head row', () => {
+    const groups = [
+      { head: groupHead('Few'), rows: [ITEMS[2]] },
+      { head: groupHead('Many'), rows: [ITEMS[0], ITEMS[1]] },
+    ];
+    render(<SectionTable groups={groups} columns={columns} rowKey={(item) => item.id} />);
+    expect(bodyRows().map((row) => row.textContent)).toEqual(['Few', 'Clamp1', 'Many', 'Bolt3', 'Anchor9']);
+  });
+});

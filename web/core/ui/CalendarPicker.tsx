@@ -1,29 +1,16 @@
-import { CalendarDays, ChevronLeft, ChevronRight, X } from 'lucide-react';
-import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent } from 'react';
+import { CalendarDays, X } from 'lucide-react';
+import { useCallback, useEffect, useRef, useState, type CSSProperties } from 'react';
 import { createPortal } from 'react-dom';
 import { localDateIso } from '../dates/localDateIso';
-import { useOverlayLayer } from '../section/useOverlayLayer';
-import { addDays, addMonths, dayOf, isoOf, monthGrid, parseIsoDay } from './calendarDays';
+import type { DatePickerProps } from './DatePickerProps';
+import { CalendarDayGrid } from './CalendarDayGrid';
+import { addMonths, isoOf, parseIsoDay } from './calendarDays';
+import { CalendarMonthGrid } from './CalendarMonthGrid';
+import { CalendarNav } from './CalendarNav';
 import { DATE_POPOVER_WIDTH, datePickerPosition } from './datePickerPosition';
+import { useCalendarFormats } from './useCalendarFormats';
+import { usePickerDismissal } from './usePickerDismissal';
 import { useRepositionWhileOpen } from './useRepositionWhileOpen';
-
-export interface DatePickerProps {
-  value: string;
-  onChange: (value: string) => void;
-  min?: string;
-  max?: string;
-  placeholder?: string;
-  clearable?: boolean;
-  disabled?: boolean;
-  id?: string;
-  name?: string;
-  'aria-label'?: string;
-  'aria-invalid'?: boolean | 'true' | 'false';
-  'aria-describedby'?: string;
-  'data-field'?: string;
-  className?: string;
-  size?: 'md' | 'sm';
-}
 
 export interface CalendarPickerTexts {
   placeholder: string;
@@ -50,17 +37,6 @@ interface CalendarPickerProps extends DatePickerProps {
 
 // Spanish month names are lower case; only the first letter of the title is raised ("Julio de 2024").
 const capitalizeFirst = (text: string) => text.charAt(0).toLocaleUpperCase() + text.slice(1);
-
-const GRID_KEYS: Record<string, (date: Date, shift: boolean) => Date> = {
-  ArrowLeft: (d) => addDays(d, -1),
-  ArrowRight: (d) => addDays(d, 1),
-  ArrowUp: (d) => addDays(d, -7),
-  ArrowDown: (d) => addDays(d, 7),
-  PageUp: (d, shift) => addMonths(d, shift ? -12 : -1),
-  PageDown: (d, shift) => addMonths(d, shift ? 12 : 1),
-  Home: (d) => addDays(d, -d.getDay()),
-  End: (d) => addDays(d, 6 - d.getDay()),
-};
 
 /** A day button with its calendar popover: keyboard moves, bounds, clearing and a placement that stays in the window. */
 export function CalendarPicker({
@@ -94,18 +70,7 @@ export function CalendarPicker({
   const today = localDateIso(new Date());
   const isDisabled = useCallback((iso: string) => (!!min && iso < min) || (!!max && iso > max), [min, max]);
 
-  const formats = useMemo(
-    () => ({
-      value: new Intl.DateTimeFormat(locale, { month: 'short', day: 'numeric', year: 'numeric' }),
-      title: new Intl.DateTimeFormat(locale, { month: 'long', year: 'numeric' }),
-      dayName: new Intl.DateTimeFormat(locale, { weekday: 'long', month: 'long', day: 'numeric', year: 'numeric' }),
-      weekdays: Array.from({ length: 7 }, (_, i) =>
-        new Intl.DateTimeFormat(locale, { weekday: 'short' }).format(dayOf(2023, 0, 1 + i)).slice(0, 2),
-      ),
-      months: Array.from({ length: 12 }, (_, i) => new Intl.DateTimeFormat(locale, { month: 'short' }).format(dayOf(2023, i, 1))),
-    }),
-    [locale],
-  );
+  const formats = useCalendarFormats(locale);
 
   const show = () => {
     if (disabled) return;
@@ -135,46 +100,9 @@ export function CalendarPicker({
     popoverRef.current?.querySelector<HTMLElement>(`[data-day="${isoOf(focused)}"]`)?.focus({ preventScroll: true });
   }, [shown, view, focused]);
 
-  // On the overlay stack while open, and first to hear Escape (capture), so Escape closes the picker and
-  // not the dialog around it, also before the focus has reached a day.
-  const onTopmostEscape = useOverlayLayer(open, open ? closeAndReturn : undefined);
-  useEffect(() => {
-    if (!onTopmostEscape) return;
-    const onKeyDown = (event: globalThis.KeyboardEvent) => {
-      if (event.key !== 'Escape') return;
-      event.stopPropagation();
-      onTopmostEscape();
-    };
-    document.addEventListener('keydown', onKeyDown, true);
-    return () => document.removeEventListener('keydown', onKeyDown, true);
-  }, [onTopmostEscape]);
-
-  useEffect(() => {
-    if (!open) return;
-    const onMouseDown = (event: MouseEvent) => {
-      const target = event.target as Node;
-      if (popoverRef.current?.contains(target) || triggerRef.current?.contains(target)) return;
-      setOpen(false);
-    };
-    document.addEventListener('mousedown', onMouseDown);
-    return () => document.removeEventListener('mousedown', onMouseDown);
-  }, [open]);
-
-  const onGridKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
-    if (event.key === 'Enter' || event.key === ' ') {
-      event.preventDefault();
-      pick(focused);
-      return;
-    }
-    const move = GRID_KEYS[event.key];
-    if (!move) return;
-    event.preventDefault();
-    setFocused(move(focused, event.shiftKey));
-  };
+  usePickerDismissal(open, [popoverRef, triggerRef], closeAndReturn, () => setOpen(false));
 
   const triggerClasses = [`${classPrefix}-trigger`, `${classPrefix}-trigger--${size}`, open ? 'is-open' : '', className ?? ''].filter(Boolean).join(' ');
-  const days = monthGrid(focused);
-  const weeks = Array.from({ length: 6 }, (_, week) => days.slice(week * 7, week * 7 + 7));
 
   return (
     <>
@@ -227,94 +155,36 @@ export function CalendarPicker({
             className={`${classPrefix}-popover`}
             style={{ ...carried, top: position.top, left: position.left, width: DATE_POPOVER_WIDTH }}
           >
-            <div className={`${classPrefix}-header`}>
-              <button
-                type="button"
-                className={`${classPrefix}-nav`}
-                aria-label={view === 'days' ? texts.previousMonth : texts.previousYear}
-                onClick={() => setFocused(addMonths(focused, view === 'days' ? -1 : -12))}
-              >
-                <ChevronLeft size={16} aria-hidden="true" />
-              </button>
-              <button
-                type="button"
-                className={`${classPrefix}-title`}
-                aria-label={view === 'days' ? texts.chooseMonthYear : texts.backToDays}
-                onClick={() => setView(view === 'days' ? 'months' : 'days')}
-              >
-                {view === 'days' ? capitalizeFirst(formats.title.format(focused)) : focused.getFullYear()}
-              </button>
-              <button
-                type="button"
-                className={`${classPrefix}-nav`}
-                aria-label={view === 'days' ? texts.nextMonth : texts.nextYear}
-                onClick={() => setFocused(addMonths(focused, view === 'days' ? 1 : 12))}
-              >
-                <ChevronRight size={16} aria-hidden="true" />
-              </button>
-            </div>
+            <CalendarNav
+              classPrefix={classPrefix}
+              view={view}
+              title={view === 'days' ? capitalizeFirst(formats.title.format(focused)) : String(focused.getFullYear())}
+              texts={texts}
+              onStep={(by) => setFocused(addMonths(focused, view === 'days' ? by : by * 12))}
+              onToggleView={() => setView(view === 'days' ? 'months' : 'days')}
+            />
             {view === 'days' ? (
-              <>
-                <div className={`${classPrefix}-weekdays`} aria-hidden="true">
-                  {formats.weekdays.map((weekday) => (
-                    <span key={weekday}>{weekday}</span>
-                  ))}
-                </div>
-                <div className={`${classPrefix}-grid`} role="grid" onKeyDown={onGridKeyDown}>
-                  {weeks.map((week) => (
-                    <div role="row" key={isoOf(week[0])} className={`${classPrefix}-week`}>
-                      {week.map((day) => {
-                        const iso = isoOf(day);
-                        const classes = [
-                          `${classPrefix}-day`,
-                          day.getMonth() !== focused.getMonth() ? 'is-outside' : '',
-                          iso === today ? 'is-today' : '',
-                          iso === selectedIso ? 'is-selected' : '',
-                        ].filter(Boolean);
-                        return (
-                          <span role="gridcell" key={iso} className={`${classPrefix}-cell`}>
-                            <button
-                              type="button"
-                              data-day={iso}
-                              className={classes.join(' ')}
-                              tabIndex={iso === isoOf(focused) ? 0 : -1}
-                              disabled={isDisabled(iso)}
-                              aria-selected={iso === selectedIso}
-                              aria-label={formats.dayName.format(day)}
-                              onClick={() => pick(day)}
-                            >
-                              {day.getDate()}
-                            </button>
-                          </span>
-                        );
-                      })}
-                    </div>
-                  ))}
-                </div>
-              </>
+              <CalendarDayGrid
+                classPrefix={classPrefix}
+                formats={formats}
+                focused={focused}
+                today={today}
+                selectedIso={selectedIso}
+                isDisabled={isDisabled}
+                onMove={setFocused}
+                onPick={pick}
+              />
             ) : (
-              <div className={`${classPrefix}-months`}>
-                {formats.months.map((month, index) => {
-                  const classes = [
-                    `${classPrefix}-month`,
-                    selected && selected.getFullYear() === focused.getFullYear() && selected.getMonth() === index ? 'is-selected' : '',
-                    focused.getMonth() === index ? 'is-focus' : '',
-                  ].filter(Boolean);
-                  return (
-                    <button
-                      key={month}
-                      type="button"
-                      className={classes.join(' ')}
-                      onClick={() => {
-                        setFocused(addMonths(focused, index - focused.getMonth()));
-                        setView('days');
-                      }}
-                    >
-                      {month}
-                    </button>
-                  );
-                })}
-              </div>
+              <CalendarMonthGrid
+                classPrefix={classPrefix}
+                months={formats.months}
+                focused={focused}
+                selected={selected}
+                onMonth={(index) => {
+                  setFocused(addMonths(focused, index - focused.getMonth()));
+                  setView('days');
+                }}
+              />
             )}
             <div className={`${classPrefix}-footer`}>
               <button type="button" disabled={isDisabled(today)} onClick={() => pick(parseIsoDay(today)!)}>

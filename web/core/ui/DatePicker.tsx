@@ -1,5 +1,6 @@
 import { useT } from '../i18n/useT';
-import { CalendarPicker, type DatePickerProps } from './CalendarPicker';
+import { CalendarPicker } from './CalendarPicker';
+import type { DatePickerProps } from './DatePickerProps';
 
 /** The application's date field, in the interface language. */
 export function DatePicker(props: DatePickerProps) {

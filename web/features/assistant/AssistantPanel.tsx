@@ -1,6 +1,7 @@
 import { Boxes, ChartColumn, MessageSquarePlus, Send, Sparkles, TriangleAlert, Truck, X } from 'lucide-react';
 import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
 import { useT } from '../../core/i18n/useT';
+import { useOverlayLayer } from '../../core/section/useOverlayLayer';
 import { useApiSession } from '../../core/session/ApiSessionContext';
 import { useStore } from '../../core/session/useStore';
 import type { OnNavigate } from '../../core/suite/SectionIntent';
@@ -39,14 +40,16 @@ export function AssistantPanel({ onNavigate, storeName }: { onNavigate?: OnNavig
     wasOpen.current = open;
   }, [open]);
 
+  // Wherever the focus is, Escape closes the panel, unless a drawer or dialog was opened above it.
+  const escape = useOverlayLayer(open, () => setOpen(false));
   useEffect(() => {
-    if (!open) return;
+    if (!open || !escape) return;
     const onKey = (event: globalThis.KeyboardEvent) => {
-      if (event.key === 'Escape') setOpen(false);
+      if (event.key === 'Escape') escape();
     };
     document.addEventListener('keydown', onKey);
     return () => document.removeEventListener('keydown', onKey);
-  }, [open]);
+  }, [open, escape]);
 
   useEffect(() => {
     end.current?.scrollIntoView?.({ block: 'end' });

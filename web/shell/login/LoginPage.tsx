@@ -1,5 +1,5 @@
 import { AlertCircle, ArrowLeft, CheckCircle2, ShieldCheck } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { useAuth } from '../../core/auth/useAuth';
@@ -12,17 +12,14 @@ import { BrandColumn } from './BrandColumn';
 import { ConfirmSignUpForm } from './ConfirmSignUpForm';
 import { ForgotForm } from './ForgotForm';
 import { localizeAuthError } from './localizeAuthError';
-import { loginMode, type SignupStage } from './loginMode';
+import { loginMode } from './loginMode';
 import { NewPasswordForm } from './NewPasswordForm';
 import type { PageMessage } from './PageMessage';
 import { passwordRuleProblem } from './passwordRuleProblem';
 import { ResetForm } from './ResetForm';
 import { SignInForm } from './SignInForm';
-import { signupFailureMessage } from './signupFailureMessage';
-import { signupFormProblem } from './signupFormProblem';
 import { SignUpForm } from './SignUpForm';
-
-const RESEND_WAIT_SECONDS = 30;
+import { useSignup } from './useSignup';
 
 const prefButton =
   'flex h-9 min-w-9 items-center justify-center rounded-lg border border-slate-300 px-2 text-sm font-semibold ' +
@@ -49,31 +46,11 @@ export function LoginPage() {
   const [forgotOpen, setForgotOpen] = useState(false);
   const [pageError, setPageError] = useState<PageMessage | null>(null);
   const [notice, setNotice] = useState<{ key: string; values?: Record<string, string> } | null>(null);
-  const [signupStage, setSignupStage] = useState<SignupStage>(null);
-  const [signupUsername, setSignupUsername] = useState('');
-  const [signupEmail, setSignupEmail] = useState('');
-  const [signupCode, setSignupCode] = useState('');
-  const [resendSeconds, setResendSeconds] = useState(0);
-  const [signupBusy, setSignupBusy] = useState(false);
-  // Set for good once a sign-up is confirmed: its way to onboarding must not lose to the signed-in redirect.
-  const confirmedSignupRef = useRef(false);
-
-  const mode = loginMode({ newPasswordRequired, signupStage, resetStarted, forgotOpen });
-
-  useEffect(() => {
-    if (isAuthenticated && !confirmedSignupRef.current) navigate('/dashboard');
-  }, [isAuthenticated, navigate]);
 
   // The identity provider's library comes after the form is on screen, before anybody can submit it.
   useEffect(() => {
     void import('../../core/auth/cognitoSignIn');
   }, []);
-
-  useEffect(() => {
-    if (resendSeconds <= 0) return;
-    const timer = setTimeout(() => setResendSeconds((seconds) => seconds - 1), 1000);
-    return () => clearTimeout(timer);
-  }, [resendSeconds]);
 
   const clearMessages = () => {
     setPageError(null);
@@ -86,6 +63,20 @@ export function LoginPage() {
     setPageError(null);
   };
   const fail = (key: string) => setPageError({ key });
+  const signup = useSignup({
+    newPassword,
+    confirmPassword,
+    clearMessages,
+    fail: setPageError,
+    notify: (key, values) => setNotice({ key, values }),
+    login: auth.login,
+    onConfirmed: () => navigate('/onboarding'),
+  });
+  const mode = loginMode({ newPasswordRequired, signupStage: signup.stage, resetStarted, forgotOpen });
+
+  useEffect(() => {
+    if (isAuthenticated && !signup.confirmedRef.current) navigate('/dashboard');
+  }, [isAuthenticated, navigate, signup.confirmedRef]);
 
   const signIn = () => {
     clearMessages();
@@ -134,58 +125,6 @@ export function LoginPage() {
     void auth.completeNewPassword(newPassword, chosenUsername);
   };
 
-  const signUp = async () => {
-    clearMessages();
-    const problem = signupFormProblem({ username: signupUsername, email: signupEmail, newPassword, confirmPassword });
-    if (problem) return fail(problem);
-    const email = signupEmail.trim();
-    setSignupBusy(true);
-    try {
-      const { cognitoSignUp } = await import('../../core/auth/cognitoSignUp');
-      await cognitoSignUp(signupUsername.trim(), newPassword, { email });
-      setSignupStage('code');
-      setResendSeconds(RESEND_WAIT_SECONDS);
-      setNotice({ key: 'auth.notices.signupCodeSent', values: { email } });
-    } catch (failure) {
-      setPageError(signupFailureMessage(failure));
-    } finally {
-      setSignupBusy(false);
-    }
-  };
-
-  const confirmSignUp = async () => {
-    clearMessages();
-    if (signupCode.length !== 6) return fail('auth.validation.signupCodeRequired');
-    const name = signupUsername.trim();
-    setSignupBusy(true);
-    try {
-      const { cognitoConfirmSignUp } = await import('../../core/auth/cognitoConfirmSignUp');
-      await cognitoConfirmSignUp(name, signupCode);
-    } catch (failure) {
-      setPageError(signupFailureMessage(failure));
-      setSignupBusy(false);
-      return;
-    }
-    confirmedSignupRef.current = true;
-    setSignupStage(null);
-    setSignupCode('');
-    await auth.login(name, newPassword);
-    setSignupBusy(false);
-    navigate('/onboarding');
-  };
-
-  const resendCode = async () => {
-    clearMessages();
-    try {
-      const { cognitoResendCode } = await import('../../core/auth/cognitoResendCode');
-      await cognitoResendCode(signupUsername.trim());
-      setResendSeconds(RESEND_WAIT_SECONDS);
-      setNotice({ key: 'auth.notices.signupCodeResent', values: { email: signupEmail.trim() } });
-    } catch (failure) {
-      setPageError(signupFailureMessage(failure));
-    }
-  };
-
   const openForgot = () => {
     clearMessages();
     setForgotOpen(true);
@@ -194,18 +133,16 @@ export function LoginPage() {
     clearMessages();
     setNewPassword('');
     setConfirmPassword('');
-    setSignupStage('form');
+    signup.open();
   };
   const backToSignIn = () => {
     clearMessages();
-    setSignupStage(null);
-    setSignupCode('');
+    signup.reset();
     setResetCode('');
     setNewPassword('');
     setConfirmPassword('');
     setResetStarted(false);
     setForgotOpen(false);
-    setSignupBusy(false);
   };
 
   const language = i18n.resolvedLanguage ?? i18n.language;
@@ -218,7 +155,7 @@ export function LoginPage() {
   const dark = preferences ? preferences.theme === 'dark' : documentIsDark();
 
   // A signed-in visitor is on the way to the dashboard: the form would only flash.
-  if (isAuthenticated && !confirmedSignupRef.current) return <RouteLoading />;
+  if (isAuthenticated && !signup.confirmedRef.current) return <RouteLoading />;
 
   return (
     <div
@@ -304,26 +241,26 @@ export function LoginPage() {
           )}
           {mode === 'signup' && (
             <SignUpForm
-              username={signupUsername}
-              email={signupEmail}
+              username={signup.username}
+              email={signup.email}
               newPassword={newPassword}
               confirmPassword={confirmPassword}
-              busy={signupBusy}
-              onUsername={typed(setSignupUsername)}
-              onEmail={typed(setSignupEmail)}
+              busy={signup.busy}
+              onUsername={typed(signup.setUsername)}
+              onEmail={typed(signup.setEmail)}
               onNewPassword={typed(setNewPassword)}
               onConfirmPassword={typed(setConfirmPassword)}
-              onSubmit={() => void signUp()}
+              onSubmit={() => void signup.signUp()}
             />
           )}
           {mode === 'confirmSignup' && (
             <ConfirmSignUpForm
-              code={signupCode}
-              busy={signupBusy}
-              resendSeconds={resendSeconds}
-              onCode={typed(setSignupCode)}
-              onResend={() => void resendCode()}
-              onSubmit={() => void confirmSignUp()}
+              code={signup.code}
+              busy={signup.busy}
+              resendSeconds={signup.resendSeconds}
+              onCode={typed(signup.setCode)}
+              onResend={() => void signup.resend()}
+              onSubmit={() => void signup.confirm()}
             />
           )}
           {mode === 'signin' && (

@@ -1,4 +1,4 @@
-import { ClipboardCheck, X } from 'lucide-react';
+import { ClipboardCheck } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../core/forms/useForm';
@@ -21,6 +21,7 @@ import { useCameraBarcodeScan } from './useCameraBarcodeScan';
 import { useScanQueue } from './useScanQueue';
 import { countFieldName, validateTypedCounts } from './validateTypedCounts';
 import { AuditError } from '../model/AuditError';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 interface CountSessionDialogProps {
   session: CountSession;
@@ -111,16 +112,14 @@ export function CountSessionDialog({ session, onClose, act }: CountSessionDialog
 
   return (
     <ModalDialog labelledBy="count-audit-title" overlayClassName="audit-modal-overlay" className="audit-count-modal" onDismiss={close}>
-      <header className="audit-modal-header">
-        <ClipboardCheck size={18} aria-hidden="true" />
-        <div>
-          <h2 id="count-audit-title">{count.id}</h2>
-          <small>{[scopeLabel(t, count.scope), statusLabel(t, count.status)].join(' · ')}</small>
-        </div>
-        <button type="button" className="icon-button" aria-label={t('close')} disabled={anyBusy} onClick={close}>
-          <X size={16} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="audit-modal-header"
+        icon={<ClipboardCheck size={18} aria-hidden="true" />}
+        titleId="count-audit-title"
+        title={count.id}
+        subtitle={<small>{[scopeLabel(t, count.scope), statusLabel(t, count.status)].join(' · ')}</small>}
+        close={{ label: t('close'), className: 'icon-button', iconSize: 16, disabled: anyBusy, onClose: close }}
+      />
       <CountSummary progress={progress} />
       {open && (
         <CountScanBar

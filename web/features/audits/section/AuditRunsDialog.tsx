@@ -1,10 +1,11 @@
-import { ListChecks, X } from 'lucide-react';
+import { ListChecks } from 'lucide-react';
 import { useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import type { CountSession } from '../model/CountSession';
 import { statusLabel } from './auditLabels';
 import { AuditRunList } from './AuditRunList';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 const STATUSES = ['In progress', 'Completed', 'Cancelled'];
 
@@ -14,13 +15,13 @@ export function AuditRunsDialog({ sessions, onClose, onOpen }: { sessions: reado
   const shown = status === 'All' ? sessions : sessions.filter((session) => session.status === status);
   return (
     <ModalDialog labelledBy="all-audits-title" overlayClassName="audit-modal-overlay" className="audit-start-modal audit-all-modal" onDismiss={onClose}>
-      <header className="audit-modal-header">
-        <ListChecks size={18} aria-hidden="true" />
-        <h2 id="all-audits-title">{t('all.title')}</h2>
-        <button type="button" className="icon-button" aria-label={t('close')} onClick={onClose}>
-          <X size={16} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="audit-modal-header"
+        icon={<ListChecks size={18} aria-hidden="true" />}
+        titleId="all-audits-title"
+        title={t('all.title')}
+        close={{ label: t('close'), className: 'icon-button', iconSize: 16, onClose }}
+      />
       <div className="audit-start-body">
         <label>
           <span>{t('all.status')}</span>

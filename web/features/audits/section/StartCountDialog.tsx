@@ -1,10 +1,11 @@
-import { ClipboardCheck, LoaderCircle, Play, X } from 'lucide-react';
+import { ClipboardCheck, LoaderCircle, Play } from 'lucide-react';
 import { useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { ALL_MERCHANDISE_SCOPE } from '../model/allMerchandiseScope';
 import { useGuardedClose } from './useGuardedClose';
 import { AuditError } from '../model/AuditError';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 interface StartCountDialogProps {
   categories: readonly string[];
@@ -34,13 +35,13 @@ export function StartCountDialog({ categories, categoriesFailed, onClose, onStar
 
   return (
     <ModalDialog labelledBy="start-audit-title" overlayClassName="audit-modal-overlay" className="audit-start-modal" onDismiss={close}>
-      <header className="audit-modal-header">
-        <ClipboardCheck size={18} aria-hidden="true" />
-        <h2 id="start-audit-title">{t('start.title')}</h2>
-        <button type="button" className="icon-button" aria-label={t('close')} disabled={starting} onClick={close}>
-          <X size={16} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="audit-modal-header"
+        icon={<ClipboardCheck size={18} aria-hidden="true" />}
+        titleId="start-audit-title"
+        title={t('start.title')}
+        close={{ label: t('close'), className: 'icon-button', iconSize: 16, disabled: starting, onClose: close }}
+      />
       <div className="audit-start-body">
         <p>{t('start.intro')}</p>
         <label>

@@ -1,25 +1,26 @@
-import { FileDown, History, X } from 'lucide-react';
+import { FileDown, History } from 'lucide-react';
 import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { formatAuditDate } from '../section/formatAuditDate';
 import type { TrailEvent } from './TrailEvent';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 export function MovementEventDialog({ event, onClose, onExport }: { event: TrailEvent; onClose: () => void; onExport: () => void }) {
   const { t } = useT('audit');
   return (
     <ModalDialog labelledBy="movement-detail-title" overlayClassName="audit-modal-overlay" className="audit-detail-modal" onDismiss={onClose}>
-      <header className="audit-modal-header">
-        <span className="audit-detail-icon">
-          <History size={18} aria-hidden="true" />
-        </span>
-        <div>
-          <h2 id="movement-detail-title">{t('detail.title')}</h2>
-          <small>#{event.id}</small>
-        </div>
-        <button type="button" className="icon-button" aria-label={t('detail.closeLabel')} onClick={onClose}>
-          <X size={16} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="audit-modal-header"
+        icon={
+          <span className="audit-detail-icon">
+            <History size={18} aria-hidden="true" />
+          </span>
+        }
+        titleId="movement-detail-title"
+        title={t('detail.title')}
+        subtitle={<small>#{event.id}</small>}
+        close={{ label: t('detail.closeLabel'), className: 'icon-button', iconSize: 16, onClose }}
+      />
       <div className="audit-detail-body">
         <dl className="audit-event-summary">
           <div>

@@ -1,5 +1,5 @@
 import { useT } from '../../../core/i18n/useT';
-import { trailPageNumbers } from './trailPageNumbers';
+import { NumberedPager } from '../../../core/section/NumberedPager';
 import type { TrailPageView } from './filterTrail';
 
 interface TrailFooterProps {
@@ -29,34 +29,12 @@ export function TrailFooter({ view, filteredCount, loaded, total, partial, loadi
         )}
         {olderFailed && <span role="alert">{t('trail.loadMoreFailed')}</span>}
       </p>
-      {view.pageCount > 1 && (
-        <nav aria-label={t('trail.pages')}>
-          <button type="button" disabled={view.page === 1} onClick={() => onPage(view.page - 1)}>
-            {t('trail.prev')}
-          </button>
-          {trailPageNumbers(view.page, view.pageCount).map((item, i) =>
-            item === 'gap' ? (
-              <span key={`gap-${i}`} aria-hidden="true">
-                …
-              </span>
-            ) : (
-              <button
-                key={item}
-                type="button"
-                className={item === view.page ? 'is-active' : undefined}
-                aria-label={t('trail.page', { page: item })}
-                aria-current={item === view.page ? 'page' : undefined}
-                onClick={() => onPage(item)}
-              >
-                {item}
-              </button>
-            ),
-          )}
-          <button type="button" disabled={view.page === view.pageCount} onClick={() => onPage(view.page + 1)}>
-            {t('trail.next')}
-          </button>
-        </nav>
-      )}
+      <NumberedPager
+        page={view.page}
+        pageCount={view.pageCount}
+        texts={{ label: t('trail.pages'), previous: t('trail.prev'), next: t('trail.next'), page: (page) => t('trail.page', { page }) }}
+        onPage={onPage}
+      />
     </footer>
   );
 }

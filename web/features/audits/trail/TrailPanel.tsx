@@ -7,6 +7,8 @@ import type { Store } from '../../../core/session/Store';
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
 import { InfoHint } from '../../../core/ui/InfoHint';
 import { RowMenu } from '../../../core/section/RowMenu';
+import type { SectionColumn } from '../../../core/section/SectionColumn';
+import { SectionTable } from '../../../core/section/SectionTable';
 import { useRowMenu } from '../../../core/section/useRowMenu';
 import { formatAuditDate } from '../section/formatAuditDate';
 import type { useTrail } from '../section/useTrail';
@@ -40,6 +42,50 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
   const filtered = useMemo(() => filterTrail(trail.events, filters), [trail.events, filters]);
   const view = trailPage(filtered, page);
   const menuEvent = trail.events.find((event) => event.id === rowMenu.menu?.row);
+  const columns: SectionColumn<TrailEvent>[] = [
+    { key: 'date', header: t('trail.columns.date'), cell: (event) => formatAuditDate(event.timestamp) },
+    {
+      key: 'movement',
+      header: t('trail.columns.movement'),
+      cell: (event) => (
+        <button type="button" className="audit-link" aria-label={t('trail.viewDetailsOf', { id: event.id })} onClick={(click) => (click.stopPropagation(), setShown(event))}>
+          #{event.id}
+        </button>
+      ),
+    },
+    {
+      key: 'product',
+      header: t('trail.columns.product'),
+      cell: (event) => (
+        <>
+          <strong>{event.product}</strong>
+          <small>{event.sku}</small>
+        </>
+      ),
+    },
+    { key: 'action', header: t('trail.columns.action'), cell: (event) => event.action },
+    { key: 'change', header: t('trail.columns.change'), cell: (event) => <MovementChange previous={event.previousValue} next={event.newValue} /> },
+    { key: 'performedBy', header: t('trail.columns.performedBy'), cell: (event) => event.performedBy },
+    { key: 'severity', header: t('trail.columns.severity'), cell: (event) => <SeverityBadge severity={event.severity} /> },
+    {
+      key: 'actions',
+      header: t('trail.columns.actions'),
+      cellClassName: 'audit-actions-cell',
+      actions: true,
+      cell: (event) => (
+        <button
+          type="button"
+          className="icon-button"
+          aria-label={t('trail.actionsFor', { id: event.id })}
+          aria-haspopup="menu"
+          aria-expanded={rowMenu.menu?.row === event.id}
+          onClick={(click) => rowMenu.toggle(event.id, click.currentTarget)}
+        >
+          <MoreHorizontal size={16} aria-hidden="true" />
+        </button>
+      ),
+    },
+  ];
   const filter = (change: Partial<TrailFilters>) => {
     setFilters((current) => ({ ...current, ...change }));
     setPage(1);
@@ -79,55 +125,7 @@ export function TrailPanel({ trail, store, onNavigate }: TrailPanelProps) {
         {view.rows.length === 0 ? (
           <TrailEmptyState state={trail.state} filteredOut={trail.events.length > 0} onRetry={() => void trail.load()} />
         ) : (
-          <div className="audit-table-scroll">
-            <table className="audit-table">
-              <thead>
-                <tr>
-                  {(['date', 'movement', 'product', 'action', 'change', 'performedBy', 'severity', 'actions'] as const).map((column) => (
-                    <th key={column} scope="col">
-                      {t(`trail.columns.${column}`)}
-                    </th>
-                  ))}
-                </tr>
-              </thead>
-              <tbody>
-                {view.rows.map((event) => (
-                  <tr key={event.id} className="audit-row" onClick={() => setShown(event)}>
-                    <td>{formatAuditDate(event.timestamp)}</td>
-                    <td>
-                      <button type="button" className="audit-link" aria-label={t('trail.viewDetailsOf', { id: event.id })} onClick={(click) => (click.stopPropagation(), setShown(event))}>
-                        #{event.id}
-                      </button>
-                    </td>
-                    <td>
-                      <strong>{event.product}</strong>
-                      <small>{event.sku}</small>
-                    </td>
-                    <td>{event.action}</td>
-                    <td>
-                      <MovementChange previous={event.previousValue} next={event.newValue} />
-                    </td>
-                    <td>{event.performedBy}</td>
-                    <td>
-                      <SeverityBadge severity={event.severity} />
-                    </td>
-                    <td className="audit-actions-cell" onClick={(click) => click.stopPropagation()}>
-                      <button
-                        type="button"
-                        className="icon-button"
-                        aria-label={t('trail.actionsFor', { id: event.id })}
-                        aria-haspopup="menu"
-                        aria-expanded={rowMenu.menu?.row === event.id}
-                        onClick={(click) => rowMenu.toggle(event.id, click.currentTarget)}
-                      >
-                        <MoreHorizontal size={16} aria-hidden="true" />
-                      </button>
-                    </td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-          </div>
+          <SectionTable className="audit-table" frame="audit-table-scroll" rowClassName="audit-row" rows={view.rows} columns={columns} rowKey={(event) => event.id} onActivate={setShown} />
         )}
         <TrailFooter
           view={view}

@@ -8,7 +8,6 @@ import { movementSeverity } from './movementSeverity';
 import { trailEventFromWire } from './trailEventFromWire';
 import type { StockMovement } from './StockMovement';
 import type { TrailEvent } from './TrailEvent';
-import { trailPageNumbers } from './trailPageNumbers';
 
 afterEach(() => setModuleLanguage('en'));
 
@@ -105,18 +104,6 @@ describe('movementChangeOf', () => {
     { previous: '-2', next: '3', view: { kind: 'text', previous: '-2', next: '3' } },
   ])('$previous → $next', ({ previous, next, view }) => {
     expect(movementChangeOf(previous, next)).toEqual(view);
-  });
-});
-
-describe('trailPageNumbers', () => {
-  it.each<{ current: number; count: number; items: Array<number | 'gap'> }>([
-    { current: 5, count: 10, items: [1, 'gap', 4, 5, 6, 'gap', 10] },
-    { current: 3, count: 10, items: [1, 2, 3, 4, 'gap', 10] },
-    { current: 1, count: 4, items: [1, 2, 3, 4] },
-    { current: 10, count: 10, items: [1, 'gap', 9, 10] },
-    { current: 1, count: 1, items: [1] },
-  ])('page $current of $count', ({ current, count, items }) => {
-    expect(trailPageNumbers(current, count)).toEqual(items);
   });
 });
 

@@ -1,7 +1,7 @@
-import { X } from 'lucide-react';
 import type { LucideIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 interface CrmModalProps {
   titleId: string;
@@ -38,18 +38,14 @@ interface CrmModalHeaderProps {
 
 export function CrmModalHeader({ titleId, eyebrow, title, onClose, extra }: CrmModalHeaderProps) {
   return (
-    <header className="crm-modal-header">
-      <div>
-        <p className="crm-eyebrow">{eyebrow}</p>
-        <div className="crm-modal-heading">
-          <h2 id={titleId}>{title}</h2>
-          {extra}
-        </div>
-      </div>
-      <button type="button" className="crm-icon-button" aria-label="Close" onClick={onClose}>
-        <X size={16} aria-hidden="true" />
-      </button>
-    </header>
+    <DialogHeader
+      className="crm-modal-header"
+      titleId={titleId}
+      title={title}
+      eyebrow={<p className="crm-eyebrow">{eyebrow}</p>}
+      titleRow={{ className: 'crm-modal-heading', extra }}
+      close={{ label: 'Close', className: 'crm-icon-button', iconSize: 16, onClose }}
+    />
   );
 }
 

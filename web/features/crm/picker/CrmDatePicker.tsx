@@ -1,5 +1,6 @@
 import { useState } from 'react';
-import { CalendarPicker, type CalendarPickerTexts, type DatePickerProps } from '../../../core/ui/CalendarPicker';
+import { CalendarPicker, type CalendarPickerTexts } from '../../../core/ui/CalendarPicker';
+import type { DatePickerProps } from '../../../core/ui/DatePickerProps';
 import { carriedTokens } from './carriedTokens';
 
 const TEXTS: CalendarPickerTexts = {

@@ -1,6 +1,7 @@
 import { Eye } from 'lucide-react';
-import type { KeyboardEvent } from 'react';
 import { useT } from '../../../core/i18n/useT';
+import type { SectionColumn } from '../../../core/section/SectionColumn';
+import { SectionTable } from '../../../core/section/SectionTable';
 import type { OnNavigate } from '../../../core/suite/SectionIntent';
 import { InvoiceStatusBadge } from '../../invoices/index';
 import type { FeedActivityRow } from '../model/FeedActivityRow';
@@ -8,8 +9,18 @@ import { activityNavigation } from '../rules/activityNavigation';
 import { activityRowTexts } from './activityRowTexts';
 
 const SHOWN_ROWS = 6;
-const COLUMNS = ['time', 'activity', 'reference', 'user', 'status'] as const;
 const STATUS_KEYS: Record<string, string> = { Completed: 'completed', Pending: 'pending', 'In transit': 'inTransit', Open: 'open' };
+
+interface ActivityLine {
+  row: FeedActivityRow;
+  intent: ReturnType<typeof activityNavigation>;
+  texts: ReturnType<typeof activityRowTexts>;
+}
+
+// Two payments of one invoice in one minute read alike: the place keeps their keys apart.
+const keyOf = ({ row }: ActivityLine, index: number) => `${row.activity}-${row.reference}-${row.time}-${index}`;
+const leadsSomewhere = (line: ActivityLine) => line.intent !== null;
+const rowClassOf = (line: ActivityLine) => (line.intent ? 'activity-row' : 'activity-row activity-row--static');
 
 interface Props {
   rows: readonly FeedActivityRow[];
@@ -39,86 +50,53 @@ function StatusCell({ row }: { row: FeedActivityRow }) {
 export function ActivityPanel({ rows, ready, failed, onNavigate }: Props) {
   const { t, locale } = useT('dashboard');
   const now = new Date();
-  const shown = rows.slice(0, SHOWN_ROWS);
+  // An invoice the store no longer lists has nothing to open: the Invoices search would find none.
+  const shown: ActivityLine[] = rows
+    .slice(0, SHOWN_ROWS)
+    .map((row) => ({ row, intent: row.entityType === 'Invoice' && !row.invoiceStatus ? null : activityNavigation(row), texts: activityRowTexts(row, t, locale, now) }));
   const emptyText = failed ? t('activity.error') : ready ? t('activity.empty') : t('activity.loading');
+  const open = (line: ActivityLine) => line.intent && onNavigate(line.intent.section, line.intent);
+  const columns: SectionColumn<ActivityLine>[] = [
+    { key: 'time', header: t('activity.columns.time'), cell: (line) => line.texts.time },
+    { key: 'activity', header: t('activity.columns.activity'), cell: (line) => <strong>{line.texts.activity}</strong> },
+    { key: 'reference', header: t('activity.columns.reference'), cellClassName: 'mono', cell: (line) => line.row.reference },
+    { key: 'user', header: t('activity.columns.user'), cell: (line) => line.texts.user },
+    { key: 'status', header: t('activity.columns.status'), cell: (line) => <StatusCell row={line.row} /> },
+    {
+      key: 'view',
+      header: <span className="sr-only">{t('activity.columns.view')}</span>,
+      className: 'activity-view-cell',
+      cell: (line) =>
+        line.intent && (
+          <button
+            type="button"
+            className="row-action"
+            aria-label={t('activity.viewReference', { reference: line.row.reference })}
+            onClick={(event) => {
+              event.stopPropagation();
+              open(line);
+            }}
+          >
+            <Eye size={15} aria-hidden="true" />
+          </button>
+        ),
+    },
+  ];
   return (
     <section className="panel" aria-labelledby="dashboard-activity-title">
       <div className="panel-title">
         <h2 id="dashboard-activity-title">{t('activity.title')}</h2>
       </div>
-      <div className="table-wrap">
-        <table>
-          <thead>
-            <tr>
-              {COLUMNS.map((column) => (
-                <th key={column}>{t(`activity.columns.${column}`)}</th>
-              ))}
-              <th className="activity-view-cell">
-                <span className="sr-only">{t('activity.columns.view')}</span>
-              </th>
-            </tr>
-          </thead>
-          <tbody>
-            {shown.length === 0 ? (
-              <tr>
-                <td colSpan={COLUMNS.length + 1}>{emptyText}</td>
-              </tr>
-            ) : (
-              shown.map((row, index) => {
-                // An invoice the store no longer lists has nothing to open: the Invoices search would find none.
-                const intent = row.entityType === 'Invoice' && !row.invoiceStatus ? null : activityNavigation(row);
-                const texts = activityRowTexts(row, t, locale, now);
-                // Two payments of one invoice in one minute read alike: the place keeps their keys apart.
-                const key = `${row.activity}-${row.reference}-${row.time}-${index}`;
-                const cells = (
-                  <>
-                    <td>{texts.time}</td>
-                    <td>
-                      <strong>{texts.activity}</strong>
-                    </td>
-                    <td className="mono">{row.reference}</td>
-                    <td>{texts.user}</td>
-                    <td>
-                      <StatusCell row={row} />
-                    </td>
-                  </>
-                );
-                if (!intent)
-                  return (
-                    <tr key={key} className="activity-row activity-row--static">
-                      {cells}
-                      <td className="activity-view-cell" />
-                    </tr>
-                  );
-                const open = () => onNavigate(intent.section, intent);
-                const onKeyDown = (event: KeyboardEvent<HTMLTableRowElement>) => {
-                  if (event.target !== event.currentTarget || (event.key !== 'Enter' && event.key !== ' ')) return;
-                  event.preventDefault();
-                  open();
-                };
-                return (
-                  <tr key={key} className="activity-row" tabIndex={0} onClick={open} onKeyDown={onKeyDown}>
-                    {cells}
-                    <td className="activity-view-cell">
-                      <button
-                        type="button"
-                        className="row-action"
-                        aria-label={t('activity.viewReference', { reference: row.reference })}
-                        onClick={(event) => {
-                          event.stopPropagation();
-                          open();
-                        }}
-                      >
-                        <Eye size={15} aria-hidden="true" />
-                      </button>
-                    </td>
-                  </tr>
-                );
-              })
-            )}
-          </tbody>
-        </table>
-      </div>
+      <SectionTable
+        rows={shown}
+        columns={columns}
+        rowKey={keyOf}
+        rowClassName={rowClassOf}
+        onActivate={open}
+        canActivate={leadsSomewhere}
+        focusableRows
+        empty={emptyText}
+      />
     </section>
   );
 }

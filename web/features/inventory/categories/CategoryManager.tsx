@@ -1,4 +1,4 @@
-import { PackagePlus, X } from 'lucide-react';
+import { PackagePlus } from 'lucide-react';
 import { useState } from 'react';
 import { FieldError } from '../../../core/forms/FieldError';
 import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
@@ -9,6 +9,7 @@ import { ModalDialog } from '../../../core/ui/ModalDialog';
 import type { ProductCategory } from '../model/ProductCategory';
 import { CategoryRow } from './CategoryRow';
 import { validateCategoryName } from './validateCategoryName';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 export interface CategoryManagerProps {
   categories: readonly ProductCategory[];
@@ -100,15 +101,12 @@ export function CategoryManager({ categories, onClose, onCreate, onRename, onDel
       labelledBy="category-manager-title"
       onDismiss={onClose}
     >
-      <header>
-        <div>
-          <small>{t('categories.eyebrow')}</small>
-          <h2 id="category-manager-title">{t('categories.title')}</h2>
-        </div>
-        <button type="button" className="icon-button" aria-label={t('categories.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        titleId="category-manager-title"
+        title={t('categories.title')}
+        eyebrow={<small>{t('categories.eyebrow')}</small>}
+        close={{ label: t('categories.close'), className: 'icon-button', onClose }}
+      />
       <form
         className="inventory-category-create"
         noValidate

@@ -1,4 +1,4 @@
-import { Barcode, Printer, X } from 'lucide-react';
+import { Barcode, Printer } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
@@ -14,6 +14,7 @@ import { serialLabelDocument } from './serialLabelDocument';
 import { serialLabelSetOf } from './serialLabelSetOf';
 import { SerialLabelEmpty } from './SerialLabelEmpty';
 import '../../../styles/inventoryDetail.css';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 export interface SerialLabelDialogProps {
   product: Product | null;
@@ -67,13 +68,13 @@ function OpenSerialLabelDialog({ product, storeId, repository, onClose, onPrint 
 
   return (
     <ModalDialog overlayClassName="inventory-confirm-overlay" className="serial-label-modal" labelledBy="serial-label-title" onDismiss={onClose}>
-      <header className="serial-label-header">
-        <Barcode size={20} aria-hidden="true" />
-        <h2 id="serial-label-title">{t('labels.title')}</h2>
-        <button type="button" className="row-action" aria-label={t('labels.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="serial-label-header"
+        icon={<Barcode size={20} aria-hidden="true" />}
+        titleId="serial-label-title"
+        title={t('labels.title')}
+        close={{ label: t('labels.close'), className: 'row-action', onClose }}
+      />
       <div className="serial-label-summary">
         <p>
           <span>{t('labels.product')}</span> <strong>{product.name}</strong>

@@ -2,6 +2,7 @@ import { ChevronLeft, ChevronRight, ImageOff, X } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
+import { openOverlayLayer } from '../../../core/section/overlayStack';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import '../../../styles/inventoryDetail.css';
 
@@ -25,10 +26,13 @@ export function ProductImageViewer({ images, index, onIndex, onClose }: ProductI
   useEffect(() => {
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     closeRef.current?.focus();
+    // On the overlay stack, so the drawer underneath leaves Escape to the viewer, and the viewer to anything above it.
+    const layer = openOverlayLayer();
     // Captured first, so the drawer underneath never sees the Escape that closes the viewer.
     const onKeyDown = (event: KeyboardEvent) => {
       const { images: list, index: at, onIndex: show, onClose: close } = latest.current;
       if (event.key === 'Escape') {
+        if (!layer.isTopmost()) return;
         event.preventDefault();
         event.stopPropagation();
         close();
@@ -42,6 +46,7 @@ export function ProductImageViewer({ images, index, onIndex, onClose }: ProductI
     document.addEventListener('keydown', onKeyDown, true);
     return () => {
       document.removeEventListener('keydown', onKeyDown, true);
+      layer.close();
       if (previous && document.contains(previous)) previous.focus({ preventScroll: true });
     };
   }, []);

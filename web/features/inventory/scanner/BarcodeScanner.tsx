@@ -1,4 +1,4 @@
-import { ScanLine, X } from 'lucide-react';
+import { ScanLine } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import { createPortal } from 'react-dom';
@@ -14,6 +14,7 @@ import { ScanReceiveForm } from './ScanReceiveForm';
 import { ScanResult } from './ScanResult';
 import { useScanSearch } from './useScanSearch';
 import '../../../styles/scanner.css';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 export type ScanMode = 'camera' | 'reader' | 'manual';
 
@@ -73,15 +74,16 @@ function ScannerDialog({ onClose, onAdd, returnFocusRef, actionLabel, actionKind
 
   return (
     <ModalDialog overlayClassName="inventory-module scan-overlay" className="scan-modal" labelledBy="scan-title" onDismiss={close} initialFocus=".scan-close">
-      <header>
-        <span className="scan-modal-icon">
-          <ScanLine size={18} aria-hidden="true" />
-        </span>
-        <h2 id="scan-title">{t('scanner.title')}</h2>
-        <button type="button" className="scan-close" aria-label={t('scanner.close')} onClick={close}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        icon={
+          <span className="scan-modal-icon">
+            <ScanLine size={18} aria-hidden="true" />
+          </span>
+        }
+        titleId="scan-title"
+        title={t('scanner.title')}
+        close={{ label: t('scanner.close'), className: 'scan-close', onClose: close }}
+      />
       <ScanModeTabs mode={mode} onMode={chooseMode} />
       <div className="scan-body">
         <ScanModeView mode={mode} videoRef={videoRef} cameraProblem={cameraProblem} />

@@ -1,4 +1,3 @@
-import { X } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { FormErrorSummary } from '../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../core/forms/useForm';
@@ -29,6 +28,7 @@ import { useFormSubmission } from './useFormSubmission';
 import { useInvoiceFormState } from './useInvoiceFormState';
 import { useKnownSerials } from './useKnownSerials';
 import { validateInvoiceForm } from './validateInvoiceForm';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 /** The new-invoice and draft form, mounted only while open so that each opening starts fresh. */
 export function InvoiceFormDialog({ onClose, service, customers, representatives = [], representativesUnavailable, products, productsFailed, onRetryProducts, customerId, onSaved, draft, onSaveDraft }: InvoiceFormProps) {
@@ -106,15 +106,13 @@ export function InvoiceFormDialog({ onClose, service, customers, representatives
       onDismiss={submission.running === null ? () => void requestClose() : undefined}
       initialFocus=".new-invoice__close"
     >
-      <header className="new-invoice__header">
-        <div>
-          <h2 id={titleId}>{draft ? t('form.editDraftTitle', { number: draft.number }) : t('page.newInvoice')}</h2>
-          <p>{draft ? t('form.editDraftSubtitle') : t('form.newSubtitle')}</p>
-        </div>
-        <button type="button" className="new-invoice__close" aria-label={t('modal.close')} onClick={() => void requestClose()}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="new-invoice__header"
+        titleId={titleId}
+        title={draft ? t('form.editDraftTitle', { number: draft.number }) : t('page.newInvoice')}
+        subtitle={<p>{draft ? t('form.editDraftSubtitle') : t('form.newSubtitle')}</p>}
+        close={{ label: t('modal.close'), className: 'new-invoice__close', onClose: () => void requestClose() }}
+      />
       <div className="new-invoice__body">
         <CustomerBlock state={state} patch={patch} block={block} form={form} />
         <InvoiceDetailsFields

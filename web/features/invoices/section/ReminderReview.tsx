@@ -1,9 +1,10 @@
-import { BellRing, X } from 'lucide-react';
+import { BellRing } from 'lucide-react';
 import { daysUntil } from '../../../core/dates/daysUntil';
 import { useT } from '../../../core/i18n/useT';
 import { usdWholeFormatter } from '../../../core/suite/usdWholeFormatter';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
 import type { Invoice } from '../model/Invoice';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 interface ReminderReviewProps {
   invoices: readonly Invoice[];
@@ -18,18 +19,17 @@ export function ReminderReview({ invoices, sending, onClose, onSend }: ReminderR
   const close = sending ? undefined : onClose;
   return (
     <ModalDialog overlayClassName="reminder-review-overlay" className="reminder-review" labelledBy="reminder-review-title" describedBy="reminder-review-subtitle" onDismiss={close}>
-      <header>
-        <span className="reminder-review-icon">
-          <BellRing size={18} aria-hidden="true" />
-        </span>
-        <div>
-          <h2 id="reminder-review-title">{t('insights.review.title')}</h2>
-          <p id="reminder-review-subtitle">{t('insights.review.subtitle')}</p>
-        </div>
-        <button type="button" aria-label={t('insights.review.close')} disabled={sending} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        icon={
+          <span className="reminder-review-icon">
+            <BellRing size={18} aria-hidden="true" />
+          </span>
+        }
+        titleId="reminder-review-title"
+        title={t('insights.review.title')}
+        subtitle={<p id="reminder-review-subtitle">{t('insights.review.subtitle')}</p>}
+        close={{ label: t('insights.review.close'), disabled: sending, onClose }}
+      />
       <div className="reminder-review-body">
         {invoices.map((invoice) => (
           <article key={invoice.id}>

@@ -1,4 +1,6 @@
 import { useT } from '../../../core/i18n/useT';
+import type { SectionColumn } from '../../../core/section/SectionColumn';
+import { SectionTable } from '../../../core/section/SectionTable';
 import type { CategoryMixEntry } from '../insights/categoryMix';
 import { formatChange } from '../insights/changeFigures';
 import { CategoryDonut, segmentColor } from './CategoryDonut';
@@ -18,6 +20,26 @@ interface CategoryPanelProps {
 
 export function CategoryPanel({ mix, chosen, chosenName, choosable, onToggle, menuOpen, onMenu, onExport }: CategoryPanelProps) {
   const { t } = useT('statistics');
+  const chosenClass = (entry: CategoryMixEntry) => (entry.categoryId !== null && entry.categoryId === chosen ? 'is-chosen' : undefined);
+  const columns: SectionColumn<CategoryMixEntry>[] = [
+    {
+      key: 'category',
+      header: t('category.category'),
+      cell: (entry) => (
+        <>
+          <span className="stats-swatch" style={{ background: segmentColor(mix.indexOf(entry)) }} aria-hidden="true" />
+          {entry.name}
+        </>
+      ),
+    },
+    { key: 'share', header: t('category.share'), cell: (entry) => `${entry.contribution}%` },
+    {
+      key: 'growth',
+      header: t('category.growth'),
+      cellClassName: (entry) => (entry.growth !== null && entry.growth < 0 ? 'stats-falling' : undefined),
+      cell: (entry) => (entry.growth === null ? t('category.new') : formatChange(entry.growth)),
+    },
+  ];
   return (
     <StatisticsPanel
       className="stats-category"
@@ -30,27 +52,7 @@ export function CategoryPanel({ mix, chosen, chosenName, choosable, onToggle, me
       ) : (
         <div className="stats-category-body">
           <CategoryDonut mix={mix} chosen={chosen} choosable={choosable} onToggle={onToggle} />
-          <table className="stats-legend">
-            <thead>
-              <tr>
-                <th scope="col">{t('category.category')}</th>
-                <th scope="col">{t('category.share')}</th>
-                <th scope="col">{t('category.growth')}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {mix.map((entry, index) => (
-                <tr key={`${entry.categoryId ?? ''}|${index}`} className={entry.categoryId !== null && entry.categoryId === chosen ? 'is-chosen' : undefined}>
-                  <td>
-                    <span className="stats-swatch" style={{ background: segmentColor(index) }} aria-hidden="true" />
-                    {entry.name}
-                  </td>
-                  <td>{`${entry.contribution}%`}</td>
-                  <td className={entry.growth !== null && entry.growth < 0 ? 'stats-falling' : undefined}>{entry.growth === null ? t('category.new') : formatChange(entry.growth)}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
+          <SectionTable className="stats-legend" frame={null} rows={mix} columns={columns} rowKey={(entry, index) => `${entry.categoryId ?? ''}|${index}`} rowClassName={chosenClass} />
         </div>
       )}
     </StatisticsPanel>

@@ -1,4 +1,4 @@
-import { Download, LoaderCircle, X } from 'lucide-react';
+import { Download, LoaderCircle } from 'lucide-react';
 import { useId, useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { ModalDialog } from '../../../core/ui/ModalDialog';
@@ -9,6 +9,7 @@ import { PRODUCT_NAME } from '../export/statisticsPdfDocument';
 import { bodyRowsOf, type StatisticsReport } from '../export/StatisticsReport';
 import { columnLetters } from '../export/xlsxWorkbook';
 import type { ReportFormat } from './ExportMenu';
+import { DialogHeader } from '../../../core/section/DialogHeader';
 
 interface ReportPreviewDialogProps {
   report: StatisticsReport;
@@ -33,19 +34,19 @@ export function ReportPreviewDialog({ report, format, onClose, onDownload }: Rep
   };
   return (
     <ModalDialog labelledBy={titleId} overlayClassName="stats-preview-overlay" className="stats-preview" onDismiss={onClose}>
-      <header className="stats-preview-bar">
-        <div>
-          <h2 id={titleId}>{report.title}</h2>
-          <p>{format === 'pdf' ? t('preview.pdf') : t('preview.excel')}</p>
-        </div>
-        <button type="button" className="button button--primary" disabled={busy} aria-busy={busy} onClick={() => void download()}>
-          {busy ? <LoaderCircle size={15} className="stats-spin" aria-hidden="true" /> : <Download size={15} aria-hidden="true" />}
-          {busy ? t('preview.preparing') : format === 'pdf' ? t('preview.downloadPdf') : t('preview.downloadExcel')}
-        </button>
-        <button type="button" className="stats-icon-button" aria-label={t('preview.close')} onClick={onClose}>
-          <X size={18} aria-hidden="true" />
-        </button>
-      </header>
+      <DialogHeader
+        className="stats-preview-bar"
+        titleId={titleId}
+        title={report.title}
+        subtitle={<p>{format === 'pdf' ? t('preview.pdf') : t('preview.excel')}</p>}
+        actions={
+          <button type="button" className="button button--primary" disabled={busy} aria-busy={busy} onClick={() => void download()}>
+            {busy ? <LoaderCircle size={15} className="stats-spin" aria-hidden="true" /> : <Download size={15} aria-hidden="true" />}
+            {busy ? t('preview.preparing') : format === 'pdf' ? t('preview.downloadPdf') : t('preview.downloadExcel')}
+          </button>
+        }
+        close={{ label: t('preview.close'), className: 'stats-icon-button', onClose }}
+      />
       <div className="stats-preview-body">{format === 'pdf' ? <PdfPage report={report} /> : <SheetGrid report={report} />}</div>
     </ModalDialog>
   );

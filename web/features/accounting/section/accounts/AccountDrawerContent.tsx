@@ -1,42 +1,35 @@
 import { Pencil, Power } from 'lucide-react';
-import { useId, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { localDateIso } from '../../../../core/dates/localDateIso';
-import { FieldError } from '../../../../core/forms/FieldError';
-import { FormErrorSummary } from '../../../../core/forms/FormErrorSummary';
 import { useForm } from '../../../../core/forms/useForm';
 import { useT } from '../../../../core/i18n/useT';
 import { SectionDrawerHeader } from '../../../../core/section/SectionDrawerHeader';
-import { InfoHint } from '../../../../core/ui/InfoHint';
 import { AccountingError } from '../../api/AccountingError';
-import { ACCOUNT_SUBTYPES, ACCOUNT_TYPES, type AccountInput, type AccountSubtype, type AccountType, type JournalEntry } from '../../model/LedgerRecords';
-import { codeRangeHint, nextAccountCode } from '../../rules/accountCodes';
+import type { AccountInput } from '../../model/LedgerRecords';
 import { entriesForAccount } from '../../rules/entryRules';
 import { validateAccount } from '../../rules/validateAccount';
 import { accountBalances } from '../../statements/accountBalances';
 import { reportRange } from '../../statements/reportRange';
-import { formatMoney, formatShortDate, formatSignedMoney } from '../accountingFormats';
 import { AccountingErrorText } from '../AccountingErrorText';
-import { accountingTerm } from '../accountingTerms';
 import { AccountTypeChip } from '../AccountTypeChip';
-import { accountLabel, accountTypeLabel, subtypeLabel } from '../ledgerLabels';
-import { accountAmountIn, accountStartValues, withAccountSubtype, withAccountType } from './accountForm';
+import { accountTypeLabel, subtypeLabel } from '../ledgerLabels';
+import { AccountFormFields } from './AccountFormFields';
+import { accountStartValues } from './accountForm';
 import type { AccountDrawerProps } from './AccountDrawer';
-
-const RECENT_ENTRIES = 10;
+import { AccountSummary, type AccountFigures } from './AccountSummary';
 
 type ContentProps = Omit<AccountDrawerProps, 'open'>;
 
 export function AccountDrawerContent({ account, accounts, entries, onClose, onSave, onToggleActive, onOpenEntry }: ContentProps) {
   const { t } = useT('accounting');
   const isNew = account === null;
-  const codeId = useId();
   const [editing, setEditing] = useState(isNew);
   const [values, setValues] = useState<AccountInput>(() => accountStartValues(account, accounts));
   const [running, setRunning] = useState<'save' | 'toggle' | null>(null);
   const [error, setError] = useState<string | null>(null);
   const form = useForm((checked: AccountInput) => validateAccount(checked, accounts, account?.id ?? null), values);
 
-  const figures = useMemo(() => {
+  const figures = useMemo((): AccountFigures | null => {
     if (!account) return null;
     const used = entriesForAccount(account.id, entries);
     const month = reportRange('this-month');
@@ -72,7 +65,6 @@ export function AccountDrawerContent({ account, accounts, entries, onClose, onSa
     if (isNew) onClose();
     else setEditing(false);
   };
-  const parents = accounts.filter((candidate) => candidate.isActive && candidate.parentId === null && candidate.type === values.type && candidate.id !== account?.id);
   const typeLocked = (figures?.posted ?? 0) > 0;
   const defaultLocked = account !== null && account.isActive && account.isDefault;
 
@@ -109,119 +101,19 @@ export function AccountDrawerContent({ account, accounts, entries, onClose, onSa
         </div>
       )}
       <div className="acc-drawer-body">
-        {account && figures && !editing && (
-          <>
-            <dl className="acc-figures">
-              <div>
-                <dt>{t('accountDrawer.balanceToday')}</dt>
-                <dd>{formatSignedMoney(figures.today)}</dd>
-              </div>
-              <div>
-                <dt>{t('accountDrawer.thisMonth')}</dt>
-                <dd>{formatSignedMoney(figures.month)}</dd>
-              </div>
-              <div>
-                <dt>{t('accountDrawer.postedEntries')}</dt>
-                <dd>{figures.posted}</dd>
-              </div>
-            </dl>
-            {account.isActive && figures.today !== 0 && <p className="acc-note">{t('accountDrawer.deactivateHint')}</p>}
-            <h3>{t('accountDrawer.recentActivity')}</h3>
-            {figures.used.length === 0 ? (
-              <p className="acc-muted">{t('accountDrawer.noActivity')}</p>
-            ) : (
-              <ul className="acc-activity">
-                {figures.used.slice(0, RECENT_ENTRIES).map((entry: JournalEntry) => {
-                  const amount = accountAmountIn(entry, account);
-                  return (
-                    <li key={entry.id}>
-                      <button type="button" onClick={() => onOpenEntry(entry)}>
-                        <span>
-                          {entry.description}
-                          <small>
-                            {entry.number} · {formatShortDate(entry.date)}
-                            {entry.status === 'Draft' && ` · ${t('status.draft')}`}
-                          </small>
-                        </span>
-                        <b className={amount < 0 ? 'acc-negative' : undefined}>
-                          {amount < 0 ? '−' : '+'}
-                          {formatMoney(Math.abs(amount))}
-                        </b>
-                      </button>
-                    </li>
-                  );
-                })}
-              </ul>
-            )}
-          </>
-        )}
+        {account && figures && !editing && <AccountSummary account={account} figures={figures} onOpenEntry={onOpenEntry} />}
         {editing && (
-          <div className="acc-account-form">
-            <div className="acc-field">
-              <span>
-                <label htmlFor={codeId}>{t('accountDrawer.code')}</label>
-                <InfoHint label={t('accountDrawer.accountCodeHint')} text={accountingTerm('accountCode')} />
-              </span>
-              <input
-                {...form.field('code')}
-                id={codeId}
-                type="text"
-                inputMode="numeric"
-                placeholder={nextAccountCode(values.type, values.subtype, [])}
-                value={values.code}
-                onChange={(event) => setValues({ ...values, code: event.target.value })}
-              />
-              <FieldError form={form} name="code" />
-              <small>{codeRangeHint(values.type, values.subtype)}</small>
-            </div>
-            <label className="acc-field">
-              <span>{t('accountDrawer.name')}</span>
-              <input {...form.field('name')} id="acc-account-name" type="text" placeholder={t('accountDrawer.namePlaceholder')} value={values.name} onChange={(event) => setValues({ ...values, name: event.target.value })} />
-              <FieldError form={form} name="name" />
-            </label>
-            <label className="acc-field">
-              <span>{t('accountDrawer.type')}</span>
-              <select value={values.type} disabled={typeLocked} onChange={(event) => setValues(withAccountType(values, event.target.value as AccountType, accounts, isNew))}>
-                {ACCOUNT_TYPES.map((type) => (
-                  <option key={type} value={type}>
-                    {accountTypeLabel(type)}
-                  </option>
-                ))}
-              </select>
-              {typeLocked && <small>{t('accountDrawer.typeLocked')}</small>}
-            </label>
-            <label className="acc-field">
-              <span>{t('accountDrawer.subtype')}</span>
-              <select value={values.subtype} onChange={(event) => setValues(withAccountSubtype(values, event.target.value as AccountSubtype, accounts, isNew))}>
-                {ACCOUNT_SUBTYPES[values.type].map((subtype) => (
-                  <option key={subtype} value={subtype}>
-                    {subtypeLabel(subtype)}
-                  </option>
-                ))}
-              </select>
-            </label>
-            <label className="acc-field">
-              <span>{t('accountDrawer.parent')}</span>
-              <select value={values.parentId ?? ''} onChange={(event) => setValues({ ...values, parentId: event.target.value || null })}>
-                <option value="">{t('accountDrawer.noParent')}</option>
-                {parents.map((parent) => (
-                  <option key={parent.id} value={parent.id}>
-                    {accountLabel(parent)}
-                  </option>
-                ))}
-              </select>
-              <small>{t('accountDrawer.parentHint')}</small>
-            </label>
-            <FormErrorSummary form={form} />
-            <div className="acc-form-actions">
-              <button type="button" className="button button--primary" disabled={running !== null} onClick={() => void save()}>
-                {running === 'save' ? t('saving') : isNew ? t('accountDrawer.create') : t('saveChanges')}
-              </button>
-              <button type="button" className="button button--secondary" onClick={cancel}>
-                {t('cancel')}
-              </button>
-            </div>
-          </div>
+          <AccountFormFields
+            form={form}
+            values={values}
+            onValues={setValues}
+            accounts={accounts}
+            account={account}
+            typeLocked={typeLocked}
+            running={running}
+            onSave={() => void save()}
+            onCancel={cancel}
+          />
         )}
         <AccountingErrorText error={error} />
       </div>

@@ -1,10 +1,12 @@
 import { Eye, Plus, RotateCcw } from 'lucide-react';
-import { Fragment, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { localDateIso } from '../../../../core/dates/localDateIso';
 import { useT } from '../../../../core/i18n/useT';
 import { SectionEmptyState } from '../../../../core/section/SectionEmptyState';
+import type { SectionColumn } from '../../../../core/section/SectionColumn';
 import { SectionFilterBar } from '../../../../core/section/SectionFilterBar';
 import { SectionSearch } from '../../../../core/section/SectionSearch';
+import { SectionTable } from '../../../../core/section/SectionTable';
 import { SectionTabs } from '../../../../core/section/SectionTabs';
 import { InfoHint } from '../../../../core/ui/InfoHint';
 import { ACCOUNT_TYPES, type LedgerAccount } from '../../model/LedgerRecords';
@@ -31,6 +33,45 @@ export function ChartOfAccountsTab({ data, onOpen, onNew }: ChartOfAccountsTabPr
   const balances = useMemo(() => accountBalances(data.accounts, data.entries, { to: localDateIso(new Date()) }), [data.accounts, data.entries]);
   const view = useMemo(() => chartView(data.accounts, balances, filters), [data.accounts, balances, filters, language]);
   const parentName = (account: LedgerAccount) => data.accounts.find((candidate) => candidate.id === account.parentId)?.name ?? '—';
+  const columns: SectionColumn<LedgerAccount>[] = [
+    { key: 'code', header: t('accounts.code'), cellClassName: 'mono', cell: (account) => account.code },
+    {
+      key: 'account',
+      header: t('accounts.account'),
+      cell: (account) => (
+        <>
+          {account.name}
+          <small>{account.parentId ? t('accounts.subAccountOf', { name: parentName(account) }) : account.isDefault ? t('accounts.systemDefault') : t('accounts.custom')}</small>
+        </>
+      ),
+    },
+    { key: 'type', header: t('accounts.type'), cell: (account) => <AccountTypeChip type={account.type} text={subtypeLabel(account.subtype)} /> },
+    { key: 'balance', header: t('accounts.balance'), className: 'acc-amount', cell: (account) => formatSignedMoney(balances.get(account.id) ?? 0) },
+    {
+      key: 'status',
+      header: t('accounts.status'),
+      cell: (account) => <span className={account.isActive ? 'acc-badge acc-badge--green' : 'acc-badge acc-badge--slate'}>{t(account.isActive ? 'accounts.active' : 'accounts.inactive')}</span>,
+    },
+    {
+      key: 'actions',
+      header: t('accounts.actions'),
+      className: 'acc-actions-column',
+      cell: (account) => (
+        <button
+          type="button"
+          className="acc-row-action"
+          aria-label={`${t('accounts.view')} ${account.code}`}
+          onClick={(event) => {
+            event.stopPropagation();
+            onOpen(account);
+          }}
+        >
+          <Eye size={14} aria-hidden="true" />
+          {t('accounts.view')}
+        </button>
+      ),
+    },
+  ];
 
   return (
     <div className="acc-tab">
@@ -70,64 +111,27 @@ export function ChartOfAccountsTab({ data, onOpen, onNew }: ChartOfAccountsTabPr
           </button>
         </SectionEmptyState>
       ) : (
-        <div className="table-wrap panel">
-          <table className="acc-table acc-chart">
-            <thead>
-              <tr>
-                <th>{t('accounts.code')}</th>
-                <th>{t('accounts.account')}</th>
-                <th>{t('accounts.type')}</th>
-                <th className="acc-amount">{t('accounts.balance')}</th>
-                <th>{t('accounts.status')}</th>
-                <th className="acc-actions-column">{t('accounts.actions')}</th>
+        <SectionTable
+          className="acc-table acc-chart"
+          frameClassName="panel"
+          groups={view.groups.map((group) => ({
+            head: (
+              <tr key={group.type} className="acc-group-row">
+                <th colSpan={3} scope="rowgroup">
+                  {accountTypeLabel(group.type)}
+                  <InfoHint label={accountTypeLabel(group.type)} text={accountTypeHint(group.type)} />
+                </th>
+                <td className="acc-amount">{formatSignedMoney(group.total)}</td>
+                <td colSpan={2} />
               </tr>
-            </thead>
-            <tbody>
-              {view.groups.map((group) => (
-                <Fragment key={group.type}>
-                  <tr className="acc-group-row">
-                    <th colSpan={3} scope="rowgroup">
-                      {accountTypeLabel(group.type)}
-                      <InfoHint label={accountTypeLabel(group.type)} text={accountTypeHint(group.type)} />
-                    </th>
-                    <td className="acc-amount">{formatSignedMoney(group.total)}</td>
-                    <td colSpan={2} />
-                  </tr>
-                  {group.accounts.map((account) => (
-                    <tr key={account.id} className={account.isActive ? 'acc-clickable' : 'acc-clickable acc-inactive'} onClick={() => onOpen(account)}>
-                      <td className="mono">{account.code}</td>
-                      <td>
-                        {account.name}
-                        <small>{account.parentId ? t('accounts.subAccountOf', { name: parentName(account) }) : account.isDefault ? t('accounts.systemDefault') : t('accounts.custom')}</small>
-                      </td>
-                      <td>
-                        <AccountTypeChip type={account.type} text={subtypeLabel(account.subtype)} />
-                      </td>
-                      <td className="acc-amount">{formatSignedMoney(balances.get(account.id) ?? 0)}</td>
-                      <td>
-                        <span className={account.isActive ? 'acc-badge acc-badge--green' : 'acc-badge acc-badge--slate'}>{t(account.isActive ? 'accounts.active' : 'accounts.inactive')}</span>
-                      </td>
-                      <td className="acc-actions-column">
-                        <button
-                          type="button"
-                          className="acc-row-action"
-                          aria-label={`${t('accounts.view')} ${account.code}`}
-                          onClick={(event) => {
-                            event.stopPropagation();
-                            onOpen(account);
-                          }}
-                        >
-                          <Eye size={14} aria-hidden="true" />
-                          {t('accounts.view')}
-                        </button>
-                      </td>
-                    </tr>
-                  ))}
-                </Fragment>
-              ))}
-            </tbody>
-          </table>
-        </div>
+            ),
+            rows: group.accounts,
+          }))}
+          columns={columns}
+          rowKey={(account) => account.id}
+          rowClassName={(account) => (account.isActive ? 'acc-clickable' : 'acc-clickable acc-inactive')}
+          onActivate={onOpen}
+        />
       )}
     </div>
   );

@@ -1,4 +1,4 @@
-import { ArrowUpRight, FilePenLine, Lock, Send, Trash2, Undo2 } from 'lucide-react';
+import { FilePenLine, Lock, Send, Trash2, Undo2 } from 'lucide-react';
 import { useState } from 'react';
 import { localDateIso } from '../../../../core/dates/localDateIso';
 import { useT } from '../../../../core/i18n/useT';
@@ -7,13 +7,14 @@ import { DatePicker } from '../../../../core/ui/DatePicker';
 import { InfoHint } from '../../../../core/ui/InfoHint';
 import { AccountingError } from '../../api/AccountingError';
 import type { FiscalPeriod, JournalEntry, LedgerAccount } from '../../model/LedgerRecords';
-import { entryTotals, isReversible, periodForDate } from '../../rules/entryRules';
-import { formatEntryTime, formatMoney, formatMonthYear, formatShortDate } from '../accountingFormats';
+import { isReversible, periodForDate } from '../../rules/entryRules';
+import { formatMonthYear, formatShortDate } from '../accountingFormats';
 import { AccountingErrorText } from '../AccountingErrorText';
 import { AccountingDrawer } from '../AccountingDrawer';
 import { accountingTerm } from '../accountingTerms';
 import { EntryStatusBadge } from '../EntryStatusBadge';
-import { accountLabel, entrySourceLabel } from '../ledgerLabels';
+import { EntryDetails } from './EntryDetails';
+import { EntryLinesTable } from './EntryLinesTable';
 
 export interface JournalEntryDrawerProps {
   entry: JournalEntry | null;
@@ -50,8 +51,6 @@ function EntryDrawerContent({ entry, entries, accounts, periods, onClose, onPost
   const period = periodForDate(entry.date, periods);
   const closed = period?.isClosed === true;
   const draft = entry.status === 'Draft';
-  const totals = entryTotals(entry.lines);
-  const byId = (id: string) => accounts.find((account) => account.id === id);
   const other = entries.find((candidate) => candidate.id === (entry.reversedById ?? entry.reversesId));
 
   const run = async (action: Exclude<Running, null>, work: () => Promise<void>) => {
@@ -139,80 +138,9 @@ function EntryDrawerContent({ entry, entries, accounts, periods, onClose, onPost
             </div>
           </section>
         )}
-        <dl className="acc-details">
-          <div>
-            <dt>{t('entryDrawer.description')}</dt>
-            <dd>{entry.description}</dd>
-          </div>
-          <div>
-            <dt>{t('entryDrawer.source')}</dt>
-            <dd>
-              {entrySourceLabel(entry)}
-              {entry.linkedLabel && ` · ${entry.linkedLabel}`}
-              {onOpenLinked && (
-                <button type="button" className="acc-link" onClick={() => onOpenLinked(entry)}>
-                  {t('entryDrawer.openSource', { label: entry.linkedLabel ?? '' })}
-                  <ArrowUpRight size={14} aria-hidden="true" />
-                </button>
-              )}
-            </dd>
-          </div>
-          {other && (
-            <div>
-              <dt>{t(entry.reversedById ? 'entryDrawer.reversedBy' : 'entryDrawer.reverses')}</dt>
-              <dd>
-                <button type="button" className="acc-link" onClick={() => onOpenEntry(other.id)}>
-                  {other.number} · {formatShortDate(other.date)}
-                </button>
-              </dd>
-            </div>
-          )}
-          <div>
-            <dt>{t('entryDrawer.period')}</dt>
-            <dd>
-              {period ? formatMonthYear(period.start) : t('entryDrawer.noPeriod')}
-              {closed && <span className="acc-badge acc-badge--slate">{t('entryDrawer.closed')}</span>}
-            </dd>
-          </div>
-          <div>
-            <dt>{t('entryDrawer.created')}</dt>
-            <dd>
-              {entry.createdBy || '—'} · {formatEntryTime(entry.createdAt)}
-            </dd>
-          </div>
-        </dl>
+        <EntryDetails entry={entry} other={other} period={period} onOpenEntry={onOpenEntry} onOpenLinked={onOpenLinked} />
         <h3>{t('entryDrawer.lines')}</h3>
-        <table className="acc-entry-lines">
-          <thead>
-            <tr>
-              <th>{t('entryDrawer.account')}</th>
-              <th className="acc-amount" aria-label={t('debitAndCredit')}>
-                {t('debit')}
-                <InfoHint label={t('debitAndCredit')} text={accountingTerm('debit')} />
-              </th>
-              <th className="acc-amount">{t('credit')}</th>
-            </tr>
-          </thead>
-          <tbody>
-            {entry.lines.map((line) => (
-              <tr key={line.id}>
-                <td className={line.credit > 0 ? 'acc-credit-line' : undefined}>
-                  {accountLabel(byId(line.accountId))}
-                  {line.memo && <small>{line.memo}</small>}
-                </td>
-                <td className="acc-amount">{line.debit > 0 ? formatMoney(line.debit) : ''}</td>
-                <td className="acc-amount">{line.credit > 0 ? formatMoney(line.credit) : ''}</td>
-              </tr>
-            ))}
-          </tbody>
-          <tfoot>
-            <tr>
-              <td>{totals.difference === 0 ? t('entryDrawer.balanced') : t('entryDrawer.outOfBalance', { amount: formatMoney(Math.abs(totals.difference)) })}</td>
-              <td className="acc-amount">{formatMoney(totals.debit)}</td>
-              <td className="acc-amount">{formatMoney(totals.credit)}</td>
-            </tr>
-          </tfoot>
-        </table>
+        <EntryLinesTable lines={entry.lines} accounts={accounts} />
         <AccountingErrorText error={error} />
       </div>
     </>

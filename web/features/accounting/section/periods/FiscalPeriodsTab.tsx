@@ -3,6 +3,8 @@ import { useMemo, useState } from 'react';
 import { localDateIso } from '../../../../core/dates/localDateIso';
 import { useT } from '../../../../core/i18n/useT';
 import { SectionEmptyState } from '../../../../core/section/SectionEmptyState';
+import type { SectionColumn } from '../../../../core/section/SectionColumn';
+import { SectionTable } from '../../../../core/section/SectionTable';
 import { SectionTabs } from '../../../../core/section/SectionTabs';
 import { InfoHint } from '../../../../core/ui/InfoHint';
 import type { FiscalPeriod } from '../../model/LedgerRecords';
@@ -15,6 +17,12 @@ import { FiscalYearDialog } from './FiscalYearDialog';
 import { orderedYears, periodFigures, periodStatus, PERIOD_STATUS_KEYS, shownYear, type PeriodStatus } from './periodFigures';
 
 const STATUS_TONE: Readonly<Record<PeriodStatus, string>> = { Closed: 'slate', 'Ready to close': 'amber', Current: 'green', Future: 'blue' };
+
+interface PeriodRow {
+  period: FiscalPeriod;
+  status: PeriodStatus;
+  figures: ReturnType<typeof periodFigures>;
+}
 
 export interface FiscalPeriodsTabProps {
   data: AccountingData;
@@ -29,7 +37,7 @@ export function FiscalPeriodsTab({ data, onNotice }: FiscalPeriodsTabProps) {
   const today = localDateIso(new Date());
   const years = useMemo(() => orderedYears(data.years, data.periods), [data.years, data.periods]);
   const year = shownYear(years, data.periods, chosenYearId, today);
-  const rows = useMemo(
+  const rows: PeriodRow[] = useMemo(
     () =>
       data.periods
         .filter((period) => period.fiscalYearId === year?.id)
@@ -39,6 +47,66 @@ export function FiscalPeriodsTab({ data, onNotice }: FiscalPeriodsTabProps) {
   );
   const closedCount = rows.filter((row) => row.period.isClosed).length;
   const closingFigures = rows.find((row) => row.period.id === closing?.id)?.figures;
+
+  const columns: SectionColumn<PeriodRow>[] = [
+    {
+      key: 'period',
+      header: (
+        <>
+          {t('periods.period')}
+          <InfoHint label={t('periods.fiscalPeriod')} text={accountingTerm('fiscalPeriod')} />
+        </>
+      ),
+      cell: ({ period }) => (
+        <>
+          <strong>{formatMonthYear(period.start)}</strong>
+          <small>
+            {formatShortDate(period.start)} – {formatShortDate(period.end)}
+          </small>
+        </>
+      ),
+    },
+    {
+      key: 'entries',
+      header: t('periods.entries'),
+      cell: ({ figures }) => (
+        <>
+          {t('periods.postedCount', { count: figures.posted })}
+          {figures.drafts > 0 && <small className="acc-warning-text">{t('periods.draftCount', { count: figures.drafts })}</small>}
+        </>
+      ),
+    },
+    {
+      key: 'net',
+      header: t('periods.netIncome'),
+      className: 'acc-amount',
+      cellClassName: ({ figures }) => (figures.net < 0 ? 'acc-amount acc-negative' : 'acc-amount'),
+      cell: ({ figures }) => (figures.posted > 0 ? formatSignedMoney(figures.net) : '—'),
+    },
+    { key: 'status', header: t('periods.status'), cell: ({ status }) => <span className={`acc-badge acc-badge--${STATUS_TONE[status]}`}>{t(`periods.${PERIOD_STATUS_KEYS[status]}`)}</span> },
+    {
+      key: 'actions',
+      header: t('periods.actions'),
+      className: 'acc-actions-column',
+      cell: ({ period, status }) =>
+        status === 'Ready to close' ? (
+          <button type="button" className="acc-row-action acc-row-action--primary" aria-label={`${t('periods.close')} ${formatMonthYear(period.start)}`} onClick={() => setClosing(period)}>
+            <Lock size={14} aria-hidden="true" />
+            {t('periods.close')}
+          </button>
+        ) : status === 'Closed' ? (
+          <span className="acc-lock">
+            <Lock size={14} aria-hidden="true" />
+            {t('periods.locked')}
+          </span>
+        ) : (
+          <span className="acc-lock acc-lock--open">
+            <LockOpen size={14} aria-hidden="true" />
+            {t('periods.open')}
+          </span>
+        ),
+    },
+  ];
 
   const newYearButton = (
     <button type="button" className="button button--primary button--sm" disabled={data.status !== 'ready'} onClick={() => setCreatingYear(true)}>
@@ -70,60 +138,7 @@ export function FiscalPeriodsTab({ data, onNotice }: FiscalPeriodsTabProps) {
           {newYearButton}
         </SectionEmptyState>
       ) : (
-        <div className="table-wrap panel">
-          <table className="acc-table">
-            <thead>
-              <tr>
-                <th>
-                  {t('periods.period')}
-                  <InfoHint label={t('periods.fiscalPeriod')} text={accountingTerm('fiscalPeriod')} />
-                </th>
-                <th>{t('periods.entries')}</th>
-                <th className="acc-amount">{t('periods.netIncome')}</th>
-                <th>{t('periods.status')}</th>
-                <th className="acc-actions-column">{t('periods.actions')}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map(({ period, status, figures }) => (
-                <tr key={period.id} className={status === 'Future' ? 'acc-inactive' : undefined}>
-                  <td>
-                    <strong>{formatMonthYear(period.start)}</strong>
-                    <small>
-                      {formatShortDate(period.start)} – {formatShortDate(period.end)}
-                    </small>
-                  </td>
-                  <td>
-                    {t('periods.postedCount', { count: figures.posted })}
-                    {figures.drafts > 0 && <small className="acc-warning-text">{t('periods.draftCount', { count: figures.drafts })}</small>}
-                  </td>
-                  <td className={figures.net < 0 ? 'acc-amount acc-negative' : 'acc-amount'}>{figures.posted > 0 ? formatSignedMoney(figures.net) : '—'}</td>
-                  <td>
-                    <span className={`acc-badge acc-badge--${STATUS_TONE[status]}`}>{t(`periods.${PERIOD_STATUS_KEYS[status]}`)}</span>
-                  </td>
-                  <td className="acc-actions-column">
-                    {status === 'Ready to close' ? (
-                      <button type="button" className="acc-row-action acc-row-action--primary" aria-label={`${t('periods.close')} ${formatMonthYear(period.start)}`} onClick={() => setClosing(period)}>
-                        <Lock size={14} aria-hidden="true" />
-                        {t('periods.close')}
-                      </button>
-                    ) : status === 'Closed' ? (
-                      <span className="acc-lock">
-                        <Lock size={14} aria-hidden="true" />
-                        {t('periods.locked')}
-                      </span>
-                    ) : (
-                      <span className="acc-lock acc-lock--open">
-                        <LockOpen size={14} aria-hidden="true" />
-                        {t('periods.open')}
-                      </span>
-                    )}
-                  </td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
+        <SectionTable className="acc-table" frameClassName="panel" rows={rows} columns={columns} rowKey={({ period }) => period.id} rowClassName={({ status }) => (status === 'Future' ? 'acc-inactive' : undefined)} />
       )}
       <p className="acc-muted acc-policy">{t('periods.policy')}</p>
       {closing && closingFigures && (

@@ -1,9 +1,9 @@
-export type TrailPageItem = number | 'gap';
+export type PageItem = number | 'gap';
 
 /** First, last and the neighbours of the current page; a single missing page is shown, a longer run is a gap. */
-export function trailPageNumbers(current: number, count: number): TrailPageItem[] {
+export function pageNumbers(current: number, count: number): PageItem[] {
   const pages = [...new Set([1, count, current - 1, current, current + 1])].filter((page) => page >= 1 && page <= count).sort((a, b) => a - b);
-  const items: TrailPageItem[] = [];
+  const items: PageItem[] = [];
   pages.forEach((page, i) => {
     const before = pages[i - 1];
     if (before !== undefined && page - before === 2) items.push(page - 1);
