@@ -1,3 +1,4 @@
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
 import type { ActivityRow } from '../../../core/demo/ActivityRow';
 import { localDateIso } from '../../../core/dates/localDateIso';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
@@ -14,7 +15,6 @@ import type { StoreLists } from '../model/StoreLists';
 import { revenueSeries } from '../rules/revenueSeries';
 import { toActivityRow } from '../rules/toActivityRow';
 
-export const ACTIVITY_LOG_PATH = '/api/v1/activity-log';
 const ACTIVITY_ROWS = 25;
 
 interface ActivityLoad {
@@ -77,7 +77,7 @@ export class ActivityFeedApi {
 
   private async loadActivity(now: Date): Promise<ActivityLoad> {
     try {
-      const entries = await sessionRequest<unknown>(withQuery(ACTIVITY_LOG_PATH, [['limit', ACTIVITY_ROWS]]), this.session);
+      const entries = await sessionRequest<unknown>(withQuery(API_ENDPOINTS.activityLog.list, [['limit', ACTIVITY_ROWS]]), this.session);
       if (!Array.isArray(entries)) return { rows: [], failed: true };
       return { rows: (entries as ActivityLogEntry[]).map((entry) => toActivityRow(entry, now)), failed: false };
     } catch {
