@@ -10,6 +10,7 @@ import { canTransitionSite } from '../model/siteStatus';
 import { findSiteTemplate, templateName } from '../model/siteTemplates';
 import { COMMERCE_KEYS, commerceSlot } from './commerceSlot';
 import { localId, realDelay, type LocalDelay } from './localDelay';
+import type { SiteLookup } from './LocalSiteCatalog';
 import type { SiteService } from './SiteService';
 
 export const SITE_FIELD_LABELS: Readonly<Record<SiteEditableField, string>> = {
@@ -51,8 +52,13 @@ function readableSlot(slot: CollectionSlot): CollectionSlot {
   return { read: () => (isRecordList(slot.read()) ? slot.read() : undefined), write: (value) => slot.write(value) };
 }
 
+/** The demo sites, with the lookup the demo catalogue and collections find a site by. */
+export interface LocalSiteService extends SiteService {
+  find: SiteLookup;
+}
+
 /** The demo site service on the web view's storage. */
-export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
+export function createLocalSites(options: LocalSitesOptions = {}): LocalSiteService {
   const delay = options.delay ?? realDelay;
   const now = () => (options.now ?? (() => new Date()))().toISOString();
   const sites = new LocalCollection<Site>({
@@ -87,6 +93,10 @@ export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
 
   return {
     mode: 'demo',
+    find: (id) => {
+      const site = sites.find(id);
+      return site && copy(site);
+    },
     async list() {
       await delay(120);
       return copy(sites.all());
