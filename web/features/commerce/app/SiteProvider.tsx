@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { COMMERCE_KEYS } from '../api/commerceSlot';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
 import type { CommerceServices } from '../api/CommerceServices';
 import type { Site } from '../model/Site';
 import { normalizeSiteError, type SiteServiceError } from '../model/SiteServiceError';
