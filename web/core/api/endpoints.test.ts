@@ -14,8 +14,8 @@ const all = entries(API_ENDPOINTS);
 const pathOf = (entry: Entry) => (typeof entry === 'string' ? entry : entry(...Array.from({ length: entry.length }, (_, i) => `ID${i}`)));
 
 describe('API_ENDPOINTS', () => {
-  it('holds 156 entries, every one under /api/v1/ but health and root', () => {
-    expect(all).toHaveLength(156);
+  it('holds 168 entries, every one under /api/v1/ but health and root', () => {
+    expect(all).toHaveLength(168);
     const outside = all.filter(([, entry]) => !pathOf(entry).startsWith('/api/v1/')).map(([name]) => name);
     expect(outside).toEqual(['health', 'root']);
   });
@@ -64,6 +64,9 @@ describe('API_ENDPOINTS', () => {
     [API_ENDPOINTS.transit.locations.rename('l1'), '/api/v1/transit/locations/l1'],
     [API_ENDPOINTS.transit.move, '/api/v1/transit/move'],
     [API_ENDPOINTS.audits.markMissing('a1'), '/api/v1/audits/a1/mark-missing'],
+    [API_ENDPOINTS.audits.counts('a1'), '/api/v1/audits/a1/counts'],
+    [API_ENDPOINTS.waivers.void('w1'), '/api/v1/waivers/w1/void'],
+    [API_ENDPOINTS.publicSites.site('acme', 'shop'), '/api/v1/public/acme/sites/shop'],
     [API_ENDPOINTS.sites.product('s1', 'p1'), '/api/v1/sites/s1/products/p1'],
     [API_ENDPOINTS.sites.collection('s1', 'c1'), '/api/v1/sites/s1/collections/c1'],
     [API_ENDPOINTS.sites.collectionsPreview('s1'), '/api/v1/sites/s1/collections/preview'],

@@ -38,6 +38,7 @@ export const API_ENDPOINTS = {
     inventorySummary: `${V1}/statistics/inventory/summary`,
     invoiceSummary: `${V1}/statistics/invoices/summary`,
     categories: `${V1}/statistics/categories`,
+    overview: `${V1}/statistics/overview`,
   },
 
   invoices: {
@@ -54,6 +55,8 @@ export const API_ENDPOINTS = {
     deletePayment: (id: Id, paymentId: Id) => `${V1}/invoices/${id}/payments/${paymentId}`,
     paymentReceipt: (id: Id, paymentId: Id) => `${V1}/invoices/${id}/payments/${paymentId}/receipt`,
     linkedReturns: (id: Id) => `${V1}/invoices/${id}/returns`,
+    taxZones: `${V1}/invoice-tax-zones`,
+    customItems: `${V1}/invoice-custom-items`,
   },
 
   returns: {
@@ -82,6 +85,7 @@ export const API_ENDPOINTS = {
       update: (id: Id) => `${V1}/journal-entries/${id}`,
       delete: (id: Id) => `${V1}/journal-entries/${id}`,
       reverse: (id: Id) => `${V1}/journal-entries/${id}/reverse`,
+      post: (id: Id) => `${V1}/journal-entries/${id}/post`,
     },
     accounts: {
       list: `${V1}/accounts`,
@@ -176,6 +180,27 @@ export const API_ENDPOINTS = {
     markMissing: (id: Id) => `${V1}/audits/${id}/mark-missing`,
     complete: (id: Id) => `${V1}/audits/${id}/complete`,
     cancel: (id: Id) => `${V1}/audits/${id}/cancel`,
+    counts: (id: Id) => `${V1}/audits/${id}/counts`,
+  },
+
+  stockMovements: {
+    list: `${V1}/stock-movements`,
+  },
+
+  waivers: {
+    list: `${V1}/waivers`,
+    get: (id: Id) => `${V1}/waivers/${id}`,
+    signature: (id: Id) => `${V1}/waivers/${id}/signature`,
+    void: (id: Id) => `${V1}/waivers/${id}/void`,
+  },
+
+  catalog: {
+    lookup: `${V1}/catalog/lookup`,
+  },
+
+  /** The storefront's public interface of one site, read without sign-in. */
+  publicSites: {
+    site: (workspaceSlug: Id, siteSlug: Id) => `${V1}/public/${workspaceSlug}/sites/${siteSlug}`,
   },
 
   sites: {

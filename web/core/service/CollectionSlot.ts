@@ -25,3 +25,27 @@ export function memberSlot(parent: CollectionSlot, member: string): CollectionSl
     write: (value) => parent.write({ ...objectOf(parent.read()), [member]: value }),
   };
 }
+
+/**
+ * A JSON value under a key of the web view's storage, outside any workspace. An unreadable value reads as
+ * absent; a failed write is ignored, as demo data may not outlive a full storage.
+ */
+export function storageSlot(key: string, storage: Storage = localStorage): CollectionSlot {
+  return {
+    read: () => {
+      try {
+        const text = storage.getItem(key);
+        return text === null ? undefined : (JSON.parse(text) as unknown);
+      } catch {
+        return undefined;
+      }
+    },
+    write: (value) => {
+      try {
+        storage.setItem(key, JSON.stringify(value));
+      } catch {
+        // Storage full or refused: the change lives in memory until the app closes.
+      }
+    },
+  };
+}

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { WorkspaceStore } from '../demo/WorkspaceStore';
-import { fieldSlot, keySlot, memberSlot } from './CollectionSlot';
+import { fieldSlot, keySlot, memberSlot, storageSlot } from './CollectionSlot';
 import { LocalCollection } from './LocalCollection';
 import { ServiceError } from './ServiceError';
 
@@ -55,5 +55,26 @@ describe('a local collection', () => {
     notes(memberSlot(parent, 'notes')).all();
     expect(store.read()).toMatchObject({ other: 1, notes: [{ id: 'n3' }, { id: 'n1' }] });
     expect(parent.read()).toMatchObject({ sales: [1], notes: [{ id: 'n1' }] });
+  });
+
+  it.each([
+    [undefined, 40, [40]],
+    [undefined, undefined, [250]],
+    [90, undefined, [90]],
+    [0, undefined, []],
+  ])('waits through its delay: latency %s, asked %s, waited %j', async (latencyMs, asked, waited) => {
+    const waits: number[] = [];
+    const delay = async (ms: number) => void waits.push(ms);
+    await new LocalCollection<Note>({ slot: keySlot(store, 'qmh_notes_v1_waits'), seed: () => [], idOf: (note) => note.id, notFound: refusal('NOT_FOUND'), latencyMs, delay }).settle(asked);
+    expect(waits).toEqual(waited);
+  });
+
+  it('a storage slot reads an unreadable value as absent and outlives a refused write', () => {
+    localStorage.setItem('qmh_broken', '{not json');
+    expect(storageSlot('qmh_broken').read()).toBeUndefined();
+    const full = { getItem: () => null, setItem: () => { throw new DOMException('full', 'QuotaExceededError'); } } as unknown as Storage;
+    expect(() => storageSlot('qmh_full', full).write([1])).not.toThrow();
+    storageSlot('qmh_kept').write({ a: 1 });
+    expect(storageSlot('qmh_kept').read()).toEqual({ a: 1 });
   });
 });

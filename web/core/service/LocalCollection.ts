@@ -1,5 +1,6 @@
 import type { ServiceError } from './ServiceError';
 import type { CollectionSlot } from './CollectionSlot';
+import { realDelay, type LocalDelay } from './localDelay';
 
 /** How long a local service takes to answer, so screens show their loading states as with the service. */
 export const LOCAL_LATENCY_MS = 250;
@@ -15,6 +16,7 @@ export interface LocalCollectionOptions<T> {
   /** The refusal of a write that names a version the stored record has moved past. */
   stale?: () => ServiceError<string>;
   latencyMs?: number;
+  delay?: LocalDelay;
 }
 
 interface Versioned {
@@ -28,10 +30,9 @@ interface Versioned {
 export class LocalCollection<T> {
   constructor(private readonly options: LocalCollectionOptions<T>) {}
 
-  /** The answer time of the service it stands in for. */
-  settle(): Promise<void> {
-    const ms = this.options.latencyMs ?? LOCAL_LATENCY_MS;
-    return ms > 0 ? new Promise((resolve) => setTimeout(resolve, ms)) : Promise.resolve();
+  /** The answer time of the service it stands in for; an operation that answers sooner or later names its own. */
+  settle(ms: number = this.options.latencyMs ?? LOCAL_LATENCY_MS): Promise<void> {
+    return ms > 0 ? (this.options.delay ?? realDelay)(ms) : Promise.resolve();
   }
 
   all(): T[] {

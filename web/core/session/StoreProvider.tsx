@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { API_ENDPOINTS } from '../api/endpoints';
 import { useApiSession } from './ApiSessionContext';
 import { DEMO_STORES, FALLBACK_STORE } from './demoStores';
 import type { Location } from './Location';
@@ -43,7 +44,7 @@ export function StoreProvider({ children }: { children: ReactNode }) {
     if (!session) return;
     let current = true;
     setFailed(false);
-    sessionRequest('/api/v1/locations', session).then(
+    sessionRequest(API_ENDPOINTS.locations.list, session).then(
       (answer) => {
         if (current) setLoaded((Array.isArray(answer) ? (answer as Location[]) : []).map(locationToStore));
       },

@@ -1,19 +1,20 @@
-const ACCOUNTS = '/api/v1/accounts';
-const ENTRIES = '/api/v1/journal-entries';
-const PERIODS = '/api/v1/fiscal/periods';
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
+
+const { accounts, transactions, fiscal, reports } = API_ENDPOINTS.accounting;
+const segment = (id: string) => encodeURIComponent(id);
 
 /** The ledger service's paths; ids are used as the service gave them. */
 export const ACCOUNTING_PATHS = {
-  accounts: ACCOUNTS,
-  account: (id: string) => `${ACCOUNTS}/${encodeURIComponent(id)}`,
-  deactivateAccount: (id: string) => `${ACCOUNTS}/${encodeURIComponent(id)}/deactivate`,
-  entries: ENTRIES,
-  entry: (id: string) => `${ENTRIES}/${encodeURIComponent(id)}`,
-  postEntry: (id: string) => `${ENTRIES}/${encodeURIComponent(id)}/post`,
-  reverseEntry: (id: string) => `${ENTRIES}/${encodeURIComponent(id)}/reverse`,
-  years: '/api/v1/fiscal/years',
-  periods: PERIODS,
-  closePeriod: (id: string) => `${PERIODS}/${encodeURIComponent(id)}/close`,
-  profitAndLoss: '/api/v1/reports/profit-and-loss',
-  balanceSheet: '/api/v1/reports/balance-sheet',
+  accounts: accounts.list,
+  account: (id: string) => accounts.get(segment(id)),
+  deactivateAccount: (id: string) => accounts.deactivate(segment(id)),
+  entries: transactions.list,
+  entry: (id: string) => transactions.get(segment(id)),
+  postEntry: (id: string) => transactions.post(segment(id)),
+  reverseEntry: (id: string) => transactions.reverse(segment(id)),
+  years: fiscal.years,
+  periods: fiscal.periods,
+  closePeriod: (id: string) => fiscal.closePeriod(segment(id)),
+  profitAndLoss: reports.profitLoss,
+  balanceSheet: reports.balanceSheet,
 } as const;

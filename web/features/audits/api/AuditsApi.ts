@@ -46,11 +46,11 @@ export class AuditsApi implements AuditsService {
   }
 
   scan(countKey: string, code: string): Promise<CountSession> {
-    return this.write(auditPath(countKey, 'submit-scan'), { code: code.trim() });
+    return this.write(auditPath(countKey, 'submitScan'), { code: code.trim() });
   }
 
   markMissing(countKey: string, productKey: string): Promise<CountSession> {
-    return this.write(auditPath(countKey, 'mark-missing'), { tenant_inventory_id: productKey });
+    return this.write(auditPath(countKey, 'markMissing'), { tenant_inventory_id: productKey });
   }
 
   setCount(countKey: string, productKey: string, quantity: number | null): Promise<CountSession> {

@@ -1,4 +1,8 @@
-export const AUDITS_PATH = '/api/v1/audits';
-export const STOCK_MOVEMENTS_PATH = '/api/v1/stock-movements';
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
 
-export const auditPath = (countKey: string, action: string): string => `${AUDITS_PATH}/${encodeURIComponent(countKey)}/${action}`;
+export const AUDITS_PATH = API_ENDPOINTS.audits.list;
+export const STOCK_MOVEMENTS_PATH = API_ENDPOINTS.stockMovements.list;
+
+type AuditAction = 'submitScan' | 'markMissing' | 'counts' | 'complete' | 'cancel';
+
+export const auditPath = (countKey: string, action: AuditAction): string => API_ENDPOINTS.audits[action](encodeURIComponent(countKey));

@@ -1,7 +1,7 @@
 import { COMMERCE_DEMO_PRODUCTS, demoCategoryId } from '../demo/demoCatalogue';
 import type { CatalogCategory, CatalogProduct } from '../model/catalog';
 import type { CatalogSource } from './CatalogSource';
-import { realDelay, type LocalDelay } from './localDelay';
+import { realDelay, type LocalDelay } from '../../../core/service/localDelay';
 
 const LATENCY_MS = 80;
 

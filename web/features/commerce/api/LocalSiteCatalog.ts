@@ -1,12 +1,12 @@
-import type { CollectionSlot } from '../../../core/service/CollectionSlot';
+import { storageSlot, type CollectionSlot } from '../../../core/service/CollectionSlot';
 import { COMMERCE_DEMO_PRODUCTS, demoCategoryId, totalStock } from '../demo/demoCatalogue';
 import type { Site } from '../model/Site';
 import { SiteServiceError } from '../model/SiteServiceError';
 import { DEFAULT_PAGE_SIZE, type SiteCatalogSummary, type SiteProduct, type SiteProductPatch, type SiteProductQuery } from '../model/catalog';
 import { readCatalogConfig } from '../model/catalogConfig';
 import { normalizeStockDisplay, stockStatus } from '../model/stockDisplay';
-import { COMMERCE_KEYS, commerceSlot } from './commerceSlot';
-import { realDelay, type LocalDelay } from './localDelay';
+import { COMMERCE_KEYS } from './commerceKeys';
+import { realDelay, type LocalDelay } from '../../../core/service/localDelay';
 import type { SiteCatalogService } from './SiteCatalogService';
 
 /** The demo catalogue has no reorder points of its own. */
@@ -38,7 +38,7 @@ const isObject = (value: unknown): value is Record<string, unknown> => value !==
 
 /** The demo site catalogue: every demo product as a site of the lookup sells it, the overrides in storage. */
 export function createLocalSiteCatalog(lookup: SiteLookup, options: LocalSiteCatalogOptions = {}): SiteCatalogService {
-  const slot = options.slot ?? commerceSlot(COMMERCE_KEYS.siteProducts);
+  const slot = options.slot ?? storageSlot(COMMERCE_KEYS.siteProducts);
   const latency = options.latencyMs ?? 140;
   const delay = options.delay ?? realDelay;
   const now = () => (options.now ?? (() => new Date()))().toISOString();

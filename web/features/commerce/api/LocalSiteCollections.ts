@@ -1,4 +1,4 @@
-import type { CollectionSlot } from '../../../core/service/CollectionSlot';
+import { storageSlot, type CollectionSlot } from '../../../core/service/CollectionSlot';
 import { COMMERCE_DEMO_PRODUCTS, demoCategoryId, totalStock } from '../demo/demoCatalogue';
 import type { CollectionPatch, CollectionRules, SiteCollection } from '../model/collection';
 import { COLLECTIONS_PER_SITE, EMPTY_COLLECTION_RULES } from '../model/collection';
@@ -7,8 +7,9 @@ import { readCatalogConfig } from '../model/catalogConfig';
 import type { Site } from '../model/Site';
 import { SiteServiceError } from '../model/SiteServiceError';
 import { normalizeStockDisplay, stockStatus } from '../model/stockDisplay';
-import { COMMERCE_KEYS, commerceSlot } from './commerceSlot';
-import { localId, realDelay, type LocalDelay } from './localDelay';
+import { COMMERCE_KEYS } from './commerceKeys';
+import { realDelay, type LocalDelay } from '../../../core/service/localDelay';
+import { localId } from './localId';
 import { LOCAL_REORDER_POINT, type SiteLookup } from './LocalSiteCatalog';
 import type { SiteCollectionService } from './SiteCollectionService';
 
@@ -38,7 +39,7 @@ const trimmedOrNull = (text: string | null | undefined) => text?.trim() || null;
 
 /** The demo site collections on the web view's storage; a site is found through the lookup. */
 export function createLocalSiteCollections(lookup: SiteLookup, options: LocalSiteCollectionsOptions = {}): SiteCollectionService {
-  const slot = options.slot ?? commerceSlot(COMMERCE_KEYS.siteCollections);
+  const slot = options.slot ?? storageSlot(COMMERCE_KEYS.siteCollections);
   const latency = options.latencyMs ?? 140;
   const delay = options.delay ?? realDelay;
   const now = () => (options.now ?? (() => new Date()))().toISOString();

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { DEMO_LIVE_SITE_ID, DEMO_SITES } from '../demo/demoSites';
-import { COMMERCE_KEYS } from './commerceSlot';
+import { COMMERCE_KEYS } from './commerceKeys';
 import { createLocalSites } from './LocalSites';
 
 const instant = async () => undefined;

@@ -1,5 +1,5 @@
 import { LocalCollection } from '../../../core/service/LocalCollection';
-import type { CollectionSlot } from '../../../core/service/CollectionSlot';
+import { storageSlot, type CollectionSlot } from '../../../core/service/CollectionSlot';
 import { DEMO_SITE_ACTIVITY, DEMO_SITES } from '../demo/demoSites';
 import type { Site, SiteActivityEntry, SiteEditableField } from '../model/Site';
 import { SITE_EDITABLE_FIELDS } from '../model/Site';
@@ -8,8 +8,10 @@ import { describeValueChange } from '../model/siteChangeText';
 import { slugifySiteName, validateSiteSlug } from '../model/siteSlug';
 import { canTransitionSite } from '../model/siteStatus';
 import { findSiteTemplate, templateName } from '../model/siteTemplates';
-import { COMMERCE_KEYS, commerceSlot } from './commerceSlot';
-import { localId, realDelay, type LocalDelay } from './localDelay';
+import { COMMERCE_KEYS } from './commerceKeys';
+import type { LocalDelay } from '../../../core/service/localDelay';
+import { localId } from './localId';
+import type { SiteLookup } from './LocalSiteCatalog';
 import type { SiteService } from './SiteService';
 
 export const SITE_FIELD_LABELS: Readonly<Record<SiteEditableField, string>> = {
@@ -51,23 +53,26 @@ function readableSlot(slot: CollectionSlot): CollectionSlot {
   return { read: () => (isRecordList(slot.read()) ? slot.read() : undefined), write: (value) => slot.write(value) };
 }
 
+/** The demo sites, with the lookup the demo catalogue and collections find a site by. */
+export interface LocalSiteService extends SiteService {
+  find: SiteLookup;
+}
+
 /** The demo site service on the web view's storage. */
-export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
-  const delay = options.delay ?? realDelay;
+export function createLocalSites(options: LocalSitesOptions = {}): LocalSiteService {
   const now = () => (options.now ?? (() => new Date()))().toISOString();
   const sites = new LocalCollection<Site>({
-    slot: readableSlot(options.sitesSlot ?? commerceSlot(COMMERCE_KEYS.sites)),
+    slot: readableSlot(options.sitesSlot ?? storageSlot(COMMERCE_KEYS.sites)),
     seed: () => copy(DEMO_SITES),
     idOf: (site) => site.id,
     notFound,
-    latencyMs: 0,
+    delay: options.delay,
   });
   const activity = new LocalCollection<SiteActivityEntry>({
-    slot: readableSlot(options.activitySlot ?? commerceSlot(COMMERCE_KEYS.siteActivity)),
+    slot: readableSlot(options.activitySlot ?? storageSlot(COMMERCE_KEYS.siteActivity)),
     seed: () => copy(DEMO_SITE_ACTIVITY),
     idOf: (entry) => entry.id,
     notFound,
-    latencyMs: 0,
   });
   // Both lists are read at creation, as the service starts from what is stored.
   sites.all();
@@ -87,12 +92,16 @@ export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
 
   return {
     mode: 'demo',
+    find: (id) => {
+      const site = sites.find(id);
+      return site && copy(site);
+    },
     async list() {
-      await delay(120);
+      await sites.settle(120);
       return copy(sites.all());
     },
     async create(input) {
-      await delay(220);
+      await sites.settle(220);
       const slug = slugFor(input.slug, input.name);
       checkSlug(slug);
       const at = now();
@@ -125,7 +134,7 @@ export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
       return copy(site);
     },
     async update(id, patch) {
-      await delay(200);
+      await sites.settle(200);
       const stored = sites.get(id);
       if (patch.rowVersion !== undefined && patch.rowVersion !== stored.rowVersion)
         throw new SiteServiceError('conflict', 'This site was modified by someone else. Reload and retry.', {
@@ -148,7 +157,7 @@ export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
       return copy(saved);
     },
     async clone(id, input) {
-      await delay(240);
+      await sites.settle(240);
       const source = sites.get(id);
       const slug = slugFor(input.slug, input.name);
       checkSlug(slug);
@@ -169,7 +178,7 @@ export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
       return copy(site);
     },
     async transition(id, status) {
-      await delay(160);
+      await sites.settle(160);
       const stored = sites.get(id);
       if (stored.status === status) return copy(stored);
       if (!canTransitionSite(stored.status, status))
@@ -179,12 +188,12 @@ export function createLocalSites(options: LocalSitesOptions = {}): SiteService {
       return copy(saved);
     },
     async remove(id) {
-      await delay(160);
+      await sites.settle(160);
       const removed = sites.remove(id);
       record(id, 'delete', [`Deleted ${removed.name}`]);
     },
     async activity(siteId) {
-      await delay(80);
+      await sites.settle(80);
       return copy(activity.all().filter((entry) => entry.siteId === siteId));
     },
   };

@@ -1,5 +1,5 @@
 import { createContext, useContext, useMemo, useState, type ReactNode } from 'react';
-import { COMMERCE_KEYS } from '../api/commerceSlot';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
 import { readStoredText, writeStoredText } from './storedText';
 
 export interface CommerceStore {

@@ -1,9 +1,6 @@
 import { useState } from 'react';
-import type { CatalogSource } from '../api/CatalogSource';
-import { createLocalSites } from '../api/LocalSites';
-import type { SiteCatalogService } from '../api/SiteCatalogService';
-import type { SiteCollectionService } from '../api/SiteCollectionService';
-import type { SiteService } from '../api/SiteService';
+import type { CommerceServices } from '../api/CommerceServices';
+import { createCommerceServices } from '../api/createCommerceServices';
 import { FailureBoundary } from '../../../core/ui/FailureBoundary';
 import { CommerceFailure } from './CommerceFailure';
 import { CommerceStoreProvider } from './CommerceStore';
@@ -20,21 +17,18 @@ debugLog('ecommerce-app', 'API base URL:', API_CONFIG.baseURL);
 export interface EcommerceAppProps {
   onExit?: () => void;
   session?: CommerceSession;
-  siteService?: SiteService;
-  catalogSource?: CatalogSource;
-  siteCatalogService?: SiteCatalogService;
-  siteCollectionService?: SiteCollectionService;
+  services?: CommerceServices;
   /** Where a live site's storefront is read; without it the previews show demo data. */
   storefrontApi?: StorefrontApiConfig;
 }
 
 /** The e-commerce app; without services it runs on demo data in the web view's storage. */
-export function EcommerceApp({ onExit, session, siteService, catalogSource, siteCatalogService, siteCollectionService, storefrontApi }: EcommerceAppProps) {
-  const [localSites] = useState(() => (siteService ? undefined : createLocalSites()));
+export function EcommerceApp({ onExit, session, services, storefrontApi }: EcommerceAppProps) {
+  const [demo] = useState(() => (services ? undefined : createCommerceServices('demo')));
   return (
     <FailureBoundary fallback={(retry) => <CommerceFailure session={session} onExit={onExit} onRetry={retry} />}>
       <CommerceStoreProvider>
-        <SiteProvider service={siteService ?? localSites!} catalog={catalogSource} siteCatalog={siteCatalogService} siteCollections={siteCollectionService}>
+        <SiteProvider services={services ?? demo!}>
           <EcommerceWorkspace onExit={onExit} session={session} storefrontApi={storefrontApi ?? null} />
         </SiteProvider>
       </CommerceStoreProvider>

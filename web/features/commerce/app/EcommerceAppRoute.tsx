@@ -4,10 +4,7 @@ import { activeOrOnlyWorkspace } from '../../../core/account/activeOrOnlyWorkspa
 import { API_CONFIG } from '../../../core/api/apiConfig';
 import { useAccountSummary } from '../../../core/account/useAccountSummary';
 import { useWorkspace } from '../../../core/workspace/useWorkspace';
-import { createCatalogSourceApi } from '../api/CatalogSourceApi';
-import { createSiteCatalogApi } from '../api/SiteCatalogApi';
-import { createSiteCollectionsApi } from '../api/SiteCollectionsApi';
-import { createSitesApi } from '../api/SitesApi';
+import { createCommerceServices } from '../api/createCommerceServices';
 import type { StorefrontApiConfig } from '../storefront/api/liveOrDemo';
 import { EcommerceApp } from './EcommerceApp';
 
@@ -15,14 +12,9 @@ import { EcommerceApp } from './EcommerceApp';
 export function EcommerceAppRoute() {
   const navigate = useNavigate();
   const session = useAccountSummary();
-  const [services] = useState(() => ({
-    siteService: createSitesApi(),
-    catalogSource: createCatalogSourceApi(),
-    siteCatalogService: createSiteCatalogApi(),
-    siteCollectionService: createSiteCollectionsApi(),
-  }));
+  const [services] = useState(() => createCommerceServices('api'));
   const { workspaces, activeWorkspaceId } = useWorkspace();
   const workspaceSlug = activeOrOnlyWorkspace(workspaces, activeWorkspaceId)?.slug ?? null;
   const storefrontApi = useMemo<StorefrontApiConfig>(() => ({ baseUrl: API_CONFIG.baseURL, workspaceSlug }), [workspaceSlug]);
-  return <EcommerceApp onExit={() => navigate('/dashboard')} session={session} storefrontApi={storefrontApi} {...services} />;
+  return <EcommerceApp onExit={() => navigate('/dashboard')} session={session} storefrontApi={storefrontApi} services={services} />;
 }

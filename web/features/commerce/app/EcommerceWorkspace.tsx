@@ -1,5 +1,5 @@
 import { useState, type ReactNode } from 'react';
-import { COMMERCE_KEYS } from '../api/commerceSlot';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
 import { SiteCatalogPage } from '../catalog/SiteCatalogPage';
 import { CollectionsPage } from '../collections/CollectionsPage';
 import { COMMERCE_DEMO_PRODUCTS } from '../demo/demoCatalogue';

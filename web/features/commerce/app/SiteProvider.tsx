@@ -1,12 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import type { CatalogSource } from '../api/CatalogSource';
-import { COMMERCE_KEYS } from '../api/commerceSlot';
-import { createLocalCatalogSource } from '../api/LocalCatalogSource';
-import { createLocalSiteCatalog } from '../api/LocalSiteCatalog';
-import { createLocalSiteCollections } from '../api/LocalSiteCollections';
-import type { SiteCatalogService } from '../api/SiteCatalogService';
-import type { SiteCollectionService } from '../api/SiteCollectionService';
-import type { SiteService } from '../api/SiteService';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
+import type { CommerceServices } from '../api/CommerceServices';
 import type { Site } from '../model/Site';
 import { normalizeSiteError, type SiteServiceError } from '../model/SiteServiceError';
 import { SITE_TEMPLATES } from '../model/siteTemplates';
@@ -15,33 +9,25 @@ import { SitesContext, type SitesContextValue } from './SitesContext';
 import { readStoredText, writeStoredText } from './storedText';
 
 interface SiteProviderProps {
-  service: SiteService;
-  catalog?: CatalogSource;
-  siteCatalog?: SiteCatalogService;
-  siteCollections?: SiteCollectionService;
+  services: CommerceServices;
   children: ReactNode;
 }
 
 /** The sites every page of the e-commerce app reads, through one site service. */
-export function SiteProvider({ service, catalog, siteCatalog, siteCollections, children }: SiteProviderProps) {
+export function SiteProvider({ services, children }: SiteProviderProps) {
+  const { siteService: service, catalogSource, siteCatalogService, siteCollectionService } = services;
   const [sites, setSites] = useState<Site[]>([]);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<SiteServiceError | null>(null);
   const [selectedId, setSelectedId] = useState<string | null>(() => readStoredText(COMMERCE_KEYS.currentSite));
-  const latestSites = useRef<Site[]>([]);
   const mounted = useRef(true);
 
-  const findLatest = useCallback((id: string) => latestSites.current.find((site) => site.id === id), []);
-  const catalogSource = useMemo(() => catalog ?? createLocalCatalogSource(), [catalog]);
-  const siteCatalogService = useMemo(() => siteCatalog ?? createLocalSiteCatalog(findLatest), [siteCatalog, findLatest]);
-  const siteCollectionService = useMemo(() => siteCollections ?? createLocalSiteCollections(findLatest), [siteCollections, findLatest]);
 
   const refresh = useCallback(async () => {
     setLoading(true);
     try {
       const listed = await service.list();
       if (!mounted.current) return;
-      latestSites.current = listed;
       setSites(listed);
       setError(null);
     } catch (failure) {

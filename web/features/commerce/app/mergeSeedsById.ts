@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { commerceSlot } from '../api/commerceSlot';
+import { storageSlot } from '../../../core/service/CollectionSlot';
 
 /** The saved records the pages can show; anything else under the key (null, junk, a wrong field type) is left out. */
 function readableRecords<T extends { id: string }>(stored: unknown, record: z.ZodType<T>): T[] {
@@ -12,7 +12,7 @@ function readableRecords<T extends { id: string }>(stored: unknown, record: z.Zo
 
 /** The saved list laid over the seeds by id: a saved record takes its seed's place, new ones follow in saved order. */
 export function mergeSeedsById<T extends { id: string }>(key: string, seeds: readonly T[], record: z.ZodType<T>): T[] {
-  const saved = readableRecords(commerceSlot(key).read(), record);
+  const saved = readableRecords(storageSlot(key).read(), record);
   const savedById = new Map(saved.map((entry) => [entry.id, entry]));
   const seedIds = new Set(seeds.map((seed) => seed.id));
   return [...seeds.map((seed) => savedById.get(seed.id) ?? seed), ...saved.filter((entry) => !seedIds.has(entry.id))];

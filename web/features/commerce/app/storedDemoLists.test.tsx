@@ -2,7 +2,7 @@ import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { FailureBoundary } from '../../../core/ui/FailureBoundary';
-import { COMMERCE_KEYS } from '../api/commerceSlot';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
 import { COMMERCE_DEMO_PRODUCTS } from '../demo/demoCatalogue';
 import { COMMERCE_DEMO_ORDERS, COMMERCE_DEMO_PROMOTIONS } from '../operations/demoOperations';
 import { STORED_ORDER, STORED_PRODUCT, STORED_PROMOTION } from '../operations/storedDemoRecords';

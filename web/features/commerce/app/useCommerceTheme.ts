@@ -1,6 +1,6 @@
 import { useCallback, useState } from 'react';
 import type { Theme } from '../../../core/preferences/theme';
-import { COMMERCE_KEYS } from '../api/commerceSlot';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
 import type { CommerceSession } from './CommerceSession';
 import { readStoredText, writeStoredText } from './storedText';
 

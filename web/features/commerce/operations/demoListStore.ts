@@ -1,4 +1,4 @@
-import { COMMERCE_KEYS } from '../api/commerceSlot';
+import { COMMERCE_KEYS } from '../api/commerceKeys';
 
 /**
  * Writes a demo list whole; false when the web view's storage refuses it (full, or off), so the caller keeps

@@ -3,7 +3,8 @@ import { describe, expect, it } from 'vitest';
 import { fakeApiSession } from '../../../core/session/testing/fakeApiSession';
 import { anInvoice } from '../../invoices/testing';
 import type { Product } from '../../inventory/index';
-import { ACTIVITY_LOG_PATH, ActivityFeedApi } from './ActivityFeedApi';
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
+import { ActivityFeedApi } from './ActivityFeedApi';
 import { snapshotOf } from './testing/snapshotOf';
 
 const entry = (entity_type: string, entity_id: string) => ({
@@ -22,7 +23,7 @@ const LISTS = { products: [{ sku: 'QMH-1042' } as Product], invoices: [anInvoice
 
 function feedWith(faults: Faults = {}) {
   const { session, calls } = fakeApiSession((call) => {
-    if (call.path !== ACTIVITY_LOG_PATH) throw new Error(`unexpected ${call.path}`);
+    if (call.path !== API_ENDPOINTS.activityLog.list) throw new Error(`unexpected ${call.path}`);
     if (faults.log) return faults.log();
     return [entry('Invoice', 'inv-1'), entry('Invoice', 'inv-gone'), entry('Customer', 'c-1')];
   });

@@ -1,7 +1,9 @@
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
 import type { ActivityRow } from '../../../core/demo/ActivityRow';
 import { localDateIso } from '../../../core/dates/localDateIso';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { sessionRequest } from '../../../core/session/sessionRequest';
+import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
+import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
 import { invoiceDisplayStatus, toDashboardInvoice, type Invoice } from '../../invoices/index';
 import type { TransitService } from '../../transit/index';
@@ -13,8 +15,8 @@ import type { ShipmentRow } from '../model/ShipmentRow';
 import type { StoreLists } from '../model/StoreLists';
 import { revenueSeries } from '../rules/revenueSeries';
 import { toActivityRow } from '../rules/toActivityRow';
+import { feedErrorVocabulary } from './feedErrorVocabulary';
 
-export const ACTIVITY_LOG_PATH = '/api/v1/activity-log';
 const ACTIVITY_ROWS = 25;
 
 interface ActivityLoad {
@@ -24,10 +26,14 @@ interface ActivityLoad {
 
 /** The dashboard over the REST service: the store's lists, its transit and the service's own log. */
 export class ActivityFeedApi {
+  private readonly request: SessionCall;
+
   constructor(
-    private readonly session: InventoryHostApi,
+    session: InventoryHostApi,
     private readonly transit: Pick<TransitService, 'listBalances'>,
-  ) {}
+  ) {
+    this.request = sessionCaller(session, (failure) => serviceErrorOf(failure, feedErrorVocabulary));
+  }
 
   async readActivity(): Promise<FeedReads> {
     const [shipments, activity] = await Promise.all([this.loadShipments(), this.loadActivity(new Date())]);
@@ -77,7 +83,7 @@ export class ActivityFeedApi {
 
   private async loadActivity(now: Date): Promise<ActivityLoad> {
     try {
-      const entries = await sessionRequest<unknown>(withQuery(ACTIVITY_LOG_PATH, [['limit', ACTIVITY_ROWS]]), this.session);
+      const entries = await this.request<unknown>(withQuery(API_ENDPOINTS.activityLog.list, [['limit', ACTIVITY_ROWS]]));
       if (!Array.isArray(entries)) return { rows: [], failed: true };
       return { rows: (entries as ActivityLogEntry[]).map((entry) => toActivityRow(entry, now)), failed: false };
     } catch {

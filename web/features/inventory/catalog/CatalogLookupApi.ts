@@ -1,3 +1,4 @@
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { readApiFailure } from '../../../core/session/readApiFailure';
 import { sessionRequest } from '../../../core/session/sessionRequest';
@@ -15,7 +16,7 @@ export class CatalogLookupApi implements CatalogLookup {
 
   async findByCode(code: string): Promise<CatalogMatch | null> {
     try {
-      const path = withQuery('/api/v1/catalog/lookup', [['upc', code.trim()]]);
+      const path = withQuery(API_ENDPOINTS.catalog.lookup, [['upc', code.trim()]]);
       return catalogMatchFromDto(await sessionRequest<CatalogRecordDto>(path, this.session));
     } catch (failure) {
       const { status, message } = readApiFailure(failure);

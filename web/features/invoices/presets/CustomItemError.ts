@@ -1,6 +1,10 @@
-export class CustomItemError extends Error {
-  constructor(message: string) {
-    super(message);
+import { ServiceError, type ServiceMessage } from '../../../core/service/ServiceError';
+import type { ServiceErrorKind } from '../../../core/service/ServiceErrorKind';
+
+/** A failure of the custom items service; its message reads in the language the screen shows. */
+export class CustomItemError extends ServiceError {
+  constructor(code: ServiceErrorKind, text: ServiceMessage) {
+    super(code, text);
     this.name = 'CustomItemError';
   }
 }

@@ -1,13 +1,10 @@
 import { numberOrZero } from '../../../core/money/numberOrZero';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { jsonBody } from '../../../core/session/jsonBody';
-import { readApiFailure } from '../../../core/session/readApiFailure';
-import { sessionRequest } from '../../../core/session/sessionRequest';
-import { invoiceText } from '../rules/invoiceText';
 import type { CustomItem } from './CustomItem';
 import { CustomItemError } from './CustomItemError';
 import type { CustomItemsService } from './CustomItemsService';
 import { PRESET_PATHS } from './presetPaths';
+import { PresetsApi } from './PresetsApi';
 import { priceText } from './wireDecimals';
 
 interface CustomItemRecord {
@@ -16,24 +13,15 @@ interface CustomItemRecord {
   unit_price: string | number;
 }
 
-const customItemFromWire = (record: CustomItemRecord): CustomItem => ({ id: record.id, name: record.name, unitPrice: numberOrZero(record.unit_price) });
-
-/** Workspace-wide items: the requests carry no location. */
-export class CustomItemsApi implements CustomItemsService {
-  constructor(private readonly session: InventoryHostApi) {}
-
-  async list(): Promise<CustomItem[]> {
-    const records = await sessionRequest<CustomItemRecord[]>(PRESET_PATHS.customItems, this.session);
-    return records.map(customItemFromWire);
-  }
-
-  async save(name: string, unitPrice: number): Promise<CustomItem> {
-    try {
-      const body = jsonBody({ name: name.trim(), unit_price: priceText(unitPrice) });
-      return customItemFromWire(await sessionRequest<CustomItemRecord>(PRESET_PATHS.customItems, this.session, { method: 'PUT', body }));
-    } catch (failure) {
-      const rejected = readApiFailure(failure).status === 422;
-      throw new CustomItemError(invoiceText(rejected ? 'form.items.errors.rejected' : 'form.items.errors.saveFailed'));
-    }
+/** The workspace's saved custom items at the service. */
+export class CustomItemsApi extends PresetsApi<CustomItem, CustomItemRecord> implements CustomItemsService {
+  constructor(session: InventoryHostApi) {
+    super(session, {
+      path: PRESET_PATHS.customItems,
+      fromWire: (record) => ({ id: record.id, name: record.name, unitPrice: numberOrZero(record.unit_price) }),
+      toWire: (name, unitPrice) => ({ name, unit_price: priceText(unitPrice) }),
+      error: (code, text) => new CustomItemError(code, text),
+      texts: { loadFailed: 'form.items.errors.loadFailed', rejected: 'form.items.errors.rejected', saveFailed: 'form.items.errors.saveFailed' },
+    });
   }
 }

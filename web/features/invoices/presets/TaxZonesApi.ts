@@ -1,10 +1,7 @@
 import { numberOrZero } from '../../../core/money/numberOrZero';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
-import { jsonBody } from '../../../core/session/jsonBody';
-import { readApiFailure } from '../../../core/session/readApiFailure';
-import { sessionRequest } from '../../../core/session/sessionRequest';
-import { invoiceText } from '../rules/invoiceText';
 import { PRESET_PATHS } from './presetPaths';
+import { PresetsApi } from './PresetsApi';
 import type { TaxZone } from './TaxZone';
 import { TaxZoneError } from './TaxZoneError';
 import type { TaxZonesService } from './TaxZonesService';
@@ -16,24 +13,15 @@ interface TaxZoneRecord {
   rate_percent: string | number;
 }
 
-const taxZoneFromWire = (record: TaxZoneRecord): TaxZone => ({ id: record.id, name: record.name, rate: numberOrZero(record.rate_percent) });
-
-/** Workspace-wide zones: the requests carry no location. */
-export class TaxZonesApi implements TaxZonesService {
-  constructor(private readonly session: InventoryHostApi) {}
-
-  async list(): Promise<TaxZone[]> {
-    const records = await sessionRequest<TaxZoneRecord[]>(PRESET_PATHS.taxZones, this.session);
-    return records.map(taxZoneFromWire);
-  }
-
-  async save(name: string, ratePercent: number): Promise<TaxZone> {
-    try {
-      const body = jsonBody({ name: name.trim(), rate_percent: rateText(ratePercent) });
-      return taxZoneFromWire(await sessionRequest<TaxZoneRecord>(PRESET_PATHS.taxZones, this.session, { method: 'PUT', body }));
-    } catch (failure) {
-      const rejected = readApiFailure(failure).status === 422;
-      throw new TaxZoneError(invoiceText(rejected ? 'form.tax.errors.rejected' : 'form.tax.errors.saveFailed'));
-    }
+/** The workspace's saved tax zones at the service. */
+export class TaxZonesApi extends PresetsApi<TaxZone, TaxZoneRecord> implements TaxZonesService {
+  constructor(session: InventoryHostApi) {
+    super(session, {
+      path: PRESET_PATHS.taxZones,
+      fromWire: (record) => ({ id: record.id, name: record.name, rate: numberOrZero(record.rate_percent) }),
+      toWire: (name, ratePercent) => ({ name, rate_percent: rateText(ratePercent) }),
+      error: (code, text) => new TaxZoneError(code, text),
+      texts: { loadFailed: 'form.tax.errors.loadFailed', rejected: 'form.tax.errors.rejected', saveFailed: 'form.tax.errors.saveFailed' },
+    });
   }
 }

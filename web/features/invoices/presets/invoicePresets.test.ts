@@ -137,13 +137,19 @@ describe('remote save bodies and failures', () => {
   });
 
   it.each([
-    [{ statusCode: 422, message: 'bad' }, 'Check the zone name and a rate from 0 to 100%.', 'Give the item a name and a price greater than $0.'],
-    [{ statusCode: 500, message: 'boom' }, 'The tax zone could not be saved. Try again.', 'The item could not be saved. Try again.'],
-    [new TypeError('network'), 'The tax zone could not be saved. Try again.', 'The item could not be saved. Try again.'],
-  ])('a failed save (%j) gives the domain’s error', async (failure, zoneMessage, itemMessage) => {
+    [{ statusCode: 422, message: 'bad' }, 'VALIDATION', 'Check the zone name and a rate from 0 to 100%.', 'Give the item a name and a price greater than $0.'],
+    [{ statusCode: 500, message: 'boom' }, 'UNAVAILABLE', 'The tax zone could not be saved. Try again.', 'The item could not be saved. Try again.'],
+    [new TypeError('network'), 'UNAVAILABLE', 'The tax zone could not be saved. Try again.', 'The item could not be saved. Try again.'],
+  ])('a failed save (%j) gives the domain’s error', async (failure, code, zoneMessage, itemMessage) => {
     const { session } = fakeApiSession(() => Promise.reject(failure));
-    await expect(new TaxZonesApi(session).save('Zone', 5)).rejects.toMatchObject({ name: 'TaxZoneError', message: zoneMessage });
-    await expect(new CustomItemsApi(session).save('Fee', 5)).rejects.toMatchObject({ name: 'CustomItemError', message: itemMessage });
+    await expect(new TaxZonesApi(session).save('Zone', 5)).rejects.toMatchObject({ name: 'TaxZoneError', code, message: zoneMessage });
+    await expect(new CustomItemsApi(session).save('Fee', 5)).rejects.toMatchObject({ name: 'CustomItemError', code, message: itemMessage });
+  });
+
+  it('a failed read gives the domain’s error with its own text', async () => {
+    const { session } = fakeApiSession(() => Promise.reject({ statusCode: 503, message: 'down' }));
+    await expect(new TaxZonesApi(session).list()).rejects.toMatchObject({ name: 'TaxZoneError', code: 'UNAVAILABLE', message: expect.stringMatching(/^Your saved tax zones/) });
+    await expect(new CustomItemsApi(session).list()).rejects.toMatchObject({ name: 'CustomItemError', code: 'UNAVAILABLE', message: 'Your saved items couldn’t be loaded.' });
   });
 
   it('maps list records, reading unconvertible numbers as 0', async () => {

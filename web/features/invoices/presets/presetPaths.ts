@@ -1,4 +1,6 @@
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
+
 export const PRESET_PATHS = {
-  taxZones: '/api/v1/invoice-tax-zones',
-  customItems: '/api/v1/invoice-custom-items',
+  taxZones: API_ENDPOINTS.invoices.taxZones,
+  customItems: API_ENDPOINTS.invoices.customItems,
 } as const;

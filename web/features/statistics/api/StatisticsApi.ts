@@ -1,3 +1,4 @@
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery, type Query } from '../../../core/session/withQuery';
@@ -7,8 +8,6 @@ import type { StatisticsOverviewWire } from '../model/StatisticsOverviewWire';
 import { statisticsError } from '../model/statisticsFailure';
 import { statisticsOverviewFromWire } from '../model/statisticsOverviewFromWire';
 import type { StatisticsService } from './StatisticsService';
-
-export const STATISTICS_OVERVIEW_PATH = '/api/v1/statistics/overview';
 
 /** The store's statistics as the REST service computes them; categories are the products' own list. */
 export class StatisticsApi implements StatisticsService {
@@ -29,7 +28,7 @@ export class StatisticsApi implements StatisticsService {
     ];
     if (range.categoryId) query.push(['category_id', range.categoryId]);
     if (this.apiLocationId) query.push(['location_id', this.apiLocationId]);
-    return statisticsOverviewFromWire(await this.request<StatisticsOverviewWire>(withQuery(STATISTICS_OVERVIEW_PATH, query)));
+    return statisticsOverviewFromWire(await this.request<StatisticsOverviewWire>(withQuery(API_ENDPOINTS.statistics.overview, query)));
   }
 
   async listCategories(): Promise<ProductCategory[]> {

@@ -1,10 +1,12 @@
-export const TRANSIT_API_BASE = '/api/v1/transit';
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
+
+const { transit } = API_ENDPOINTS;
 
 export const TRANSIT_PATHS = {
-  locations: `${TRANSIT_API_BASE}/locations`,
-  location: (id: string) => `${TRANSIT_API_BASE}/locations/${encodeURIComponent(id)}`,
-  balances: `${TRANSIT_API_BASE}/balances`,
-  movements: `${TRANSIT_API_BASE}/movements`,
-  move: `${TRANSIT_API_BASE}/move`,
-  transfers: '/api/v1/locations/transfers',
+  locations: transit.locations.list,
+  location: (id: string) => transit.locations.get(encodeURIComponent(id)),
+  balances: transit.balances,
+  movements: transit.movements,
+  move: transit.move,
+  transfers: API_ENDPOINTS.locations.transfers,
 };

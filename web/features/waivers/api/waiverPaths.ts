@@ -1,6 +1,10 @@
+import { API_ENDPOINTS } from '../../../core/api/endpoints';
+
+const segment = (id: string) => encodeURIComponent(id);
+
 export const WAIVER_PATHS = {
-  waivers: '/api/v1/waivers',
-  waiver: (id: string) => `/api/v1/waivers/${encodeURIComponent(id)}`,
-  signature: (id: string) => `/api/v1/waivers/${encodeURIComponent(id)}/signature`,
-  void: (id: string) => `/api/v1/waivers/${encodeURIComponent(id)}/void`,
+  waivers: API_ENDPOINTS.waivers.list,
+  waiver: (id: string) => API_ENDPOINTS.waivers.get(segment(id)),
+  signature: (id: string) => API_ENDPOINTS.waivers.signature(segment(id)),
+  void: (id: string) => API_ENDPOINTS.waivers.void(segment(id)),
 };

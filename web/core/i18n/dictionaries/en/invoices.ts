@@ -500,6 +500,7 @@ export const INVOICES_EN = {
       errors: {
         rejected: 'Give the item a name and a price greater than $0.',
         saveFailed: 'The item could not be saved. Try again.',
+        loadFailed: 'Your saved items couldn’t be loaded.',
       },
       product: 'Product',
       serial: 'Serial number',

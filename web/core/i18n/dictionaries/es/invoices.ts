@@ -500,6 +500,7 @@ export const INVOICES_ES = {
       errors: {
         rejected: 'Ponle un nombre al artículo y un precio mayor que $0.',
         saveFailed: 'No se pudo guardar el artículo. Inténtalo de nuevo.',
+        loadFailed: 'No se pudieron cargar tus artículos guardados.',
       },
       product: 'Producto',
       serial: 'Número de serie',

@@ -1,3 +1,4 @@
+import { API_ENDPOINTS } from '../../../../core/api/endpoints';
 import { StorefrontServiceError } from './StorefrontServiceError';
 import { STOREFRONT_PAGE_SIZE, type ProductQuery } from './StorefrontService';
 
@@ -16,7 +17,7 @@ export interface StorefrontRequestOptions {
 
 export function storefrontBaseUrl({ baseUrl, workspaceSlug, siteSlug }: StorefrontAddress): string {
   const root = baseUrl.replace(/\/+$/, '').replace(/\/api\/v1$/, '');
-  return `${root}/api/v1/public/${encodeURIComponent(workspaceSlug)}/sites/${encodeURIComponent(siteSlug)}`;
+  return `${root}${API_ENDPOINTS.publicSites.site(encodeURIComponent(workspaceSlug), encodeURIComponent(siteSlug))}`;
 }
 
 const UNREACHABLE = 'The storefront is unreachable right now.';

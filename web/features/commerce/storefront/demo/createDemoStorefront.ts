@@ -1,6 +1,6 @@
 import type { Availability } from '../../model/catalog';
 import { normalizeStockDisplay } from '../../model/stockDisplay';
-import { realDelay } from '../../api/localDelay';
+import { realDelay } from '../../../../core/service/localDelay';
 import {
   STOREFRONT_PAGE_SIZE,
   type PagedProducts,

@@ -1,8 +1,3 @@
-/** How a local e-commerce service waits before it answers, so screens show their loading states. */
-export type LocalDelay = (ms: number) => Promise<void>;
-
-export const realDelay: LocalDelay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
 /** New local ids: a prefix, the time in base 36 and four random base-36 characters. */
 export function localId(prefix: string, now: number = Date.now()): string {
   const random = Math.floor(Math.random() * 36 ** 4).toString(36).padStart(4, '0');
