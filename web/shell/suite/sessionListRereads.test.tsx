@@ -11,6 +11,7 @@ import { useCustomerList } from '../../features/customers/index';
 import { useDashboardSnapshot } from '../../features/dashboard/section/useDashboardSnapshot';
 import { createProductService } from '../../features/inventory/index';
 import { useInventoryQuery } from '../../features/inventory/section/useInventoryQuery';
+import { useRepresentativesData } from '../../features/representatives/section/useRepresentativesData';
 import { useTransit } from '../../features/transit/index';
 import { TransitProvider } from '../../features/transit/provider/TransitProvider';
 
@@ -29,6 +30,8 @@ const WIRE: Record<string, unknown> = {
   '/api/v1/journal-entries': [{ id: 'e1', entry_number: 'JE-0001', entry_date: '2026-01-02', description: 'Counter sale', status: 'posted', lines: [] }],
   '/api/v1/fiscal/years': [],
   '/api/v1/fiscal/periods': [],
+  '/api/v1/representatives': [],
+  '/api/v1/returns': [],
 };
 const route = (path: string) => {
   const answer = WIRE[path.split('?')[0]];
@@ -57,6 +60,10 @@ const useShownInventory: Shown = () => {
   const list = useInventoryQuery(service);
   return list.items.length > 0 && list.categories.length > 0 ? [list.items, list.categories] : undefined;
 };
+const useShownRepresentatives: Shown = () => {
+  const team = useRepresentativesData();
+  return team.status === 'ready' ? [team.sales, team.returns] : undefined;
+};
 const useShownLedger: Shown = () => {
   const ledger = useAccountingData();
   return ledger.status === 'ready' ? [ledger.entries, ledger.accounts] : undefined;
@@ -83,6 +90,7 @@ describe('a section opened again asks for its lists with their validators', () =
     { title: 'the dashboard’s transit and activity', use: useShownDashboard, paths: ['/api/v1/transit/balances', '/api/v1/activity-log'], same: false },
     { title: 'the customer directory', use: useShownCustomers, paths: ['/api/v1/customers'], same: true },
     { title: 'the inventory section’s page, summary and categories', use: useShownInventory, paths: ['/api/v1/products?', '/api/v1/products/summary', '/api/v1/categories'], same: true },
+    { title: 'the representatives’ sales and returns', use: useShownRepresentatives, paths: ['/api/v1/returns'], same: true },
     { title: 'the ledger', use: useShownLedger, paths: ['/api/v1/journal-entries', '/api/v1/accounts', '/api/v1/fiscal/periods'], same: true },
   ])('$title: a 304 keeps what the session held', async ({ use, paths, same, stale = false }) => {
     const service = validatingSession(route);

@@ -1,10 +1,12 @@
 import { useCallback, useMemo } from 'react';
 import { withoutRecord } from '../../../core/data/recordsById';
+import { useReadAgainstHeld } from '../../../core/data/useReadAgainstHeld';
 import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
+import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import { useStore } from '../../../core/session/useStore';
 import { useWorkspaceInvoiceRead } from '../../invoices/index';
 import { createRepresentativesService } from '../api/createRepresentativesService';
@@ -43,11 +45,17 @@ export function useRepresentativesData(): RepresentativesData {
   const service = useMemo(() => createRepresentativesService(currentStore, session), [currentStore, session]);
   const team = useRepresentativeList(errorText);
   const workspaceInvoices = useWorkspaceInvoiceRead();
-  const loadActivity = useCallback(async (): Promise<Activity> => {
-    const { from, salesFrom } = loadingWindow();
-    const [sales, returns] = await Promise.all([service.listSales(salesFrom, workspaceInvoices ?? undefined), service.listReturns(from)]);
-    return { sales, returns };
-  }, [service, workspaceInvoices]);
+  // Checked again as a conditional read over the service; the local team is read as it is.
+  const readActivity = useCallback(
+    async (through: InventoryHostApi | null): Promise<Activity> => {
+      const { from, salesFrom } = loadingWindow();
+      const reader = through ? createRepresentativesService(currentStore, through) : service;
+      const [sales, returns] = await Promise.all([reader.listSales(salesFrom, workspaceInvoices ?? undefined), reader.listReturns(from)]);
+      return { sales, returns };
+    },
+    [currentStore, service, workspaceInvoices],
+  );
+  const loadActivity = useReadAgainstHeld(REPRESENTATIVE_ACTIVITY, readActivity);
   // The sales are the workspace's invoices that the customers' counts read too: one read for the session.
   const activity = useSectionData({ load: loadActivity, empty: NO_ACTIVITY, errorText, share: REPRESENTATIVE_ACTIVITY });
   const { status, error } = statusOfAll([team, activity]);
