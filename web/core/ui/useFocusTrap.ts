@@ -1,4 +1,4 @@
-import { useEffect, useRef, type RefObject } from 'react';
+import { useLayoutEffect, useRef, type RefObject } from 'react';
 
 const FOCUSABLE =
   'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
@@ -52,7 +52,9 @@ export function useFocusTrap(
   const initialFocusRef = useRef(initialFocus);
   initialFocusRef.current = initialFocus;
 
-  useEffect(() => {
+  // Before the first paint: a dialog that shows already holds the focus, so an Escape pressed the moment it appears
+  // reaches it (after paint, a busy machine left a gap in which the key went to the opener).
+  useLayoutEffect(() => {
     const container = containerRef.current;
     if (!active || !container) return;
     const opener = document.activeElement instanceof HTMLElement && document.activeElement !== document.body ? document.activeElement : null;
