@@ -2,6 +2,7 @@
 // create, update and post with the app's texts; the draft, posted and
 // reversed steps; closed periods; account versions and defaults; fiscal
 // months; statement totals over posted entries; the workspace boundary.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -68,6 +69,20 @@ TEST_F(AccountingTest, AnEntryIsAnsweredInTwoDecimalTextAndNumberedInSequence) {
   int b = std::stoi(second["entry_number"].get<std::string>().substr(3));
   EXPECT_EQ(b, a + 1);
   EXPECT_EQ(api().get(kEntries, sample::kReadOnlyId).json().back()["id"], second["id"]);
+}
+
+TEST_F(AccountingTest, TheLatestEntriesAreTheJournalsTailAndAskedForInRange) {
+  for (const char* cents : {"1.00", "2.00", "3.00"}) ASSERT_EQ(create(entry(rent_lines(cents))).status, 201);
+  auto whole = api().get(kEntries, sample::kReadOnlyId).json();
+  auto latest = api().get(kEntries + "?latest=2", sample::kReadOnlyId).json();
+  ASSERT_EQ(latest.size(), 2u);
+  EXPECT_EQ(latest[0], whole[whole.size() - 2]);
+  EXPECT_EQ(latest[1], whole.back());
+  auto most = api().get(kEntries + "?latest=200", sample::kReadOnlyId).json();
+  EXPECT_EQ(most.size(), std::min<std::size_t>(200, whole.size()));
+  EXPECT_EQ(most.back(), whole.back());
+  for (const char* refused : {"0", "201", "-1", "two", ""})
+    EXPECT_EQ(api().get(kEntries + "?latest=" + refused, sample::kReadOnlyId).status, 422) << refused;
 }
 
 TEST_F(AccountingTest, EntriesAreRefusedWithTheAppsTexts) {

@@ -196,19 +196,27 @@ nlohmann::json journal_entry_answer(SQLite::Database& db, const std::string& wor
   return entry;
 }
 
-nlohmann::json journal_entry_list(SQLite::Database& db, const std::string& workspace_id) {
-  SQLite::Statement rows(db, std::string("SELECT ") + kEntryColumns + " FROM journal_entries e WHERE e.workspace_id = ? ORDER BY e.sequence");
-  bind_all(rows, workspace_id);
+nlohmann::json journal_entry_list(SQLite::Database& db, const std::string& workspace_id, std::optional<std::int64_t> latest) {
+  // The latest are found newest first and answered oldest first, as the whole journal is.
+  const std::string whole = " FROM journal_entries e WHERE e.workspace_id = ?";
+  const std::string latest_ones =
+      " FROM journal_entries e WHERE e.id IN (SELECT id FROM journal_entries WHERE workspace_id = ? ORDER BY sequence DESC LIMIT ?)";
+  const std::string& entries = latest ? latest_ones : whole;
+  SQLite::Statement rows(db, std::string("SELECT ") + kEntryColumns + entries + " ORDER BY e.sequence");
+  SQLite::Statement lines(db, std::string("SELECT ") + kLineColumns + " FROM journal_lines l JOIN (SELECT e.id" + entries +
+                                  ") e ON e.id = l.entry_id ORDER BY l.entry_id, l.position");
+  for (auto* statement : {&rows, &lines}) {
+    if (latest)
+      bind_all(*statement, workspace_id, *latest);
+    else
+      bind_all(*statement, workspace_id);
+  }
   nlohmann::json list = nlohmann::json::array();
   std::unordered_map<std::string, std::size_t> index;
   while (rows.executeStep()) {
     index.emplace(rows.getColumn(0).getString(), list.size());
     list.push_back(entry_of_row(rows));
   }
-  SQLite::Statement lines(db, std::string("SELECT ") + kLineColumns +
-                                  " FROM journal_lines l JOIN journal_entries e ON e.id = l.entry_id WHERE e.workspace_id = ? "
-                                  "ORDER BY l.entry_id, l.position");
-  bind_all(lines, workspace_id);
   while (lines.executeStep()) list[index.at(lines.getColumn(0).getString())]["lines"].push_back(line_of_row(lines));
   return list;
 }

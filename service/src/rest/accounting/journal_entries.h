@@ -56,7 +56,8 @@ void replace_entry_lines(SQLite::Database& db, const std::string& entry_id, cons
 // 404 when the workspace has no entry of that id.
 nlohmann::json journal_entry_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id);
 
-// Every entry of the workspace, oldest first.
-nlohmann::json journal_entry_list(SQLite::Database& db, const std::string& workspace_id);
+// Every entry of the workspace, or only the latest ones, oldest first.
+nlohmann::json journal_entry_list(SQLite::Database& db, const std::string& workspace_id,
+                                  std::optional<std::int64_t> latest = std::nullopt);
 
 }  // namespace qmh::service

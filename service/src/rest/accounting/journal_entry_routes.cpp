@@ -14,11 +14,14 @@
 #include "rest/idempotency.h"
 #include "rest/json_body.h"
 #include "rest/money.h"
+#include "rest/paging.h"
 #include "rest/user_names.h"
 #include "rest/write_answer.h"
 
 namespace qmh::service {
 namespace {
+
+constexpr std::int64_t kMaxLatestEntries = 200;
 
 std::optional<std::string> author(RequestContext& context) {
   auto name = user_display_name(context.db, context.signed_in().id);
@@ -44,7 +47,12 @@ std::vector<EntryLine> lines_of(const nlohmann::json& entry) {
   return lines;
 }
 
-void list(RequestContext& context) { context.send_json(200, journal_entry_list(context.db, context.active_workspace().id)); }
+// `latest` asks for only the newest entries (what an overview shows first); without it the whole journal, as ever.
+void list(RequestContext& context) {
+  std::optional<std::int64_t> latest;
+  if (context.request.has_param("latest")) latest = bounded_query_number(context.request, "latest", 1, 1, kMaxLatestEntries);
+  context.send_json(200, journal_entry_list(context.db, context.active_workspace().id, latest));
+}
 
 void create(RequestContext& context) {
   auto body = json_object_body(context.request);

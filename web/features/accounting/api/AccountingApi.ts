@@ -60,6 +60,10 @@ export class AccountingApi implements AccountingService {
     return entriesFromWire(await this.request<Wire[]>(PATHS.entries));
   }
 
+  async listLatestEntries(count: number): Promise<JournalEntry[]> {
+    return entriesFromWire(await this.request<Wire[]>(PATHS.latestEntries(count)));
+  }
+
   async createEntry(input: JournalEntryInput): Promise<JournalEntry> {
     return entryFromWire(await this.post(PATHS.entries, entryToWire(input)));
   }

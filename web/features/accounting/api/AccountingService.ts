@@ -19,6 +19,8 @@ export interface AccountingService {
   setAccountActive(account: Pick<LedgerAccount, 'id' | 'rowVersion'>, active: boolean): Promise<LedgerAccount>;
   /** Newest first. */
   listEntries(): Promise<JournalEntry[]>;
+  /** The newest `count` entries (1 to 200), newest first: what `listEntries` starts with. */
+  listLatestEntries(count: number): Promise<JournalEntry[]>;
   createEntry(input: JournalEntryInput): Promise<JournalEntry>;
   reverseEntry(id: string, date: string): Promise<JournalEntry>;
   updateDraft(id: string, input: JournalEntryInput): Promise<JournalEntry>;

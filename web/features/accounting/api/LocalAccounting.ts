@@ -165,6 +165,10 @@ export class LocalAccounting implements AccountingService {
     return this.entries.all();
   }
 
+  async listLatestEntries(count: number): Promise<JournalEntry[]> {
+    return (await this.listEntries()).slice(0, count);
+  }
+
   async createEntry(input: JournalEntryInput): Promise<JournalEntry> {
     await this.opened();
     this.checkEntry(input);

@@ -9,6 +9,7 @@ export const ACCOUNTING_PATHS = {
   account: (id: string) => accounts.get(segment(id)),
   deactivateAccount: (id: string) => accounts.deactivate(segment(id)),
   entries: transactions.list,
+  latestEntries: (count: number) => `${transactions.list}?latest=${count}`,
   entry: (id: string) => transactions.get(segment(id)),
   postEntry: (id: string) => transactions.post(segment(id)),
   reverseEntry: (id: string) => transactions.reverse(segment(id)),

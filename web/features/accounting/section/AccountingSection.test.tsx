@@ -20,6 +20,7 @@ beforeEach(() => {
   service = {
     listAccounts: vi.fn(() => Promise.resolve(ACCOUNTS)),
     listEntries: vi.fn(() => Promise.resolve([rentEntry('1')])),
+    listLatestEntries: vi.fn(() => Promise.resolve([rentEntry('1')])),
     listFiscalYears: vi.fn(() => Promise.resolve([])),
     listPeriods: vi.fn(() => Promise.resolve([])),
     createAccount: vi.fn(),
@@ -111,6 +112,16 @@ describe('the accounting section', () => {
     await userEvent.click(within(banner).getByRole('button', { name: 'Retry' }));
     await waitFor(() => expect(screen.queryByRole('alert')).toBeNull());
     expect((screen.getAllByRole('button', { name: 'New entry' })[0] as HTMLButtonElement).disabled).toBe(false);
+  });
+
+  it('lists the newest entries while the whole journal is still coming, then the journal’s own', async () => {
+    const answers = heldEntryLists();
+    service.listLatestEntries.mockResolvedValue([rentEntry('9', { description: 'Paid the newest rent' })]);
+    renderInSuite(<AccountingSection />);
+    expect(await screen.findByRole('button', { name: /Paid the newest rent/ })).toBeTruthy();
+    expect(document.querySelector('.acc-metrics')?.getAttribute('aria-busy')).toBe('true');
+    await act(async () => answers[0]([rentEntry('10', { description: 'Paid the rent after it' }), rentEntry('9', { description: 'Paid the newest rent' })]));
+    expect(await screen.findByRole('button', { name: /Paid the rent after it/ })).toBeTruthy();
   });
 
   it('pages thirteen journal entries and counts drafts on the journal tab whatever the filters', async () => {

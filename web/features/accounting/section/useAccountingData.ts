@@ -20,6 +20,10 @@ export interface Ledger {
 
 export interface AccountingData extends Ledger {
   status: SectionDataStatus;
+  /** The newest entries: read apart, so they show before the whole journal has come. */
+  recentEntries: JournalEntry[];
+  /** Neither the whole journal nor its newest entries have come yet. */
+  recentLoading: boolean;
   error: string | null;
   refresh: () => Promise<void>;
   createAccount: (input: AccountInput) => Promise<LedgerAccount>;
@@ -40,6 +44,10 @@ const EMPTY_LEDGER: Ledger = { accounts: [], entries: [], years: [], periods: []
 
 /** The session's name for the store's ledger. */
 const LEDGER = 'ledger';
+/** The session's name for the ledger's newest entries. */
+const LATEST_ENTRIES = 'ledger-latest';
+/** How many of the newest entries the overview lists. */
+export const RECENT_ENTRIES = 6;
 
 const errorText = (failure: unknown) => (failure instanceof AccountingError ? failure.message : accountingText('loadFailed'));
 
@@ -48,6 +56,8 @@ const readLedger: StoreRead<Ledger> = async (store, session) => {
   const [accounts, entries, years, periods] = await Promise.all([service.listAccounts(), service.listEntries(), service.listFiscalYears(), service.listPeriods()]);
   return { accounts, entries, years, periods };
 };
+
+const readLatestEntries: StoreRead<JournalEntry[]> = (store, session) => createAccountingService(store, session).listLatestEntries(RECENT_ENTRIES);
 
 const withAccount = (ledger: Ledger, account: LedgerAccount): Ledger => ({ ...ledger, accounts: withRecord(ledger.accounts, account) });
 const withEntry = (ledger: Ledger, entry: JournalEntry): Ledger => ({ ...ledger, entries: withRecord(ledger.entries, entry) });
@@ -67,7 +77,11 @@ export function useAccountingData(): AccountingData {
   const { currentStore } = useStore();
   const service = useMemo(() => createAccountingService(currentStore, session), [currentStore, session]);
   const ledger = useSharedRead(LEDGER, { read: readLedger, empty: EMPTY_LEDGER, errorText });
+  const latest = useSharedRead(LATEST_ENTRIES, { read: readLatestEntries, empty: [], errorText });
   const { status, error, data, refresh } = ledger;
+  const ledgerRead = status !== 'loading';
+  const recentEntries = useMemo(() => (ledgerRead ? data.entries.slice(0, RECENT_ENTRIES) : latest.data), [ledgerRead, data.entries, latest.data]);
+  const recentLoading = !ledgerRead && latest.status !== 'ready';
   const written = usePlaceAndCheck(ledger);
 
   const writes = useMemo(
@@ -91,5 +105,8 @@ export function useAccountingData(): AccountingData {
     [service, written],
   );
 
-  return useMemo(() => ({ status, error, refresh, ...data, ...writes }), [status, error, refresh, data, writes]);
+  return useMemo(
+    () => ({ status, error, refresh, recentEntries, recentLoading, ...data, ...writes }),
+    [status, error, refresh, recentEntries, recentLoading, data, writes],
+  );
 }

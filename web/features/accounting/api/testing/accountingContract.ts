@@ -134,6 +134,16 @@ const CASES: ContractCase<AccountingService>[] = [
     },
   },
   {
+    title: 'the latest entries are where the journal starts, a reversal marked on them too',
+    act: async (service) => service.reverseEntry((await posted(service)).id, today()),
+    outcome: 'done',
+    then: async (service) => {
+      const whole = await service.listEntries();
+      expect(await service.listLatestEntries(3)).toEqual(whole.slice(0, 3));
+      expect((await service.listLatestEntries(2))[1].reversedById).toBe(whole[0].id);
+    },
+  },
+  {
     title: 'an entry is reversed once',
     act: async (service) => {
       const entry = await posted(service);

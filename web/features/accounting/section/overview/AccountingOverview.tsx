@@ -87,7 +87,7 @@ export function AccountingOverview({ data, onOpenEntry, onShowDrafts, onShowPeri
           {loading ? <div className="acc-chart-empty" /> : <IncomeExpenseChart months={trend} />}
         </section>
         <AttentionCard data={data} figures={figures} balances={balances} loading={loading} onShowDrafts={onShowDrafts} onShowPeriods={onShowPeriods} />
-        <RecentEntriesCard data={data} loading={loading} onOpenEntry={onOpenEntry} onShowJournal={onShowJournal} onNewEntry={onNewEntry} />
+        <RecentEntriesCard data={data} loading={data.recentLoading} onOpenEntry={onOpenEntry} onShowJournal={onShowJournal} onNewEntry={onNewEntry} />
         <TopExpensesCard expenses={expenses} rangeText={rangeText} loading={loading} />
       </div>
     </div>

@@ -7,8 +7,6 @@ import { EntryStatusBadge } from '../EntryStatusBadge';
 import { entrySourceLabel } from '../ledgerLabels';
 import type { AccountingData } from '../useAccountingData';
 
-const RECENT_ENTRIES = 6;
-
 interface Props {
   data: AccountingData;
   loading: boolean;
@@ -37,7 +35,7 @@ export function RecentEntriesCard({ data, loading, onOpenEntry, onShowJournal, o
           <span />
           <span />
         </div>
-      ) : data.entries.length === 0 ? (
+      ) : data.recentEntries.length === 0 ? (
         <div className="acc-empty-inline">
           <strong>{t('overview.noEntries')}</strong>
           <p>{t('overview.noEntriesDetail')}</p>
@@ -48,7 +46,7 @@ export function RecentEntriesCard({ data, loading, onOpenEntry, onShowJournal, o
         </div>
       ) : (
         <ul className="acc-recent">
-          {data.entries.slice(0, RECENT_ENTRIES).map((entry) => (
+          {data.recentEntries.map((entry) => (
             <li key={entry.id}>
               <button type="button" aria-label={t('openEntry', { number: entry.number, description: entry.description })} onClick={() => onOpenEntry(entry)}>
                 <span>
