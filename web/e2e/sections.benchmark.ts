@@ -1,13 +1,14 @@
 import { expect, test, type Page } from '@playwright/test';
 import { apiTraffic } from './support/apiTraffic';
-import { SECTIONS, shownSelector } from './support/sectionRows.mjs';
+import { SECTIONS, SHOWN_AFTER, WATCH_SHOWN, shownSelector } from './support/sectionRows.mjs';
 import { control, signIn } from './support/standIn';
 
 // Prints, for every section at the large store (5,000 invoices, 10,000 products, 2,000 waivers, 20,000 journal
-// entries) and at the sample store, the time from the click to its first rows and the service's bytes after the
-// click until no request was open for a second (as the page reads them, and on the wire, and how many answers
-// were 304s): Inventory opened first, then each section once (its lists read), then each again (its lists in the
-// session, checked again); and each section opened first after the suite's landing page, at the large store.
+// entries) and at the sample store, the time from the click to its first rows (timed in the page, as the host
+// benchmark times it) and the service's bytes after the click until no request was open for a second (as the
+// page reads them, and on the wire, and how many answers were 304s): Inventory opened first, then each section
+// once (its lists read), then each again (its lists in the session, checked again); and each section opened
+// first after the suite's landing page, at the large store.
 // Asserts only that each opens.
 
 test.afterAll(async () => {
@@ -21,11 +22,14 @@ const MiB = (bytes: number) => (bytes / 1024 / 1024).toFixed(1);
 /** Click → first rows (or, with `orEmpty`, its empty state), and what the service answered until the page went quiet. */
 async function open(page: Page, section: (typeof SECTIONS)[number], orEmpty = false) {
   let ms = 0;
+  const selector = shownSelector(section, orEmpty);
   const traffic = await apiTraffic(page, async () => {
-    const start = Date.now();
+    await page.evaluate(`(${WATCH_SHOWN})(${JSON.stringify(selector)}, ${JSON.stringify(section.name)})`);
     await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: section.name, exact: true }).click();
-    await expect(page.locator(shownSelector(section, orEmpty)).first()).toBeVisible({ timeout: 120_000 });
-    ms = Date.now() - start;
+    await expect(page.locator(selector).first()).toBeVisible({ timeout: 120_000 });
+    const shown: unknown = await page.evaluate(`new Promise((done) => (${SHOWN_AFTER})(5000, done))`);
+    if (typeof shown !== 'number') throw new Error(`${section.name}: ${String(shown)}`);
+    ms = shown;
   });
   return { ms, ...traffic };
 }

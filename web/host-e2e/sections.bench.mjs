@@ -1,16 +1,15 @@
 // Inside the real host, every section's click → first rows at the large store and at the sample store: Inventory
 // opened first, then each section once (its lists read), then each again (its lists in the session), the next
-// click only once no service request was open for a second. The same sections and rows as e2e/sections.benchmark.ts
-// gives for Chromium, timed in the page from the click's event to the first frame showing a row (Chromium's figure
-// also holds Playwright's click and the intervals it polls at, tens of milliseconds and more). Each run starts a
-// fresh host on a fresh profile, the seeds taking turns; prints medians of the runs and asserts only that each
-// section opens.
+// click only once no service request was open for a second. The same sections, rows and clock in the page as
+// e2e/sections.benchmark.ts gives for Chromium: from the click's event to the first frame showing a row. Each run
+// starts a fresh host on a fresh profile, the seeds taking turns; prints medians of the runs and asserts only that
+// each section opens.
 import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { SECTIONS, shownSelector } from '../e2e/support/sectionRows.mjs';
+import { SECTIONS, SHOWN_AFTER, WATCH_SHOWN, shownSelector } from '../e2e/support/sectionRows.mjs';
 import { clickWhenReady, closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
@@ -77,42 +76,6 @@ function TRACK_SERVICE_REQUESTS() {
       },
     );
   };
-}
-
-// Page script: from the click on the section's button in the main navigation to the first frame with a visible
-// element of `selector` (a box of its own and not hidden, as Playwright's visibility).
-function WATCH_SHOWN(selector, name) {
-  const state = { clicked: undefined, shown: undefined };
-  window.__qmhSectionShown = state;
-  const onClick = (event) => {
-    const button = event.target instanceof Element ? event.target.closest('nav[aria-label="Main"] button') : null;
-    if (state.clicked === undefined && button?.textContent.trim() === name) state.clicked = performance.now();
-  };
-  document.addEventListener('click', onClick, true);
-  const visible = (element) => {
-    const box = element.getBoundingClientRect();
-    return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
-  };
-  const frame = () => {
-    if (state.clicked !== undefined && [...document.querySelectorAll(selector)].some(visible)) {
-      state.shown = performance.now();
-      document.removeEventListener('click', onClick, true);
-      return;
-    }
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
-}
-
-function SHOWN_AFTER(timeoutMs, done) {
-  const state = window.__qmhSectionShown;
-  const deadline = performance.now() + timeoutMs;
-  const poll = () => {
-    if (state.shown !== undefined) done(Math.round(state.shown - state.clicked));
-    else if (performance.now() > deadline) done(state.clicked === undefined ? 'no click reached the page' : 'no rows');
-    else setTimeout(poll, 20);
-  };
-  poll();
 }
 
 // Page script: the stand-in back to `seed` ("large" or "standard", the sample store). The seed is named for the

@@ -1,5 +1,6 @@
-// The suite's sections as the main navigation names them and what shows each one's first rows, shared by the
-// Chromium and the host benchmark of opening them, so both time the same thing.
+// The suite's sections as the main navigation names them, what shows each one's first rows and the clock in the
+// page that times them, shared by the Chromium and the host benchmark of opening them, so both time the same thing
+// (a clock outside the page would also hold the driver's click and the intervals it polls at).
 
 export const SECTIONS = [
   { name: 'Dashboard', rows: '.metrics[aria-busy="false"] .metric-note' },
@@ -20,3 +21,40 @@ export const SECTIONS = [
  * loading state drawn as one makes that figure smaller, never larger).
  */
 export const shownSelector = (section, orEmpty) => (orEmpty ? `${section.rows}, .page .empty-state` : section.rows);
+
+// Page script: from the click on the section's button in the main navigation to the first frame with a visible
+// element of `selector` (a box of its own and not hidden, as Playwright's visibility).
+export function WATCH_SHOWN(selector, name) {
+  const state = { clicked: undefined, shown: undefined };
+  window.__qmhSectionShown = state;
+  const onClick = (event) => {
+    const button = event.target instanceof Element ? event.target.closest('nav[aria-label="Main"] button') : null;
+    if (state.clicked === undefined && button?.textContent.trim() === name) state.clicked = performance.now();
+  };
+  document.addEventListener('click', onClick, true);
+  const visible = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+  };
+  const frame = () => {
+    if (state.clicked !== undefined && [...document.querySelectorAll(selector)].some(visible)) {
+      state.shown = performance.now();
+      document.removeEventListener('click', onClick, true);
+      return;
+    }
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
+// Page script: calls `done` with the milliseconds WATCH_SHOWN measured, or with why there are none.
+export function SHOWN_AFTER(timeoutMs, done) {
+  const state = window.__qmhSectionShown;
+  const deadline = performance.now() + timeoutMs;
+  const poll = () => {
+    if (state.shown !== undefined) done(Math.round(state.shown - state.clicked));
+    else if (performance.now() > deadline) done(state.clicked === undefined ? 'no click reached the page' : 'no rows');
+    else setTimeout(poll, 20);
+  };
+  poll();
+}
