@@ -279,15 +279,36 @@ qmh::Status ServiceServer::bind_https(const std::string& address, int port, cons
 }
 
 void ServiceServer::run() {
+  started_ = true;
   std::thread secure;
-  if (https_) secure = std::thread([this] { https_->listen_after_bind(); });
-  if (http_) http_->listen_after_bind();
+  if (https_) secure = std::thread([this] { listen(*https_, https_ended_); });
+  if (http_) listen(*http_, http_ended_);
   if (secure.joinable()) secure.join();
 }
 
+void ServiceServer::listen(httplib::Server& listener, std::atomic<bool>& ended) {
+  if (!stopping_) listener.listen_after_bind();
+  ended = true;
+}
+
+// The library's stop does nothing before a listener's loop has begun, which on
+// a loaded machine can be after a stop signal came: the listener would then
+// serve for ever. started_ and stopping_ tell each side what the other did.
+void ServiceServer::stop_when_running(httplib::Server& listener, const std::atomic<bool>& ended) {
+  while (!ended) {
+    if (listener.is_running()) {
+      listener.stop();
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 void ServiceServer::stop() {
-  if (http_) http_->stop();
-  if (https_) https_->stop();
+  stopping_ = true;
+  if (!started_) return;
+  if (http_) stop_when_running(*http_, http_ended_);
+  if (https_) stop_when_running(*https_, https_ended_);
 }
 
 }  // namespace qmh::service

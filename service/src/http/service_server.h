@@ -4,6 +4,7 @@
 // test controls when enabled.
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +31,14 @@ class ServiceServer {
 
   // Serves until stop().
   void run();
+  // From any thread, at any time: a listener whose loop has not begun yet
+  // never begins it, and stop() returns once both have ended.
   void stop();
 
  private:
   void configure_transport(httplib::Server& server, int& listening_socket);
+  void listen(httplib::Server& listener, std::atomic<bool>& ended);
+  void stop_when_running(httplib::Server& listener, const std::atomic<bool>& ended);
   void install_routes(httplib::Server& server, const std::string& public_url, BodyCaps& caps);
 
   ServiceState& state_;
@@ -50,6 +55,10 @@ class ServiceServer {
   int https_port_ = -1;
   int http_socket_ = -1;
   int https_socket_ = -1;
+  std::atomic<bool> started_{false};
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> http_ended_{false};
+  std::atomic<bool> https_ended_{false};
 };
 
 }  // namespace qmh::service
