@@ -7,19 +7,13 @@ import { signInToStandIn } from '../../../core/session/testing/signInToStandIn';
 import { HARBOR, NORTHWIND } from '../../../core/session/testing/standInStores';
 import { localDateIso } from '../../../core/dates/localDateIso';
 import { AccountingApi } from './AccountingApi';
-import type { AccountingError } from './AccountingError';
+import { AccountingError } from './AccountingError';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 const today = () => localDateIso(new Date());
 const harbor = () => new AccountingApi(createInventoryHostApi(HARBOR));
 
-async function failureOf(work: Promise<unknown>): Promise<AccountingError> {
-  return work.then(
-    () => {
-      throw new Error('expected a failure');
-    },
-    (error: AccountingError) => error,
-  );
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, AccountingError);
 
 async function codes(): Promise<Record<string, string>> {
   return Object.fromEntries((await harbor().listAccounts()).map((account) => [account.code, account.id]));

@@ -1,7 +1,8 @@
-import { FilePlus2, Plus, RefreshCw, TriangleAlert } from 'lucide-react';
+import { FilePlus2, Plus } from 'lucide-react';
 import { useState } from 'react';
 import { useT } from '../../../core/i18n/useT';
 import { SectionFrame } from '../../../core/section/SectionFrame';
+import { SectionRetryBanner } from '../../../core/section/SectionRetryBanner';
 import { SectionTabs } from '../../../core/section/SectionTabs';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { useStore } from '../../../core/session/useStore';
@@ -96,16 +97,11 @@ export function AccountingSection({ onNavigate }: AccountingSectionProps) {
       }
     >
       {data.status === 'error' && (
-        <div className="acc-banner" role="alert">
-          <TriangleAlert size={18} aria-hidden="true" />
+        <SectionRetryBanner className="acc-banner" iconSize={18} retryLabel={t('page.retry')} onRetry={() => void data.refresh()}>
           <div>
             <strong>{t('page.loadError')}</strong> {data.error}
           </div>
-          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
-            <RefreshCw size={14} aria-hidden="true" />
-            {t('page.retry')}
-          </button>
-        </div>
+        </SectionRetryBanner>
       )}
       <SectionTabs
         className="acc-section-tabs"

@@ -8,19 +8,13 @@ import { standInControl } from '../../../core/session/testing/standInControl';
 import { HARBOR, NORTHWIND } from '../../../core/session/testing/standInStores';
 import { changeMemberRole, inviteMember, listMembers, listPendingInvitations, removeMember, revokeInvitation } from './membersApi';
 import { isLastOwnerError } from './memberRules';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 const OLIVIA = '5eed0000-0000-4000-8000-00000000b001';
 const SAM = '5eed0000-0000-4000-8000-00000000b004';
 const MAX = '5eed0000-0000-4000-8000-00000000b006';
 
-async function failureOf(promise: Promise<unknown>): Promise<APIClientError> {
-  const failure = await promise.then(
-    () => null,
-    (error: unknown) => error,
-  );
-  if (!(failure instanceof APIClientError)) throw new Error(`expected a refusal, got ${String(failure)}`);
-  return failure;
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, APIClientError);
 
 const roleOf = async (workspaceId: string, userId: string) => (await listMembers(workspaceId)).find((member) => member.user_id === userId)?.role;
 

@@ -1,6 +1,7 @@
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { unreadableStoredLists } from '../../../core/testing/unreadableStoredLists';
 import { FailureBoundary } from '../../../core/ui/FailureBoundary';
 import { COMMERCE_KEYS } from '../api/commerceKeys';
 import { COMMERCE_DEMO_PRODUCTS } from '../demo/demoCatalogue';
@@ -39,18 +40,7 @@ const LISTS = [
   },
 ] as const;
 
-const cases = LISTS.flatMap((list) => {
-  const { [list.name]: _dropped, ...nameless } = { ...list.good, id: 'X-NAMELESS' } as Record<string, unknown>;
-  const brokenSeed = { ...list.seeds[1], ...list.wrongTypes };
-  return [
-    ['broken JSON', '[{"id": "X-1",', false],
-    ['junk entries', JSON.stringify([1, 'text', true, [], {}, { id: 7 }, list.good]), true],
-    ['wrong field types', JSON.stringify([{ ...list.good, id: 'X-TYPES', ...list.wrongTypes }, list.good]), true],
-    ['a missing name', JSON.stringify([nameless, list.good]), true],
-    ['null elements', JSON.stringify([null, list.good, null]), true],
-    ['a demo record of the wrong shape', JSON.stringify([brokenSeed, list.good]), true],
-  ].map(([what, stored, keepsGood]) => ({ what, stored: stored as string, keepsGood, list }));
-});
+const cases = LISTS.flatMap((list) => unreadableStoredLists({ ...list, seed: list.seeds[1] }).map((entry) => ({ ...entry, list })));
 
 describe('stored demo records the pages cannot show', () => {
   it.each(cases.map((entry) => ({ ...entry, key: entry.list.key })))('$key holding $what: the demo records, then the readable ones', ({ list, stored, keepsGood }) => {

@@ -1,6 +1,7 @@
 import { act, render, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { unreadableStoredLists } from '../../../core/testing/unreadableStoredLists';
 import { crmRecordId } from '../model/crmRecordId';
 import type { CrmDeal, CrmRecord } from '../model/crmRecords';
 import { demoRecords } from '../model/demoRecords';
@@ -95,20 +96,7 @@ describe('stored records the views cannot show', () => {
       pick: (crm: CrmData) => crm.activities,
     },
   ];
-  const values = (list: (typeof lists)[number]) => {
-    const { [list.name as 'id']: _name, ...nameless } = { ...list.good, id: 'X-NAMELESS' };
-    const brokenSeed = { ...list.demo()[5], ...list.wrongTypes };
-    return [
-      ['broken JSON', '[{"id": "X-1",', false],
-      ['junk entries', JSON.stringify([1, 'text', true, [], {}, { id: 7 }, list.good]), true],
-      ['wrong field types', JSON.stringify([{ ...list.good, id: 'X-TYPES', ...list.wrongTypes }, list.good]), true],
-      ['a missing name', JSON.stringify([nameless, list.good]), true],
-      ['null elements', JSON.stringify([null, list.good, null]), true],
-      ['a demo record of the wrong shape', JSON.stringify([brokenSeed, list.good]), true],
-    ] as const;
-  };
-
-  it.each(lists.flatMap((list) => values(list).map(([what, stored, keepsGood]) => ({ what, key: list.key, stored, keepsGood, list }))))(
+  it.each(lists.flatMap((list) => unreadableStoredLists({ ...list, seed: list.demo()[5]! }).map((entry) => ({ ...entry, key: list.key, list }))))(
     '$key holding $what: the readable records over the demo ones, and the store rewritten with them',
     ({ key, stored, keepsGood, list }) => {
       localStorage.setItem(key, stored);

@@ -7,6 +7,8 @@ import { HARBOR } from '../../../core/session/testing/standInStores';
 import { listClassicCustomers, saveClassicCustomer } from '../classic/api/classicCustomersApi';
 import type { CustomerInput } from '../model/Customer';
 import { CustomersApi } from './CustomersApi';
+import { refusalOf } from '../../../core/testing/refusalOf';
+import { CustomerError } from './CustomerError';
 
 const CIBAO_ID = '5eed0000-0000-4000-8000-000000010007';
 const RUTH_ID = '5eed0000-0000-4000-8000-000000010006';
@@ -26,14 +28,7 @@ const input = (overrides: Partial<CustomerInput> = {}): CustomerInput => ({
   ...overrides,
 });
 
-async function failureOf(promise: Promise<unknown>): Promise<{ code: string; message: string }> {
-  return promise.then(
-    () => {
-      throw new Error('expected a failure');
-    },
-    (error: { code: string; message: string }) => error,
-  );
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, CustomerError);
 
 beforeEach(async () => {
   await resetStandIn();

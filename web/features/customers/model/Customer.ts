@@ -1,21 +1,12 @@
-export type CustomerStatus = 'Active' | 'Inactive';
+import type { DirectoryCustomer } from '../../../core/service/DirectoryCustomer';
+
+export type CustomerStatus = DirectoryCustomer['status'];
 
 /** A person or firm of the workspace's directory; customers belong to the workspace, not to a store. */
-export interface Customer {
-  id: string;
-  name: string;
-  company: string;
-  email: string;
-  phone: string;
-  /** The city. */
-  location: string;
-  address: string;
+export interface Customer extends DirectoryCustomer {
   /** Two-letter US state code, or empty. */
   state: string;
-  status: CustomerStatus;
   totalInvoices: number;
-  /** Only on what `create` answers: an existing customer with the same e-mail came back instead of a new one. */
-  matchedExisting?: boolean;
 }
 
 /** What a form hands to `create` and `update`. */

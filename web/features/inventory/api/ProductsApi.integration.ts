@@ -9,19 +9,13 @@ import type { Product } from '../model/Product';
 import { createProductService } from './createProductService';
 import { ProductError } from './ProductError';
 import type { ProductsApi } from './ProductsApi';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 const service = (at: Store, workspace = HARBOR) => createProductService(at, createInventoryHostApi(workspace)) as ProductsApi;
 
 const png = (fill: number) => new Blob([new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, ...Array<number>(600).fill(fill)])], { type: 'image/png' });
 
-async function failureOf(promise: Promise<unknown>): Promise<ProductError> {
-  const failure = await promise.then(
-    () => undefined,
-    (error: unknown) => error,
-  );
-  expect(failure).toBeInstanceOf(ProductError);
-  return failure as ProductError;
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, ProductError);
 
 beforeEach(async () => {
   await resetStandIn();

@@ -12,6 +12,7 @@ import type { PaymentInput } from '../model/PaymentInput';
 import { invoiceDisplayStatus } from '../rules/invoiceDisplayStatus';
 import { createInvoicesService } from './createInvoicesService';
 import { InvoiceError, type InvoiceErrorCode } from './InvoiceError';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 const IMPACT_DRIVER_ID = '5eed0000-0000-4000-8000-00000000d001';
 const NORTHWIND_INVOICE_ID = '5eed0000-0000-4000-8000-0000000f0101';
@@ -46,14 +47,7 @@ const input = (quantity = 3, overrides: Partial<NewInvoiceInput> = {}): NewInvoi
 
 const payment = (amount: number): PaymentInput => ({ amount, paidAt: today, method: 'Card', note: '' });
 
-async function failureOf(promise: Promise<unknown>): Promise<InvoiceError> {
-  const failure = await promise.then(
-    () => undefined,
-    (error: unknown) => error,
-  );
-  expect(failure).toBeInstanceOf(InvoiceError);
-  return failure as InvoiceError;
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, InvoiceError);
 
 const codeAndMessage = ({ code, message }: InvoiceError): { code: InvoiceErrorCode; message: string } => ({ code, message });
 

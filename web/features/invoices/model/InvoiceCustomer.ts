@@ -1,17 +1,7 @@
-/** A customer of the workspace's directory, as an invoice is made out to one; the customers domain keeps them. */
-export interface InvoiceCustomer {
-  id: string;
-  name: string;
-  company: string;
-  email: string;
-  phone: string;
-  /** The city. */
-  location: string;
-  address: string;
-  status: 'Active' | 'Inactive';
-  /** Only on what `create` answers: an existing customer with the same e-mail came back instead of a new one. */
-  matchedExisting?: boolean;
-}
+import type { DirectoryCustomer } from '../../../core/service/DirectoryCustomer';
+
+/** A customer of the workspace's directory, as an invoice is made out to one. */
+export type InvoiceCustomer = DirectoryCustomer;
 
 /** What the invoice form adds to the directory. */
 export type InvoiceCustomerInput = Omit<InvoiceCustomer, 'id' | 'matchedExisting'> & { state: string };

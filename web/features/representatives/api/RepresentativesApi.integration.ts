@@ -9,6 +9,8 @@ import type { RepresentativeValues } from '../model/RepresentativeValues';
 import { representativeValues } from '../model/RepresentativeValues';
 import { repMonthKey } from '../model/repDates';
 import { RepresentativesApi } from './RepresentativesApi';
+import { refusalOf } from '../../../core/testing/refusalOf';
+import { RepresentativeError } from './RepresentativeError';
 
 const GRACE_ID = '5eed0000-0000-4000-8000-000000020001';
 const THEO_ID = '5eed0000-0000-4000-8000-000000020002';
@@ -29,13 +31,7 @@ const values = (overrides: Partial<RepresentativeValues> = {}): RepresentativeVa
   ...overrides,
 });
 
-const failureOf = (promise: Promise<unknown>) =>
-  promise.then(
-    () => {
-      throw new Error('expected a failure');
-    },
-    (error: { code: string; message: string }) => error,
-  );
+const failureOf = (work: Promise<unknown>) => refusalOf(work, RepresentativeError);
 
 beforeEach(async () => {
   await resetStandIn();

@@ -10,6 +10,7 @@ import { aNewReturn } from '../testing/aNewReturn';
 import { ReturnError } from './ReturnError';
 import { ReturnsApi } from './ReturnsApi';
 import type { ReturnsService } from './ReturnsService';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 // Harbor Main Store: 3 multimeters on …-0002, one floor jack on …-0003.
 const MULTIMETER_INVOICE = '5eed0000-0000-4000-8000-0000000f0002';
@@ -26,14 +27,7 @@ async function unitsAtMain(productId: string): Promise<number> {
   return products.find((product) => product.id === productId)?.stockByLocation?.[MAIN_ID] ?? 0;
 }
 
-async function failureOf(work: Promise<unknown>): Promise<ReturnError> {
-  return work.then(
-    () => {
-      throw new Error('expected a failure');
-    },
-    (error: ReturnError) => error,
-  );
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, ReturnError);
 
 beforeEach(async () => {
   await resetStandIn();

@@ -1,9 +1,10 @@
-import { Plus, RefreshCw, RotateCcw, TriangleAlert } from 'lucide-react';
+import { Plus, RotateCcw } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { createPdfBlob } from '../../../core/documents/createPdfBlob';
 import { PdfPreviewDialog } from '../../../core/documents/PdfPreviewDialog';
 import { useT } from '../../../core/i18n/useT';
 import { SectionFrame } from '../../../core/section/SectionFrame';
+import { SectionRetryBanner } from '../../../core/section/SectionRetryBanner';
 import { useStore } from '../../../core/session/useStore';
 import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionIntent';
 import { useShellToast } from '../../../core/suite/useShellToast';
@@ -79,26 +80,16 @@ export function ReturnsSection({ intent, onIntentHandled, onNavigate }: Props) {
     >
 
       {data.status === 'error' && (
-        <div className="ret-banner" role="alert">
-          <TriangleAlert size={16} aria-hidden="true" />
+        <SectionRetryBanner className="ret-banner" iconSize={16} retryLabel={t('page.retry')} onRetry={() => void data.refresh()}>
           <span>
             {t('page.loadFailed')} {data.error}
           </span>
-          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
-            <RefreshCw size={14} aria-hidden="true" />
-            {t('page.retry')}
-          </button>
-        </div>
+        </SectionRetryBanner>
       )}
       {ready && data.catalogFailed && (
-        <div className="ret-banner" role="alert">
-          <TriangleAlert size={16} aria-hidden="true" />
+        <SectionRetryBanner className="ret-banner" iconSize={16} retryLabel={t('page.retry')} onRetry={() => void data.refresh()}>
           <span>{t('page.catalogFailed')}</span>
-          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
-            <RefreshCw size={14} aria-hidden="true" />
-            {t('page.retry')}
-          </button>
-        </div>
+        </SectionRetryBanner>
       )}
 
       <ReturnMetrics metrics={metrics} loading={data.status === 'loading'} onShowAwaiting={() => change({ stage: AWAITING_INSPECTION_STAGE })} />

@@ -8,6 +8,7 @@ import { INVENTORY_ENDPOINT } from '../../../core/stock/inventoryEndpoint';
 import { TransitError } from '../model/TransitError';
 import type { TransitMoveInput } from '../model/TransitMoveInput';
 import { TransitApi } from './TransitApi';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 const DRIVER = '5eed0000-0000-4000-8000-00000000d001';
 const MULTIMETER = '5eed0000-0000-4000-8000-00000000d006';
@@ -17,14 +18,7 @@ const WARRANTY = '5eed0000-0000-4000-8000-00000000f002';
 const session = () => createInventoryHostApi(HARBOR);
 const transitAt = (store: string) => new TransitApi(session(), store);
 
-async function failureOf(promise: Promise<unknown>): Promise<TransitError> {
-  const failure = await promise.then(
-    () => new Error('expected a failure'),
-    (error: unknown) => error,
-  );
-  if (!(failure instanceof TransitError)) throw failure;
-  return failure;
-}
+const failureOf = (work: Promise<unknown>) => refusalOf(work, TransitError);
 
 /** The product's units per store, as the products service reports them. */
 async function stockOf(product: string): Promise<Record<string, number>> {

@@ -7,6 +7,7 @@ import { HARBOR, MAIN, NORTHWIND } from '../../../core/session/testing/standInSt
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import { createWaiversService } from './createWaiversService';
 import { WaiverError, type WaiverErrorCode } from './WaiverError';
+import { refusalOf } from '../../../core/testing/refusalOf';
 
 // 2 × 2 RGBA, compressed, as a browser's canvas writes it.
 const PAD_PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEklEQVR42mNgAIL///8zMMAYACzlBfst/75bAAAAAElFTkSuQmCC';
@@ -29,13 +30,8 @@ const input = (overrides: Partial<NewWaiverInput> = {}): NewWaiverInput => ({
   ...overrides,
 });
 
-async function failureOf(promise: Promise<unknown>): Promise<{ code: WaiverErrorCode; message: string }> {
-  const failure = await promise.then(
-    () => undefined,
-    (error: unknown) => error,
-  );
-  expect(failure).toBeInstanceOf(WaiverError);
-  const { code, message } = failure as WaiverError;
+async function failureOf(work: Promise<unknown>): Promise<{ code: WaiverErrorCode; message: string }> {
+  const { code, message } = await refusalOf(work, WaiverError);
   return { code, message };
 }
 

@@ -1,4 +1,4 @@
-import { Plus, RefreshCw, TriangleAlert } from 'lucide-react';
+import { Plus } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useAllModuleLanguages } from '../../../core/i18n/useAllModuleLanguages';
 import { useT } from '../../../core/i18n/useT';
@@ -6,6 +6,7 @@ import type { OnNavigate, SectionIntent } from '../../../core/suite/SectionInten
 import { useShellToast } from '../../../core/suite/useShellToast';
 import { useRecordActivity } from '../../../core/demo/useRecordActivity';
 import { SectionFrame } from '../../../core/section/SectionFrame';
+import { SectionRetryBanner } from '../../../core/section/SectionRetryBanner';
 import type { NewWaiverInput } from '../model/NewWaiverInput';
 import type { WaiverRecord } from '../model/WaiverRecord';
 import type { WaiverSignatureInput } from '../model/WaiverSignatureInput';
@@ -96,16 +97,11 @@ export function WaiversSection({ intent, onIntentHandled, onNavigate }: WaiversS
       }
     >
       {data.status === 'error' && (
-        <div className="wvr-banner" role="alert">
-          <TriangleAlert size={18} aria-hidden="true" />
+        <SectionRetryBanner className="wvr-banner" iconSize={18} retryLabel={t('page.retry')} onRetry={() => void data.refresh()}>
           <div>
             <strong>{t('page.loadFailed')}</strong> {data.error} {t('page.templatesStillWork')}
           </div>
-          <button type="button" className="button button--secondary button--sm" onClick={() => void data.refresh()}>
-            <RefreshCw size={14} aria-hidden="true" />
-            {t('page.retry')}
-          </button>
-        </div>
+        </SectionRetryBanner>
       )}
       <WaiverMetrics waivers={data.waivers} loading={loading} onShowPending={() => setFilters({ ...filters, tab: 'Pending signature' })} />
       <WaiverLibrary waivers={data.waivers} canUse={ready} onPreview={(templateId) => setDialog({ kind: 'preview', templateId })} onUse={(templateId) => setDialog({ kind: 'wizard', templateId })} />
