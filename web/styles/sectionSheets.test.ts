@@ -1,5 +1,5 @@
 // @vitest-environment node
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
@@ -12,13 +12,13 @@ import { dynamicImports, staticImports, staticallyReached } from './testing/sour
 const WEB = dirname(dirname(fileURLToPath(import.meta.url)));
 const STYLES = join(WEB, 'styles');
 
-/** Each section sheet and the class prefixes it owns. */
+/** Each section sheet and the class prefixes it owns; a sheet grown into a folder of per-component sheets is that folder's entry. */
 const SECTION_SHEETS: Record<string, string[]> = {
   'inventory.css': ['inventory-', 'product-thumb', 'transit-count'],
   'inventoryDetail.css': ['inventory-', 'serial-label', 'product-image-viewer'],
   'productDrawer.css': ['product-'],
   'scanner.css': ['scan-', 'camera-', 'reader-', 'receive-units'],
-  'invoices.css': ['inv-', 'invoices-', 'invoice-insight', 'reminder-review'],
+  'invoices/invoices.css': ['inv-', 'invoices-', 'invoice-insight', 'reminder-review'],
   'invoiceForm.css': ['new-invoice', 'invoice-'],
   'waivers.css': ['wvr-'],
   'accounting.css': ['acc-'],
@@ -28,13 +28,24 @@ const SECTION_SHEETS: Record<string, string[]> = {
   'representatives.css': ['rep-'],
   'transit.css': ['transit-'],
   'dashboard.css': ['dash-', 'count--zero'],
-  'admin.css': ['adm-', 'admin-module'],
+  'admin/admin.css': ['adm-', 'admin-module'],
   'statistics.css': ['stats-', 'risk-badge'],
   'assistant.css': ['assistant-'],
 };
 
 const importedSheets = (sheet: string) =>
   [...readFileSync(join(STYLES, sheet), 'utf8').matchAll(/^@import "\.\/([\w.]+)"/gm)].map(([, name]) => name);
+
+/** Folders that are apps of their own, outside the suite's sections. */
+const APP_FOLDERS = ['commerce', 'crm'];
+
+/** A folder's entry sheet, named after it: the one its screen imports. */
+const folderEntry = (folder: string) => `${folder}/${folder}.css`;
+
+/** A sheet's text with the sheets of its own folder that it imports in their place. */
+function sheetText(sheet: string): string {
+  return readFileSync(join(STYLES, sheet), 'utf8').replace(/^@import "\.\/([\w.]+)";$/gm, (_line, name: string) => sheetText(join(dirname(sheet), name)));
+}
 
 /** Splits at the commas outside parentheses. */
 function splitList(list: string): string[] {
@@ -54,7 +65,7 @@ function splitList(list: string): string[] {
 
 /** The selectors of a sheet's rules, inside conditional at-rules too; keyframe steps are not selectors. */
 function selectorsOf(sheet: string): string[] {
-  const text = readFileSync(join(STYLES, sheet), 'utf8').replace(/\/\*[\s\S]*?\*\//g, '');
+  const text = sheetText(sheet).replace(/\/\*[\s\S]*?\*\//g, '');
   const selectors: string[] = [];
   let position = 0;
   const block = (from: number): number => {
@@ -132,7 +143,13 @@ function chunkRoots(): string[] {
 describe('the section sheets', () => {
   it('are every sheet that neither the first screen nor screens.css loads', () => {
     const loadedUpFront = new Set(['index.css', 'screens.css', ...importedSheets('index.css'), ...SHARED_SHEETS]);
-    const sheets = readdirSync(STYLES).filter((name) => name.endsWith('.css') && !loadedUpFront.has(name));
+    const entries = readdirSync(STYLES, { withFileTypes: true });
+    const sheets = [
+      ...entries.filter((entry) => entry.isFile() && entry.name.endsWith('.css') && !loadedUpFront.has(entry.name)).map((entry) => entry.name),
+      ...entries
+        .filter((entry) => entry.isDirectory() && !APP_FOLDERS.includes(entry.name) && existsSync(join(STYLES, folderEntry(entry.name))))
+        .map((entry) => folderEntry(entry.name)),
+    ];
     expect(sheets.sort()).toEqual(Object.keys(SECTION_SHEETS).sort());
   });
 

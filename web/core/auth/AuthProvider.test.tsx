@@ -318,7 +318,7 @@ describe('the end of a session', () => {
   });
 
   it.each<{ how: string; act: () => void; stored: string | null }>([
-    { how: 'Escape', act: () => fireEvent.keyDown(window, { key: 'Escape' }), stored: null },
+    { how: 'Escape', act: () => fireEvent.keyDown(document.activeElement!, { key: 'Escape' }), stored: null },
     { how: 'the button', act: () => fireEvent.click(screen.getByRole('button', { name: 'Sign In Again' })), stored: '/' },
   ])('closes the dialog with $how', async ({ act: close, stored }) => {
     await signedIn();

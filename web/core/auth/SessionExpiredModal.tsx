@@ -1,6 +1,7 @@
 import { AlertTriangle, ArrowRight, Clock } from 'lucide-react';
 import { useLayoutEffect, useRef } from 'react';
 import { useTranslation } from 'react-i18next';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 
 const REDIRECT_AFTER_LOGIN_KEY = 'redirectAfterLogin';
 
@@ -14,22 +15,14 @@ interface SessionExpiredModalProps {
 export function SessionExpiredModal({ isOpen, onSignInAgain, hasUnsavedWork = false }: SessionExpiredModalProps) {
   const { t } = useTranslation();
   const buttonRef = useRef<HTMLButtonElement>(null);
-  const signInAgainRef = useRef(onSignInAgain);
-  signInAgainRef.current = onSignInAgain;
+  useOverlayLayer(isOpen, onSignInAgain, { anywhere: true });
 
-  // Layout effect: Escape and focus work from the moment the dialog is on screen.
+  // Layout effect: the focus is on the button from the moment the dialog is on screen.
   useLayoutEffect(() => {
     if (!isOpen) return;
     buttonRef.current?.focus();
     document.body.style.overflow = 'hidden';
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      signInAgainRef.current();
-    };
-    window.addEventListener('keydown', onKeyDown);
     return () => {
-      window.removeEventListener('keydown', onKeyDown);
       document.body.style.overflow = '';
     };
   }, [isOpen]);

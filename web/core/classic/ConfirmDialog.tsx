@@ -1,4 +1,5 @@
 import { useEffect, useRef } from 'react';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 import { DANGER_BUTTON, FOCUS_RING, PRIMARY_BUTTON, SECONDARY_BUTTON } from './classicButtons';
 
 interface ConfirmDialogProps {
@@ -37,13 +38,11 @@ export function ConfirmDialog({
     if (isOpen) cancelButton.current?.focus();
   }, [isOpen]);
 
+  useOverlayLayer(isOpen, isProcessing ? undefined : onCancel, { anywhere: true });
+
   useEffect(() => {
     if (!isOpen) return;
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') {
-        if (!isProcessing) onCancel();
-        return;
-      }
       if (event.key !== 'Tab' || !box.current) return;
       const focusables = [...box.current.querySelectorAll<HTMLElement>(FOCUSABLE)];
       if (focusables.length === 0) return;
@@ -54,7 +53,7 @@ export function ConfirmDialog({
     };
     document.addEventListener('keydown', onKeyDown);
     return () => document.removeEventListener('keydown', onKeyDown);
-  }, [isOpen, isProcessing, onCancel]);
+  }, [isOpen]);
 
   if (!isOpen) return null;
   return (

@@ -2,6 +2,7 @@ import { AlertTriangle, Download, LoaderCircle, Printer, X } from 'lucide-react'
 import { useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../i18n/useT';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 import { useFocusTrap } from '../ui/useFocusTrap';
 import { PDF_PREVIEW_PAGE_WIDTH } from './documentTimings';
 import type { PdfPreviewVariant } from './PdfPreviewVariant';
@@ -36,27 +37,12 @@ export function PdfPreviewDialog({ title, subtitle, filename, build, variants, o
   const closeRef = useRef<HTMLButtonElement>(null);
   // The document is the one asked for when the dialog opened.
   const [buildDocument] = useState(() => build);
-  const busyRef = useRef<BusyAction>(null);
-  busyRef.current = busy;
-  const onCloseRef = useRef(onClose);
-  onCloseRef.current = onClose;
 
-  useFocusTrap(shellRef, true);
+  // Escape leaves a print or download under way alone.
+  useFocusTrap(shellRef, true, useOverlayLayer(true, busy ? undefined : onClose));
 
   useEffect(() => {
     closeRef.current?.focus();
-  }, []);
-
-  useEffect(() => {
-    // Caught first, so a drawer or menu underneath never sees it.
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      event.stopPropagation();
-      if (!busyRef.current) onCloseRef.current();
-    };
-    document.addEventListener('keydown', onKeyDown, true);
-    return () => document.removeEventListener('keydown', onKeyDown, true);
   }, []);
 
   useEffect(() => {
@@ -112,7 +98,7 @@ export function PdfPreviewDialog({ title, subtitle, filename, build, variants, o
       <div
         className="invoice-preview-overlay pdf-preview-overlay"
         onMouseDown={(event) => {
-          if (event.target === event.currentTarget && !busyRef.current) onClose();
+          if (event.target === event.currentTarget && !busy) onClose();
         }}
       >
         <div ref={shellRef} className="invoice-preview-shell pdf-preview-shell" role="dialog" aria-modal="true" aria-labelledby="pdf-preview-title">

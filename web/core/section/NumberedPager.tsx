@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { pageNumbers } from './pageNumbers';
 
 export interface NumberedPagerTexts {
@@ -8,31 +9,44 @@ export interface NumberedPagerTexts {
   page: (page: number) => string;
 }
 
+/** A skin of its own: classes for the parts, and arrows that stand in the previous and next buttons for their texts. */
+export interface NumberedPagerLook {
+  nav?: string;
+  button?: string;
+  gap?: string;
+  /** The previous and next texts then name the buttons. */
+  arrows?: { previous: ReactNode; next: ReactNode };
+}
+
 interface Props {
   page: number;
   pageCount: number;
   texts: NumberedPagerTexts;
+  look?: NumberedPagerLook;
   onPage: (page: number) => void;
 }
 
+const classes = (...names: Array<string | false | undefined>) => names.filter(Boolean).join(' ') || undefined;
+
 /** Previous, the page numbers with gaps where a run is left out, and next; nothing while there is one page. */
-export function NumberedPager({ page, pageCount, texts, onPage }: Props) {
+export function NumberedPager({ page, pageCount, texts, look = {}, onPage }: Props) {
   if (pageCount <= 1) return null;
+  const { arrows } = look;
   return (
-    <nav aria-label={texts.label}>
-      <button type="button" disabled={page === 1} onClick={() => onPage(page - 1)}>
-        {texts.previous}
+    <nav className={look.nav} aria-label={texts.label}>
+      <button type="button" className={look.button} aria-label={arrows && texts.previous} disabled={page === 1} onClick={() => onPage(page - 1)}>
+        {arrows ? arrows.previous : texts.previous}
       </button>
       {pageNumbers(page, pageCount).map((item, i) =>
         item === 'gap' ? (
-          <span key={`gap-${i}`} aria-hidden="true">
+          <span key={`gap-${i}`} className={look.gap} aria-hidden="true">
             …
           </span>
         ) : (
           <button
             key={item}
             type="button"
-            className={item === page ? 'is-active' : undefined}
+            className={classes(look.button, item === page && 'is-active')}
             aria-label={texts.page(item)}
             aria-current={item === page ? 'page' : undefined}
             onClick={() => onPage(item)}
@@ -41,8 +55,8 @@ export function NumberedPager({ page, pageCount, texts, onPage }: Props) {
           </button>
         ),
       )}
-      <button type="button" disabled={page === pageCount} onClick={() => onPage(page + 1)}>
-        {texts.next}
+      <button type="button" className={look.button} aria-label={arrows && texts.next} disabled={page === pageCount} onClick={() => onPage(page + 1)}>
+        {arrows ? arrows.next : texts.next}
       </button>
     </nav>
   );

@@ -1,4 +1,5 @@
 import { useEffect, useRef, type RefObject } from 'react';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 
 type ElementRef = RefObject<HTMLElement | null>;
 
@@ -6,7 +7,7 @@ function insideAny(refs: readonly ElementRef[], target: EventTarget | null): boo
   return target instanceof Node && refs.some((ref) => ref.current?.contains(target) === true);
 }
 
-/** Closes a popover on a press outside its elements and on Escape; optionally on outside scrolls and resizes. */
+/** Closes a popover on a press outside its elements and on Escape while nothing is open above it; optionally on outside scrolls and resizes. */
 export function useOutsideDismiss(
   refs: ElementRef | readonly ElementRef[],
   active: boolean,
@@ -16,6 +17,7 @@ export function useOutsideDismiss(
   // The latest values, so a new list or action each render does not re-attach the listeners.
   const latest = useRef({ refs, dismiss });
   latest.current = { refs, dismiss };
+  useOverlayLayer(active, () => latest.current.dismiss(), { anywhere: true });
 
   useEffect(() => {
     if (!active) return;
@@ -26,9 +28,6 @@ export function useOutsideDismiss(
     const onPress = (event: MouseEvent) => {
       if (!insideAny(elements(), event.target)) latest.current.dismiss();
     };
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') latest.current.dismiss();
-    };
     // A scroll begun before opening (the one bringing the trigger into view) sends its event with the next
     // frame's rendering, ahead of that frame's callbacks: only scrolls after that frame dismiss.
     let scrollsDismiss = false;
@@ -37,7 +36,6 @@ export function useOutsideDismiss(
     };
     const onResize = () => latest.current.dismiss();
     document.addEventListener('mousedown', onPress);
-    document.addEventListener('keydown', onKey);
     const armScrolls = closeOnScroll ? requestAnimationFrame(() => (scrollsDismiss = true)) : 0;
     if (closeOnScroll) {
       document.addEventListener('scroll', onScroll, true);
@@ -46,7 +44,6 @@ export function useOutsideDismiss(
     return () => {
       cancelAnimationFrame(armScrolls);
       document.removeEventListener('mousedown', onPress);
-      document.removeEventListener('keydown', onKey);
       document.removeEventListener('scroll', onScroll, true);
       window.removeEventListener('resize', onResize);
     };

@@ -1,5 +1,4 @@
 import { AlertTriangle, HelpCircle } from 'lucide-react';
-import { useEffect, useRef } from 'react';
 import { useT } from '../i18n/useT';
 import type { ConfirmOptions } from './confirmOptions';
 import { ModalDialog } from './ModalDialog';
@@ -11,21 +10,7 @@ interface ConfirmPromptProps {
 
 export function ConfirmPrompt({ options, settle }: ConfirmPromptProps) {
   const { t } = useT('common');
-  const settleRef = useRef(settle);
-  settleRef.current = settle;
   const tone = options.tone ?? 'primary';
-
-  useEffect(() => {
-    // Captured at the document so a drawer underneath never sees this Escape.
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      event.stopPropagation();
-      settleRef.current(false);
-    };
-    document.addEventListener('keydown', onKeyDown, true);
-    return () => document.removeEventListener('keydown', onKeyDown, true);
-  }, []);
 
   return (
     <ModalDialog

@@ -44,7 +44,8 @@ export interface FocusTrapOptions {
 export function useFocusTrap(
   containerRef: RefObject<HTMLElement | null>,
   active: boolean,
-  onEscape?: () => void,
+  /** Gives back false when it left this Escape to a layer above (the event then goes on to that one). */
+  onEscape?: () => boolean | void,
   { initialFocus }: FocusTrapOptions = {},
 ): void {
   const escapeRef = useRef(onEscape);
@@ -66,7 +67,7 @@ export function useFocusTrap(
       if (event.key === 'Escape') {
         // An open confirmation prompt owns Escape; the dialog underneath stays.
         if (!escapeRef.current || promptAbove(container)) return;
-        escapeRef.current();
+        if (escapeRef.current() === false) return;
         event.stopPropagation();
         return;
       }

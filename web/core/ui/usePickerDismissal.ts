@@ -6,19 +6,9 @@ export function usePickerDismissal(open: boolean, parts: readonly RefObject<HTML
   const latest = useRef({ parts, onOutside });
   latest.current = { parts, onOutside };
 
-  // On the overlay stack while open, and first to hear Escape (capture), so Escape closes the picker and
-  // not the dialog around it, also before the focus has reached a day.
-  const onTopmostEscape = useOverlayLayer(open, open ? onEscape : undefined);
-  useEffect(() => {
-    if (!onTopmostEscape) return;
-    const onKeyDown = (event: globalThis.KeyboardEvent) => {
-      if (event.key !== 'Escape') return;
-      event.stopPropagation();
-      onTopmostEscape();
-    };
-    document.addEventListener('keydown', onKeyDown, true);
-    return () => document.removeEventListener('keydown', onKeyDown, true);
-  }, [onTopmostEscape]);
+  // On the overlay stack while open, so Escape closes the picker and not the dialog around it, also before the
+  // focus has reached a day.
+  useOverlayLayer(open, onEscape, { anywhere: true });
 
   useEffect(() => {
     if (!open) return;

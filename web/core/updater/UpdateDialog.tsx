@@ -1,5 +1,6 @@
 import { AlertTriangle, Download } from 'lucide-react';
 import { useEffect, useRef } from 'react';
+import { useOverlayLayer } from '../section/useOverlayLayer';
 import { useFocusTrap } from '../ui/useFocusTrap';
 import { useAppUpdater } from './useAppUpdater';
 import { primaryActionText } from './updateTexts';
@@ -21,7 +22,7 @@ export function UpdateDialog({ isOpen, onClose }: UpdateDialogProps) {
   const startedRef = useRef(false);
   const relaunchedRef = useRef(false);
 
-  useFocusTrap(boxRef, isOpen);
+  useFocusTrap(boxRef, isOpen, useOverlayLayer(isOpen, dismissible ? onClose : undefined));
 
   useEffect(() => {
     if (isOpen) primaryRef.current?.focus();
@@ -43,15 +44,6 @@ export function UpdateDialog({ isOpen, onClose }: UpdateDialogProps) {
       void relaunchApp();
     }
   }, [isOpen, required, status, downloadAndApply, relaunchApp]);
-
-  useEffect(() => {
-    if (!isOpen || !dismissible) return;
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') onClose();
-    };
-    document.addEventListener('keydown', onKeyDown);
-    return () => document.removeEventListener('keydown', onKeyDown);
-  }, [isOpen, dismissible, onClose]);
 
   if (!isOpen) return null;
 

@@ -6,7 +6,7 @@ import { AdminMembersPage } from './membersPage/AdminMembersPage';
 import { AdminOverviewPage } from './overview/AdminOverviewPage';
 import { WorkspaceProfilePage } from './profile/WorkspaceProfilePage';
 import { AdminShell } from './shell/AdminShell';
-import '../../styles/admin.css';
+import '../../styles/admin/admin.css';
 
 debugLog('admin-app', 'API base URL:', API_CONFIG.baseURL);
 

@@ -41,15 +41,7 @@ export function AssistantPanel({ onNavigate, storeName }: { onNavigate?: OnNavig
   }, [open]);
 
   // Wherever the focus is, Escape closes the panel, unless a drawer or dialog was opened above it.
-  const escape = useOverlayLayer(open, () => setOpen(false));
-  useEffect(() => {
-    if (!open || !escape) return;
-    const onKey = (event: globalThis.KeyboardEvent) => {
-      if (event.key === 'Escape') escape();
-    };
-    document.addEventListener('keydown', onKey);
-    return () => document.removeEventListener('keydown', onKey);
-  }, [open, escape]);
+  useOverlayLayer(open, () => setOpen(false), { anywhere: true });
 
   useEffect(() => {
     end.current?.scrollIntoView?.({ block: 'end' });

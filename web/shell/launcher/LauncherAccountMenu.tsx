@@ -2,6 +2,7 @@ import { ChevronDown, LogOut, Settings, SlidersHorizontal } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { AccountSummary } from '../../core/account/AccountSummary';
+import { useOverlayLayer } from '../../core/section/useOverlayLayer';
 
 interface LauncherAccountMenuProps {
   initials: string;
@@ -32,20 +33,14 @@ export function LauncherAccountMenu({ initials, session, roleLabel, workspaceNam
   const boxRef = useRef<HTMLDivElement>(null);
   const buttonRef = useRef<HTMLButtonElement>(null);
 
+  useOverlayLayer(open, () => setOpen(false), { anywhere: true });
   useEffect(() => {
     if (!open) return;
     const onPointerDown = (event: MouseEvent) => {
       if (!boxRef.current?.contains(event.target as Node)) setOpen(false);
     };
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') setOpen(false);
-    };
     document.addEventListener('mousedown', onPointerDown);
-    document.addEventListener('keydown', onKeyDown);
-    return () => {
-      document.removeEventListener('mousedown', onPointerDown);
-      document.removeEventListener('keydown', onKeyDown);
-    };
+    return () => document.removeEventListener('mousedown', onPointerDown);
   }, [open]);
 
   const signOut = async () => {

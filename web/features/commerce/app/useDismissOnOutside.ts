@@ -1,20 +1,15 @@
 import { useEffect, type RefObject } from 'react';
+import { useOverlayLayer } from '../../../core/section/useOverlayLayer';
 
-/** While open, a mouse press outside the element or the Escape key closes it. */
+/** While open, a mouse press outside the element or the Escape key closes it (Escape only while nothing is open above it). */
 export function useDismissOnOutside(ref: RefObject<HTMLElement | null>, open: boolean, close: () => void): void {
+  useOverlayLayer(open, close, { anywhere: true });
   useEffect(() => {
     if (!open) return;
     const onPress = (event: MouseEvent) => {
       if (ref.current && !ref.current.contains(event.target as Node)) close();
     };
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') close();
-    };
     document.addEventListener('mousedown', onPress);
-    document.addEventListener('keydown', onKey);
-    return () => {
-      document.removeEventListener('mousedown', onPress);
-      document.removeEventListener('keydown', onKey);
-    };
+    return () => document.removeEventListener('mousedown', onPress);
   }, [ref, open, close]);
 }

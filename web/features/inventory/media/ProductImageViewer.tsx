@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, ImageOff, X } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../../../core/i18n/useT';
-import { openOverlayLayer } from '../../../core/section/overlayStack';
+import { useOverlayLayer } from '../../../core/section/useOverlayLayer';
 import { ImageWithFallback } from '../../../core/ui/ImageWithFallback';
 import '../../../styles/inventoryDetail.css';
 
@@ -18,35 +18,29 @@ export interface ProductImageViewerProps {
 export function ProductImageViewer({ images, index, onIndex, onClose }: ProductImageViewerProps) {
   const { t } = useT('inventory');
   const closeRef = useRef<HTMLButtonElement>(null);
-  const latest = useRef({ images, index, onIndex, onClose });
-  latest.current = { images, index, onIndex, onClose };
+  const latest = useRef({ images, index, onIndex });
+  latest.current = { images, index, onIndex };
   const count = images.length;
   const shown = Math.min(Math.max(index, 0), count - 1);
+
+  // On the overlay stack, so the drawer underneath leaves Escape to the viewer, and the viewer to anything above it.
+  useOverlayLayer(true, onClose, { anywhere: true });
 
   useEffect(() => {
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     closeRef.current?.focus();
-    // On the overlay stack, so the drawer underneath leaves Escape to the viewer, and the viewer to anything above it.
-    const layer = openOverlayLayer();
-    // Captured first, so the drawer underneath never sees the Escape that closes the viewer.
+    // Captured first, so the drawer underneath never sees the arrows that step through the images.
     const onKeyDown = (event: KeyboardEvent) => {
-      const { images: list, index: at, onIndex: show, onClose: close } = latest.current;
-      if (event.key === 'Escape') {
-        if (!layer.isTopmost()) return;
-        event.preventDefault();
-        event.stopPropagation();
-        close();
-      } else if (list.length > 1 && (event.key === 'ArrowRight' || event.key === 'ArrowLeft')) {
-        event.preventDefault();
-        event.stopPropagation();
-        const step = event.key === 'ArrowRight' ? 1 : -1;
-        show((at + step + list.length) % list.length);
-      }
+      const { images: list, index: at, onIndex: show } = latest.current;
+      if (list.length < 2 || (event.key !== 'ArrowRight' && event.key !== 'ArrowLeft')) return;
+      event.preventDefault();
+      event.stopPropagation();
+      const step = event.key === 'ArrowRight' ? 1 : -1;
+      show((at + step + list.length) % list.length);
     };
     document.addEventListener('keydown', onKeyDown, true);
     return () => {
       document.removeEventListener('keydown', onKeyDown, true);
-      layer.close();
       if (previous && document.contains(previous)) previous.focus({ preventScroll: true });
     };
   }, []);

@@ -20,7 +20,7 @@ import { DrawerLinkedReturns, DrawerLinkedWaivers } from './DrawerLinkedRecords'
 import { DrawerPayments } from './DrawerPayments';
 import { useDrawerAction } from './useDrawerAction';
 import { InvoiceFormError } from '../components/InvoiceFormError';
-import '../../../styles/invoices.css';
+import '../../../styles/invoices/invoices.css';
 
 type InvoiceCallback = (invoice: Invoice) => Promise<void> | void;
 

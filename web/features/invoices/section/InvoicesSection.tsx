@@ -20,7 +20,7 @@ import { useInvoiceActions } from './useInvoiceActions';
 import { useInvoiceListView } from './useInvoiceListView';
 import { useFormProducts } from './useFormProducts';
 import { useInvoicesData } from './useInvoicesData';
-import '../../../styles/invoices.css';
+import '../../../styles/invoices/invoices.css';
 
 export interface InvoicesSectionProps extends IntentProps {
   onNavigate?: OnNavigate;

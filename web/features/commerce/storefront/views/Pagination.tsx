@@ -1,5 +1,6 @@
 import { ChevronLeft, ChevronRight } from 'lucide-react';
-import { pageCount, paginationItems } from './paginationItems';
+import { NumberedPager, type NumberedPagerLook } from '../../../../core/section/NumberedPager';
+import { pageCount } from './pageCount';
 
 interface PaginationProps {
   page: number;
@@ -8,34 +9,16 @@ interface PaginationProps {
   onChange(page: number): void;
 }
 
+const TEXTS = { label: 'Pagination', previous: 'Previous page', next: 'Next page', page: String };
+
+const LOOK: NumberedPagerLook = {
+  nav: 'sf-pagination',
+  button: 'sf-page-button',
+  gap: 'sf-page-gap',
+  arrows: { previous: <ChevronLeft size={16} aria-hidden="true" />, next: <ChevronRight size={16} aria-hidden="true" /> },
+};
+
+/** The kit's numbered pager in the storefront's look. */
 export function Pagination({ page, pageSize, total, onChange }: PaginationProps) {
-  const pages = pageCount(total, pageSize);
-  if (pages === 1) return null;
-  return (
-    <nav className="sf-pagination" aria-label="Pagination">
-      <button type="button" className="sf-page-button" aria-label="Previous page" disabled={page <= 1} onClick={() => onChange(page - 1)}>
-        <ChevronLeft size={16} aria-hidden="true" />
-      </button>
-      {paginationItems(page, pages).map((item, index) =>
-        item === 'gap' ? (
-          <span key={`gap-${index}`} className="sf-page-gap" aria-hidden="true">
-            …
-          </span>
-        ) : (
-          <button
-            key={item}
-            type="button"
-            className="sf-page-button"
-            aria-current={item === page ? 'page' : undefined}
-            onClick={() => onChange(item)}
-          >
-            {item}
-          </button>
-        ),
-      )}
-      <button type="button" className="sf-page-button" aria-label="Next page" disabled={page >= pages} onClick={() => onChange(page + 1)}>
-        <ChevronRight size={16} aria-hidden="true" />
-      </button>
-    </nav>
-  );
+  return <NumberedPager page={page} pageCount={pageCount(total, pageSize)} texts={TEXTS} look={LOOK} onPage={onChange} />;
 }
