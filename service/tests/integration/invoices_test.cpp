@@ -232,5 +232,37 @@ TEST_F(InvoicesTest, AStoresListIsPagedWhenAskedAndWholeOtherwise) {
   }
 }
 
+TEST_F(InvoicesTest, TheActivityViewKeepsEachInvoicesActivityInTheListsOrder) {
+  const std::vector<std::string> members = {"id", "invoice_number", "status", "invoice_date", "customer_id",
+                                            "snapshot_customer_name", "representative_id", "subtotal", "total",
+                                            "discount_amount", "amount_paid", "balance_due", "payments"};
+  for (const std::string& query : {std::string(), std::string("&location_id=") + sample::kHarborMainStoreId, std::string("&limit=2&offset=1")}) {
+    SCOPED_TRACE(query);
+    EXPECT_EQ(api().get(kInvoices + "?view=details" + query, sample::kStaffId).status, 422);
+    auto full = api().get(kInvoices + (query.empty() ? "" : "?" + query.substr(1)), sample::kStaffId).json();
+    auto activity = api().get(kInvoices + "?view=activity" + query, sample::kStaffId).json();
+    ASSERT_EQ(activity.size(), full.size());
+    ASSERT_FALSE(activity.empty());
+    bool paid = false;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      ASSERT_EQ(activity[i].size(), members.size()) << activity[i].dump();
+      for (const auto& member : members) {
+        if (member == "payments") continue;
+        EXPECT_EQ(activity[i].at(member), full[i].at(member)) << member;
+      }
+      ASSERT_EQ(activity[i]["payments"].size(), full[i]["payments"].size());
+      for (std::size_t p = 0; p < full[i]["payments"].size(); ++p) {
+        paid = true;
+        const auto& payment = full[i]["payments"][p];
+        EXPECT_EQ(activity[i]["payments"][p],
+                  (nlohmann::json{{"amount", payment["amount"]}, {"paid_at", payment["paid_at"]}, {"created_at", payment["created_at"]}}));
+      }
+    }
+    if (query.empty()) {
+      EXPECT_TRUE(paid) << "the sample has paid invoices";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qmh::service::testing

@@ -5,3 +5,6 @@ export interface Section {
 }
 export const SECTIONS: readonly Section[];
 export function shownSelector(section: Section, orEmpty: boolean): string;
+/** Page scripts, handed to the page as source text. */
+export function WATCH_SHOWN(selector: string, name: string): void;
+export function SHOWN_AFTER(timeoutMs: number, done: (shown: number | string) => void): void;

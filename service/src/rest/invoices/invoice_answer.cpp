@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -97,8 +98,28 @@ constexpr const char* kLineColumns =
 constexpr const char* kPaymentColumns =
     "p.invoice_id, p.id, p.amount_cents, p.paid_at, p.method, p.note, p.created_by, p.created_at";
 
-// The invoices the filter keeps, with their lines and payments read in one query each.
-nlohmann::json invoices_where(SQLite::Database& db, const std::string& filter, const std::vector<std::string>& values) {
+// The members of an invoice's activity; its payments keep only these of theirs.
+constexpr const char* kActivityMembers[] = {"id", "invoice_number", "status", "invoice_date", "customer_id",
+                                            "snapshot_customer_name", "representative_id", "subtotal", "total",
+                                            "discount_amount", "amount_paid", "balance_due", "payments"};
+constexpr const char* kActivityPaymentMembers[] = {"amount", "paid_at", "created_at"};
+
+nlohmann::json only(const nlohmann::json& object, std::span<const char* const> members) {
+  nlohmann::json kept = nlohmann::json::object();
+  for (const char* member : members) kept[member] = object.at(member);
+  return kept;
+}
+
+nlohmann::json activity_of(const nlohmann::json& invoice) {
+  auto activity = only(invoice, kActivityMembers);
+  for (auto& payment : activity["payments"]) payment = only(payment, kActivityPaymentMembers);
+  return activity;
+}
+
+// The invoices the filter keeps, with their lines and payments read in one query each; only their activity
+// when asked for, without reading the lines.
+nlohmann::json invoices_where(SQLite::Database& db, const std::string& filter, const std::vector<std::string>& values,
+                              bool activity_only = false) {
   nlohmann::json list = nlohmann::json::array();
   std::unordered_map<std::string, std::size_t> position;
   SQLite::Statement invoices(db, std::string("SELECT ") + kInvoiceColumns + " FROM invoices i WHERE " + filter +
@@ -109,16 +130,32 @@ nlohmann::json invoices_where(SQLite::Database& db, const std::string& filter, c
     list.push_back(invoice_of(invoices));
   }
   if (list.empty()) return list;
-  SQLite::Statement lines(db, std::string("SELECT ") + kLineColumns + " FROM invoice_lines l JOIN invoices i ON i.id = "
-                                  "l.invoice_id WHERE " + filter + " ORDER BY l.invoice_id, l.position");
-  bind_list(lines, values);
-  while (lines.executeStep()) list[position.at(lines.getColumn(0).getString())]["line_items"].push_back(line_of(lines));
+  if (!activity_only) {
+    SQLite::Statement lines(db, std::string("SELECT ") + kLineColumns + " FROM invoice_lines l JOIN invoices i ON i.id = "
+                                    "l.invoice_id WHERE " + filter + " ORDER BY l.invoice_id, l.position");
+    bind_list(lines, values);
+    while (lines.executeStep()) list[position.at(lines.getColumn(0).getString())]["line_items"].push_back(line_of(lines));
+  }
   SQLite::Statement payments(db, std::string("SELECT ") + kPaymentColumns + " FROM invoice_payments p JOIN invoices i "
                                      "ON i.id = p.invoice_id WHERE " + filter + " ORDER BY p.invoice_id, p.created_at, p.rowid");
   bind_list(payments, values);
   while (payments.executeStep())
     list[position.at(payments.getColumn(0).getString())]["payments"].push_back(payment_of(payments));
+  if (activity_only)
+    for (auto& invoice : list) invoice = activity_of(invoice);
   return list;
+}
+
+std::string id_filter(std::size_t ids) {
+  std::string filter = "i.workspace_id = ? AND i.id IN (?";
+  for (std::size_t i = 1; i < ids; ++i) filter += ", ?";
+  return filter + ")";
+}
+
+std::vector<std::string> with_workspace(const std::string& workspace_id, const std::vector<std::string>& ids) {
+  std::vector<std::string> values{workspace_id};
+  values.insert(values.end(), ids.begin(), ids.end());
+  return values;
 }
 
 }  // namespace
@@ -140,7 +177,7 @@ nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_i
     where += " AND i.invoice_date >= ?";
     values.push_back(*filter.start_date);
   }
-  if (!filter.page) return invoices_where(db, where, values);
+  if (!filter.page) return invoices_where(db, where, values, filter.activity_only);
   SQLite::Statement page(db, "SELECT i.id FROM invoices i WHERE " + where +
                                  " ORDER BY i.invoice_date DESC, i.invoice_number DESC LIMIT ? OFFSET ?");
   bind_list(page, values);
@@ -148,17 +185,14 @@ nlohmann::json invoice_list(SQLite::Database& db, const std::string& workspace_i
   page.bind(static_cast<int>(values.size() + 2), filter.page->offset);
   std::vector<std::string> ids;
   while (page.executeStep()) ids.push_back(page.getColumn(0).getString());
-  return invoices_with_ids(db, workspace_id, ids);
+  if (ids.empty()) return nlohmann::json::array();
+  return invoices_where(db, id_filter(ids.size()), with_workspace(workspace_id, ids), filter.activity_only);
 }
 
 nlohmann::json invoices_with_ids(SQLite::Database& db, const std::string& workspace_id,
                                  const std::vector<std::string>& ids) {
   if (ids.empty()) return nlohmann::json::array();
-  std::string filter = "i.workspace_id = ? AND i.id IN (?";
-  for (std::size_t i = 1; i < ids.size(); ++i) filter += ", ?";
-  std::vector<std::string> values{workspace_id};
-  values.insert(values.end(), ids.begin(), ids.end());
-  return invoices_where(db, filter + ")", values);
+  return invoices_where(db, id_filter(ids.size()), with_workspace(workspace_id, ids));
 }
 
 }  // namespace qmh::service

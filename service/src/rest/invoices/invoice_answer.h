@@ -22,6 +22,8 @@ struct InvoiceListFilter {
   std::optional<std::string> location_id;
   std::optional<std::string> start_date;  // "YYYY-MM-DD"
   std::optional<Page> page;
+  // Only what a reader of the invoices' activity (counts, sales, payments) needs: no lines, contacts or texts.
+  bool activity_only = false;
 };
 
 // Newest invoice date first, then the highest number.

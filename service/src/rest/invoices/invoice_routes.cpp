@@ -74,6 +74,11 @@ void list(RequestContext& context) {
     filter.start_date = required_day({{"start_date", context.request.get_param_value("start_date")}}, "start_date");
   // A page of the list when asked for one; without limit and offset the whole list, as ever.
   if (context.request.has_param("limit") || context.request.has_param("offset")) filter.page = page_of(context.request);
+  // ?view=activity: each invoice's activity only (what counts, sales and payments read); without it the whole invoice.
+  if (context.request.has_param("view")) {
+    if (context.request.get_param_value("view") != "activity") throw ApiError::invalid_field("view", "may only be activity.");
+    filter.activity_only = true;
+  }
   context.send_json(200, invoice_list(context.db, workspace.id, filter));
 }
 

@@ -43,7 +43,7 @@ describe('the customer directory’s invoice counts', () => {
     {
       title: 'are the whole workspace’s where the store is one location, whose own list holds only its invoices',
       store: { id: 'main', apiLocationId: 'main' },
-      invoiceReads: ['location_id=main', ''],
+      invoiceReads: ['location_id=main', 'view=activity'],
     },
   ])('$title, after the rows', async ({ store, invoiceReads }) => {
     let answerInvoices!: () => void;

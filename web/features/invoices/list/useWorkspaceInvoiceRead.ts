@@ -15,10 +15,11 @@ import { isWorkspaceStore, workspaceActivityKey } from './workspaceInvoiceActivi
 export type WorkspaceInvoiceRead = () => Promise<InvoiceActivityRecord[]>;
 
 /**
- * The workspace's invoices, read once for the session whichever domain asks first. Where the store is the
- * whole workspace they come with its invoice list, one read for both, and once stale with the list checked again;
- * at a location they are a read of their own,
- * as that store's list holds only its invoices. None without a session: the local services count their own.
+ * The workspace's invoices as their activity, read once for the session whichever domain asks first and checked
+ * again as a conditional read. Where the store is the whole workspace and the session already holds its invoice
+ * list, they come with that list, checked again with it; otherwise they are a read of their own, of the activity
+ * alone (under a third of the whole invoices' bytes), so a section that shows only counts or sales does not wait for every
+ * line of every invoice. None without a session: the local services count their own.
  */
 export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
   const client = useSessionClient();
@@ -28,7 +29,8 @@ export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
   return useMemo(() => {
     if (!session || !store) return null;
     const key = workspaceActivityKey(store, session);
-    const readAlone = async () => (await sessionRequest<InvoiceRecord[]>(INVOICE_PATHS.invoices, session)).map(invoiceActivityOf);
+    const readAlone = () =>
+      readAgainstHeld(client, key, session, async (through) => (await sessionRequest<InvoiceRecord[]>(INVOICE_PATHS.activity, through ?? session)).map(invoiceActivityOf));
     const listKey = sharedListKey(sessionScope(session.tenantId, store.id), INVOICE_LIST);
     // The list's read keeps the activity of its answer: the list is checked again (a conditional read, or the
     // read already under way) and the activity it brought is the one answered.
@@ -36,6 +38,8 @@ export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
       await client.fetchQuery({ queryKey: listKey, queryFn: () => readAgainstHeld(client, listKey, session, (through) => readList(store, through)), staleTime: 0 });
       return client.getQueryData<InvoiceActivityRecord[]>(key) ?? readAlone();
     };
-    return () => client.fetchQuery({ queryKey: key, queryFn: isWorkspaceStore(store) ? readWithList : readAlone });
+    // A list the session holds, or is reading, is the one read for both.
+    const withList = () => isWorkspaceStore(store) && client.getQueryState(listKey) !== undefined;
+    return () => client.fetchQuery({ queryKey: key, queryFn: () => (withList() ? readWithList() : readAlone()) });
   }, [client, session, store, readList]);
 }

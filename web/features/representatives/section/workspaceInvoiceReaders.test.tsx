@@ -56,27 +56,40 @@ let customers: SectionData<Customer[]>;
 let counts: InvoiceCounts;
 let team: RepresentativesData;
 
-/** Invoices, the customer list it needs, and the representatives: the sections a user opens one after another. */
-function Readers() {
-  invoices = useInvoiceList(() => 'failed');
+/** The customer list with its counts, and the representatives with their sales. */
+function CountsAndSales() {
   customers = useCustomerList(() => 'failed');
   counts = useCustomerInvoiceCounts();
   team = useRepresentativesData();
   return null;
 }
 
+/** Invoices besides them: the sections a user opens one after another. */
+function WithInvoices() {
+  invoices = useInvoiceList(() => 'failed');
+  return <CountsAndSales />;
+}
+
 describe('the workspace’s invoices', () => {
-  it.each<{ title: string; store: Partial<Store>; invoiceReads: string[] }>([
-    { title: 'come with the invoice list where the store is the whole workspace', store: { id: 'ws' }, invoiceReads: [''] },
+  it.each<{ title: string; store: Partial<Store>; withInvoices: boolean; invoiceReads: string[] }>([
+    { title: 'come with the invoice list where the store is the whole workspace', store: { id: 'ws' }, withInvoices: true, invoiceReads: [''] },
+    {
+      title: 'are their activity alone where the session holds no invoice list',
+      store: { id: 'ws' },
+      withInvoices: false,
+      invoiceReads: ['view=activity'],
+    },
     {
       title: 'are one read beside the store’s own list where the store is a location',
       store: { id: 'main', apiLocationId: 'main' },
-      invoiceReads: ['', 'location_id=main'],
+      withInvoices: true,
+      invoiceReads: ['location_id=main', 'view=activity'],
     },
-  ])('$title, for the customers’ counts and the representatives’ sales alike', async ({ store, invoiceReads }) => {
+  ])('$title, for the customers’ counts and the representatives’ sales alike', async ({ store, withInvoices, invoiceReads }) => {
     const { session, calls } = fakeApiSession(route);
-    renderAtStore(session, store, <Readers />);
-    await waitFor(() => expect([invoices.status, customers.status, team.status, counts.state]).toEqual(['ready', 'ready', 'ready', 'counted']));
+    renderAtStore(session, store, withInvoices ? <WithInvoices /> : <CountsAndSales />);
+    await waitFor(() => expect([customers.status, team.status, counts.state]).toEqual(['ready', 'ready', 'counted']));
+    if (withInvoices) await waitFor(() => expect(invoices.status).toBe('ready'));
     const reads = calls.filter((call) => call.path === '/api/v1/invoices').map((call) => new URLSearchParams(call.query).toString());
     expect(reads.sort()).toEqual(invoiceReads);
     expect(counts.state === 'counted' && [...counts.byCustomer].sort()).toEqual([
