@@ -18,6 +18,8 @@ export default defineConfig({
   // a flow mostly waits on the browser and the stand-in.
   workers: Math.max(2, Math.floor(availableParallelism() / 2)),
   reporter: [['list']],
+  // A loaded 2-core runner can take seconds to show what an idle machine shows at once; a passing check waits no longer.
+  expect: { timeout: 10_000 },
   use: {
     baseURL: `http://127.0.0.1:${TEST_PORTS.preview}`,
     headless: true,

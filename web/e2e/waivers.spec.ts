@@ -181,13 +181,24 @@ test('a paper signature, a void without and with a reason, and Escape over the d
   await expect(drawer).toBeHidden();
 });
 
-test('previews a blank template and downloads it', async ({ page }) => {
+/** The blank As-is sale template, previewed. */
+async function previewBlank(page: Page) {
   await openWaivers(page);
   await page.getByRole('article', { name: 'As-is sale' }).getByRole('button', { name: 'Preview' }).click();
   const preview = page.getByRole('dialog', { name: 'As-is sale' });
   await expect(preview.getByText('Date: ____________')).toBeVisible();
+  return preview;
+}
+
+test('previews a blank template and prints it', async ({ page }) => {
+  const preview = await previewBlank(page);
   await preview.getByRole('button', { name: 'Print blank' }).click();
   await expect(page.locator('iframe[aria-hidden="true"]')).toHaveAttribute('src', /^blob:/);
+});
+
+// A workflow of its own: right after a print, Chromium's page crashed during this download on loaded 2-core runners.
+test('downloads a blank template as a PDF', async ({ page }) => {
+  const preview = await previewBlank(page);
   await preview.getByRole('button', { name: 'Download blank' }).click();
   const pdf = page.getByRole('dialog', { name: 'As-is sale waiver' });
   const [download] = await Promise.all([page.waitForEvent('download'), pdf.getByRole('button', { name: 'Download PDF' }).click()]);
