@@ -43,8 +43,9 @@ async function openCatalog(page: Page) {
 }
 
 // The app stays English whatever the interface language.
-test('bulk notices, and paging whose select-all takes exactly its page; under a Spanish interface it stays English', async ({ page }) => {
-  await openCatalog(page);
+// One seeded catalog for its page-wide controls: the 26 products take a while to arrange.
+test('bulk notices, paging whose select-all takes exactly its page, and the stock display; under a Spanish interface it stays English', async ({ page }) => {
+  const { writes } = await openCatalog(page);
   await page.getByRole('checkbox', { name: 'Select Widget 03' }).check();
   await page.getByRole('checkbox', { name: 'Select Widget 04' }).check();
   await page.getByRole('checkbox', { name: 'Select Widget 05' }).check();
@@ -65,6 +66,18 @@ test('bulk notices, and paging whose select-all takes exactly its page; under a 
   await page.getByRole('button', { name: 'Hide', exact: true }).click();
   await expect(page.getByRole('status')).toHaveText('1 product hidden.');
 
+  const panel = page.locator('.stock-display');
+  await panel.getByRole('tab', { name: 'Fixed number' }).click();
+  const threshold = panel.getByLabel('Low stock at or below');
+  await threshold.fill('20000');
+  await expect(threshold).toHaveValue('9999');
+  await threshold.fill('0');
+  await expect(threshold).toHaveValue('1');
+  await panel.getByRole('tab', { name: 'Reorder point' }).click();
+  await panel.getByRole('button', { name: 'Save' }).click();
+  await expect(page.getByRole('status')).toHaveText('Stock display saved.');
+  expect(writes.at(-1)?.postDataJSON()).toEqual({ stock_rules: {}, row_version: 1 });
+
   await reloadInSpanish(page);
   await page.getByRole('navigation').getByRole('button', { name: /^Catalog/ }).click();
   await expect(page.getByText('26 products', { exact: true })).toBeVisible();
@@ -72,7 +85,6 @@ test('bulk notices, and paging whose select-all takes exactly its page; under a 
   await expect(page.getByRole('button', { name: 'Next' })).toBeEnabled();
   await expect(page.getByLabel('Sort')).toBeVisible();
   await expect(page.getByLabel('Site price for Widget 10')).toBeVisible();
-  const panel = page.locator('.stock-display');
   await expect(panel.getByRole('tab', { name: 'Fixed number' })).toBeVisible();
   await expect(panel.getByRole('tab', { name: 'Reorder point' })).toBeVisible();
 });
@@ -99,19 +111,4 @@ test('a search asks once, from page 1, and the found product takes a site price 
   await price.press('Enter');
   await expect(page.getByRole('row', { name: /Widget 10/ }).getByText('Site price', { exact: true })).toHaveCount(0);
   expect(writes.at(-1)?.postDataJSON()).toMatchObject({ price_override: null, row_version: 1 });
-});
-
-test('the stock display keeps its threshold in range and saves the reorder point', async ({ page }) => {
-  const { writes } = await openCatalog(page);
-  const panel = page.locator('.stock-display');
-  await panel.getByRole('tab', { name: 'Fixed number' }).click();
-  const threshold = panel.getByLabel('Low stock at or below');
-  await threshold.fill('20000');
-  await expect(threshold).toHaveValue('9999');
-  await threshold.fill('0');
-  await expect(threshold).toHaveValue('1');
-  await panel.getByRole('tab', { name: 'Reorder point' }).click();
-  await panel.getByRole('button', { name: 'Save' }).click();
-  await expect(page.getByRole('status')).toHaveText('Stock display saved.');
-  expect(writes.at(-1)?.postDataJSON()).toEqual({ stock_rules: {}, row_version: 1 });
 });

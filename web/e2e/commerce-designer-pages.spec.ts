@@ -92,7 +92,8 @@ test('a page holds at most 20 sections', async ({ page }) => {
   for (const duplicate of await page.getByRole('button', { name: 'Duplicate' }).all()) await expect(duplicate).toBeDisabled();
 });
 
-test('a site of 30 pages takes no more', async ({ page }) => {
+// Both limits on one site: arranging 30 pages and signing in cost more than the checks.
+test('a site of 30 pages takes no more, and a fresh quote blocks saving until it has text and an author', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-limits');
   await arrangeSite(owner, 'Harbor Tools', { extra: { pages: [homePage, ...Array.from({ length: 29 }, (_, n) => standardPage(`info-${n + 1}`, `Info ${n + 1}`))] } });
   await openTab(page, owner, 'en', 'Pages');
@@ -101,12 +102,6 @@ test('a site of 30 pages takes no more', async ({ page }) => {
   await expect(pageChips(page)).toHaveCount(30);
   await expect(addPage).toBeDisabled();
   await expect(addPage).toHaveAttribute('title', 'At most 30 pages');
-});
-
-test('a fresh quote blocks saving until it has text and an author', async ({ page }) => {
-  const owner = await newWorkspaceOwner('designer-limits');
-  await arrangeSite(owner, 'Harbor Tools', { extra: { pages: [homePage] } });
-  await openTab(page, owner, 'en', 'Pages');
 
   await page.getByRole('button', { name: 'Add section' }).click();
   await page.getByRole('menuitem', { name: /^Testimonials/ }).click();

@@ -225,7 +225,8 @@ test("the shell's badges count the active sites and open orders, and the site ch
   await expect(page.getByRole('button', { name: 'Use dark mode' })).toBeVisible();
 });
 
-test("the shell's bell counts down as notifications are read", async ({ page }) => {
+// One sign-in for the top bar's controls: they are quick, and arranging the sites and signing in is not.
+test("the shell's bell counts down, and it takes the account's theme, opens the shared display settings, also in Spanish, and signs out", async ({ page }) => {
   await openShell(page);
   const bell = page.getByRole('button', { name: 'Notifications' });
   await expect(bell).toContainText('4');
@@ -234,10 +235,7 @@ test("the shell's bell counts down as notifications are read", async ({ page }) 
   await expect(bell).toContainText('3');
   await page.getByRole('button', { name: 'Mark all as read' }).click();
   await expect(bell.locator('.notification-count')).toHaveCount(0);
-});
 
-test("the shell takes the account's theme, opens the shared display settings, also in Spanish, and signs out", async ({ page }) => {
-  await openShell(page);
   const commerceTheme = () => page.evaluate(() => localStorage.getItem('qmh_commerce_theme'));
   const before = await commerceTheme();
   await page.getByRole('button', { name: 'Use dark mode' }).click();

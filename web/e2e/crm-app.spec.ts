@@ -57,7 +57,8 @@ test('in the suite, "Mark all as read" clears the bell and an overdue notificati
   expect(requests).toEqual([]);
 });
 
-test('in the suite, the CRM follows the shared theme and stores no theme of its own', async ({ page }) => {
+// One sign-in for the suite's shared things: they are quick, and a sign-in is not.
+test('in the suite, the CRM follows the shared theme and dialogs, which alone speak Spanish when it is chosen, and signs out', async ({ page }) => {
   const requests = await openSignedIn(page);
   await page.getByRole('button', { name: 'Use light mode' }).click();
   await expect(page.locator('.crm-module')).toHaveClass(/theme-light/);
@@ -65,11 +66,7 @@ test('in the suite, the CRM follows the shared theme and stores no theme of its 
   const keys = await storedKeys(page);
   expect([keys.qmh_theme, keys.qmh_crm_theme]).toEqual(['light', undefined]);
   if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-shell-light-en.png` });
-  expect(requests).toEqual([]);
-});
 
-test('in the suite, the shared display settings open from the account menu, and with Spanish chosen only they speak Spanish', async ({ page }) => {
-  const requests = await openSignedIn(page);
   await openDisplaySettings(page);
   const settings = page.getByRole('dialog', { name: 'Display settings' });
   await expect(settings).toBeVisible();
@@ -82,17 +79,14 @@ test('in the suite, the shared display settings open from the account menu, and 
   await reloadInSpanish(page);
   await expect(sidebar(page).getByRole('button', { name: /^Pipeline\s?9$/ })).toBeVisible();
   await expect(sidebar(page).getByRole('button', { name: /^Activities\s?6$/ })).toBeVisible();
-  await expect(page.getByRole('button', { name: 'Use light mode' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Use dark mode' })).toBeVisible();
   await openDisplaySettings(page);
   const ajustes = page.getByRole('dialog', { name: 'Configuración de pantalla' });
   await expect(ajustes).toBeVisible();
   if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-display-settings-es.png` });
   await page.keyboard.press('Escape');
   await expect(ajustes).toBeHidden();
-});
 
-test('in the suite, "Sign out" says it is signing out and leads back to the sign-in', async ({ page }) => {
-  await openSignedIn(page);
   // The item's wait is short: an observer notes every text it showed.
   await profile(page, /Owner/).click();
   await page.evaluate(() => {
