@@ -59,9 +59,11 @@ async function workspaceListReads(page: Page, steps: () => Promise<void>): Promi
 
 type Texts = (typeof TEXTS)[keyof typeof TEXTS];
 
-/** The form's checks: what is wrong is named, the first wrong field takes the focus, and Discard empties it again. */
-async function formChecks(page: Page, texts: Texts) {
+/** The form's checks and the logo's upload, refusals and removal; `hasLogo` reads what the service stored. */
+async function checksAndLogo(page: Page, texts: Texts, hasLogo?: (expected: boolean) => Promise<void>) {
   const save = page.getByRole('button', { name: texts.save });
+  const preview = page.getByRole('figure', { name: texts.preview });
+  const status = page.getByRole('status');
   await page.getByLabel(texts.zip).fill('1234');
   await page.getByLabel(texts.email).fill('ops@shop');
   await save.click();
@@ -71,12 +73,7 @@ async function formChecks(page: Page, texts: Texts) {
   await page.getByRole('button', { name: texts.discard }).click();
   await expect(page.getByLabel(texts.zip)).toHaveValue('');
   await expect(save).toBeDisabled();
-}
 
-/** The logo's upload, refusals and removal; `hasLogo` reads what the service stored. */
-async function logoChanges(page: Page, texts: Texts, hasLogo?: (expected: boolean) => Promise<void>) {
-  const preview = page.getByRole('figure', { name: texts.preview });
-  const status = page.getByRole('status');
   const logoInput = page.getByLabel(texts.choose);
   await logoInput.setInputFiles({ name: 'logo.gif', mimeType: 'image/gif', buffer: Buffer.from('GIF89a') });
   await expect(page.getByRole('alert')).toHaveText(texts.wrongType);
@@ -98,19 +95,13 @@ async function logoChanges(page: Page, texts: Texts, hasLogo?: (expected: boolea
   await hasLogo?.(false);
 }
 
-/** A new owner, its profile holding `profile`, at the business profile page; what the service keeps of it. */
-async function openProfile(page: Page, profile?: Record<string, string>) {
+test('an owner edits the business profile and its logo, in English and Spanish', async ({ page }) => {
+  const texts = TEXTS.en;
   const owner = await newWorkspaceOwner('profile');
-  if (profile) await owner.api('PATCH', `/api/v1/workspaces/${owner.workspaceId}`, profile);
+  const stored = () => owner.api('GET', `/api/v1/workspaces/${owner.workspaceId}`);
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/admin/profile');
-  return { owner, stored: () => owner.api('GET', `/api/v1/workspaces/${owner.workspaceId}`) };
-}
-
-test('an owner saves the business name and renames the workspace, in English and Spanish', async ({ page }) => {
-  const texts = TEXTS.en;
-  const { owner } = await openProfile(page);
   const save = page.getByRole('button', { name: texts.save });
   const preview = page.getByRole('figure', { name: texts.preview });
   const status = page.getByRole('status');
@@ -131,23 +122,13 @@ test('an owner saves the business name and renames the workspace, in English and
   });
   expect(rename).toBeGreaterThan(0);
 
+  await checksAndLogo(page, texts, async (hasLogo) => expect(await stored()).toMatchObject({ has_logo: hasLogo, business_name: 'Wharf Trading' }));
+
   await switchToSpanish(page);
   await expect(page.getByLabel(TEXTS.es.workspaceName)).toHaveValue(`Renamed ${owner.username}`);
   await page.getByLabel(TEXTS.es.businessName).fill('Muelle Trading');
   await page.getByRole('button', { name: TEXTS.es.save }).click();
   await expect(status).toHaveText(TEXTS.es.saved);
   await expect(page.getByRole('figure', { name: TEXTS.es.preview }).locator('strong')).toHaveText('Muelle Trading');
-});
-
-test('the business profile refuses what is wrong, and its logo is checked, uploaded and removed, in English and Spanish', async ({ page }) => {
-  // The logo changes leave the rest of the profile alone.
-  const { stored } = await openProfile(page, { business_name: 'Wharf Trading' });
-  await expect(page.getByLabel(TEXTS.en.businessName)).toHaveValue('Wharf Trading');
-
-  await formChecks(page, TEXTS.en);
-  await logoChanges(page, TEXTS.en, async (hasLogo) => expect(await stored()).toMatchObject({ has_logo: hasLogo, business_name: 'Wharf Trading' }));
-
-  await switchToSpanish(page);
-  await formChecks(page, TEXTS.es);
-  await logoChanges(page, TEXTS.es);
+  await checksAndLogo(page, TEXTS.es);
 });

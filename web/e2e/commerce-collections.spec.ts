@@ -59,7 +59,8 @@ test('a hand-picked collection takes its address from its title and keeps the or
 });
 
 // The app stays English whatever the interface language.
-test('a rules preview counts only whole conditions, and a taken address is refused; under a Spanish interface it stays English', async ({ page }) => {
+// The removal takes the hand-picked collection this test arranges anyway: a sign-in costs more than the checks.
+test('a rules preview counts only whole conditions, a taken address is refused, and a removal asks first; under a Spanish interface it stays English', async ({ page }) => {
   const posts = await openCollections(page, { withHandPicked: true });
   const previews = () => posts.filter((request) => request.url().endsWith('/preview'));
   await page.getByRole('button', { name: 'New collection' }).click();
@@ -83,6 +84,15 @@ test('a rules preview counts only whole conditions, and a taken address is refus
   await page.getByRole('dialog').getByRole('button', { name: 'Create collection' }).click();
   await expect(page.getByRole('article', { name: 'Ofertas de ano' })).toContainText('Lumen · in stock');
 
+  const card = page.getByRole('article', { name: HAND_PICKED });
+  await card.getByRole('button', { name: `Remove ${HAND_PICKED}` }).click();
+  await card.getByRole('button', { name: 'Keep' }).click();
+  await expect(card).toBeVisible();
+  await card.getByRole('button', { name: `Remove ${HAND_PICKED}` }).click();
+  await card.getByRole('button', { name: 'Remove', exact: true }).click();
+  await expect(page.getByRole('status')).toHaveText(`“${HAND_PICKED}” was removed.`);
+  await expect(page.getByRole('article', { name: HAND_PICKED })).toHaveCount(0);
+
   await reloadInSpanish(page);
   await page.getByRole('navigation').getByRole('button', { name: /^Collections/ }).click();
   await expect(page.getByRole('article', { name: 'Ofertas de ano' })).toContainText('Lumen · in stock');
@@ -94,16 +104,4 @@ test('a rules preview counts only whole conditions, and a taken address is refus
   await expect(untitled.getByText('Add at least one condition.')).toBeVisible();
   await expect(untitled.getByRole('checkbox', { name: 'Only products in stock' })).toBeVisible();
   await expect(untitled.getByRole('button', { name: 'Create collection' })).toBeVisible();
-});
-
-test('a removal asks first: "Keep" leaves the collection, "Remove" takes it away', async ({ page }) => {
-  await openCollections(page, { withHandPicked: true });
-  const card = page.getByRole('article', { name: HAND_PICKED });
-  await card.getByRole('button', { name: `Remove ${HAND_PICKED}` }).click();
-  await card.getByRole('button', { name: 'Keep' }).click();
-  await expect(card).toBeVisible();
-  await card.getByRole('button', { name: `Remove ${HAND_PICKED}` }).click();
-  await card.getByRole('button', { name: 'Remove', exact: true }).click();
-  await expect(page.getByRole('status')).toHaveText(`“${HAND_PICKED}” was removed.`);
-  await expect(page.getByRole('article', { name: HAND_PICKED })).toHaveCount(0);
 });

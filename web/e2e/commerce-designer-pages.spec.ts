@@ -62,7 +62,7 @@ test('new pages take free addresses and a typed address becomes a slug, saved; u
   await expect(page.getByRole('button', { name: 'Create' })).toBeVisible();
 });
 
-test('the third section dragged onto the first row leads the page', async ({ page }) => {
+test('the third section dragged onto the first row leads the page, and a page holds at most 20 sections', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-sections');
   await arrangeSite(owner, 'Harbor Tools');
   await openTab(page, owner, 'es', 'Pages');
@@ -74,13 +74,6 @@ test('the third section dragged onto the first row leads the page', async ({ pag
   await rows.nth(2).getByLabel('Drag to reorder').dragTo(rows.nth(0));
   await expect(rows.nth(0)).toContainText('Featured · 8 products');
   expect(await labels()).toEqual(['Products', 'Hero', 'Collections', 'Products']);
-});
-
-test('a page holds at most 20 sections', async ({ page }) => {
-  const owner = await newWorkspaceOwner('designer-sections');
-  await arrangeSite(owner, 'Harbor Tools');
-  await openTab(page, owner, 'es', 'Pages');
-  await expect(page.locator('.dz-section-row')).toHaveCount(4);
 
   const addSection = page.getByRole('button', { name: 'Add section' });
   for (let count = 4; count < 20; count += 1) {
@@ -92,7 +85,6 @@ test('a page holds at most 20 sections', async ({ page }) => {
   for (const duplicate of await page.getByRole('button', { name: 'Duplicate' }).all()) await expect(duplicate).toBeDisabled();
 });
 
-// Both limits on one site: arranging 30 pages and signing in cost more than the checks.
 test('a site of 30 pages takes no more, and a fresh quote blocks saving until it has text and an author', async ({ page }) => {
   const owner = await newWorkspaceOwner('designer-limits');
   await arrangeSite(owner, 'Harbor Tools', { extra: { pages: [homePage, ...Array.from({ length: 29 }, (_, n) => standardPage(`info-${n + 1}`, `Info ${n + 1}`))] } });

@@ -58,15 +58,18 @@ test('a primary color that is no color blocks saving until it is fixed; a short 
   await expect(page.getByRole('alert').filter({ hasText: 'One thing to fix before saving: Primary color must be a hex value like #16875e.' })).toBeVisible();
 });
 
-test('a heading and a body font load one stylesheet between them', async ({ page }) => {
+test('a font choice loads one stylesheet; a preset brings its whole look back but keeps the favicon; saved on a live site', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-designer');
-  await arrangeSite(owner, 'Harbor Live', { live: true });
+  const site = await arrangeSite(owner, 'Harbor Live', { live: true });
   await openDesign(page, owner);
+  await expect(page.getByText('Harbor Live is live: saved changes reach shoppers within a minute.')).toBeVisible();
   const fonts = page.locator('head link#sf-theme-fonts');
   await expect(page.locator('.dz-preview .sf-root')).toBeVisible();
   await expect(fonts).toHaveCount(0);
 
   await designTab(page, 'Brand').click();
+  await page.getByLabel('Favicon URL').fill('https://cdn.example.com/harbor-icon.png');
+  await page.getByLabel('Cards hex').fill('#fafafa');
   await page.getByLabel('Headings').selectOption('Sora');
   await expect(page.getByText(/^Custom pairing\./)).toBeVisible();
   await expect(fonts).toHaveCount(1);
@@ -74,18 +77,6 @@ test('a heading and a body font load one stylesheet between them', async ({ page
   await page.getByLabel('Body text').selectOption('Lora');
   await expect(fonts).toHaveCount(1);
   await expect(fonts).toHaveAttribute('href', /family=Sora:.*&family=Lora:/);
-});
-
-test('a preset brings its whole look back but keeps the favicon, saved on a live site', async ({ page }) => {
-  const owner = await newWorkspaceOwner('commerce-designer');
-  const site = await arrangeSite(owner, 'Harbor Live', { live: true });
-  await openDesign(page, owner);
-  await expect(page.getByText('Harbor Live is live: saved changes reach shoppers within a minute.')).toBeVisible();
-  const fonts = page.locator('head link#sf-theme-fonts');
-  await designTab(page, 'Brand').click();
-  await page.getByLabel('Favicon URL').fill('https://cdn.example.com/harbor-icon.png');
-  await page.getByLabel('Cards hex').fill('#fafafa');
-  await page.getByLabel('Headings').selectOption('Sora');
 
   await designTab(page, 'Theme').click();
   await page.getByRole('radiogroup', { name: 'Theme' }).getByRole('radio', { name: /Boutique/ }).click();

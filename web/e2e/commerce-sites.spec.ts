@@ -46,7 +46,7 @@ const sitePuts = (page: Page) => {
   return puts;
 };
 
-test('the sites page counts, searches and sorts', async ({ page }) => {
+test('the sites page counts, searches and sorts, and tells what a change did', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-sites');
   await arrangeSites(owner, [
     { name: 'Zeta Outlet', status: 'live' },
@@ -69,12 +69,7 @@ test('the sites page counts, searches and sorts', async ({ page }) => {
   await page.getByRole('button', { name: 'Clear filters' }).click();
   await page.getByLabel('Sort').selectOption('Name A–Z');
   await expect(page.locator('.site-card-title strong')).toHaveText(['Alpha Drafts', 'Euro Shop', 'Paused Place', 'Zeta Outlet']);
-});
 
-test('archiving and deleting a site say what they did, and a delete asks first', async ({ page }) => {
-  const owner = await newWorkspaceOwner('commerce-sites');
-  await arrangeSites(owner, [{ name: 'Alpha Drafts' }, { name: 'Euro Shop', extra: { currency: 'EUR', locale: 'es-ES', template_code: 'boutique' } }]);
-  await openSites(page, owner);
   await card(page, 'Euro Shop').getByRole('button', { name: 'Site actions' }).click();
   await page.getByRole('menuitem', { name: 'Archive' }).click();
   await expect(page.getByRole('status')).toHaveText('Euro Shop is now archived.');
