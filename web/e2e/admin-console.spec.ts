@@ -102,10 +102,8 @@ test('an owner opens the console from the launcher and finds the way around, in 
 });
 
 
-test('an owner invites, changes a role, and is kept from demoting themself as the sole owner', async ({ page }) => {
+test('an owner invites by a valid email only, and the invitation is pending and mailed', async ({ page }) => {
   const owner = await newWorkspaceOwner('members');
-  const teammate = await newAccount('teammate');
-  await addMember(owner.workspaceId, teammate, 'staff');
   await openMembers(page, owner.username);
 
   const email = page.getByLabel('Email');
@@ -124,6 +122,13 @@ test('an owner invites, changes a role, and is kept from demoting themself as th
   await expect(rows.last()).toContainText('Pending');
   const outbox = (await control('GET', 'invitation-outbox')) as Array<{ recipient: string; role: string; workspace_id: string }>;
   expect(outbox.filter((mail) => mail.workspace_id === owner.workspaceId)).toEqual([expect.objectContaining({ recipient: 'bob@example.com', role: 'staff' })]);
+});
+
+test("an owner changes a teammate's role, and is kept from demoting themself as the sole owner", async ({ page }) => {
+  const owner = await newWorkspaceOwner('members');
+  const teammate = await newAccount('teammate');
+  await addMember(owner.workspaceId, teammate, 'staff');
+  await openMembers(page, owner.username);
 
   await row(page, teammate).getByRole('combobox').selectOption('accountant');
   await expect(row(page, teammate).getByRole('combobox')).toHaveValue('accountant');

@@ -47,18 +47,25 @@ const TEXTS = {
 
 const notice = (page: Page) => page.locator('.adm-notice');
 
-test('an owner adds, edits, moves the primary, archives and restores locations, in English and Spanish', async ({ page }) => {
-  const texts = TEXTS.en;
+/** A new owner's locations page holding Main (the primary), Keystone and the `more` named; what the service keeps. */
+async function openLocations(page: Page, more: string[] = []) {
   const owner = await newWorkspaceOwner('locations');
   await owner.api('POST', '/api/v1/locations', { name: 'Main' });
   const keystone = (await owner.api('POST', '/api/v1/locations', { name: 'Keystone', state: 'Pennsylvania', address_line1: '5 Market St' })) as StoredLocation;
+  for (const name of more) await owner.api('POST', '/api/v1/locations', { name });
   const stored = async () => (await owner.api('GET', '/api/v1/locations?include_archived=true')) as StoredLocation[];
 
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/admin/locations');
+  await expect(page.getByRole('list', { name: TEXTS.en.active }).getByRole('listitem')).toHaveCount(2 + more.length);
+  return { owner, keystone, stored };
+}
+
+test('an owner adds and edits locations, in English and Spanish', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { keystone, stored } = await openLocations(page);
   const active = page.getByRole('list', { name: texts.active });
-  await expect(active.getByRole('listitem')).toHaveCount(2);
 
   await page.getByRole('button', { name: texts.add }).click();
   await page.getByLabel(texts.name).fill('   ');
@@ -76,6 +83,30 @@ test('an owner adds, edits, moves the primary, archives and restores locations, 
   await page.getByRole('button', { name: texts.save }).click();
   await expect(page.getByLabel(texts.name)).toBeHidden();
   await expect.poll(async () => (await stored()).find((location) => location.id === keystone.id)).toMatchObject({ state: 'PA', address_line1: null });
+
+  const es = TEXTS.es;
+  await switchToSpanish(page);
+  const activeEs = page.getByRole('list', { name: es.active });
+  await expect(activeEs.getByRole('listitem')).toHaveCount(3);
+  await page.getByRole('button', { name: es.add }).click();
+  await page.getByLabel(es.name).fill('   ');
+  await page.getByRole('button', { name: es.save }).click();
+  await expect(notice(page)).toHaveText(es.nameRequired);
+  await page.getByLabel(es.name).fill('South');
+  await page.getByRole('button', { name: es.save }).click();
+  await expect(notice(page)).toHaveText(es.added('South'));
+  await page.getByRole('button', { name: es.edit('South') }).click();
+  await expect(page.getByLabel(es.name)).toHaveValue('South');
+  await expect(page.getByLabel(es.street)).toHaveValue('');
+  await page.getByRole('button', { name: es.save }).click();
+  await expect(page.getByLabel(es.name)).toBeHidden();
+  await expect(activeEs.getByRole('listitem')).toHaveCount(4);
+});
+
+test('an owner moves the primary, archives and restores locations, and a refused archive says why, in English and Spanish', async ({ page }) => {
+  const texts = TEXTS.en;
+  const { owner, stored } = await openLocations(page, ['North']);
+  const active = page.getByRole('list', { name: texts.active });
 
   await page.getByRole('button', { name: texts.primary('Keystone') }).click();
   await expect.poll(async () => (await stored()).filter((location) => location.is_primary).map((location) => location.name)).toEqual(['Keystone']);
@@ -104,25 +135,13 @@ test('an owner adds, edits, moves the primary, archives and restores locations, 
   const activeEs = page.getByRole('list', { name: es.active });
   await expect(activeEs.getByRole('listitem')).toHaveCount(3);
   await expect(page.getByRole('button', { name: es.primary('North') })).toBeVisible();
-  await page.getByRole('button', { name: es.add }).click();
-  await page.getByLabel(es.name).fill('   ');
-  await page.getByRole('button', { name: es.save }).click();
-  await expect(notice(page)).toHaveText(es.nameRequired);
-  await page.getByLabel(es.name).fill('South');
-  await page.getByRole('button', { name: es.save }).click();
-  await expect(notice(page)).toHaveText(es.added('South'));
-  await page.getByRole('button', { name: es.edit('South') }).click();
-  await expect(page.getByLabel(es.name)).toHaveValue('South');
-  await expect(page.getByLabel(es.street)).toHaveValue('');
-  await page.getByRole('button', { name: es.save }).click();
-  await expect(page.getByLabel(es.name)).toBeHidden();
-  await page.getByRole('button', { name: es.archive('South') }).click();
-  await expect(page.getByRole('list', { name: es.archivedList }).getByRole('listitem')).toHaveText([/South/]);
-  await page.getByRole('button', { name: es.restore('South') }).click();
+  await page.getByRole('button', { name: es.archive('Main') }).click();
+  await expect(page.getByRole('list', { name: es.archivedList }).getByRole('listitem')).toHaveText([/Main/]);
+  await page.getByRole('button', { name: es.restore('Main') }).click();
   await expect(page.getByRole('list', { name: es.archivedList })).toHaveCount(0);
   await withFault({ path: archivePath, workspace: owner.workspaceId, method: 'POST', status: 500, times: 1 }, async () => {
     await page.getByRole('button', { name: es.archive('North') }).click();
     await expect(notice(page)).toHaveText(es.general);
   });
-  await expect(activeEs.getByRole('listitem')).toHaveCount(4);
+  await expect(activeEs.getByRole('listitem')).toHaveCount(3);
 });

@@ -1,4 +1,4 @@
-import { expect, test, type Request } from '@playwright/test';
+import { expect, test, type Page, type Request } from '@playwright/test';
 import { reloadInSpanish } from './support/language';
 import { newWorkspaceOwner } from './support/newAccount';
 import { createProducts } from './support/openSuiteInventory';
@@ -7,8 +7,11 @@ import { signIn } from './support/standIn';
 // A site's catalogue as a workspace owner runs it, on the stand-in, in the test build.
 test.use({ viewport: { width: 1280, height: 800 } });
 
-// The app stays English whatever the interface language.
-test('paging, search, prices in place, bulk notices and the stock display of one site, and under a Spanish interface it stays English', async ({ page }) => {
+/**
+ * A new owner's site of 26 widgets, two pages of them, opened at its catalog; the page's list reads and site writes
+ * from the start.
+ */
+async function openCatalog(page: Page) {
   const owner = await newWorkspaceOwner('commerce-catalog');
   const category = (await owner.api('POST', '/api/v1/categories', { name: 'Widgets' })) as { id: string };
   await createProducts(
@@ -36,6 +39,18 @@ test('paging, search, prices in place, bulk notices and the stock display of one
   await page.goto('/suite/ecommerce');
   await page.getByRole('navigation').getByRole('button', { name: /^Catalog/ }).click();
   await expect(page.getByText('26 products', { exact: true })).toBeVisible();
+  return { lists, writes };
+}
+
+// The app stays English whatever the interface language.
+// One seeded catalog for its page-wide controls: the 26 products take a while to arrange.
+test('bulk notices, paging whose select-all takes exactly its page, and the stock display; under a Spanish interface it stays English', async ({ page }) => {
+  const { writes } = await openCatalog(page);
+  await page.getByRole('checkbox', { name: 'Select Widget 03' }).check();
+  await page.getByRole('checkbox', { name: 'Select Widget 04' }).check();
+  await page.getByRole('checkbox', { name: 'Select Widget 05' }).check();
+  await page.getByRole('button', { name: 'Follow category' }).click();
+  await expect(page.getByRole('status')).toHaveText('3 products follow their category again.');
 
   // Two pages; a sort keeps the page.
   await page.getByRole('checkbox', { name: 'Select Widget 01' }).check();
@@ -50,34 +65,6 @@ test('paging, search, prices in place, bulk notices and the stock display of one
   await expect(page.getByText('1 selected')).toBeVisible();
   await page.getByRole('button', { name: 'Hide', exact: true }).click();
   await expect(page.getByRole('status')).toHaveText('1 product hidden.');
-
-  // One request, 250 ms after the last keystroke, from page 1.
-  const before = lists.length;
-  await page.getByRole('searchbox').pressSequentially('Widget 1', { delay: 40 });
-  await expect(page.getByText('10 products', { exact: true })).toBeVisible();
-  const searched = lists.slice(before).filter((url) => url.searchParams.has('q'));
-  expect(searched.map((url) => [url.searchParams.get('q'), url.searchParams.get('offset')])).toEqual([['Widget 1', '0']]);
-
-  const price = page.getByLabel('Site price for Widget 10');
-  await price.fill('12,5');
-  await price.press('Enter');
-  await expect(page.getByRole('row', { name: /Widget 10/ }).getByText('Site price', { exact: true })).toBeVisible();
-  expect(writes.at(-1)?.postDataJSON()).toEqual({ price_override: 12.5 });
-  await price.fill('12.345');
-  await price.press('Enter');
-  await expect(page.getByRole('alert')).toHaveText('Use at most two decimals.');
-  await expect(price).toHaveValue('12.50');
-  await price.fill('');
-  await price.press('Enter');
-  await expect(page.getByRole('row', { name: /Widget 10/ }).getByText('Site price', { exact: true })).toHaveCount(0);
-  expect(writes.at(-1)?.postDataJSON()).toMatchObject({ price_override: null, row_version: 1 });
-
-  await page.getByRole('button', { name: 'Clear filters' }).click();
-  await page.getByRole('checkbox', { name: 'Select Widget 03' }).check();
-  await page.getByRole('checkbox', { name: 'Select Widget 04' }).check();
-  await page.getByRole('checkbox', { name: 'Select Widget 05' }).check();
-  await page.getByRole('button', { name: 'Follow category' }).click();
-  await expect(page.getByRole('status')).toHaveText('3 products follow their category again.');
 
   const panel = page.locator('.stock-display');
   await panel.getByRole('tab', { name: 'Fixed number' }).click();
@@ -100,4 +87,28 @@ test('paging, search, prices in place, bulk notices and the stock display of one
   await expect(page.getByLabel('Site price for Widget 10')).toBeVisible();
   await expect(panel.getByRole('tab', { name: 'Fixed number' })).toBeVisible();
   await expect(panel.getByRole('tab', { name: 'Reorder point' })).toBeVisible();
+});
+
+test('a search asks once, from page 1, and the found product takes a site price in place until it is cleared', async ({ page }) => {
+  const { lists, writes } = await openCatalog(page);
+  // One request, 250 ms after the last keystroke, from page 1.
+  const before = lists.length;
+  await page.getByRole('searchbox').pressSequentially('Widget 1', { delay: 40 });
+  await expect(page.getByText('10 products', { exact: true })).toBeVisible();
+  const searched = lists.slice(before).filter((url) => url.searchParams.has('q'));
+  expect(searched.map((url) => [url.searchParams.get('q'), url.searchParams.get('offset')])).toEqual([['Widget 1', '0']]);
+
+  const price = page.getByLabel('Site price for Widget 10');
+  await price.fill('12,5');
+  await price.press('Enter');
+  await expect(page.getByRole('row', { name: /Widget 10/ }).getByText('Site price', { exact: true })).toBeVisible();
+  expect(writes.at(-1)?.postDataJSON()).toEqual({ price_override: 12.5 });
+  await price.fill('12.345');
+  await price.press('Enter');
+  await expect(page.getByRole('alert')).toHaveText('Use at most two decimals.');
+  await expect(price).toHaveValue('12.50');
+  await price.fill('');
+  await price.press('Enter');
+  await expect(page.getByRole('row', { name: /Widget 10/ }).getByText('Site price', { exact: true })).toHaveCount(0);
+  expect(writes.at(-1)?.postDataJSON()).toMatchObject({ price_override: null, row_version: 1 });
 });

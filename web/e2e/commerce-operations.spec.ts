@@ -1,4 +1,4 @@
-import { expect, test } from '@playwright/test';
+import { expect, test, type Page } from '@playwright/test';
 import { startHarness } from './support/harnessServer';
 
 // The demo operations pages of the e-commerce app, on the applications harness (no service at all).
@@ -17,30 +17,40 @@ test('the North store scales the dashboard', async ({ page }) => {
   await expect(page.locator('.commerce-kpi').filter({ hasText: 'Registered Customers' })).toContainText('1,002');
 });
 
-test('a new product with stock 3 comes first, marked low; with storage full it is not shown as added', async ({ page }) => {
+/** The demo's Products page. */
+async function openProducts(page: Page) {
   await page.goto(`${harness.url}?app=ecommerce`);
   await page.getByRole('navigation').getByRole('button', { name: /^Products/ }).click();
-  const fill = async (title: string) => {
-    await page.getByRole('button', { name: 'New Product' }).click();
-    const dialog = page.getByRole('dialog', { name: 'New Product' });
-    await dialog.getByLabel('Product Title').fill(title);
-    await dialog.getByLabel('Price (USD)').fill('49.90');
-    await dialog.getByLabel('Initial Stock').fill('3');
-    await dialog.getByLabel('Technical Specifications').fill('18V · 2 speeds');
-    await dialog.getByRole('button', { name: 'Create Product' }).click();
-    return dialog;
-  };
-  await expect(await fill('Cordless Rotary Hammer')).toBeHidden();
+}
+
+/** A product of 3 in stock entered in the New Product dialog and sent; the dialog. */
+async function addProduct(page: Page, title: string) {
+  await page.getByRole('button', { name: 'New Product' }).click();
+  const dialog = page.getByRole('dialog', { name: 'New Product' });
+  await dialog.getByLabel('Product Title').fill(title);
+  await dialog.getByLabel('Price (USD)').fill('49.90');
+  await dialog.getByLabel('Initial Stock').fill('3');
+  await dialog.getByLabel('Technical Specifications').fill('18V · 2 speeds');
+  await dialog.getByRole('button', { name: 'Create Product' }).click();
+  return dialog;
+}
+
+test('a new product with stock 3 comes first, marked low', async ({ page }) => {
+  await openProducts(page);
+  await expect(await addProduct(page, 'Cordless Rotary Hammer')).toBeHidden();
   const first = page.locator('.product-card').first();
   await expect(first).toContainText('Cordless Rotary Hammer');
   await expect(first.locator('.stock-line.low')).toHaveText('3 in stock');
+});
 
+test('with the storage full a new product is refused and not shown as added', async ({ page }) => {
+  await openProducts(page);
   await page.evaluate(() => {
     Storage.prototype.setItem = () => {
       throw new DOMException('full', 'QuotaExceededError');
     };
   });
-  const refused = await fill('Too Big To Keep');
+  const refused = await addProduct(page, 'Too Big To Keep');
   await expect(refused.getByRole('alert')).toContainText("storage is full");
   await expect(refused).toBeVisible();
   await refused.getByRole('button', { name: 'Cancel' }).click();
@@ -49,8 +59,7 @@ test('a new product with stock 3 comes first, marked low; with storage full it i
 
 test('the sync dialog cannot be finished before it is full', async ({ page }) => {
   await page.clock.install();
-  await page.goto(`${harness.url}?app=ecommerce`);
-  await page.getByRole('navigation').getByRole('button', { name: /^Products/ }).click();
+  await openProducts(page);
   await page.getByRole('button', { name: 'Sync Inventory' }).click();
   const dialog = page.getByRole('dialog', { name: 'Sync Inventory' });
   await expect(dialog.getByRole('button', { name: 'Done' })).toBeDisabled();

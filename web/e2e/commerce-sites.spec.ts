@@ -91,12 +91,9 @@ test('the sites page counts, searches and sorts, and tells what a change did', a
   expect(deletes).toHaveLength(1);
 });
 
-test('a new site, its clone, and settings that send only what changed', async ({ page }) => {
+test('a new site takes its handle from its name, and its clone the name and handle of a copy', async ({ page }) => {
   const owner = await newWorkspaceOwner('commerce-create');
-  const featured = Array.from({ length: 15 }, (_, i) => `missing-${i + 1}`);
-  const [flagship] = await arrangeSites(owner, [{ name: 'Flagship', extra: { catalog_config: { featured_product_ids: featured } } }]);
   await openSites(page, owner);
-
   await page.getByRole('button', { name: 'New site' }).first().click();
   const create = page.getByRole('dialog', { name: 'New site' });
   await create.getByRole('radio', { name: /Flash Sale/ }).click();
@@ -114,7 +111,13 @@ test('a new site, its clone, and settings that send only what changed', async ({
   await expect(clone.getByText('Storefront handle: /summer-sale-2026-copy')).toBeVisible();
   await clone.getByRole('button', { name: 'Clone site' }).click();
   await expect(card(page, 'Summer Sale 2026 copy')).toContainText('/summer-sale-2026-copy · clone');
+});
 
+test('the settings send only what changed', async ({ page }) => {
+  const owner = await newWorkspaceOwner('commerce-create');
+  const featured = Array.from({ length: 15 }, (_, i) => `missing-${i + 1}`);
+  const [flagship] = await arrangeSites(owner, [{ name: 'Flagship', extra: { catalog_config: { featured_product_ids: featured } } }]);
+  await openSites(page, owner);
   const puts = sitePuts(page);
   await card(page, 'Flagship').getByRole('button', { name: 'Settings' }).click();
   const settings = page.getByRole('dialog', { name: 'Flagship' });
@@ -178,11 +181,21 @@ test('publishing from the details puts the status change first in the activity',
   await expect(details.getByRole('button', { name: 'Pause' })).toBeVisible();
 });
 
-test("the shell: site selector, badges, bell, the account's theme, display settings and sign-out; under a Spanish interface it stays English", async ({ page }) => {
+/** A new owner's sites page with two active sites, one of them live, and an archived one. */
+async function openShell(page: Page) {
   const owner = await newWorkspaceOwner('commerce-shell');
   await arrangeSites(owner, [{ name: 'Main Street', status: 'live' }, { name: 'Side Street' }, { name: 'Old Street', status: 'live' }]);
   await owner.api('POST', `/api/v1/sites/${((await owner.api('GET', '/api/v1/sites')) as { items: Array<{ id: string; name: string }> }).items.find((s) => s.name === 'Old Street')!.id}/status`, { status: 'archived' });
   await openSites(page, owner);
+}
+
+const openDisplaySettings = async (page: Page) => {
+  await page.getByRole('button', { name: /Owner/ }).click();
+  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+};
+
+test("the shell's badges count the active sites and open orders, and the site chosen in its selector stays; under a Spanish interface it stays English", async ({ page }) => {
+  await openShell(page);
   const nav = page.getByRole('navigation');
   await expect(nav.getByRole('button', { name: /^Sites/ })).toContainText('2');
   await expect(nav.getByRole('button', { name: /^Orders/ })).toContainText('12');
@@ -198,6 +211,18 @@ test("the shell: site selector, badges, bell, the account's theme, display setti
   await expect(selector).toContainText('Side Street');
   await expect(page.locator('.active-site-card')).toContainText('/side-street · Draft');
 
+  await reloadInSpanish(page);
+  await page.getByRole('navigation').getByRole('button', { name: /^Sites/ }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Sites' })).toBeVisible();
+  await expect(nav.getByRole('button', { name: /^Orders/ })).toContainText('12');
+  await expect(selector).toContainText('Side Street');
+  await expect(page.getByRole('button', { name: 'Notifications' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Use dark mode' })).toBeVisible();
+});
+
+// One sign-in for the top bar's controls: they are quick, and arranging the sites and signing in is not.
+test("the shell's bell counts down, and it takes the account's theme, opens the shared display settings, also in Spanish, and signs out", async ({ page }) => {
+  await openShell(page);
   const bell = page.getByRole('button', { name: 'Notifications' });
   await expect(bell).toContainText('4');
   await bell.click();
@@ -214,22 +239,14 @@ test("the shell: site selector, badges, bell, the account's theme, display setti
   expect(await commerceTheme()).toBe(before);
   await page.getByRole('button', { name: 'Use light mode' }).click();
 
-  await page.getByRole('button', { name: /Owner/ }).click();
-  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+  await openDisplaySettings(page);
   await expect(page.getByRole('dialog', { name: 'Display settings' })).toBeVisible();
   await page.keyboard.press('Escape');
   await expect(page.getByRole('dialog', { name: 'Display settings' })).toBeHidden();
 
   // With Spanish chosen the app stays English; only the suite's shared dialog speaks Spanish.
   await reloadInSpanish(page);
-  await page.getByRole('navigation').getByRole('button', { name: /^Sites/ }).click();
-  await expect(page.getByRole('heading', { level: 1, name: 'Sites' })).toBeVisible();
-  await expect(nav.getByRole('button', { name: /^Orders/ })).toContainText('12');
-  await expect(selector).toContainText('Side Street');
-  await expect(bell).toBeVisible();
-  await expect(page.getByRole('button', { name: 'Use dark mode' })).toBeVisible();
-  await page.getByRole('button', { name: /Owner/ }).click();
-  await page.getByRole('menuitem', { name: 'Display settings' }).click();
+  await openDisplaySettings(page);
   await expect(page.getByRole('dialog', { name: 'Configuración de pantalla' })).toBeVisible();
   await page.keyboard.press('Escape');
   await expect(page.getByRole('dialog', { name: 'Configuración de pantalla' })).toBeHidden();

@@ -88,14 +88,19 @@ for (const language of ['en', 'es'] as const) {
   });
 }
 
-test('the gallery wraps around, and the grouped product changes SKU, price, stock and photos with its Color', async ({ page }) => {
+/** The demo's Cordless Impact Driver, from its category, in its default Black; its info column. */
+async function openImpactDriver(page: Page) {
   await openStorefront(page);
   await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Power Tools' }).click();
   await main(page).getByRole('article', { name: 'Cordless Impact Driver' }).getByRole('link', { name: 'Choose an option' }).click();
   const info = main(page).locator('.sf-product-info');
   await expect(info.locator('.sf-product-meta')).toHaveText('SKU QMH-1042 · Power Tools');
-  const colors = info.getByRole('radiogroup', { name: 'Color' });
-  await expect(colors.getByRole('radio', { name: 'Black' })).toHaveAttribute('aria-checked', 'true');
+  await expect(info.getByRole('radiogroup', { name: 'Color' }).getByRole('radio', { name: 'Black' })).toHaveAttribute('aria-checked', 'true');
+  return info;
+}
+
+test('the gallery wraps around both ways, by button, key and thumbnail', async ({ page }) => {
+  const info = await openImpactDriver(page);
   await expect(info.locator('.sf-buy-box .sf-price-now')).toHaveText('$189.99');
   await shoot(page, 'product');
 
@@ -113,15 +118,19 @@ test('the gallery wraps around, and the grouped product changes SKU, price, stoc
   await gallery.getByRole('tab').first().click();
   await expect(caption).toHaveText('1 / 2');
   await expect(gallery.getByRole('tab').first()).toHaveAttribute('aria-selected', 'true');
+});
 
+test('the grouped product changes SKU, price, stock and photos with its Color', async ({ page }) => {
+  const info = await openImpactDriver(page);
+  const gallery = main(page).locator('.sf-gallery');
   // The blue one has a photo of its own, shown from the first.
-  await colors.getByRole('radio', { name: 'Blue' }).click();
+  await info.getByRole('radiogroup', { name: 'Color' }).getByRole('radio', { name: 'Blue' }).click();
   await expect(info.locator('.sf-product-meta')).toHaveText('SKU QMH-1043 · Power Tools');
   await expect(info.locator('.sf-buy-box .sf-price-now')).toHaveText('$194.99');
   await expect(info.locator('.sf-buy-box .sf-availability')).toHaveText('Low stock');
   await expect(info.locator('.sf-variant-axis-label')).toHaveText('Color: Blue');
   await expect(page.getByRole('heading', { level: 1, name: 'Cordless Impact Driver' })).toBeVisible();
-  await expect(caption).toHaveCount(0);
+  await expect(gallery.locator('.sf-gallery-caption')).toHaveCount(0);
   await expect(gallery.locator('.sf-gallery-main img')).toHaveAttribute('src', /\/demo\/driver\.svg\?/);
 });
 
@@ -189,17 +198,26 @@ test('"In stock only" at page 3 of a live category reloads page 1', async ({ pag
   await expect(main(page).getByText('Everything in this category is currently out of stock.')).toBeVisible();
 });
 
-test('content, contact, collection, legal and empty search pages of the demo site', async ({ page }) => {
+/** The demo site's About us page, from the home page's hero. */
+async function heroToAbout(page: Page) {
+  await main(page).locator('.sf-hero').getByRole('link', { name: 'About us' }).click();
+  await expect(main(page).getByRole('heading', { level: 1, name: 'About us' })).toBeVisible();
+}
+
+test('the demo site’s home page holds its testimonials, and its hero leads to About us', async ({ page }) => {
   await openStorefront(page);
   await expect(main(page).getByRole('heading', { level: 1 })).toBeVisible();
   await expect(main(page).locator('.sf-testimonial')).toHaveCount(3);
   await shoot(page, 'home');
 
-  await main(page).locator('.sf-hero').getByRole('link', { name: 'About us' }).click();
+  await heroToAbout(page);
   await expect(main(page).getByRole('navigation', { name: 'Breadcrumb' })).toHaveText(/Home.*About us/);
-  await expect(main(page).getByRole('heading', { level: 1, name: 'About us' })).toBeVisible();
   await shoot(page, 'about');
+});
 
+test('the demo site’s contact page, from About us, lists its ways to reach the shop', async ({ page }) => {
+  await openStorefront(page);
+  await heroToAbout(page);
   await main(page).getByRole('link', { name: 'Get directions' }).click();
   const contact = main(page).locator('.sf-contact');
   await expect(contact.getByRole('heading', { name: 'Talk to a specialist' })).toBeVisible();
@@ -207,19 +225,27 @@ test('content, contact, collection, legal and empty search pages of the demo sit
   await expect(contact.getByRole('link', { name: 'Email us' })).toHaveAttribute('href', /^mailto:/);
   await expect(contact.locator('dd a[href^="tel:"]')).not.toHaveAttribute('href', /\s/);
   await shoot(page, 'contact');
+});
 
+test('a collection of the demo site shows only its products in the categories the site sells', async ({ page }) => {
+  await openStorefront(page);
   await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Under $100' }).click();
   await expect(main(page).getByRole('heading', { level: 1, name: 'Under $100' })).toBeVisible();
   await expect(main(page).locator('.sf-listing-hero .sf-eyebrow')).toHaveText('Collection');
   // Of its six products, three are in the categories this site sells.
   await expect(main(page).locator('.sf-result-count')).toHaveText('3 products');
   await shoot(page, 'collection');
+});
 
+test('the footer leads to the demo site’s terms of service', async ({ page }) => {
+  await openStorefront(page);
   await page.locator('.sf-footer').getByRole('link', { name: 'Terms of service' }).click();
   await expect(main(page).getByRole('heading', { level: 1, name: 'Terms of service' })).toBeVisible();
   await shoot(page, 'legal');
+});
 
-  await main(page).getByRole('navigation', { name: 'Breadcrumb' }).getByRole('link', { name: 'Home' }).click();
+test('a search of the demo site that matches nothing says so', async ({ page }) => {
+  await openStorefront(page);
   await page.getByRole('search').first().getByRole('searchbox').fill('no such thing');
   await page.getByRole('search').first().getByRole('searchbox').press('Enter');
   await expect(main(page).getByRole('heading', { level: 1, name: 'Results for “no such thing”' })).toBeVisible();

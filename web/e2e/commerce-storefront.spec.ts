@@ -104,12 +104,8 @@ test('in memory mode the storefront’s links never change the address, on the l
   expect(page.url()).toBe(address);
 });
 
-test('in url mode the address follows the storefront, back and forward included, with title and favicon', async ({ page }) => {
-  const favicon = 'https://api.qmh.localhost:8781/cdn/icon.png';
-  await open(page, '/shop', { design: JSON.stringify({ theme: { preset: 'classic', favicon_url: favicon } }) });
-  await expect(page).toHaveTitle('QMH Tools');
-  await expect(page.locator('head link[rel~="icon"]')).toHaveAttribute('href', favicon);
-
+test('in url mode the address follows the storefront, back and forward included', async ({ page }) => {
+  await open(page, '/shop');
   await mainNav(page).getByRole('link', { name: 'Power Tools' }).click();
   await expect(page).toHaveURL(/\/shop\/c\/cat-power$/);
   await mainNav(page).getByRole('link', { name: 'About' }).click();
@@ -126,9 +122,21 @@ test('in url mode the address follows the storefront, back and forward included,
   await page.goForward();
   await expect(page).toHaveURL(/\/shop\/about$/);
   await expect(mainNav(page).getByRole('link', { name: 'Power Tools' })).not.toHaveAttribute('aria-current', 'page');
+});
 
-  // The page scrolls under the sticky header, and a new page starts at the top.
-  await page.getByRole('link', { name: 'QMH Tools home' }).click();
+test('in url mode the page takes the site’s title and favicon, and an address opened afresh names its page', async ({ page }) => {
+  const favicon = 'https://api.qmh.localhost:8781/cdn/icon.png';
+  await open(page, '/shop', { design: JSON.stringify({ theme: { preset: 'classic', favicon_url: favicon } }) });
+  await expect(page).toHaveTitle('QMH Tools');
+  await expect(page.locator('head link[rel~="icon"]')).toHaveAttribute('href', favicon);
+
+  await open(page, '/shop/c/cat-safety');
+  await expect(mainNav(page).getByRole('link', { name: 'Safety' })).toHaveAttribute('aria-current', 'page');
+  await expect(page).toHaveTitle('QMH Tools');
+});
+
+test('in url mode the page scrolls under the sticky header, and a new page starts at the top', async ({ page }) => {
+  await open(page, '/shop');
   await expect(page.getByRole('heading', { name: 'New arrivals' })).toBeVisible();
   await page.evaluate(() => window.scrollTo(0, 900));
   await expect.poll(() => page.evaluate(() => window.scrollY)).toBeGreaterThan(0);
@@ -136,11 +144,6 @@ test('in url mode the address follows the storefront, back and forward included,
   await page.getByRole('contentinfo').getByRole('link', { name: 'Terms of service' }).click();
   await expect(page).toHaveURL(/\/shop\/legal\/terms$/);
   await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
-
-  // An address opened afresh names its page.
-  await open(page, '/shop/c/cat-safety');
-  await expect(mainNav(page).getByRole('link', { name: 'Safety' })).toHaveAttribute('aria-current', 'page');
-  await expect(page).toHaveTitle('QMH Tools');
 });
 
 test('addresses that name no page, malformed percent-encodings included, open the not-found page', async ({ page }) => {

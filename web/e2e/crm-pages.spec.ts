@@ -1,5 +1,5 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
-import { CRM_SHOTS as SHOTS, signInForCrm, useCrmHarness } from './support/crmFlows';
+import { CRM_SHOTS as SHOTS, openCrmSignedIn, requestsOnceSettled, useCrmHarness } from './support/crmFlows';
 import { storedKeys } from './support/standIn';
 
 // The CRM's five sections over the demo data; everything stays in this computer's storage.
@@ -20,19 +20,37 @@ async function dragOnto(page: Page, source: Locator, target: Locator) {
   await page.mouse.up();
 }
 
-async function pagesWorkflow(page: Page, shots: string, dark = false) {
-  await page.waitForLoadState('networkidle');
-  const requests: string[] = [];
-  page.on('request', (request) => {
-    if (/\/api\/|:878[01]/.test(request.url())) requests.push(request.url());
-  });
+interface Run {
+  shots: string;
+  dark: boolean;
+}
 
+/** A Negotiation card dropped on Won is won, and the overview counts it no more. */
+async function boardDrag(page: Page, { shots }: Run) {
   await expect(page.getByText('$325,800')).toBeVisible();
   await expect(page.getByText('9 active deals')).toBeVisible();
   await expect(page.getByText('$141,930')).toBeVisible();
   if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-overview-${shots}.png`, fullPage: true });
 
-  // The board: a column's "Add deal" starts at its stage; a Negotiation card dropped on Won is won.
+  await section(page, 'Pipeline').click();
+  await expect(column(page, 'Won').locator('.crm-board-head')).toContainText('$52.5K · 100%');
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-board-${shots}.png` });
+  const closeBefore = (JSON.parse((await storedKeys(page)).qmh_crm_deals) as { id: string; expectedClose: string }[]).find((deal) => deal.id === 'DL-3011')!.expectedClose;
+  await dragOnto(page, column(page, 'Negotiation').getByRole('article', { name: /^Loyalty program integration/ }), column(page, 'Won'));
+  await expect(column(page, 'Won').getByRole('article', { name: /^Loyalty program integration/ })).toBeVisible();
+  await expect(column(page, 'Won').locator('.crm-board-head')).toContainText('$73.5K · 100%');
+  await expect(column(page, 'Negotiation').locator('.crm-board-head')).toContainText('$48.5K · 80%');
+  await expect(section(page, 'Pipeline')).toHaveText(/8$/);
+  const moved = (JSON.parse((await storedKeys(page)).qmh_crm_deals) as { id: string; stage: string; expectedClose: string }[]).find((deal) => deal.id === 'DL-3011')!;
+  expect([moved.stage, moved.expectedClose]).toEqual(['Won', closeBefore]);
+
+  await section(page, 'Overview').click();
+  await expect(page.getByText('$304,800')).toBeVisible();
+  await expect(page.getByText('8 active deals')).toBeVisible();
+}
+
+/** A column’s "Add deal" starts at its stage, and its date picker opens upward in the CRM’s colours. */
+async function addDealAtStage(page: Page, { dark }: Run) {
   await section(page, 'Pipeline').click();
   await column(page, 'Proposal').getByRole('button', { name: 'Add deal' }).click();
   const dealForm = page.getByRole('dialog', { name: 'New deal' });
@@ -49,18 +67,11 @@ async function pagesWorkflow(page: Page, shots: string, dark = false) {
   await expect(dealForm).toBeVisible();
   await page.keyboard.press('Escape');
   await expect(dealForm).toBeHidden();
-  await expect(column(page, 'Won').locator('.crm-board-head')).toContainText('$52.5K · 100%');
-  if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-board-${shots}.png` });
-  const closeBefore = (JSON.parse((await storedKeys(page)).qmh_crm_deals) as { id: string; expectedClose: string }[]).find((deal) => deal.id === 'DL-3011')!.expectedClose;
-  await dragOnto(page, column(page, 'Negotiation').getByRole('article', { name: /^Loyalty program integration/ }), column(page, 'Won'));
-  await expect(column(page, 'Won').getByRole('article', { name: /^Loyalty program integration/ })).toBeVisible();
-  await expect(column(page, 'Won').locator('.crm-board-head')).toContainText('$73.5K · 100%');
-  await expect(column(page, 'Negotiation').locator('.crm-board-head')).toContainText('$48.5K · 80%');
-  await expect(section(page, 'Pipeline')).toHaveText(/8$/);
-  const moved = (JSON.parse((await storedKeys(page)).qmh_crm_deals) as { id: string; stage: string; expectedClose: string }[]).find((deal) => deal.id === 'DL-3011')!;
-  expect([moved.stage, moved.expectedClose]).toEqual(['Won', closeBefore]);
+}
 
-  // "Open only" drops the closed columns while the pill still counts every match; the list keeps its view.
+/** "Open only" drops the closed columns while the pill still counts every match; the list keeps its view. */
+async function openOnly(page: Page) {
+  await section(page, 'Pipeline').click();
   await page.getByLabel('Stages').selectOption('Open only');
   await expect(column(page, 'Won')).toHaveCount(0);
   await expect(pill(page)).toHaveText('13 deals');
@@ -71,12 +82,10 @@ async function pagesWorkflow(page: Page, shots: string, dark = false) {
   await page.getByRole('button', { name: 'Clear filters' }).click();
   await expect(pill(page)).toHaveText('13 deals');
   await expect(page.getByRole('tab', { name: 'List' })).toHaveAttribute('aria-selected', 'true');
+}
 
-  await section(page, 'Overview').click();
-  await expect(page.getByText('$304,800')).toBeVisible();
-  await expect(page.getByText('8 active deals')).toBeVisible();
-
-  // Contacts: "Clear filters" takes the tab back to all contacts.
+/** In Contacts, "Clear filters" takes the tab back to all contacts. */
+async function contactsClearFilters(page: Page, { shots }: Run) {
   await section(page, 'Contacts').click();
   await page.getByRole('tab', { name: /^Leads/ }).click();
   await expect(pill(page)).toHaveText('3 contacts');
@@ -86,8 +95,10 @@ async function pagesWorkflow(page: Page, shots: string, dark = false) {
   await expect(page.getByRole('tab', { name: /^All contacts/ })).toHaveAttribute('aria-selected', 'true');
   await expect(pill(page)).toHaveText('12 contacts');
   if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-contacts-${shots}.png` });
+}
 
-  // Companies: a new industry takes its sorted place among the choices.
+/** A new company’s new industry takes its sorted place among the choices. */
+async function companyIndustry(page: Page, { shots }: Run) {
   await section(page, 'Companies').click();
   await page.getByRole('button', { name: 'New company' }).click();
   const form = page.getByRole('dialog', { name: 'New company' });
@@ -108,8 +119,10 @@ async function pagesWorkflow(page: Page, shots: string, dark = false) {
   ]);
   await expect(page.getByRole('article', { name: 'Bayside Marine' })).toContainText('0 contacts · 0 employees');
   if (SHOTS) await page.screenshot({ path: `${SHOTS}/crm-companies-${shots}.png` });
+}
 
-  // Activities open on Today; a tick moves one to Completed; no email is due today.
+/** Activities open on Today, a tick moves one to Completed, and no email is due today. */
+async function activitiesToday(page: Page, { shots }: Run) {
   await section(page, 'Activities').click();
   await expect(page.getByRole('tab', { name: /^Today/ })).toHaveAttribute('aria-selected', 'true');
   await page.getByRole('checkbox', { name: 'Mark "Finance team demo" as done' }).click();
@@ -120,17 +133,33 @@ async function pagesWorkflow(page: Page, shots: string, dark = false) {
   await page.getByRole('tab', { name: /^Today/ }).click();
   await page.getByLabel('Type').selectOption('Email');
   await expect(page.getByText('No today activities')).toBeVisible();
-  expect(requests).toEqual([]);
 }
 
-test('on the harness: the overview, the board, the lists', async ({ page }) => {
-  await page.goto(harness.url());
-  await pagesWorkflow(page, 'harness');
+const WORKFLOWS = [
+  ['a Negotiation card dropped on Won is won, and the overview counts it no more', boardDrag],
+  ['a column’s "Add deal" starts at its stage, and its date picker opens upward in the CRM’s colours', addDealAtStage],
+  ['"Open only" drops the closed columns while the pill still counts every match; the list keeps its view', openOnly],
+  ['in Contacts, "Clear filters" takes the tab back to all contacts', contactsClearFilters],
+  ['a new company’s new industry takes its sorted place among the choices', companyIndustry],
+  ['Activities open on Today, a tick moves one to Completed, and no email is due today', activitiesToday],
+] as const;
+
+test.describe('on the harness', () => {
+  for (const [title, workflow] of WORKFLOWS) {
+    test(title, async ({ page }) => {
+      await page.goto(harness.url());
+      const requests = await requestsOnceSettled(page);
+      await workflow(page, { shots: 'harness', dark: false });
+      expect(requests).toEqual([]);
+    });
+  }
 });
 
+// The same workflows in one run: a Spanish interface and the dark theme change nothing in the sections, and one
+// sign-in for them all keeps the run short.
 test('signed in with the interface in Spanish and the dark theme, the sections stay English', async ({ page }) => {
-  await signInForCrm(page, 'es');
-  await page.evaluate(() => localStorage.setItem('qmh_theme', 'dark'));
-  await page.goto('/suite/crm');
-  await pagesWorkflow(page, 'es-dark', true);
+  await openCrmSignedIn(page, 'es', 'dark');
+  const requests = await requestsOnceSettled(page);
+  for (const [, workflow] of WORKFLOWS) await workflow(page, { shots: 'es-dark', dark: true });
+  expect(requests).toEqual([]);
 });

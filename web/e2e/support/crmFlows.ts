@@ -27,6 +27,23 @@ export async function signInForCrm(page: Page, language: 'en' | 'es'): Promise<v
   await page.clock.setFixedTime(await page.evaluate(() => Date.now()));
 }
 
+/** The CRM for a new owner signed in in that interface language, under the suite's theme when one is given. */
+export async function openCrmSignedIn(page: Page, language: 'en' | 'es', theme?: 'dark'): Promise<void> {
+  await signInForCrm(page, language);
+  if (theme) await page.evaluate((value) => localStorage.setItem('qmh_theme', value), theme);
+  await page.goto('/suite/crm');
+}
+
+/** The requests to the service from the moment the shell's own reads at sign-in and load are done. */
+export async function requestsOnceSettled(page: Page): Promise<string[]> {
+  await page.waitForLoadState('networkidle');
+  const seen: string[] = [];
+  page.on('request', (request) => {
+    if (/\/api\/|:878[01]/.test(request.url())) seen.push(request.url());
+  });
+  return seen;
+}
+
 /** Every request the page sends to the service's addresses from now on. */
 export function serviceRequests(page: Page): string[] {
   const seen: string[] = [];
