@@ -119,8 +119,9 @@ describe('deleting a category', () => {
 it('Escape closes the dialog, but not while a confirmation is open', async () => {
   const { onClose } = renderManager();
   fireEvent.click(screen.getByRole('button', { name: 'Delete Paint' }));
-  await screen.findByRole('alertdialog');
-  fireEvent.keyDown(dialog(), { key: 'Escape' });
+  expect((await screen.findByRole('alertdialog')).contains(document.activeElement)).toBe(true);
+  // Pressed where the focus is: in the confirmation.
+  fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
   expect(onClose).not.toHaveBeenCalled();
   await waitFor(() => expect(screen.queryByRole('alertdialog')).toBeNull());
   fireEvent.keyDown(dialog(), { key: 'Escape' });

@@ -141,7 +141,9 @@ describe('ProductDetailDrawer', () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Retire serial A' }));
     const prompt = await screen.findByRole('alertdialog');
     expect(within(prompt).getByText('Retire serial A?')).toBeTruthy();
-    fireEvent.keyDown(screen.getByRole('dialog', { name: 'Cordless Impact Driver' }), { key: 'Escape' });
+    expect(prompt.contains(document.activeElement)).toBe(true);
+    // Pressed where the focus is: in the confirmation.
+    fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
     expect(onClose).not.toHaveBeenCalled();
     await waitFor(() => expect(screen.queryByRole('alertdialog')).toBeNull());
     expect(service.retireSerial).not.toHaveBeenCalled();
