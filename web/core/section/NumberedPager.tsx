@@ -23,13 +23,15 @@ interface Props {
   pageCount: number;
   texts: NumberedPagerTexts;
   look?: NumberedPagerLook;
+  /** A single missing page is shown rather than a gap (the default). */
+  fillLoneGap?: boolean;
   onPage: (page: number) => void;
 }
 
 const classes = (...names: Array<string | false | undefined>) => names.filter(Boolean).join(' ') || undefined;
 
 /** Previous, the page numbers with gaps where a run is left out, and next; nothing while there is one page. */
-export function NumberedPager({ page, pageCount, texts, look = {}, onPage }: Props) {
+export function NumberedPager({ page, pageCount, texts, look = {}, fillLoneGap = true, onPage }: Props) {
   if (pageCount <= 1) return null;
   const { arrows } = look;
   return (
@@ -37,7 +39,7 @@ export function NumberedPager({ page, pageCount, texts, look = {}, onPage }: Pro
       <button type="button" className={look.button} aria-label={arrows && texts.previous} disabled={page === 1} onClick={() => onPage(page - 1)}>
         {arrows ? arrows.previous : texts.previous}
       </button>
-      {pageNumbers(page, pageCount).map((item, i) =>
+      {pageNumbers(page, pageCount, { fillLoneGap }).map((item, i) =>
         item === 'gap' ? (
           <span key={`gap-${i}`} className={look.gap} aria-hidden="true">
             …

@@ -11,4 +11,12 @@ describe('pageNumbers', () => {
   ])('page $current of $count', ({ current, count, items }) => {
     expect(pageNumbers(current, count)).toEqual(items);
   });
+
+  it.each<{ current: number; count: number; items: Array<number | 'gap'> }>([
+    { current: 4, count: 10, items: [1, 'gap', 3, 4, 5, 'gap', 10] },
+    { current: 3, count: 10, items: [1, 2, 3, 4, 'gap', 10] },
+    { current: 1, count: 3, items: [1, 2, 3] },
+  ])('page $current of $count, a lone missing page a gap too', ({ current, count, items }) => {
+    expect(pageNumbers(current, count, { fillLoneGap: false })).toEqual(items);
+  });
 });

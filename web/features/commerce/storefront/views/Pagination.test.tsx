@@ -11,6 +11,7 @@ describe('the storefront pager', () => {
   it.each([
     { page: 1, total: 24, shown: ['Previous page (off)', '1 (here)', '2', '3', 'Next page'] },
     { page: 5, total: 80, shown: ['Previous page', '1', '4', '5 (here)', '6', '10', 'Next page'] },
+    { page: 4, total: 80, shown: ['Previous page', '1', '3', '4 (here)', '5', '10', 'Next page'] },
     { page: 10, total: 80, shown: ['Previous page', '1', '9', '10 (here)', 'Next page (off)'] },
   ])('on page $page of $total items at 8 a page shows $shown', ({ page, total, shown }) => {
     render(<Pagination page={page} pageSize={8} total={total} onChange={() => undefined} />);

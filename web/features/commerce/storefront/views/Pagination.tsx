@@ -18,7 +18,7 @@ const LOOK: NumberedPagerLook = {
   arrows: { previous: <ChevronLeft size={16} aria-hidden="true" />, next: <ChevronRight size={16} aria-hidden="true" /> },
 };
 
-/** The kit's numbered pager in the storefront's look. */
+/** The kit's numbered pager in the storefront's look; any page left out, even one alone, is a gap. */
 export function Pagination({ page, pageSize, total, onChange }: PaginationProps) {
-  return <NumberedPager page={page} pageCount={pageCount(total, pageSize)} texts={TEXTS} look={LOOK} onPage={onChange} />;
+  return <NumberedPager page={page} pageCount={pageCount(total, pageSize)} texts={TEXTS} look={LOOK} fillLoneGap={false} onPage={onChange} />;
 }
