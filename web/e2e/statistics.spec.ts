@@ -143,14 +143,17 @@ test.describe('statistics, in English and then in Spanish on the same workspace'
   test('a product recommendation and a risk product open the product; the risk list opens Inventory with its SKUs', async ({ page }) => {
     await openStatistics(page, owner, 'en');
     await inEnglishThenSpanish(page, async (text, language) => {
+      // The drawer itself: the SKU also shows in the inventory table behind it, which can come first.
       await page.locator('.stats-recommendation', { hasText: 'Stat Drill' }).first().click();
-      await expect(page.getByText('ST-DRILL').first()).toBeVisible();
+      await expect(page.getByRole('dialog').getByText('ST-DRILL').first()).toBeVisible();
       await page.keyboard.press('Escape');
+      await expect(page.getByRole('dialog')).toHaveCount(0);
 
       await page.getByRole('navigation', { name: /Main|Principal/ }).getByRole('button', { name: NAV[language], exact: true }).click();
       await page.locator('.stats-risk-item', { hasText: 'Stat Ladder' }).click();
-      await expect(page.getByText('ST-LADDER').first()).toBeVisible();
+      await expect(page.getByRole('dialog').getByText('ST-LADDER').first()).toBeVisible();
       await page.keyboard.press('Escape');
+      await expect(page.getByRole('dialog')).toHaveCount(0);
 
       await page.getByRole('navigation', { name: /Main|Principal/ }).getByRole('button', { name: NAV[language], exact: true }).click();
       await page.getByRole('button', { name: text.risk.viewAll }).click();

@@ -1,9 +1,10 @@
 import { useRef } from 'react';
+import { useOverlayLayer } from '../../section/useOverlayLayer';
 import { useFocusTrap } from '../../ui/useFocusTrap';
 
 export function DeleteContactDialog({ noun, onCancel, onConfirm }: { noun: string; onCancel: () => void; onConfirm: () => void }) {
   const box = useRef<HTMLDivElement>(null);
-  useFocusTrap(box, true, onCancel);
+  useFocusTrap(box, true, useOverlayLayer(true, onCancel));
   const title = `Delete ${noun}`;
   return (
     <div className="fixed inset-0 z-50 flex items-center justify-center bg-slate-900/50 p-4">
