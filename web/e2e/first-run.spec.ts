@@ -6,7 +6,9 @@ test.use({ viewport: { width: 1280, height: 800 } });
 
 const NAVY = 'rgb(14, 28, 43)';
 
-const pageBackground = (page: Page) => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+// Right after the navigation commits, a loaded runner may not have parsed the document's element yet: no colour then.
+const pageBackground = (page: Page) =>
+  page.evaluate(() => (document.documentElement ? getComputedStyle(document.documentElement).backgroundColor : null));
 
 /** The colour at a point of an element as drawn, read back from a screenshot of it. */
 async function colourAt(page: Page, element: Locator, xShare: number, yShare: number): Promise<[number, number, number]> {
