@@ -2,7 +2,7 @@ import { expect, test } from '@playwright/test';
 import { control, signIn } from './support/standIn';
 import { RECORD_LIST_REQUEST, TIME_LIST_ANSWER } from './support/listAnswerTiming.mjs';
 
-// Prints how long every invoice of the large store's workspace (about 30 MiB of JSON, as the representatives read it) takes in Chromium from the request to
+// Prints how long every invoice of the large store's workspace as the representatives read it (their activity, about 8 MiB of JSON) takes in Chromium from the request to
 // its whole body and to its parsed JSON, sent again as the app sent it: the figure the host's road is held to
 // (host-e2e/listAnswer.bench.mjs). Asserts only that the list arrives.
 test.beforeAll(async () => {
@@ -18,7 +18,7 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 
 test('the invoice list of the large store in Chromium', async ({ page }) => {
   test.setTimeout(300_000);
-  await page.addInitScript(RECORD_LIST_REQUEST, '/api/v1/invoices$');
+  await page.addInitScript(RECORD_LIST_REQUEST, '/api/v1/invoices(\\?view=activity)?$');
   await signIn(page, 'olivia.owner');
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/suite/inventory');

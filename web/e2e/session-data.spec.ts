@@ -21,6 +21,19 @@ function requestsOf(page: Page) {
   return seen;
 }
 
+/** The service's answers to the invoice list from now on: each a read that carried the list, or a check (304). */
+function invoiceListAnswersOf(page: Page) {
+  const seen = { read: 0, checked: 0, other: [] as number[] };
+  page.on('response', (response) => {
+    const url = new URL(response.url());
+    if (response.request().method() !== 'GET' || url.pathname !== '/api/v1/invoices') return;
+    if (response.status() === 200) seen.read += 1;
+    else if (response.status() === 304) seen.checked += 1;
+    else seen.other.push(response.status());
+  });
+  return seen;
+}
+
 // The whole lists: the catalogue pages through the products 200 at a time; the transit lists carry no filter.
 const CATALOGUE_READ = /^GET \/api\/v1\/products\?limit=200/;
 const INVOICE_LIST_READ = /^GET \/api\/v1\/invoices(\?|$)/;
@@ -116,7 +129,7 @@ test('after a payment the invoice row and its customer’s outstanding total agr
   await signIn(page, owner.username);
   await expect(page).toHaveURL(/\/dashboard$/);
   await page.goto('/suite/inventory');
-  const opening = requestsOf(page);
+  const opening = invoiceListAnswersOf(page);
   const outstanding = async (amount: string) => {
     await section(page, 'Customers').click();
     await expect(page.getByRole('row', { name: new RegExp(name) }).locator('.cus-num')).toHaveText('1');
@@ -131,8 +144,9 @@ test('after a payment the invoice row and its customer’s outstanding total agr
   const invoiceRow = page.getByRole('row').filter({ hasText: number });
   await expect(invoiceRow).toBeVisible();
   await page.waitForLoadState('networkidle');
-  // The customer's invoice count, the drawer and Invoices: one read of the invoice list for the three.
-  expect(listReads(opening, [INVOICE_LIST_READ])).toHaveLength(1);
+  // The customer's invoice count, the drawer and Invoices: one read of the invoice list for the three (a section
+  // entered with the list held checks it again, which costs a 304).
+  expect(opening).toMatchObject({ read: 1, other: [] });
 
   const requests = requestsOf(page);
   await invoiceRow.getByRole('button', { name: `Record a payment on ${number}` }).click();

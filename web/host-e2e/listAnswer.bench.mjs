@@ -1,4 +1,4 @@
-// Inside the real host, every invoice of the large store's workspace (about 30 MiB of JSON, as the representatives read it) through the host's HTTP client:
+// Inside the real host, every invoice of the large store's workspace as the representatives read it (their activity, about 8 MiB of JSON) through the host's HTTP client:
 // the time from the request to its whole body and to its parsed JSON, sent again as the app sent it. Held
 // to the same figure in Chromium (e2e/listAnswer.benchmark.ts). Prints medians; asserts nothing about speed.
 import assert from 'node:assert/strict';
@@ -32,7 +32,7 @@ test('the invoice list of the large store through the host', async () => {
       );
       assert.equal(reset, 200);
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
-      await session.executeScript(`(${RECORD_LIST_REQUEST})(arguments[0])`, '/api/v1/invoices$');
+      await session.executeScript(`(${RECORD_LIST_REQUEST})(arguments[0])`, '/api/v1/invoices(\\?view=activity)?$');
       await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
       const representatives = By.xpath('//nav[@aria-label="Main"]//button[normalize-space()="Representatives"]');
       await session.wait(until.elementLocated(representatives), 60000, 'the suite');

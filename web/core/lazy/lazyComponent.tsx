@@ -13,11 +13,18 @@ export interface LazyComponent<Props> {
 export function lazyComponent<Props extends object>(load: () => Promise<ComponentType<Props>>): LazyComponent<Props> {
   let loaded: ComponentType<Props> | null = null;
   let loading: Promise<ComponentType<Props>> | null = null;
+  // A failed fetch is forgotten, so the next showing or prefetch asks again.
   const once = () =>
-    (loading ??= load().then((component) => {
-      loaded = component;
-      return component;
-    }));
+    (loading ??= load().then(
+      (component) => {
+        loaded = component;
+        return component;
+      },
+      (failure: unknown) => {
+        loading = null;
+        throw failure;
+      },
+    ));
   const Suspending = lazy(() => once().then((component) => ({ default: component })));
   function Component(props: Props) {
     const Loaded = loaded;

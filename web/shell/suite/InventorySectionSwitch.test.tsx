@@ -34,8 +34,9 @@ vi.mock('./sectionViews', async () => {
       </div>
     );
   }
-  return { SECTION_VIEWS: Object.fromEntries(sections.map((s) => [s, Probe])) };
+  return { SECTION_VIEWS: Object.fromEntries(sections.map((s) => [s, Probe])), prefetchSectionViews: prefetchSections };
 });
+const prefetchSections = vi.hoisted(() => vi.fn(async () => undefined));
 
 const HARBOR: Location = { id: 'loc-main', name: 'Harbor Main Store', city: 'Portland', state: 'ME', is_primary: true };
 const OUTLET: Location = { id: 'loc-outlet', name: 'Harbor Outlet', city: 'Portsmouth', state: 'NH', is_primary: false };
@@ -90,6 +91,15 @@ describe('section navigation and intents', () => {
     expect(sidebarItem('Audit').getAttribute('aria-current')).toBe('page');
     expect(sidebarItem('Dashboard').getAttribute('aria-current')).toBeNull();
     expect(SUITE_SECTIONS).toHaveLength(11);
+  });
+
+  it("fetches every section's code once the suite is idle, and not again on a change of section", async () => {
+    prefetchSections.mockClear();
+    await openSuite();
+    await waitFor(() => expect(prefetchSections).toHaveBeenCalledTimes(1));
+    await userEvent.click(sidebarItem('Audit'));
+    await userEvent.click(sidebarItem('Returns'));
+    expect(prefetchSections).toHaveBeenCalledTimes(1);
   });
 
   it('delivers an intent to the section it names, until that section handles it', async () => {

@@ -1,10 +1,11 @@
 import { Suspense } from 'react';
 import type { AccountSummary } from '../../core/account/AccountSummary';
 import { useCheckListsOnEntry } from '../../core/data/useCheckListsOnEntry';
+import { usePrefetchWhenIdle } from '../../core/lazy/usePrefetchWhenIdle';
 import { useStore } from '../../core/session/useStore';
 import { ConfirmProvider } from '../../core/ui/ConfirmProvider';
 import { InventoryShell } from './InventoryShell';
-import { SECTION_VIEWS } from './sectionViews';
+import { prefetchSectionViews, SECTION_VIEWS } from './sectionViews';
 import { SuiteTransitProvider } from './SuiteTransitProvider';
 import { useSectionNavigation } from './useSectionNavigation';
 
@@ -13,6 +14,7 @@ export function InventorySectionSwitch({ onExit, session }: { onExit: () => void
   const { activeSection, onNavigate, onIntentHandled, intentFor } = useSectionNavigation();
   const View = SECTION_VIEWS[activeSection];
   useCheckListsOnEntry(activeSection);
+  usePrefetchWhenIdle(prefetchSectionViews);
   return (
     <div className="inventory-module">
       <ConfirmProvider>

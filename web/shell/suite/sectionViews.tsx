@@ -7,16 +7,24 @@ import { loadDashboardSection } from '../../features/dashboard';
 import { loadStatisticsSection } from '../../features/statistics';
 import type { SectionViewProps } from './SectionViewProps';
 
-// Each built section is its own chunk, fetched when it is first opened.
-const { Component: DashboardSection } = lazyComponent(loadDashboardSection);
+// Each built section is its own chunk, fetched when it is first opened or when the suite is first idle.
+const prefetches: Array<() => Promise<unknown>> = [];
+
+function sectionCode<Props extends object>(load: () => Promise<ComponentType<Props>>): ComponentType<Props> {
+  const { Component, prefetch } = lazyComponent(load);
+  prefetches.push(prefetch);
+  return Component;
+}
+
+const DashboardSection = sectionCode(loadDashboardSection);
 
 function DashboardView({ onNavigate }: SectionViewProps) {
   return <DashboardSection onNavigate={onNavigate} userName={useBusiness().name} />;
 }
 
-const { Component: InventoryWithTransit } = lazyComponent(() => import('./InventoryWithTransit').then((module) => module.InventoryWithTransit));
+const InventoryWithTransit = sectionCode(() => import('./InventoryWithTransit').then((module) => module.InventoryWithTransit));
 
-const { Component: WaiversSection } = lazyComponent(() =>
+const WaiversSection = sectionCode(() =>
   import('../../features/waivers/section/WaiversSection').then((module) => module.WaiversSection),
 );
 
@@ -24,13 +32,13 @@ function WaiversView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
   return <WaiversSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
-const { Component: InvoicesWithLinks } = lazyComponent(() => import('./InvoicesWithLinks').then((module) => module.InvoicesWithLinks));
+const InvoicesWithLinks = sectionCode(() => import('./InvoicesWithLinks').then((module) => module.InvoicesWithLinks));
 
 function InvoicesView({ intent, onIntentHandled, onNavigate }: SectionViewProps) {
   return <InvoicesWithLinks intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
-const { Component: CustomersSection } = lazyComponent(() =>
+const CustomersSection = sectionCode(() =>
   import('../../features/customers/section/CustomersSection').then((module) => module.CustomersSection),
 );
 
@@ -39,7 +47,7 @@ function CustomersView({ intent, onIntentHandled, onNavigate }: SectionViewProps
   return <CustomersSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} onCreateInvoice={onCreateInvoice} />;
 }
 
-const { Component: ReturnsSection } = lazyComponent(() =>
+const ReturnsSection = sectionCode(() =>
   import('../../features/returns/section/ReturnsSection').then((module) => module.ReturnsSection),
 );
 
@@ -47,7 +55,7 @@ function ReturnsView({ intent, onIntentHandled, onNavigate }: SectionViewProps) 
   return <ReturnsSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
-const { Component: RepresentativesSection } = lazyComponent(() =>
+const RepresentativesSection = sectionCode(() =>
   import('../../features/representatives/section/RepresentativesSection').then((module) => module.RepresentativesSection),
 );
 
@@ -55,7 +63,7 @@ function RepresentativesView({ intent, onIntentHandled, onNavigate }: SectionVie
   return <RepresentativesSection intent={intent} onIntentHandled={onIntentHandled} onNavigate={onNavigate} />;
 }
 
-const { Component: TransitSection } = lazyComponent(() =>
+const TransitSection = sectionCode(() =>
   import('../../features/transit/section/TransitSection').then((module) => module.TransitSection),
 );
 
@@ -67,13 +75,13 @@ function InventoryView({ intent, onIntentHandled }: SectionViewProps) {
   return <InventoryWithTransit intent={intent} onIntentHandled={onIntentHandled} />;
 }
 
-const { Component: AuditSection } = lazyComponent(loadAuditSection);
+const AuditSection = sectionCode(loadAuditSection);
 
 function AuditView({ onNavigate }: SectionViewProps) {
   return <AuditSection onNavigate={onNavigate} />;
 }
 
-const { Component: AccountingSection } = lazyComponent(() =>
+const AccountingSection = sectionCode(() =>
   import('../../features/accounting/section/AccountingSection').then((module) => module.AccountingSection),
 );
 
@@ -81,7 +89,7 @@ function AccountingView({ onNavigate }: SectionViewProps) {
   return <AccountingSection onNavigate={onNavigate} />;
 }
 
-const { Component: StatisticsSection } = lazyComponent(loadStatisticsSection);
+const StatisticsSection = sectionCode(loadStatisticsSection);
 
 function StatisticsView({ onNavigate }: SectionViewProps) {
   return <StatisticsSection onNavigate={onNavigate} />;
@@ -101,3 +109,8 @@ export const SECTION_VIEWS: Readonly<Record<SuiteSection, ComponentType<SectionV
   accounting: AccountingView,
   audit: AuditView,
 };
+
+/** Every section's code: a section whose code is in opens at once, where one still fetched leaves its frame blank until it comes. */
+export function prefetchSectionViews(): Promise<unknown> {
+  return Promise.all(prefetches.map((prefetch) => prefetch()));
+}
