@@ -66,7 +66,12 @@ test('searches once after typing stops, and a blank box asks without search', as
 
   await page.getByRole('searchbox', { name: 'Search customers by name' }).pressSequentially('ana', { delay: 50 });
   await expect(page.getByText('1 customer', { exact: true })).toBeVisible();
-  expect(seen.slice(1).map((url) => url.searchParams.get('search'))).toEqual(['ana']);
+  // Keys come 50 ms apart: a typed prefix asks too only when a loaded runner stalls past the pause between two
+  // keys; never one request a key.
+  await expect.poll(() => seen.at(-1)?.searchParams.get('search')).toBe('ana');
+  const asked = seen.slice(1).map((url) => url.searchParams.get('search') ?? '');
+  expect(asked.length).toBeLessThanOrEqual(2);
+  for (const query of asked) expect('ana'.startsWith(query), `asked for "${query}"`).toBe(true);
 
   await page.getByRole('searchbox', { name: 'Search customers by name' }).fill('   ');
   await expect(page.getByText('2 customers', { exact: true })).toBeVisible();

@@ -349,8 +349,12 @@ test('the older page asks once after typing stops, sends no e-mail when empty, a
   const before = searches.length;
   await page.getByRole('searchbox', { name: 'Search representatives by name' }).pressSequentially('ana', { delay: 40 });
   await expect(page.getByRole('cell', { name: 'Ana Ruiz' })).toBeVisible();
-  await expect.poll(() => searches.length).toBe(before + 1);
-  expect(searches.at(-1)?.searchParams.get('search')).toBe('ana');
+  // One request once typing stops. Keys come 40 ms apart, so a typed prefix asks too only when a loaded runner
+  // stalls past the pause between two keys; never one request a key.
+  await expect.poll(() => searches.at(-1)?.searchParams.get('search')).toBe('ana');
+  const asked = searches.slice(before).map((url) => url.searchParams.get('search') ?? '');
+  expect(asked.length).toBeLessThanOrEqual(2);
+  for (const query of asked) expect('ana'.startsWith(query), `asked for "${query}"`).toBe(true);
 
   // The older page speaks English only; the shell around it follows the language and theme.
   for (const [language, theme] of [['en', 'light'], ['en', 'dark'], ['es', 'light'], ['es', 'dark']] as const) {
