@@ -1,5 +1,5 @@
-import { expect, test, type Locator, type Page } from '@playwright/test';
-import { expectToast } from './support/expectToast';
+import { expect, test, type Page } from '@playwright/test';
+import { clickToToast } from './support/clickToToast';
 import { control, signIn } from './support/standIn';
 
 // Prints figures for the accounting section over Harbor Goods' ledger of 20,000 extra posted entries: opening
@@ -28,29 +28,6 @@ async function untilShown(page: Page, selector: string, act: () => Promise<void>
   }, selector);
   await act();
   await expect(page.locator(selector).first()).toBeVisible({ timeout: 120_000 });
-  return page.evaluate(() => {
-    const times = window as unknown as { __from: number; __at: number };
-    return Math.round(times.__at - times.__from);
-  });
-}
-
-/** Milliseconds from the click on the button until a toast says the text, timed in the page. */
-async function clickToToast(page: Page, button: Locator, text: string): Promise<number> {
-  await button.evaluate((target, wanted) => {
-    const times = window as unknown as { __from?: number; __at?: number };
-    delete times.__from;
-    delete times.__at;
-    target.addEventListener('click', () => (times.__from = performance.now()), { capture: true, once: true });
-    const watch = () => {
-      const shown = [...document.querySelectorAll('[role="status"]')].some((toast) => toast.textContent?.includes(wanted));
-      if (shown && times.__from !== undefined) times.__at = performance.now();
-      else requestAnimationFrame(watch);
-    };
-    requestAnimationFrame(watch);
-  }, text);
-  await button.click();
-  await expectToast(page, new RegExp(text.replace('.', '\\.')), { timeout: 120_000 });
-  await page.waitForFunction(() => (window as unknown as { __at?: number }).__at !== undefined);
   return page.evaluate(() => {
     const times = window as unknown as { __from: number; __at: number };
     return Math.round(times.__at - times.__from);
@@ -115,7 +92,7 @@ test('accounting section over 20,000 journal entries', async ({ page }) => {
   await form.getByLabel('What was it for?').selectOption({ index: 1 });
   await form.getByLabel('Paid from').selectOption({ index: 1 });
   const reloaded = journalAnswer(page);
-  figures.postToToast = await clickToToast(page, form.getByRole('button', { name: 'Post entry' }), ' posted.');
+  figures.postToToast = await clickToToast(form.getByRole('button', { name: 'Post entry' }), ' posted.');
   await reloaded;
   await page.waitForLoadState('networkidle');
   const perPost = reads.take();

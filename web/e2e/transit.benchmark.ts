@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { apiTraffic as traffic } from './support/apiTraffic';
+import { clickToToast } from './support/clickToToast';
 import { shellToast } from './support/shellToast';
 import { control, signIn } from './support/standIn';
 
@@ -47,9 +48,7 @@ test('transit section at a store with 20,000 movements', async ({ page }) => {
     await rows.first().getByRole('button', { name: 'Back to stock' }).click();
     const dialog = page.getByRole('dialog', { name: 'Move units' });
     const start = Date.now();
-    await dialog.getByRole('button', { name: /^Move 1 unit$/ }).click();
-    await expect(movedToast.last()).toBeVisible({ timeout: 120_000 });
-    moves.push(Date.now() - start);
+    moves.push(await clickToToast(dialog.getByRole('button', { name: /^Move 1 unit$/ }), 'Moved 1 unit of '));
     answered.push(lastAnswer - start);
     await expect(dialog).toBeHidden();
     await expect(movedToast).toHaveCount(0, { timeout: 30_000 });

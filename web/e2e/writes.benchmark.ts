@@ -1,5 +1,6 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
 import { apiTraffic } from './support/apiTraffic';
+import { clickToToast } from './support/clickToToast';
 import { shellToast } from './support/shellToast';
 import { control, signIn } from './support/standIn';
 
@@ -27,16 +28,13 @@ async function openSection(page: Page, name: string, rows: string) {
   });
 }
 
-/** Click → toast, and what the service answered until the page went quiet. */
-async function timeWrite(page: Page, click: () => Promise<void>, toast: Locator) {
+/** Click → toast (timed in the page), and what the service answered until the page went quiet. */
+async function timeWrite(page: Page, button: Locator, toast: string) {
   let ms = 0;
   const traffic = await apiTraffic(page, async () => {
-    const start = Date.now();
-    await click();
-    await expect(toast).toBeVisible({ timeout: 120_000 });
-    ms = Date.now() - start;
+    ms = await clickToToast(button, toast);
   });
-  await expect(toast).toHaveCount(0, { timeout: 30_000 });
+  await expect(shellToast(page, toast)).toHaveCount(0, { timeout: 30_000 });
   return { ms, ...traffic };
 }
 
@@ -51,7 +49,7 @@ const WRITES: Array<{ name: string; section: string; rows: string; run: (page: P
       await page.getByRole('button', { name: /^Record a payment on / }).first().click();
       const dialog = page.getByRole('dialog', { name: 'Record payment' });
       await dialog.getByRole('spinbutton', { name: 'Amount (USD)' }).fill('1');
-      const timing = await timeWrite(page, () => dialog.getByRole('button', { name: 'Record $1.00' }).click(), shellToast(page, /^Recorded \$1\.00 on /));
+      const timing = await timeWrite(page, dialog.getByRole('button', { name: 'Record $1.00' }), 'Recorded $1.00 on ');
       await expect(dialog).toBeHidden();
       return timing;
     },
@@ -66,7 +64,7 @@ const WRITES: Array<{ name: string; section: string; rows: string; run: (page: P
       const number = (await row.locator('strong.mono').textContent()) ?? '';
       await row.click();
       const drawer = page.getByRole('dialog', { name: 'Return details' });
-      const timing = await timeWrite(page, () => drawer.getByRole('button', { name: 'Start inspection', exact: true }).click(), shellToast(page, number));
+      const timing = await timeWrite(page, drawer.getByRole('button', { name: 'Start inspection', exact: true }), number);
       await drawer.getByRole('button', { name: /^Close/ }).click();
       return timing;
     },
@@ -78,7 +76,7 @@ const WRITES: Array<{ name: string; section: string; rows: string; run: (page: P
     run: async (page) => {
       await page.locator('.cus-table tbody tr').first().click();
       const drawer = page.getByRole('dialog', { name: 'Customer details' });
-      const timing = await timeWrite(page, () => drawer.getByRole('button', { name: 'Mark as inactive' }).click(), shellToast(page, /is now inactive\.$/));
+      const timing = await timeWrite(page, drawer.getByRole('button', { name: 'Mark as inactive' }), 'is now inactive.');
       await drawer.getByRole('button', { name: 'Reactivate customer' }).click();
       await expect(shellToast(page, /is now active\.$/)).toBeVisible();
       await drawer.getByRole('button', { name: 'Close customer details' }).click();
