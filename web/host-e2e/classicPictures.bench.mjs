@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
+import { closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const API = 'https://api.qmh.localhost:8781';
@@ -116,12 +116,7 @@ test('the pictures of the first, a middle and the last page of the older list sh
     await session.manage().setTimeouts({ script: 280000 });
     await withPicture(session, 'classic-pictures', async () => {
       await session.wait(until.elementLocated(By.css('#username')), 30000);
-      const reset = await session.executeAsyncScript(
-        `const done = arguments[arguments.length - 1];
-         fetch('${API}/__test__/reset', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{"seed":"large"}' })
-           .then((response) => done(response.status), (error) => done(String(error)));`,
-      );
-      assert.equal(reset, 200);
+      await resetStandIn(session, API, { seed: 'large' });
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
       await session.executeScript(`(${RECORD_LIST_ANSWERS})()`);
       await session.executeScript('history.pushState(null, "", "/inventory"); dispatchEvent(new PopStateEvent("popstate"))');

@@ -121,6 +121,20 @@ export async function reachLauncher(session, username, password) {
   }, 30000);
 }
 
+// Page script: the stand-in at `api` reset to `settings` (its seed, its large domains), answering the status.
+function RESET_STAND_IN(api, settings, done) {
+  fetch(`${api}/__test__/reset`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(settings) }).then(
+    (response) => done(response.status),
+    (error) => done(String(error)),
+  );
+}
+
+// Resets the stand-in from the page, whose requests reach it at the test's address.
+export async function resetStandIn(session, api, settings) {
+  const status = await session.executeAsyncScript(`(${RESET_STAND_IN})(...arguments)`, api, settings);
+  if (status !== 200) throw new Error(`the stand-in's reset answered ${status}`);
+}
+
 // A failing flow leaves a picture of the window in the home folder.
 export async function withPicture(session, name, flow) {
   try {

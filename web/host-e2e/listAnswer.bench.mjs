@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { RECORD_LIST_REQUEST, TIME_LIST_ANSWER } from '../e2e/support/listAnswerTiming.mjs';
-import { closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
+import { closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const API = 'https://api.qmh.localhost:8781';
@@ -25,12 +25,7 @@ test('the invoice list of the large store through the host', async () => {
     await session.manage().setTimeouts({ script: 280000 });
     await withPicture(session, 'list-answer', async () => {
       await session.wait(until.elementLocated(By.css('#username')), 30000);
-      const reset = await session.executeAsyncScript(
-        `const done = arguments[arguments.length - 1];
-         fetch('${API}/__test__/reset', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{"seed":"large","large_domains":["invoices"]}' })
-           .then((response) => done(response.status), (error) => done(String(error)));`,
-      );
-      assert.equal(reset, 200);
+      await resetStandIn(session, API, { seed: 'large', large_domains: ['invoices'] });
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
       await session.executeScript(`(${RECORD_LIST_REQUEST})(arguments[0])`, '/api/v1/invoices(\\?view=activity)?$');
       await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { SECTIONS, SHOWN_AFTER, WATCH_SHOWN, shownSelector } from '../e2e/support/sectionRows.mjs';
-import { clickWhenReady, closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
+import { clickWhenReady, closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const API = 'https://api.qmh.localhost:8781';
@@ -78,15 +78,6 @@ function TRACK_SERVICE_REQUESTS() {
   };
 }
 
-// Page script: the stand-in back to `seed` ("large" or "standard", the sample store). The seed is named for the
-// sample store too: a bodiless POST through the host's HTTP client meets the stand-in's 408 (no body in time).
-function RESET(api, seed, done) {
-  fetch(`${api}/__test__/reset`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ seed }) }).then(
-    (response) => done(response.status),
-    (error) => done(String(error)),
-  );
-}
-
 const sectionButton = (name) => By.xpath(`//nav[@aria-label="Main"]//button[normalize-space()="${name}"]`);
 
 async function waitQuiet(session, after) {
@@ -112,8 +103,8 @@ async function run(seed, round) {
     let figures;
     await withPicture(session, `sections-${seed}-${round}`, async () => {
       await session.wait(until.elementLocated(By.css('#username')), 30000);
-      const reset = await session.executeAsyncScript(`(${RESET})(...arguments)`, API, seed === 'large' ? 'large' : 'standard');
-      assert.equal(reset, 200);
+      // The sample store is named too, as "standard".
+      await resetStandIn(session, API, { seed: seed === 'large' ? 'large' : 'standard' });
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
       await session.executeScript(`(${TRACK_SERVICE_REQUESTS})()`);
       await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');

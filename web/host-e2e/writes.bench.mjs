@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { TOAST_AFTER, TOAST_SHOWING, WATCH_TOAST } from '../e2e/support/writeToast.mjs';
-import { closeSession, openHostSession, reachLauncher, startDriver, testHost, withPicture } from './hostSession.mjs';
+import { closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const API = 'https://api.qmh.localhost:8781';
@@ -171,12 +171,7 @@ test('four writes inside the host at the large store, click to toast', async () 
     const lines = ['| write | click → toast, median | runs |', '|---|---|---|'];
     await withPicture(session, 'writes', async () => {
       await session.wait(until.elementLocated(By.css('#username')), 30000);
-      const reset = await session.executeAsyncScript(
-        `const done = arguments[arguments.length - 1];
-         fetch('${API}/__test__/reset', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{"seed":"large"}' })
-           .then((response) => done(response.status), (error) => done(String(error)));`,
-      );
-      assert.equal(reset, 200);
+      await resetStandIn(session, API, { seed: 'large' });
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
       await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
       for (const write of WRITES) {
