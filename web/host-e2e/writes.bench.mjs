@@ -88,8 +88,6 @@ async function fill(session, label, value, within) {
   await session.executeScript(`(${TYPE})(...arguments)`, await find(session, 'field', label, within), value);
 }
 
-const openSection = (session, name) => click(session, 'button', name);
-
 /** The click on the button → the toast saying `text`, once the last one's toast has gone. */
 async function timeWrite(session, button, within, text) {
   await session.wait(async () => !(await session.executeScript(`return (${TOAST_SHOWING})(arguments[0])`, text)), WAIT_MS, 'the last toast gone');
@@ -175,7 +173,7 @@ test('four writes inside the host at the large store, click to toast', async () 
       await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
       await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
       for (const write of WRITES) {
-        await openSection(session, write.section);
+        await click(session, 'button', write.section);
         await session.wait(until.elementLocated(By.css(write.rows)), WAIT_MS, write.section);
         const runs = [];
         for (let run = 0; run < RUNS; run += 1) runs.push(await withinLimit(write.run(session), `${write.name}, run ${run + 1}`));
