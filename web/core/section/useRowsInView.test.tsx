@@ -2,7 +2,7 @@ import { act, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SectionColumn } from './SectionColumn';
 import { SectionTable } from './SectionTable';
-import { ROWS_PER_WINDOW } from './useRowsInView';
+import { ROWS_PER_WINDOW, firstWindow } from './useRowsInView';
 
 interface Item {
   id: string;
@@ -35,11 +35,12 @@ describe('a long section table draws its rows as they come into view', () => {
   });
 
   it.each([
-    ['a list of one window', ROWS_PER_WINDOW, [ROWS_PER_WINDOW]],
-    ['a list longer than two windows', ROWS_PER_WINDOW * 2 + 7, [ROWS_PER_WINDOW, ROWS_PER_WINDOW * 2, ROWS_PER_WINDOW * 2 + 7]],
-  ])('%s: the first window, one more each time the end nears, never past the list', (_, total, drawnEachTime) => {
+    ['a list the window holds', 12],
+    ['a list of one window', ROWS_PER_WINDOW],
+    ['a list longer than two windows', ROWS_PER_WINDOW * 2 + 7],
+  ])('%s: what the window shows, one window more each time the end nears, never past the list', (_, total) => {
     render(<SectionTable className="kit-table" rows={items(total)} columns={COLUMNS} rowKey={(item) => item.id} />);
-    for (const drawn of drawnEachTime) {
+    for (let drawn = Math.min(firstWindow(), total); drawn < total; drawn = Math.min(total, drawn + ROWS_PER_WINDOW)) {
       expect(bodyRows()).toBe(drawn);
       act(() => EndObserver.near(true));
     }
@@ -50,7 +51,17 @@ describe('a long section table draws its rows as they come into view', () => {
   it('draws nothing more while the end is far from the screen', () => {
     render(<SectionTable className="kit-table" rows={items(ROWS_PER_WINDOW * 3)} columns={COLUMNS} rowKey={(item) => item.id} />);
     act(() => EndObserver.near(false));
-    expect(bodyRows()).toBe(ROWS_PER_WINDOW);
+    expect(bodyRows()).toBe(firstWindow());
+  });
+
+  it.each([
+    ['a laptop', 800],
+    ['a tall monitor', 2160],
+  ])('draws first at least the rows that fill %s', (_, height) => {
+    vi.stubGlobal('innerHeight', height);
+    render(<SectionTable className="kit-table" rows={items(ROWS_PER_WINDOW * 3)} columns={COLUMNS} rowKey={(item) => item.id} />);
+    expect(bodyRows() * 40).toBeGreaterThanOrEqual(Math.min(height, ROWS_PER_WINDOW * 40));
+    expect(bodyRows()).toBeLessThanOrEqual(ROWS_PER_WINDOW);
   });
 
   it('keeps the rows already drawn when the list changes under them, and shows the changed rows', () => {
@@ -58,7 +69,7 @@ describe('a long section table draws its rows as they come into view', () => {
     act(() => EndObserver.near(true));
     const changed = [{ id: 'new-first' }, ...items(ROWS_PER_WINDOW * 3)];
     rerender(<SectionTable className="kit-table" rows={changed} columns={COLUMNS} rowKey={(item) => item.id} />);
-    expect(bodyRows()).toBe(ROWS_PER_WINDOW * 2);
+    expect(bodyRows()).toBe(firstWindow() + ROWS_PER_WINDOW);
     expect(screen.getAllByRole('row')[1].textContent).toBe('new-first');
   });
 });

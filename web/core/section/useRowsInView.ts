@@ -1,7 +1,17 @@
-import { useEffect, useMemo, useRef, useState, type RefObject } from 'react';
+import { startTransition, useEffect, useMemo, useRef, useState, type RefObject } from 'react';
 
 /** Rows added each time the end of the table comes near the screen. */
 export const ROWS_PER_WINDOW = 50;
+
+/** No section's row is shorter: the first window is as many rows as the window's height holds at it. */
+const SHORTEST_ROW_PX = 40;
+
+/**
+ * Rows drawn with the section itself: what the window can show. Drawing a whole window of rows before the first
+ * frame is what made a big store's section slower to open than a small one's; the rest of the window follows a
+ * frame later, below the screen's edge.
+ */
+export const firstWindow = () => Math.min(ROWS_PER_WINDOW, Math.max(1, Math.ceil(window.innerHeight / SHORTEST_ROW_PX)));
 
 /** How far below the screen the next rows are already drawn, so scrolling meets no gap. */
 const AHEAD = '800px 0px';
@@ -13,12 +23,12 @@ export interface RowsInView<Row> {
 }
 
 /**
- * A long list draws only its first rows and the next ones as the end of the table nears the screen: laying out
- * thousands of rows at once is what made a big store's section slow to open. Where the browser cannot tell
- * (no IntersectionObserver), every row is drawn.
+ * A long list draws only the rows the window shows, then the next ones as the end of the table nears the screen:
+ * laying out thousands of rows at once is what made a big store's section slow to open. Where the browser cannot
+ * tell (no IntersectionObserver), every row is drawn.
  */
 export function useRowsInView<Row>(rows: readonly Row[]): RowsInView<Row> {
-  const [count, setCount] = useState(ROWS_PER_WINDOW);
+  const [count, setCount] = useState(firstWindow);
   const end = useRef<HTMLDivElement | null>(null);
   const observes = typeof IntersectionObserver !== 'undefined';
   const more = observes && rows.length > count;
@@ -28,7 +38,8 @@ export function useRowsInView<Row>(rows: readonly Row[]): RowsInView<Row> {
     if (!more || !element) return;
     // A new observer per window: its first report says whether the end is still near after the rows just drawn.
     const observer = new IntersectionObserver((entries) => {
-      if (entries.some((entry) => entry.isIntersecting)) setCount((current) => current + ROWS_PER_WINDOW);
+      // A transition: drawing the next rows gives way to the user's input.
+      if (entries.some((entry) => entry.isIntersecting)) startTransition(() => setCount((current) => current + ROWS_PER_WINDOW));
     }, { rootMargin: AHEAD });
     observer.observe(element);
     return () => observer.disconnect();
