@@ -2,4 +2,4 @@
 
 // Representative lookup
 export type { Representative } from './model/Representative';
-export { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from './list/useRepresentativeList';
+export { REPRESENTATIVE_SALES, useRepresentativeList } from './list/useRepresentativeList';

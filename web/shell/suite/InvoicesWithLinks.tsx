@@ -6,14 +6,14 @@ import { createCustomersService, findCustomerByEmail, useCustomerList } from '..
 import type { Invoice } from '../../features/invoices/index';
 import type { InvoiceLinks, LinkedRecord, LinkedRecords } from '../../features/invoices/section/InvoiceLinks';
 import { InvoicesSection, type InvoicesSectionProps } from '../../features/invoices/section/InvoicesSection';
-import { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from '../../features/representatives/index';
+import { REPRESENTATIVE_SALES, useRepresentativeList } from '../../features/representatives/index';
 import { eligibleReturnUnits, isReturnableInvoice, linkedReturnSummary, returnsForInvoice, useReturnList, type ReturnRecord } from '../../features/returns/index';
 import { getWaiverTemplate, useWaiverList, waiverStatusLabel, waiversForInvoice, type WaiverRecord } from '../../features/waivers/index';
 
 // A side list that fails only empties itself and is marked unavailable; its text is never shown.
 const sideErrorText = () => '';
 const NONE: never[] = [];
-const DERIVED_LISTS = [REPRESENTATIVE_ACTIVITY];
+const DERIVED_LISTS = [REPRESENTATIVE_SALES];
 
 /** A side list's rows, none once it failed. */
 const rowsOf = <Row,>(list: SectionData<Row[]>): Row[] => (list.status === 'error' ? NONE : list.data);

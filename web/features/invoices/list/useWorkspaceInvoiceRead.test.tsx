@@ -23,19 +23,25 @@ function Readers() {
 }
 
 describe('the workspace’s invoices at a store that is the whole workspace', () => {
-  it('come with its invoice list, and once marked stale come with the list read again', async () => {
+  it('come with its invoice list, checked again at each read, as one read while one is under way', async () => {
     const stored = [record('i-1')];
     const { session, calls } = fakeApiSession(() => stored);
     renderAtStore(session, { id: 'ws' }, <Readers />);
     await waitFor(() => expect(list.status).toBe('ready'));
+    const paths = () => calls.map((call) => call.path);
     expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1']);
-    expect(calls).toHaveLength(1);
+    expect(paths()).toEqual(['/api/v1/invoices', '/api/v1/invoices']);
 
-    // An invoice write puts its answer into the list and marks the activity stale.
+    // Another member's invoice, which marks nothing stale here: the next read shows it.
     stored.push(record('i-2'));
+    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1', 'i-2']);
+    const [one, other] = await Promise.all([readWorkspace!(), readWorkspace!()]);
+    expect(other).toBe(one);
+    expect(paths()).toEqual(['/api/v1/invoices', '/api/v1/invoices', '/api/v1/invoices', '/api/v1/invoices']);
+
+    // An invoice write marks the activity stale, and the next read reads it again as well.
+    stored.push(record('i-3'));
     shared.markStale(WORKSPACE_INVOICE_ACTIVITY);
-    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1', 'i-2']);
-    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1', 'i-2']);
-    expect(calls.map((call) => call.path)).toEqual(['/api/v1/invoices', '/api/v1/invoices']);
+    expect((await readWorkspace!()).map((one) => one.id)).toEqual(['i-1', 'i-2', 'i-3']);
   });
 });

@@ -40,6 +40,7 @@ export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
     };
     // A list the session holds, or is reading, is the one read for both.
     const withList = () => isWorkspaceStore(store) && client.getQueryState(listKey) !== undefined;
-    return () => client.fetchQuery({ queryKey: key, queryFn: () => (withList() ? readWithList() : readAlone()) });
+    // Checked at every read (a reader reads as its section is entered), as one read while one is under way.
+    return () => client.fetchQuery({ queryKey: key, queryFn: () => (withList() ? readWithList() : readAlone()), staleTime: 0 });
   }, [client, session, store, readList]);
 }

@@ -3,7 +3,7 @@ import { jsonBody } from '../../../core/session/jsonBody';
 import { sessionCaller, type SessionCall } from '../../../core/session/sessionCaller';
 import { withQuery } from '../../../core/session/withQuery';
 import { serviceErrorOf } from '../../../core/service/serviceErrorOf';
-import type { InvoiceRecord, WorkspaceInvoiceRead } from '../../invoices/index';
+import type { InvoiceActivityRecord, InvoiceRecord, WorkspaceInvoiceRead } from '../../invoices/index';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeRecord, RepReturnRecord } from '../model/RepresentativeRecord';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
@@ -16,6 +16,18 @@ import { repSaleFromWire } from '../model/repSaleFromWire';
 import { REPRESENTATIVE_PATHS } from './representativePaths';
 import type { RepresentativesService } from './RepresentativesService';
 import { REPRESENTATIVES_ERROR_VOCABULARY } from './representativesErrorVocabulary';
+
+// The sales of each answer of the workspace's invoices, by the month they start at: an answer the service says is
+// unchanged is the same answer, and gives the same sales.
+const salesOfAnswer = new WeakMap<readonly InvoiceActivityRecord[], Map<string, RepSale[]>>();
+
+function salesOf(records: readonly InvoiceActivityRecord[], since: string): RepSale[] {
+  let bySince = salesOfAnswer.get(records);
+  if (!bySince) salesOfAnswer.set(records, (bySince = new Map()));
+  let sales = bySince.get(since);
+  if (!sales) bySince.set(since, (sales = records.filter((record) => record.representative_id && record.invoice_date.slice(0, 10) >= since).map(repSaleFromWire)));
+  return sales;
+}
 
 /** The sales team on /api/v1/representatives, every failure as a RepresentativeError. */
 export class RepresentativesApi implements RepresentativesService {
@@ -45,9 +57,9 @@ export class RepresentativesApi implements RepresentativesService {
   async listSales(from: Date, workspaceInvoices?: WorkspaceInvoiceRead): Promise<RepSale[]> {
     const since = repMonthKey(from);
     const records = workspaceInvoices
-      ? (await this.mapFailure(workspaceInvoices())).filter((record) => record.invoice_date.slice(0, 10) >= since)
+      ? await this.mapFailure(workspaceInvoices())
       : await this.call<InvoiceRecord[]>(withQuery(REPRESENTATIVE_PATHS.invoices, [['start_date', since]]));
-    return records.filter((record) => record.representative_id).map(repSaleFromWire);
+    return salesOf(records, since);
   }
 
   private async mapFailure<T>(read: Promise<T>): Promise<T> {

@@ -6,8 +6,11 @@ import type { Representative } from '../model/Representative';
 /** The session's name for the store's team. */
 const REPRESENTATIVE_LIST = 'representatives';
 
-/** The session's name for the team's sales and returns of the loading window. */
-export const REPRESENTATIVE_ACTIVITY = 'representativeActivity';
+/** The session's name for the team's sales of the loading window, made from the workspace's invoices. */
+export const REPRESENTATIVE_SALES = 'representativeSales';
+
+/** The session's name for the team's returns of the loading window. */
+export const REPRESENTATIVE_RETURNS = 'representativeReturns';
 
 const readRepresentatives: StoreListRead<Representative> = (store, session) => createRepresentativesService(store, session).list();
 

@@ -18,7 +18,9 @@ export interface RepLedger {
 }
 
 const EMPTY: RepLedger = { sales: [], payments: [], returns: [], lastSaleAt: null };
-const ledgers = new WeakMap<RepActivity, Map<string, RepLedger>>();
+// Keyed by the lists, not the activity that carries them: a section builds its activity again at each visit, over
+// the same lists the session holds.
+const ledgers = new WeakMap<RepActivity['sales'], WeakMap<RepActivity['returns'], Map<string, RepLedger>>>();
 
 const entry = (text: string, value: number): RepLedgerEntry => {
   const date = parseRepDate(text);
@@ -46,9 +48,11 @@ function buildLedgers(activity: RepActivity): Map<string, RepLedger> {
   return byRep;
 }
 
-/** The representative's ledger of this activity, built once per activity (activities are never changed in place). */
+/** The representative's ledger of this activity, built once per pair of lists (lists are never changed in place). */
 export function repLedger(activity: RepActivity, representativeId: string): RepLedger {
-  let byRep = ledgers.get(activity);
-  if (!byRep) ledgers.set(activity, (byRep = buildLedgers(activity)));
+  let withSales = ledgers.get(activity.sales);
+  if (!withSales) ledgers.set(activity.sales, (withSales = new WeakMap()));
+  let byRep = withSales.get(activity.returns);
+  if (!byRep) withSales.set(activity.returns, (byRep = buildLedgers(activity)));
   return byRep.get(representativeId) ?? EMPTY;
 }

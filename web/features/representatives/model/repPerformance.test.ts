@@ -4,6 +4,7 @@ import { setModuleLanguage } from '../../../core/i18n/moduleLanguage';
 import { aRepresentative, aReturn, aSale, someMetrics } from '../testing/aRepresentative';
 import { matchesPerformanceFilter } from './matchesPerformanceFilter';
 import { parseRepDate, repMonthKey } from './repDates';
+import { repLedger } from './repLedger';
 import { repPerformance } from './repPerformance';
 import { repPeriodMonths, repPeriodRange } from './repPeriodRange';
 import type { RepPeriod } from './repPeriods';
@@ -136,6 +137,16 @@ describe('repPerformance', () => {
 
   it('another representative’s sales and returns are not counted', () => {
     expect(run([aSale({ representativeId: 'rep-2' })], [aReturn({ representativeId: 'rep-2' })])).toMatchObject({ sales: 0, returned: 0 });
+  });
+
+  it('reads the ledger of the same lists once, whatever activity carries them, and other lists afresh', () => {
+    const sales = [aSale()];
+    const returns = [aReturn()];
+    const id = sales[0].representativeId;
+    const ledger = repLedger({ sales, returns }, id);
+    expect(repLedger({ sales, returns }, id)).toBe(ledger);
+    expect(repLedger({ sales, returns: [] }, id)).not.toBe(ledger);
+    expect(repLedger({ sales: [aSale({ id: 'new' }), ...sales], returns }, id).sales).toHaveLength(2);
   });
 });
 

@@ -1,17 +1,18 @@
 import { useCallback, useMemo } from 'react';
 import { withoutRecord } from '../../../core/data/recordsById';
-import { useReadAgainstHeld } from '../../../core/data/useReadAgainstHeld';
+import { useSharedRead } from '../../../core/data/useSharedRead';
 import { usePutInPlace } from '../../../core/data/usePutInPlace';
 import type { SectionDataStatus } from '../../../core/section/SectionDataStatus';
 import { statusOfAll } from '../../../core/section/statusOfAll';
 import { useSectionData } from '../../../core/section/useSectionData';
 import { useApiSession } from '../../../core/session/ApiSessionContext';
 import type { InventoryHostApi } from '../../../core/session/InventoryHostApi';
+import type { Store } from '../../../core/session/Store';
 import { useStore } from '../../../core/session/useStore';
 import { useWorkspaceInvoiceRead } from '../../invoices/index';
 import { createRepresentativesService } from '../api/createRepresentativesService';
 import { RepresentativeError } from '../api/RepresentativeError';
-import { REPRESENTATIVE_ACTIVITY, useRepresentativeList } from '../list/useRepresentativeList';
+import { REPRESENTATIVE_RETURNS, REPRESENTATIVE_SALES, useRepresentativeList } from '../list/useRepresentativeList';
 import type { Representative } from '../model/Representative';
 import type { RepresentativeValues } from '../model/RepresentativeValues';
 import { representativeValues } from '../model/RepresentativeValues';
@@ -35,7 +36,8 @@ export interface RepresentativesData extends Activity {
   remove: (representative: Representative) => Promise<void>;
 }
 
-const NO_ACTIVITY: Activity = { sales: [], returns: [] };
+const NO_SALES: RepSale[] = [];
+const NO_RETURNS: RepReturn[] = [];
 const errorText = (failure: unknown) => (failure instanceof RepresentativeError ? failure.message : repText('page.loadError'));
 
 /** The team of the current store, from the session's list, with its activity; a write puts the representative it answered in place. */
@@ -45,30 +47,29 @@ export function useRepresentativesData(): RepresentativesData {
   const service = useMemo(() => createRepresentativesService(currentStore, session), [currentStore, session]);
   const team = useRepresentativeList(errorText);
   const workspaceInvoices = useWorkspaceInvoiceRead();
-  // Checked again as a conditional read over the service; the local team is read as it is.
-  const readActivity = useCallback(
-    async (through: InventoryHostApi | null): Promise<Activity> => {
-      const { from, salesFrom } = loadingWindow();
-      const reader = through ? createRepresentativesService(currentStore, through) : service;
-      const [sales, returns] = await Promise.all([reader.listSales(salesFrom, workspaceInvoices ?? undefined), reader.listReturns(from)]);
-      return { sales, returns };
-    },
-    [currentStore, service, workspaceInvoices],
+  // The sales are the workspace's invoices that the customers' counts read too: one read for the session, checked
+  // again at each read and mapped once per answer, so an unchanged answer keeps the same sales.
+  const readSales = useCallback(() => service.listSales(loadingWindow().salesFrom, workspaceInvoices ?? undefined), [service, workspaceInvoices]);
+  const sales = useSectionData({ load: readSales, empty: NO_SALES, errorText, share: REPRESENTATIVE_SALES });
+  // Checked again as a conditional read over the service; the local returns are read as they are.
+  const readReturns = useCallback(
+    (store: Store, through: InventoryHostApi | null) => (through ? createRepresentativesService(store, through) : service).listReturns(loadingWindow().from),
+    [service],
   );
-  const loadActivity = useReadAgainstHeld(REPRESENTATIVE_ACTIVITY, readActivity);
-  // The sales are the workspace's invoices that the customers' counts read too: one read for the session.
-  const activity = useSectionData({ load: loadActivity, empty: NO_ACTIVITY, errorText, share: REPRESENTATIVE_ACTIVITY });
-  const { status, error } = statusOfAll([team, activity]);
+  const returns = useSharedRead(REPRESENTATIVE_RETURNS, { read: readReturns, empty: NO_RETURNS, errorText });
+  const { status, error } = statusOfAll([team, sales, returns]);
 
   const { refresh: refreshTeam, update: updateTeam } = team;
-  const { refresh: refreshActivity } = activity;
+  const { refresh: refreshSales } = sales;
+  const { refresh: refreshReturns } = returns;
   const refresh = useCallback(async () => {
-    await Promise.all([refreshTeam(), refreshActivity()]);
-  }, [refreshTeam, refreshActivity]);
+    await Promise.all([refreshTeam(), refreshSales(), refreshReturns()]);
+  }, [refreshTeam, refreshSales, refreshReturns]);
   const putInPlace = usePutInPlace(updateTeam);
 
   return {
-    ...activity.data,
+    sales: sales.data,
+    returns: returns.data,
     representatives: team.data,
     status,
     error,
