@@ -1,13 +1,15 @@
 import { parseDateValue } from '../../../core/dates/parseDateValue';
-import { currentLocale } from '../../../core/i18n/moduleLanguage';
+import { localeDateFormat, localeNumberFormat } from '../../../core/i18n/localeFormat';
 
 /** The axis's amounts: compact US dollars, at most one decimal ("$2.5K"). */
-export const compactUsd = (amount: number) =>
-  new Intl.NumberFormat(currentLocale(), { style: 'currency', currency: 'USD', notation: 'compact', maximumFractionDigits: 1 }).format(amount);
+export const compactUsd = localeNumberFormat({ style: 'currency', currency: 'USD', notation: 'compact', maximumFractionDigits: 1 });
 
-const dayFormat = (options: Intl.DateTimeFormatOptions) => (date: string) => {
-  const day = parseDateValue(date);
-  return day ? new Intl.DateTimeFormat(currentLocale(), options).format(day) : date;
+const dayFormat = (options: Intl.DateTimeFormatOptions) => {
+  const format = localeDateFormat(options);
+  return (date: string) => {
+    const day = parseDateValue(date);
+    return day ? format(day) : date;
+  };
 };
 
 /** "Mar 15" under the chart. */

@@ -1,6 +1,6 @@
 import { parseNaiveDate } from '../../../core/dates/parseNaiveDate';
-import { currentLocale } from '../../../core/i18n/moduleLanguage';
+import { localeDateFormat } from '../../../core/i18n/localeFormat';
 
-export function formatInvoiceDate(text: string): string {
-  return new Intl.DateTimeFormat(currentLocale(), { month: 'short', day: 'numeric', year: 'numeric' }).format(parseNaiveDate(text));
-}
+const invoiceDay = localeDateFormat({ month: 'short', day: 'numeric', year: 'numeric' });
+
+export const formatInvoiceDate = (text: string): string => invoiceDay(parseNaiveDate(text));

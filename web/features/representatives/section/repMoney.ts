@@ -1,6 +1,6 @@
-import { currentLocale } from '../../../core/i18n/moduleLanguage';
+import { localeNumberFormat } from '../../../core/i18n/localeFormat';
 
-const usd = (options: Intl.NumberFormatOptions) => (amount: number) => new Intl.NumberFormat(currentLocale(), { style: 'currency', currency: 'USD', ...options }).format(amount);
+const usd = (options: Intl.NumberFormatOptions) => localeNumberFormat({ style: 'currency', currency: 'USD', ...options });
 
 /** Dollars with cents, whole dollars, and compact dollars, in the language shown now. */
 export const repUsd = usd({});
