@@ -6,7 +6,7 @@ import { useApiSession } from '../../../core/session/ApiSessionContext';
 import { sessionRequest } from '../../../core/session/sessionRequest';
 import { StoreContext } from '../../../core/session/storeContextValue';
 import { INVOICE_PATHS } from '../api/invoicePaths';
-import { invoiceActivityOf, type InvoiceActivityRecord } from '../model/InvoiceActivityRecord';
+import { activityOfAnswer, type InvoiceActivityRecord } from '../model/InvoiceActivityRecord';
 import type { InvoiceRecord } from '../model/InvoiceRecord';
 import { INVOICE_LIST, useInvoiceListRead } from './useInvoiceList';
 import { isWorkspaceStore, workspaceActivityKey } from './workspaceInvoiceActivity';
@@ -30,7 +30,7 @@ export function useWorkspaceInvoiceRead(): WorkspaceInvoiceRead | null {
     if (!session || !store) return null;
     const key = workspaceActivityKey(store, session);
     const readAlone = () =>
-      readAgainstHeld(client, key, session, async (through) => (await sessionRequest<InvoiceRecord[]>(INVOICE_PATHS.activity, through ?? session)).map(invoiceActivityOf));
+      readAgainstHeld(client, key, session, async (through) => activityOfAnswer(await sessionRequest<InvoiceRecord[]>(INVOICE_PATHS.activity, through ?? session)));
     const listKey = sharedListKey(sessionScope(session.tenantId, store.id), INVOICE_LIST);
     // The list's read keeps the activity of its answer: the list is checked again (a conditional read, or the
     // read already under way) and the activity it brought is the one answered.

@@ -17,7 +17,17 @@ const OPTIONAL_FIELDS = ['customer_id', 'snapshot_customer_name', 'representativ
 /** The activity of one record; a field the record lacks stays absent, as its readers tell absent from zero. */
 export function invoiceActivityOf(record: InvoiceRecord): InvoiceActivityRecord {
   const activity: InvoiceActivityRecord = { id: record.id, invoice_number: record.invoice_number, status: record.status, invoice_date: record.invoice_date };
-  for (const field of OPTIONAL_FIELDS) if (field in record) Object.assign(activity, { [field]: record[field] });
+  const fields = activity as Record<string, unknown>;
+  for (const field of OPTIONAL_FIELDS) if (field in record) fields[field] = record[field];
   if (record.payments) activity.payments = record.payments.map(({ amount, paid_at, created_at }) => ({ amount, paid_at, created_at }));
+  return activity;
+}
+
+const activityOfAnswers = new WeakMap<readonly InvoiceRecord[], InvoiceActivityRecord[]>();
+
+/** The activity of an answer, made once: an answer the service says is unchanged is the body held, read again. */
+export function activityOfAnswer(records: readonly InvoiceRecord[]): InvoiceActivityRecord[] {
+  let activity = activityOfAnswers.get(records);
+  if (!activity) activityOfAnswers.set(records, (activity = records.map(invoiceActivityOf)));
   return activity;
 }
