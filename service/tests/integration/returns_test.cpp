@@ -96,6 +96,22 @@ TEST_F(ReturnsTest, TheSamplesCoverEveryStatusNewestFirstByStore) {
   EXPECT_EQ(api().get(kReturns + "?location_id=nowhere", sample::kReadOnlyId).status, 422);
 }
 
+TEST_F(ReturnsTest, TheActivityViewKeepsEachReturnsFiguresInTheListsOrder) {
+  const std::vector<std::string> members = {"id", "action_type", "invoice_id", "representative_id", "snapshot_unit_price", "returned_quantity", "created_at"};
+  for (const std::string& query : {std::string(), "&location_id=" + kNorth}) {
+    SCOPED_TRACE(query);
+    EXPECT_EQ(api().get(kReturns + "?view=details" + query, sample::kReadOnlyId).status, 422);
+    auto full = api().get(kReturns + (query.empty() ? "" : "?" + query.substr(1)), sample::kReadOnlyId).json();
+    auto activity = api().get(kReturns + "?view=activity" + query, sample::kReadOnlyId).json();
+    ASSERT_FALSE(full.empty());
+    ASSERT_EQ(activity.size(), full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      ASSERT_EQ(activity[i].size(), members.size()) << activity[i].dump();
+      for (const auto& member : members) EXPECT_EQ(activity[i].at(member), full[i].at(member)) << member;
+    }
+  }
+}
+
 TEST_F(ReturnsTest, AReturnTakesItsInvoicesSnapshotsStoreAndRepresentative) {
   auto record = create(body_for(kMultimeterInvoice, kMultimeter, 2));
   EXPECT_EQ(record["status"], "received");

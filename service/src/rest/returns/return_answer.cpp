@@ -51,6 +51,17 @@ nlohmann::json return_of(SQLite::Statement& row) {
           {"location_id", text(25)}};
 }
 
+nlohmann::json return_activity_of(SQLite::Statement& row) {
+  auto price = row.getColumn(14);
+  return {{"id", row.getColumn(0).getString()},
+          {"action_type", row.getColumn(3).getString()},
+          {"invoice_id", row.getColumn(5).getString()},
+          {"representative_id", text_or_null(optional_text(row.getColumn(6)))},
+          {"snapshot_unit_price", price.isNull() ? nlohmann::json() : nlohmann::json(dollars_text(price.getInt64()))},
+          {"returned_quantity", row.getColumn(16).getInt64()},
+          {"created_at", row.getColumn(23).getString()}};
+}
+
 nlohmann::json return_answer(SQLite::Database& db, const std::string& workspace_id, const std::string& id) {
   return read_workspace_row(db, std::string("SELECT ") + kReturnColumns + " FROM returns", workspace_id, id,
                             "Return not found.", return_of);

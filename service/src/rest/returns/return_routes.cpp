@@ -25,12 +25,18 @@ constexpr std::size_t kNotesChars = 4000;
 void list(RequestContext& context) {
   const auto& workspace = context.active_workspace();
   auto location = query_location(context);
+  // ?view=activity: what the representatives' figures read of each return; without it the whole return.
+  bool activity_only = false;
+  if (context.request.has_param("view")) {
+    if (context.request.get_param_value("view") != "activity") throw ApiError::invalid_field("view", "may only be activity.");
+    activity_only = true;
+  }
   SQLite::Statement rows(context.db, std::string("SELECT ") + kReturnColumns +
                                          " FROM returns WHERE workspace_id = ? AND (? IS NULL OR location_id = ?) "
                                          "ORDER BY created_at DESC, sequence DESC");
   bind_all(rows, workspace.id, location, location);
   nlohmann::json items = nlohmann::json::array();
-  while (rows.executeStep()) items.push_back(return_of(rows));
+  while (rows.executeStep()) items.push_back(activity_only ? return_activity_of(rows) : return_of(rows));
   context.send_json(200, items);
 }
 

@@ -38,7 +38,7 @@ describe('RepresentativesApi', () => {
       { id: 'swap', action_type: 'exchange', representative_id: 'r-1', created_at: '2025-03-05T00:00:00Z' },
     ]);
     const returns = await new RepresentativesApi(session).listReturns(new Date('2025-03-01T00:00:00Z'));
-    expect(calls[0]).toMatchObject({ path: '/api/v1/returns', query: [] });
+    expect(calls[0]).toMatchObject({ path: '/api/v1/returns', query: [['view', 'activity']] });
     expect(returns.map((line) => line.id)).toEqual(['new']);
   });
 

@@ -5,5 +5,6 @@ export const REPRESENTATIVE_PATHS = {
   representatives: API_ENDPOINTS.representatives.list,
   representative: (id: string) => API_ENDPOINTS.representatives.update(encodeURIComponent(id)),
   invoices: API_ENDPOINTS.invoices.list,
-  returns: API_ENDPOINTS.returns.list,
+  /** The workspace's returns as what the figures read of them: no contacts, products or texts. */
+  returns: `${API_ENDPOINTS.returns.list}?view=activity`,
 };
