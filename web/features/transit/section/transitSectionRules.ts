@@ -33,6 +33,20 @@ export const actorOf = (movement: TransitMovement) => movement.actor ?? SYSTEM_A
 
 type ProductOf = (id: string) => TransitProduct | undefined;
 
+// A store's movements run to tens of thousands, read again at every visit: their times are parsed once per list
+// (lists are never changed in place).
+const movementTimes = new WeakMap<readonly TransitMovement[], Float64Array>();
+
+function createdTimes(movements: readonly TransitMovement[]): Float64Array {
+  let times = movementTimes.get(movements);
+  if (!times) {
+    times = new Float64Array(movements.length);
+    movements.forEach((movement, index) => (times![index] = new Date(movement.created_at).getTime()));
+    movementTimes.set(movements, times);
+  }
+  return times;
+}
+
 /** Name, a blank and the SKU (an unloaded product: its id), holding the search text in any case. */
 function matches(search: string, productId: string, product: ProductOf): boolean {
   const wanted = search.trim().toLowerCase();
@@ -51,7 +65,9 @@ export function holdingRows(balances: readonly TransitBalance[], filters: Transi
       (filters.age === 'all' || daysSince(balance.updated_at, now) >= Number(filters.age)) &&
       matches(filters.search, balance.tenant_inventory_id, product),
   );
-  const time = (balance: TransitBalance) => new Date(balance.updated_at).getTime();
+  // Parsed once each, not at every comparison.
+  const times = new Map(rows.map((balance) => [balance, new Date(balance.updated_at).getTime()]));
+  const time = (balance: TransitBalance) => times.get(balance)!;
   const order: Record<HoldingSort, (a: TransitBalance, b: TransitBalance) => number> = {
     recent: (a, b) => time(b) - time(a),
     oldest: (a, b) => time(a) - time(b),
@@ -62,11 +78,12 @@ export function holdingRows(balances: readonly TransitBalance[], filters: Transi
 }
 
 export function historyRows(movements: readonly TransitMovement[], filters: TransitFilters, product: ProductOf, now: number): TransitMovement[] {
+  const times = filters.period === 'all' ? null : createdTimes(movements);
   return movements.filter(
-    (movement) =>
+    (movement, index) =>
       (filters.kind === 'all' || transitMoveKind(movement.source, movement.destination) === filters.kind) &&
       (filters.location === 'all' || movement.source === filters.location || movement.destination === filters.location) &&
-      (filters.period === 'all' || daysSince(movement.created_at, now) < Number(filters.period)) &&
+      (times === null || Math.floor((now - times[index]) / DAY_MS) < Number(filters.period)) &&
       (filters.actor === 'all' || actorOf(movement) === filters.actor) &&
       matches(filters.search, movement.tenant_inventory_id, product),
   );
@@ -77,7 +94,13 @@ const codeOrder = (values: Iterable<string>) => [...new Set(values)].sort((a, b)
 export const categoriesOf = (balances: readonly TransitBalance[], product: ProductOf) =>
   codeOrder(balances.flatMap((balance) => product(balance.tenant_inventory_id)?.category ?? []));
 
-export const actorsOf = (movements: readonly TransitMovement[]) => codeOrder(movements.map(actorOf));
+const actorLists = new WeakMap<readonly TransitMovement[], string[]>();
+
+export function actorsOf(movements: readonly TransitMovement[]): string[] {
+  let actors = actorLists.get(movements);
+  if (!actors) actorLists.set(movements, (actors = codeOrder(movements.map(actorOf))));
+  return actors;
+}
 
 export interface TransitMetrics {
   units: number;
@@ -88,7 +111,8 @@ export interface TransitMetrics {
 
 /** The four figures, from all balances and movements, not the filtered rows. */
 export function transitMetrics(balances: readonly TransitBalance[], movements: readonly TransitMovement[], now: number): TransitMetrics {
-  const week = movements.filter((movement) => now - new Date(movement.created_at).getTime() <= 7 * DAY_MS);
+  const times = createdTimes(movements);
+  const week = movements.filter((_, index) => now - times[index] <= 7 * DAY_MS);
   return {
     units: balances.reduce((sum, balance) => sum + balance.in_transit_quantity, 0),
     products: new Set(balances.map((balance) => balance.tenant_inventory_id)).size,
