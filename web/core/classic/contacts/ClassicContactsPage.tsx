@@ -1,5 +1,6 @@
 import { Plus, Search } from 'lucide-react';
 import { useEffect, useState } from 'react';
+import { useRowsInView } from '../../section/useRowsInView';
 import type { ClassicContact, ClassicContactFields } from './ClassicContact';
 import { ClassicContactForm } from './ClassicContactForm';
 import type { ClassicContactPageKind, ClassicFieldErrors } from './ClassicContactPageKind';
@@ -17,6 +18,8 @@ export function ClassicContactsPage({ kind }: { kind: ClassicContactPageKind }) 
   const noun = kind.noun.toLowerCase();
   const [search, setSearch] = useState('');
   const { contacts, loading, error, setError, reload } = useDebouncedContacts(search, kind.list, `Failed to load ${noun}s`);
+  // A big store's directory holds thousands: its rows are drawn as they come into view.
+  const inView = useRowsInView(contacts);
   const [success, setSuccess] = useState<string | null>(null);
   const [formOpen, setFormOpen] = useState(false);
   const [editingId, setEditingId] = useState<string | null>(null);
@@ -142,7 +145,7 @@ export function ClassicContactsPage({ kind }: { kind: ClassicContactPageKind }) 
                 </td>
               </tr>
             ) : (
-              contacts.map((contact) => (
+              inView.rows.map((contact) => (
                 <tr key={contact.id} className="border-t border-slate-100">
                   <td className="px-4 py-3 font-medium">{shown(contact.name)}</td>
                   {/* A required e-mail always shows as stored. */}
@@ -162,6 +165,7 @@ export function ClassicContactsPage({ kind }: { kind: ClassicContactPageKind }) 
             )}
           </tbody>
         </table>
+        {inView.end && <div ref={inView.end} aria-hidden="true" />}
         <footer className="border-t border-slate-100 px-4 py-3 text-sm text-slate-500">
           {contacts.length} {noun}{contacts.length === 1 ? '' : 's'}
         </footer>
