@@ -5,18 +5,14 @@
 // starts a fresh host on a fresh profile, the seeds taking turns; prints medians of the runs and asserts only that
 // each section opens.
 import assert from 'node:assert/strict';
-import { rmSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { SECTIONS, SHOWN_AFTER, WATCH_SHOWN, shownSelector } from '../e2e/support/sectionRows.mjs';
-import { clickWhenReady, closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
+import { median, signedInAt, waitQuiet } from './benchRun.mjs';
+import { clickWhenReady, startDriver } from './hostSession.mjs';
 
-const SAMPLE_PASSWORD = 'Harbor!Sample42';
-const API = 'https://api.qmh.localhost:8781';
 const RUNS = 3;
 const SEEDS = ['large', 'sample'];
-const QUIET_MS = 1000;
 const SHOWN_TIMEOUT_MS = 120000;
 
 let driver;
@@ -25,64 +21,7 @@ before(async () => {
 });
 after(() => driver?.stop());
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-// The kept sign-in and the web view's own storage and cache: gone, a run starts as a new browser context does.
-function freshProfile() {
-  for (const folder of [
-    join(process.env.XDG_DATA_HOME, 'com.quillmarsh.app.session'),
-    join(process.env.XDG_DATA_HOME, 'com.quillmarsh.app'),
-    join(process.env.XDG_CACHE_HOME, 'com.quillmarsh.app'),
-  ])
-    rmSync(folder, { recursive: true, force: true });
-}
-
-// Page script: counts the service requests open through the page's fetch (the host's HTTP client underneath),
-// each from its call until its body is read, or its head when the page reads no body.
-function TRACK_SERVICE_REQUESTS() {
-  const traffic = { open: 0, lastChange: performance.now() };
-  const change = (by) => {
-    traffic.open += by;
-    traffic.lastChange = performance.now();
-  };
-  window.__qmhServiceQuiet = (quietMs) => traffic.open === 0 && performance.now() - traffic.lastChange >= quietMs;
-  const appFetch = globalThis.fetch;
-  globalThis.fetch = (input, init) => {
-    const url = typeof input === 'string' ? input : input instanceof URL ? input.href : input.url;
-    if (!new URL(url, location.href).pathname.startsWith('/api/v1/')) return appFetch(input, init);
-    change(1);
-    let closed = false;
-    const close = () => {
-      if (closed) return;
-      closed = true;
-      change(-1);
-    };
-    return appFetch(input, init).then(
-      (response) => {
-        let reading = false;
-        for (const name of ['json', 'text', 'arrayBuffer', 'blob']) {
-          const read = response[name].bind(response);
-          response[name] = () => {
-            reading = true;
-            return read().finally(close);
-          };
-        }
-        setTimeout(() => reading || close(), 0);
-        return response;
-      },
-      (error) => {
-        close();
-        throw error;
-      },
-    );
-  };
-}
-
 const sectionButton = (name) => By.xpath(`//nav[@aria-label="Main"]//button[normalize-space()="${name}"]`);
-
-async function waitQuiet(session, after) {
-  await session.wait(() => session.executeScript('return window.__qmhServiceQuiet(arguments[0])', QUIET_MS), 120000, `the service quiet after ${after}`);
-}
 
 async function open(session, section, orEmpty) {
   await session.executeScript(`(${WATCH_SHOWN})(...arguments)`, shownSelector(section, orEmpty), section.name);
@@ -94,32 +33,17 @@ async function open(session, section, orEmpty) {
 }
 
 // One run at `seed`: the milliseconds of Inventory opened first, of each section's first opening and of each again.
-async function run(seed, round) {
-  freshProfile();
-  const session = await openHostSession(driver.url, testHost());
-  try {
-    await session.manage().setTimeouts({ script: SHOWN_TIMEOUT_MS + 60000 });
-    await session.manage().window().setRect({ width: 1280, height: 800 });
-    let figures;
-    await withPicture(session, `sections-${seed}-${round}`, async () => {
-      await session.wait(until.elementLocated(By.css('#username')), 30000);
-      // The sample store is named too, as "standard".
-      await resetStandIn(session, API, { seed: seed === 'large' ? 'large' : 'standard' });
-      await reachLauncher(session, 'olivia.owner', SAMPLE_PASSWORD);
-      await session.executeScript(`(${TRACK_SERVICE_REQUESTS})()`);
-      await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
-      await session.wait(until.elementLocated(sectionButton(SECTIONS[0].name)), 60000, 'the suite');
-      await waitQuiet(session, 'the suite');
-      const orEmpty = seed === 'sample';
-      const start = await open(session, SECTIONS[SECTIONS.length - 1], orEmpty);
-      const openings = [];
-      for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(session, section, orEmpty));
-      figures = { start, first: openings.slice(0, SECTIONS.length), again: openings.slice(SECTIONS.length) };
-    });
-    return figures;
-  } finally {
-    await closeSession(session);
-  }
+function run(seed, round) {
+  return signedInAt(driver, seed, `sections-${seed}-${round}`, SHOWN_TIMEOUT_MS + 60000, async (session) => {
+    await session.executeScript('history.pushState(null, "", "/suite/inventory"); dispatchEvent(new PopStateEvent("popstate"))');
+    await session.wait(until.elementLocated(sectionButton(SECTIONS[0].name)), 60000, 'the suite');
+    await waitQuiet(session, 'the suite');
+    const orEmpty = seed === 'sample';
+    const start = await open(session, SECTIONS[SECTIONS.length - 1], orEmpty);
+    const openings = [];
+    for (const section of [...SECTIONS, ...SECTIONS]) openings.push(await open(session, section, orEmpty));
+    return { start, first: openings.slice(0, SECTIONS.length), again: openings.slice(SECTIONS.length) };
+  });
 }
 
 test('every section inside the host at the large and the sample store, first opening and again', async () => {

@@ -22,22 +22,25 @@ export const SECTIONS = [
  */
 export const shownSelector = (section, orEmpty) => (orEmpty ? `${section.rows}, .page .empty-state` : section.rows);
 
-// Page script: from the click on the section's button in the main navigation to the first frame with a visible
-// element of `selector` (a box of its own and not hidden, as Playwright's visibility).
-export function WATCH_SHOWN(selector, name) {
+// Page script: from the click on the section's button in the main navigation (or on the `link` named `name`) to
+// the first frame with a visible element of `selector` (a box of its own and not hidden, as Playwright's
+// visibility), under a level-one heading reading `heading` when one is given: a page left open while the next
+// one loads may show rows of the same kind.
+export function WATCH_SHOWN(selector, name, link = 'nav[aria-label="Main"] button', heading = undefined) {
   const state = { clicked: undefined, shown: undefined };
   window.__qmhSectionShown = state;
   const onClick = (event) => {
-    const button = event.target instanceof Element ? event.target.closest('nav[aria-label="Main"] button') : null;
+    const button = event.target instanceof Element ? event.target.closest(link) : null;
     if (state.clicked === undefined && button?.textContent.trim() === name) state.clicked = performance.now();
   };
+  const headed = () => heading === undefined || [...document.querySelectorAll('h1')].some((title) => title.textContent.trim() === heading);
   document.addEventListener('click', onClick, true);
   const visible = (element) => {
     const box = element.getBoundingClientRect();
     return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
   };
   const frame = () => {
-    if (state.clicked !== undefined && [...document.querySelectorAll(selector)].some(visible)) {
+    if (state.clicked !== undefined && headed() && [...document.querySelectorAll(selector)].some(visible)) {
       state.shown = performance.now();
       document.removeEventListener('click', onClick, true);
       return;
