@@ -1,15 +1,23 @@
 // What the host benchmarks that time a page's clicks share: a fresh host on a fresh profile signed in at a seed,
 // the page's count of open service requests, and medians.
+import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { until, By } from 'selenium-webdriver';
-import { closeSession, openHostSession, reachLauncher, resetStandIn, testHost, withPicture } from './hostSession.mjs';
+import { SHOWN_AFTER, WATCH_SHOWN } from '../e2e/support/sectionRows.mjs';
+import { clickWhenReady, closeSession, openHostSession, reachLauncher, resetStandIn, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
 const API = 'https://api.qmh.localhost:8781';
 const QUIET_MS = 1000;
+const SHOWN_TIMEOUT_MS = 120000;
+const RUNS = 3;
+export const SEEDS = ['large', 'sample'];
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+/** "median ms (each run's)". */
+export const medianCell = (values) => `${median(values)} ms (${values.join(', ')})`;
 
 // The kept sign-in and the web view's own storage and cache: gone, a run starts as a new browser context does.
 function freshProfile() {
@@ -71,11 +79,11 @@ export async function waitQuiet(session, after) {
  * A fresh host on a fresh profile at 1280 × 800, the stand-in reset to `seed` ('large' or the sample store) and
  * Olivia signed in, its service requests counted; `flow(session)` then runs, and a failure leaves `picture`.
  */
-export async function signedInAt(driver, seed, picture, scriptMs, flow) {
+export async function signedInAt(driver, seed, picture, flow) {
   freshProfile();
   const session = await openHostSession(driver.url, testHost());
   try {
-    await session.manage().setTimeouts({ script: scriptMs });
+    await session.manage().setTimeouts({ script: SHOWN_TIMEOUT_MS + 60000 });
     await session.manage().window().setRect({ width: 1280, height: 800 });
     let result;
     await withPicture(session, picture, async () => {
@@ -91,3 +99,26 @@ export async function signedInAt(driver, seed, picture, scriptMs, flow) {
     await closeSession(session);
   }
 }
+
+/**
+ * The click on `locator` → the first frame showing `rows` (sectionRows.mjs's clock; `watch` is the rest of its
+ * arguments after the rows), then the service quiet again.
+ */
+export async function timeClick(session, locator, rows, watch) {
+  const [name] = watch;
+  await session.executeScript(`(${WATCH_SHOWN})(...arguments)`, rows, ...watch);
+  await clickWhenReady(session, locator);
+  const ms = await session.executeAsyncScript(`(${SHOWN_AFTER})(...arguments)`, SHOWN_TIMEOUT_MS);
+  assert.equal(typeof ms, 'number', `${name} opened: ${ms}`);
+  await waitQuiet(session, name);
+  return ms;
+}
+
+/** Three runs of `run(seed, round)` at each seed, the seeds taking turns: their figures by seed. */
+export async function runsAtEverySeed(run) {
+  const runs = Object.fromEntries(SEEDS.map((seed) => [seed, []]));
+  for (let round = 1; round <= RUNS; round += 1) for (const seed of SEEDS) runs[seed].push(await run(seed, round));
+  return runs;
+}
+
+export const RUNS_TEXT = `median of ${RUNS} (each run)`;

@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
+import { median } from './benchRun.mjs';
 import { closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
@@ -21,8 +22,6 @@ before(async () => {
   driver = await startDriver();
 });
 after(() => driver?.stop());
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Keeps the body of the latest list answer, whose products name their pictures.
 function RECORD_LIST_ANSWERS() {

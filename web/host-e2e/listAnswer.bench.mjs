@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { RECORD_LIST_REQUEST, TIME_LIST_ANSWER } from '../e2e/support/listAnswerTiming.mjs';
+import { median } from './benchRun.mjs';
 import { closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
@@ -16,8 +17,6 @@ before(async () => {
   driver = await startDriver();
 });
 after(() => driver?.stop());
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 test('the invoice list of the large store through the host', async () => {
   const session = await openHostSession(driver.url, testHost());

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { TOAST_AFTER, TOAST_SHOWING, WATCH_TOAST } from '../e2e/support/writeToast.mjs';
+import { median } from './benchRun.mjs';
 import { closeSession, openHostSession, reachLauncher, resetStandIn, startDriver, testHost, withPicture } from './hostSession.mjs';
 
 const SAMPLE_PASSWORD = 'Harbor!Sample42';
@@ -18,8 +19,6 @@ before(async () => {
   driver = await startDriver();
 });
 after(() => driver?.stop());
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Page script: the visible element of `kind` named `name` (a button's or tab's text or label, a field's label;
 // a name starting with "^" is a pattern; for a row, its selector), inside the last open dialog named `within`, or
