@@ -51,7 +51,12 @@ CREATE INDEX returns_by_location ON returns(workspace_id, location_id, created_a
 CREATE INDEX returns_by_invoice ON returns(invoice_id, tenant_inventory_id);
 )sql";
 
-constexpr const char* kMigrations[] = {kReturns};
+// The workspace's newest returns first (the older page's recent receipts) without sorting every return.
+constexpr const char* kNewestFirst = R"sql(
+CREATE INDEX returns_newest_first ON returns(workspace_id, created_at DESC, sequence DESC);
+)sql";
+
+constexpr const char* kMigrations[] = {kReturns, kNewestFirst};
 
 }  // namespace
 

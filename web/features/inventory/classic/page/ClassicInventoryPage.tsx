@@ -15,6 +15,7 @@ import type { UseClassicStockMove } from './ClassicStockMove';
 import { ClassicSummaryCards } from './ClassicSummaryCards';
 import { DeleteProductConfirm } from './DeleteProductConfirm';
 import { errorText } from '../../../../core/classic/errorText';
+import { useRowsInView } from '../../../../core/section/useRowsInView';
 import { ManageCategoriesDialog } from './ManageCategoriesDialog';
 import { summaryFigures } from './summaryFigures';
 import { uniqueCategories } from './uniqueCategories';
@@ -28,6 +29,8 @@ export function ClassicInventoryPage({ useStockMove }: { useStockMove: UseClassi
   const [search, setSearch] = useState('');
   const [category, setCategory] = useState('all');
   const list = useClassicProducts(search, category);
+  // A page of product cards, drawn as they come into view.
+  const cards = useRowsInView(list.products);
   const { summary, fetchInventorySummary } = useInventorySummary(category);
   const categories = useClassicCategories();
   const manage = useManageCategories(categories.loadCategories);
@@ -132,7 +135,7 @@ export function ClassicInventoryPage({ useStockMove }: { useStockMove: UseClassi
         <p className="py-12 text-center text-slate-500">No products found</p>
       ) : (
         <div className="flex flex-col gap-3">
-          {list.products.map((product) => (
+          {cards.rows.map((product) => (
             <ClassicProductCard
               key={product.product_id}
               product={product}
@@ -142,6 +145,7 @@ export function ClassicInventoryPage({ useStockMove }: { useStockMove: UseClassi
               onDelete={() => setDeleteTarget(product)}
             />
           ))}
+          {cards.end && <div ref={cards.end} aria-hidden="true" />}
         </div>
       )}
       {pager}
