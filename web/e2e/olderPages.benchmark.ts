@@ -1,8 +1,8 @@
 import { expect, test, type Page } from '@playwright/test';
 import { apiTraffic } from './support/apiTraffic';
 import { OLDER_LINK, OLDER_PAGES, OLDER_START } from './support/olderPageRows.mjs';
-import { SHOWN_AFTER, WATCH_SHOWN } from './support/sectionRows.mjs';
 import { control, signIn } from './support/standIn';
+import { timeShown } from './support/timeShown';
 
 // Prints, for every older page at the large store and at the sample store, the time from the click on its link in
 // the older sidebar to its first tab's first rows (timed in the page, as for the suite's sections), and the
@@ -17,19 +17,8 @@ test.use({ viewport: { width: 1280, height: 800 } });
 
 const MiB = (bytes: number) => (bytes / 1024 / 1024).toFixed(1);
 
-async function open(page: Page, older: (typeof OLDER_PAGES)[number]) {
-  let ms = 0;
-  const traffic = await apiTraffic(page, async () => {
-    await page.evaluate(`(${WATCH_SHOWN})(...${JSON.stringify([older.rows, older.name, OLDER_LINK, older.heading])})`);
-    await page.locator(OLDER_LINK).getByText(older.name, { exact: true }).click();
-    await expect(page.getByRole('heading', { level: 1, name: older.heading, exact: true })).toBeVisible({ timeout: 120_000 });
-    await expect(page.locator(older.rows).first()).toBeVisible({ timeout: 120_000 });
-    const shown: unknown = await page.evaluate(`new Promise((done) => (${SHOWN_AFTER})(5000, done))`);
-    if (typeof shown !== 'number') throw new Error(`${older.name}: ${String(shown)}`);
-    ms = shown;
-  });
-  return { ms, ...traffic };
-}
+const open = (page: Page, older: (typeof OLDER_PAGES)[number]) =>
+  timeShown(page, older.rows, [older.name, OLDER_LINK, older.heading], () => page.locator(OLDER_LINK).getByText(older.name, { exact: true }).click());
 
 const cell = (one: Awaited<ReturnType<typeof open>>) =>
   `${one.ms} ms | ${MiB(one.readBytes)} MiB (${MiB(one.bytes)} on the wire) in ${one.requests}, ${one.notModified} of them 304`;

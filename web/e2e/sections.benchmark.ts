@@ -1,7 +1,8 @@
 import { expect, test, type Page } from '@playwright/test';
 import { apiTraffic } from './support/apiTraffic';
-import { SECTIONS, SHOWN_AFTER, WATCH_SHOWN, shownSelector } from './support/sectionRows.mjs';
+import { SECTIONS, shownSelector } from './support/sectionRows.mjs';
 import { control, signIn } from './support/standIn';
+import { timeShown } from './support/timeShown';
 
 // Prints, for every section at the large store (5,000 invoices, 10,000 products, 2,000 waivers, 20,000 journal
 // entries) and at the sample store, the time from the click to its first rows (timed in the page, as the host
@@ -20,19 +21,10 @@ test.use({ viewport: { width: 1280, height: 800 } });
 const MiB = (bytes: number) => (bytes / 1024 / 1024).toFixed(1);
 
 /** Click → first rows (or, with `orEmpty`, its empty state), and what the service answered until the page went quiet. */
-async function open(page: Page, section: (typeof SECTIONS)[number], orEmpty = false) {
-  let ms = 0;
-  const selector = shownSelector(section, orEmpty);
-  const traffic = await apiTraffic(page, async () => {
-    await page.evaluate(`(${WATCH_SHOWN})(${JSON.stringify(selector)}, ${JSON.stringify(section.name)})`);
-    await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: section.name, exact: true }).click();
-    await expect(page.locator(selector).first()).toBeVisible({ timeout: 120_000 });
-    const shown: unknown = await page.evaluate(`new Promise((done) => (${SHOWN_AFTER})(5000, done))`);
-    if (typeof shown !== 'number') throw new Error(`${section.name}: ${String(shown)}`);
-    ms = shown;
-  });
-  return { ms, ...traffic };
-}
+const open = (page: Page, section: (typeof SECTIONS)[number], orEmpty = false) =>
+  timeShown(page, shownSelector(section, orEmpty), [section.name], () =>
+    page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: section.name, exact: true }).click(),
+  );
 
 const cell = (one: Awaited<ReturnType<typeof open>>) =>
   `${one.ms} ms | ${MiB(one.readBytes)} MiB (${MiB(one.bytes)} on the wire) in ${one.requests}, ${one.notModified} of them 304`;
