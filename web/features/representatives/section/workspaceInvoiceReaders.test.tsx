@@ -1,9 +1,9 @@
 import { act, waitFor } from '@testing-library/react';
 import { renderAtStore } from '../../../core/data/testing/renderAtStore';
+import { validatingSession } from '../../../core/data/testing/validatingSession';
 import { describe, expect, it } from 'vitest';
 import { useCheckListsOnEntry } from '../../../core/data/useCheckListsOnEntry';
 import type { SectionData } from '../../../core/section/SectionData';
-import type { HostRequestInit, InventoryHostApi } from '../../../core/session/InventoryHostApi';
 import type { Store } from '../../../core/session/Store';
 import { fakeApiSession, type RecordedCall } from '../../../core/session/testing/fakeApiSession';
 import { useCustomerInvoiceCounts, useCustomerList, type Customer, type InvoiceCounts } from '../../customers/index';
@@ -106,37 +106,20 @@ describe('the workspace’s invoices', () => {
   });
 });
 
-/** The service with a version per list that a write bumps, answering 304 to a request that names the current one. */
-function versionedService() {
-  const state = {
-    lists: new Map<string, unknown[]>([
-      ['/api/v1/invoices', [INVOICES[0]]],
-      ['/api/v1/returns', []],
-      ['/api/v1/representatives', []],
-    ]),
-    versions: new Map<string, number>(),
-    answers: [] as number[],
-  };
-  const session: InventoryHostApi = {
-    tenantId: 't1',
-    accessToken: 'token',
-    request: async (path: string, init: HostRequestInit = {}) => {
-      const list = path.split('?')[0];
-      const etag = `"${list}@${state.versions.get(list) ?? 0}"`;
-      const conditional = init.conditional;
-      if (conditional) {
-        conditional.etag = etag;
-        conditional.notModified = conditional.ifNoneMatch === etag;
-      }
-      state.answers.push(conditional?.notModified ? 304 : 200);
-      return conditional?.notModified ? undefined : structuredClone(state.lists.get(list) ?? []);
-    },
-  };
+/** The workspace's lists behind validators; `write` is another member's, which bumps every read of the list. */
+function workspaceService() {
+  const lists = new Map<string, unknown[]>([
+    ['/api/v1/invoices', [INVOICES[0]]],
+    ['/api/v1/returns', []],
+    ['/api/v1/representatives', []],
+  ]);
+  const service = validatingSession((path) => lists.get(path.split('?')[0]) ?? []);
   const write = (list: string, rows: unknown[]) => {
-    state.lists.set(list, rows);
-    state.versions.set(list, (state.versions.get(list) ?? 0) + 1);
+    lists.set(list, rows);
+    for (const path of new Set(service.gets.map((get) => get.path))) if (path.split('?')[0] === list) service.change(path);
   };
-  return { state, session, write };
+  const answers = () => service.gets.map((get) => get.status);
+  return { session: service.session, write, answers };
 }
 
 function Team() {
@@ -157,20 +140,20 @@ describe('the representatives’ activity, at the next visit', () => {
     { title: 'after another member’s invoice: its sale', write: ['/api/v1/invoices', [INVOICES[0], invoice('i-5', 'main', windowStart, 'c-2', 'rep-2')]] as const, sales: ['i-1', 'i-5'], returns: 0 },
     { title: 'after another member’s return: the return', write: ['/api/v1/returns', [aReturnLine]] as const, sales: ['i-1'], returns: 1 },
   ])('$title', async ({ write, sales, returns }) => {
-    const service = versionedService();
+    const service = workspaceService();
     const suite = renderAtStore(service.session, { id: 'ws' }, <Suite section="team" />);
     await waitFor(() => expect(team.status).toBe('ready'));
     const first = team.sales;
     suite.rerender(<Suite section="elsewhere" />);
-    const before = service.state.answers.length;
+    const before = service.answers().length;
     if (write) await act(async () => service.write(write[0], [...write[1]]));
     suite.rerender(<Suite section="team again" />);
     await waitFor(() => {
       expect(team.sales.map((sale) => sale.id)).toEqual(sales);
       expect(team.returns).toHaveLength(returns);
-      expect(service.state.answers.length).toBeGreaterThan(before);
+      expect(service.answers().length).toBeGreaterThan(before);
     });
-    await waitFor(() => expect(service.state.answers.slice(before).filter((answer) => answer === 200)).toHaveLength(write ? 1 : 0));
+    await waitFor(() => expect(service.answers().slice(before).filter((answer) => answer === 200)).toHaveLength(write ? 1 : 0));
     if (!write) expect(team.sales).toBe(first);
   });
 });
