@@ -11,6 +11,8 @@ interface Item {
 const items = (count: number): Item[] => Array.from({ length: count }, (_, index) => ({ id: `item-${index}` }));
 const COLUMNS: SectionColumn<Item>[] = [{ key: 'id', header: 'Id', cell: (item) => item.id }];
 const bodyRows = () => screen.getAllByRole('row').length - 1;
+/** Past the frame the first rows were painted in, and what it set off. */
+const afterFirstFrame = () => act(() => new Promise((done) => setTimeout(done, 50)));
 
 /** Stands in for the browser's observer: the test says when the observed end is near the screen. */
 class EndObserver {
@@ -38,9 +40,11 @@ describe('a long section table draws its rows as they come into view', () => {
     ['a list the window holds', 12],
     ['a list of one window', ROWS_PER_WINDOW],
     ['a list longer than two windows', ROWS_PER_WINDOW * 2 + 7],
-  ])('%s: what the window shows, one window more each time the end nears, never past the list', (_, total) => {
+  ])('%s: what the window shows, the whole first window after that frame, one more each time the end nears, never past the list', async (_, total) => {
     render(<SectionTable className="kit-table" rows={items(total)} columns={COLUMNS} rowKey={(item) => item.id} />);
-    for (let drawn = Math.min(firstWindow(), total); drawn < total; drawn = Math.min(total, drawn + ROWS_PER_WINDOW)) {
+    expect(bodyRows()).toBe(Math.min(firstWindow(), total));
+    await afterFirstFrame();
+    for (let drawn = Math.min(ROWS_PER_WINDOW, total); drawn < total; drawn = Math.min(total, drawn + ROWS_PER_WINDOW)) {
       expect(bodyRows()).toBe(drawn);
       act(() => EndObserver.near(true));
     }
@@ -48,10 +52,11 @@ describe('a long section table draws its rows as they come into view', () => {
     expect(EndObserver.live).toHaveLength(0);
   });
 
-  it('draws nothing more while the end is far from the screen', () => {
+  it('draws nothing past the first window while the end is far from the screen', async () => {
     render(<SectionTable className="kit-table" rows={items(ROWS_PER_WINDOW * 3)} columns={COLUMNS} rowKey={(item) => item.id} />);
+    await afterFirstFrame();
     act(() => EndObserver.near(false));
-    expect(bodyRows()).toBe(firstWindow());
+    expect(bodyRows()).toBe(ROWS_PER_WINDOW);
   });
 
   it.each([
@@ -64,12 +69,13 @@ describe('a long section table draws its rows as they come into view', () => {
     expect(bodyRows()).toBeLessThanOrEqual(ROWS_PER_WINDOW);
   });
 
-  it('keeps the rows already drawn when the list changes under them, and shows the changed rows', () => {
+  it('keeps the rows already drawn when the list changes under them, and shows the changed rows', async () => {
     const { rerender } = render(<SectionTable className="kit-table" rows={items(ROWS_PER_WINDOW * 3)} columns={COLUMNS} rowKey={(item) => item.id} />);
+    await afterFirstFrame();
     act(() => EndObserver.near(true));
     const changed = [{ id: 'new-first' }, ...items(ROWS_PER_WINDOW * 3)];
     rerender(<SectionTable className="kit-table" rows={changed} columns={COLUMNS} rowKey={(item) => item.id} />);
-    expect(bodyRows()).toBe(firstWindow() + ROWS_PER_WINDOW);
+    expect(bodyRows()).toBe(ROWS_PER_WINDOW * 2);
     expect(screen.getAllByRole('row')[1].textContent).toBe('new-first');
   });
 });
