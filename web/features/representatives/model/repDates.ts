@@ -1,10 +1,10 @@
+import { parseNaiveDate } from '../../../core/dates/parseNaiveDate';
+
 const DATE_ONLY = /^\d{4}-\d{2}-\d{2}$/;
 
 /** A "YYYY-MM-DD" text is that day at 00:00 local time; any other text is a timestamp. */
 export function parseRepDate(text: string): Date {
-  // Read without the arrays a split makes: a ledger reads one for every sale, payment and return.
-  if (DATE_ONLY.test(text)) return new Date(+text.slice(0, 4), +text.slice(5, 7) - 1, +text.slice(8, 10));
-  return new Date(text);
+  return DATE_ONLY.test(text) ? parseNaiveDate(text) : new Date(text);
 }
 
 /** "YYYY-MM-01" of the date's local month. */

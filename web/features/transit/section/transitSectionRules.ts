@@ -25,7 +25,8 @@ export interface TransitFilters {
 export const CLEAR_FILTERS: TransitFilters = { location: 'all', search: '', category: 'all', age: 'all', sort: 'recent', kind: 'all', period: 'all', actor: 'all' };
 
 /** Whole days from then to now, rounded down. */
-export const daysSince = (time: string, now: number) => Math.floor((now - new Date(time).getTime()) / DAY_MS);
+const wholeDaysBefore = (now: number, then: number) => Math.floor((now - then) / DAY_MS);
+export const daysSince = (time: string, now: number) => wholeDaysBefore(now, new Date(time).getTime());
 
 export const idleText = (days: number) => (days <= 0 ? transitText('page.movedToday') : transitText('page.idleDays', { count: days }));
 
@@ -83,7 +84,7 @@ export function historyRows(movements: readonly TransitMovement[], filters: Tran
     (movement, index) =>
       (filters.kind === 'all' || transitMoveKind(movement.source, movement.destination) === filters.kind) &&
       (filters.location === 'all' || movement.source === filters.location || movement.destination === filters.location) &&
-      (times === null || Math.floor((now - times[index]) / DAY_MS) < Number(filters.period)) &&
+      (times === null || wholeDaysBefore(now, times[index]) < Number(filters.period)) &&
       (filters.actor === 'all' || actorOf(movement) === filters.actor) &&
       matches(filters.search, movement.tenant_inventory_id, product),
   );
